@@ -22,4 +22,19 @@ private:
     QString m_description;
 };
 
+// The run-time errors of VB's own functions, with source "Zedezaz" (the project name VB puts
+// into Err.Source) and VB's description:
+//   5 "Invalid procedure call or argument", 6 "Overflow", 11 "Division by zero",
+//   13 "Type mismatch", 94 "Invalid use of Null".
+VbError runtimeError(long number);
+[[noreturn]] void raise(long number);
+
+namespace err {
+constexpr long InvalidCall = 5;
+constexpr long Overflow = 6;
+constexpr long DivisionByZero = 11;
+constexpr long TypeMismatch = 13;
+constexpr long InvalidUseOfNull = 94;
+}
+
 } // namespace vb

@@ -1,0 +1,60 @@
+// VB's numeric rules: Single precision, rounding halves to even, Val, and the text of a
+// number as CStr prints it.
+#pragma once
+#include <cstdint>
+#include <QString>
+
+#include "platform/vb/currency.h"
+
+namespace vb {
+
+// CSng: the float VB holds for x (nearest float); error 6 when |x| exceeds the Single range.
+float toSingle(double x);
+// The double whose 7-significant-digit text equals the Single's CStr text (0.1f -> 0.1),
+// for printing or storing a quantity without the float's binary tail.
+double singleToDouble(float x);
+
+// Round(x, digits) as VB and Jet do it: the exact binary value of x is rounded to `digits`
+// decimal places (0..22; negative -> error 5) and only an exact tie goes to the even digit:
+// Round(2.5) = 2, Round(3.5) = 4, Round(-2.5) = -2, Round(0.125, 2) = 0.12 (0.125 is exact),
+// Round(0.375, 2) = 0.38, Round(2.675, 2) = 2.67 (2.675 is 2.67499999... in binary).
+// Never returns -0.
+double Round(double x, int digits = 0);
+
+// Rounds to a whole number, halves to even (CLng, CInt, Currency conversions).
+double roundHalfEven(double x);
+
+// CLng / CInt / CByte of a double: halves to even, error 6 out of range.
+std::int32_t toLong(double x);
+std::int16_t toInteger(double x);
+std::uint8_t toByte(double x);
+
+// Int(x): the largest whole number <= x; Fix(x): x without its fraction.
+double Int(double x);
+double Fix(double x);
+
+// Val(text): the leading number of the text, read with "." as the decimal point whatever the
+// regional settings. Blanks, tabs and line feeds are skipped anywhere ("1 2" -> 12); "&H"
+// and "&O" give hexadecimal and octal whole numbers ("&H10" -> 16, "&HFFFF" -> -1 as VB's
+// Integer); an exponent "E" or "D" is read ("1.5e2" -> 150); reading stops at the first
+// other character ("12abc" -> 12, "1,5" -> 1). No number at all gives 0.
+double Val(const QString& text);
+
+// Parses a number written under the regional settings, as CDbl does with text: blanks
+// around, a sign ("-" or "+", also a trailing sign or parentheses for a negative), digits
+// with optional grouping separators in the whole part (the regional one; with a no-break
+// space also an ordinary blank), one regional decimal separator, an exponent, "&H"/"&O".
+// Also accepts the currency symbol. Returns false when the text is not a number.
+bool parseNumber(const QString& text, double* value);
+
+// The text CStr gives for numbers, under the current regional settings:
+//  Double: up to 15 significant digits, no grouping, no trailing zeros, exponent form when
+//          the decimal exponent is < -4 or >= 15: "0,5", "1234,5", "1E+15", "1,5E-05", "-3";
+//  Single: the same with 7 significant digits: 0.1f -> "0,1", 1/3f -> "0,3333333", 1e7f -> "1E+07";
+//  Currency: up to 4 decimals, never an exponent: "1234,5";
+//  whole numbers: their digits.
+QString doubleToString(double x);
+QString singleToString(float x);
+QString currencyToString(Currency c);
+
+} // namespace vb
