@@ -3,10 +3,19 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include "testing/scripted_prompts.h"
+
 namespace zz::testing {
 namespace {
 QString g_root;
-}
+
+// Gives every test a fresh prompt script, so any box a test did not script fails it, and
+// fails the test for scripted boxes that were never shown.
+class PromptScriptListener : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { resetPromptScript(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { verifyPromptScript(); }
+};
+} // namespace
 
 void isolateProcess(const QString& root)
 {
@@ -34,6 +43,9 @@ QString isolatedRoot()
 
 void installListeners()
 {
+    // Before the first test too: a box shown while suites are set up is unexpected as well.
+    resetPromptScript();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new PromptScriptListener);
 }
 
 } // namespace zz::testing

@@ -1,0 +1,139 @@
+// Qt dialogs behind the prompt service. Buttons get the Polish captions and the Windows
+// behaviour: Esc and the close box answer Cancel (or the lone OK) and do nothing where the
+// button set has no such answer.
+#include "platform/ui/qt_prompt_service.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QHash>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/ui/file_filter.h"
+#include "platform/ui/message_box_style.h"
+
+namespace ui {
+namespace {
+
+QMessageBox::Icon qtIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QString> textDialog(const QString& prompt, const QString& title, const QString& text,
+                                  QLineEdit::EchoMode echo)
+{
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(echo);
+    dialog.setTextValue(text);
+    dialog.setOkButtonText(answerCaption(vbOK));
+    dialog.setCancelButtonText(answerCaption(vbCancel));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+std::optional<QString> fileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
+    dialog.setAcceptMode(mode);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    if (mode == QFileDialog::AcceptOpen)
+        dialog.setFileMode(request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    else
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    const QStringList filters = qtNameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        const int index = request.filterIndex - 1;
+        dialog.selectNameFilter(filters.value(index >= 0 && index < filters.size() ? index : 0));
+    }
+    // A pattern in the name field (as "*.mdb") is what the filter already shows.
+    if (!request.fileName.isEmpty() && !request.fileName.contains(QLatin1Char('*')))
+        dialog.selectFile(request.fileName);
+    dialog.setLabelText(QFileDialog::Accept, mode == QFileDialog::AcceptOpen ? QStringLiteral("Otwórz")
+                                                                            : QStringLiteral("Zapisz"));
+    dialog.setLabelText(QFileDialog::Reject, answerCaption(vbCancel));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+int QtPromptService::message(const QString& prompt, int style, const QString& title)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    box.setIcon(qtIcon(messageIcon(style)));
+    QHash<QAbstractButton*, int> answers;
+    const int escape = escapeAnswer(style);
+    const int preferred = defaultAnswer(style);
+    for (int answer : messageAnswers(style)) {
+        // Only the escape answer gets a role QMessageBox binds to Esc; the others stay
+        // plain so that a set without one cannot be dismissed, as on Windows.
+        const QMessageBox::ButtonRole role = answer == escape ? QMessageBox::RejectRole : QMessageBox::ActionRole;
+        QPushButton* button = box.addButton(answerCaption(answer), role);
+        answers.insert(button, answer);
+        if (answer == preferred)
+            box.setDefaultButton(button);
+        if (answer == escape)
+            box.setEscapeButton(button);
+    }
+    box.exec();
+    return answers.value(box.clickedButton(), escape != 0 ? escape : declineAnswer(style));
+}
+
+std::optional<QString> QtPromptService::input(const QString& prompt, const QString& title,
+                                              const QString& defaultText)
+{
+    return textDialog(prompt, title, defaultText, QLineEdit::Normal);
+}
+
+std::optional<QString> QtPromptService::password(const QString& prompt, const QString& title)
+{
+    return textDialog(prompt, title, QString(), QLineEdit::Password);
+}
+
+std::optional<QString> QtPromptService::openFile(const FileDialogRequest& request)
+{
+    return fileDialog(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> QtPromptService::saveFile(const FileDialogRequest& request)
+{
+    return fileDialog(request, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtPromptService::folder(const QString& title, const QString& initialFolder)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
+std::optional<QColor> QtPromptService::colour(const QColor& initial, const QString& title)
+{
+    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return chosen;
+}
+
+} // namespace ui

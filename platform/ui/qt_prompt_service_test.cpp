@@ -1,0 +1,68 @@
+// The Qt message box behind the program's questions, driven offscreen: Polish captions,
+// the default button, and Esc that only dismisses a box with a Cancel or a lone OK.
+#include "platform/ui/qt_prompt_service.h"
+
+#include <functional>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `action` on the message box once it is shown modally.
+void whenShown(std::function<void(QMessageBox*)> action)
+{
+    QTimer::singleShot(0, [action] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        action(box);
+    });
+}
+
+QPushButton* buttonCaptioned(QMessageBox* box, const QString& caption)
+{
+    for (QAbstractButton* button : box->buttons())
+        if (button->text() == caption)
+            return qobject_cast<QPushButton*>(button);
+    return nullptr;
+}
+
+TEST(QtPromptService, YesNoWithNoAsDefaultIgnoresEscape)
+{
+    ui::QtPromptService service;
+    QStringList captions;
+    QString defaultCaption;
+    bool openAfterEscape = false;
+    whenShown([&](QMessageBox* box) {
+        for (QAbstractButton* button : box->buttons())
+            captions << button->text();
+        defaultCaption = box->defaultButton() ? box->defaultButton()->text() : QString();
+        QTest::keyClick(box, Qt::Key_Escape);
+        openAfterEscape = box->isVisible();
+        buttonCaptioned(box, QStringLiteral("Tak"))->click();
+    });
+    const int answer = service.message(QStringLiteral("Kontynuować?"),
+                                       ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("T"));
+    EXPECT_EQ(answer, ui::vbYes);
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Nie"), QStringLiteral("Tak")}));
+    EXPECT_EQ(defaultCaption, QStringLiteral("Nie"));
+    EXPECT_TRUE(openAfterEscape);
+}
+
+TEST(QtPromptService, EscapeAnswersCancel)
+{
+    ui::QtPromptService service;
+    QString title;
+    whenShown([&](QMessageBox* box) {
+        title = box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    EXPECT_EQ(service.message(QStringLiteral("Zapisać?"), ui::vbYesNoCancel, QStringLiteral("Zedezaz")), ui::vbCancel);
+    EXPECT_EQ(title, QStringLiteral("Zedezaz"));
+}
+
+} // namespace
