@@ -1,0 +1,48 @@
+// The structure of a database of the suite, defined once: every table with its columns,
+// types, widths, keys, indexes and relations, grouped by the program of the suite that owns
+// it. The creator makes and upgrades files from it; tests compare files against it.
+#pragma once
+#include "platform/dao/table_def.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace zz {
+
+struct StructureVersion {
+    int major = 0;
+    int minor = 0;
+};
+
+// The structure version this program needs and the creator writes: the program's own
+// major and minor version.
+extern const StructureVersion SchemaVersion;
+
+// A program of the suite whose tables a database may hold; its row in dbprg.
+struct SchemaProgram {
+    QString code;             // "MG", "FA", "SP", "ZM"
+    QString name;             // dbprg.Nazwa
+    StructureVersion version; // dbprg.VerMajor, VerMinor as the creator writes them
+};
+
+// "MG" (this program), "FA", "SP", "ZM", in this order.
+const std::vector<SchemaProgram>& schemaPrograms();
+// The program of that code (compared without case), or nullptr.
+const SchemaProgram* schemaProgram(const QString& code);
+
+// The tables of a database that serves the programs named: the tables every database holds
+// followed by those of each program named (codes without case; unknown codes add nothing,
+// and "FA" with "SP" adds the sales tables once). Referenced tables come before the tables
+// that refer to them.
+std::vector<dao::TableDef> schemaTables(const QStringList& programs);
+// Every table the schema knows, of all programs.
+const std::vector<dao::TableDef>& allSchemaTables();
+// The definition of one table (name without case), or nullptr.
+const dao::TableDef* schemaTable(const QString& name);
+
+// The relations between the tables of schemaTables(programs): only those whose two tables
+// are both present.
+std::vector<dao::RelationDef> schemaRelations(const QStringList& programs);
+
+} // namespace zz
