@@ -1,0 +1,65 @@
+// Splits Jet SQL text into tokens and nests them by parentheses, so that the dialect
+// adapter can rewrite the places where Jet and SQLite differ without ever looking inside a
+// string literal. Rendering an unchanged tree gives back the original text exactly.
+#pragma once
+#include <vector>
+#include <QString>
+#include <QStringView>
+
+namespace dao::jet {
+
+struct Node {
+    enum class Kind {
+        Space,      // blanks, tabs and line breaks
+        Word,       // a bare name or keyword
+        Number,     // 12, 1.5, .5, 1E3
+        String,     // 'text' (also "text" as Jet writes it; see quote)
+        Name,       // [bracketed name]
+        DateLit,    // #12/31/2024#
+        Param,      // ?
+        Symbol,     // operators and punctuation other than parentheses
+        Group,      // ( ... ) or a synthetic group made by a rewrite
+        Raw,        // text produced by a rewrite, kept as it is
+    };
+    Kind kind = Kind::Raw;
+    QString text;                 // leaves: their text; groups: unused
+    std::vector<Node> children;   // groups only
+    QString open;                 // groups: "(" as read, or a rewrite's opening text
+    QString close;                // groups: ")" as read ("" when the text ended first)
+
+    bool isWord(QLatin1String w) const
+    {
+        return kind == Kind::Word && text.compare(w, Qt::CaseInsensitive) == 0;
+    }
+    bool isSymbol(QLatin1String s) const { return kind == Kind::Symbol && text == s; }
+    bool isSpace() const { return kind == Kind::Space; }
+    bool isParenGroup() const { return kind == Kind::Group && open == QLatin1String("("); }
+
+    static Node leaf(Kind kind, QString text)
+    {
+        Node n;
+        n.kind = kind;
+        n.text = std::move(text);
+        return n;
+    }
+    static Node group(QString open, std::vector<Node> children, QString close)
+    {
+        Node n;
+        n.kind = Kind::Group;
+        n.open = std::move(open);
+        n.children = std::move(children);
+        n.close = std::move(close);
+        return n;
+    }
+};
+
+// Reads Jet SQL text into a tree: a "(" opens a group that the matching ")" closes; a ")"
+// without its "(" stays a symbol. Unterminated literals run to the end of the text.
+std::vector<Node> parse(QStringView sql);
+
+// Writes a tree back as text. Two "-" that end up next to each other are kept apart by a
+// blank, so that SQLite never reads them as the start of a comment.
+QString render(const std::vector<Node>& nodes);
+QString render(const Node& node);
+
+} // namespace dao::jet
