@@ -221,7 +221,7 @@ TEST_F(RegistryRoutinesTest, EnumeratingSubkeysLeavesASpareElement)
     EXPECT_EQ(list, (QStringList{QStringLiteral("Dostawcy"), QStringLiteral("kartoteka"), QStringLiteral("PZ/WZ"), QString()}));
 
     const QStringList before{QStringLiteral("x")};
-    for (const QString& key : {Suite + QStringLiteral("\\Filtry\\Dostawcy"), Suite + QStringLiteral("\\Brak")}) {
+    for (const QString& key : QStringList{Suite + QStringLiteral("\\Filtry\\Dostawcy"), Suite + QStringLiteral("\\Brak")}) {
         list = before;
         EXPECT_FALSE(RegKeysEnum(key, list)) << key.toStdString();
         EXPECT_EQ(list, before);
