@@ -29,10 +29,14 @@ dlgError::EndAction& endAction()
     return action;
 }
 
+// A wrapped, read-only box about five lines high.
 QPlainTextEdit* readOnlyText(QWidget* parent)
 {
     auto* box = new QPlainTextEdit(parent);
     box->setReadOnly(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * 60);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * 5 + 2 * box->frameWidth() + 8);
     return box;
 }
 
