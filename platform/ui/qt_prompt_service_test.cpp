@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -63,6 +65,26 @@ TEST(QtPromptService, EscapeAnswersCancel)
     });
     EXPECT_EQ(service.message(QStringLiteral("Zapisać?"), ui::vbYesNoCancel, QStringLiteral("Zedezaz")), ui::vbCancel);
     EXPECT_EQ(title, QStringLiteral("Zedezaz"));
+}
+
+TEST(QtPromptService, PasswordBoxHidesWhatIsTyped)
+{
+    ui::QtPromptService service;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* line = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        echo = line->echoMode();
+        line->setText(QStringLiteral("Zażółć1"));
+        dialog->accept();
+    });
+    EXPECT_EQ(service.password(QStringLiteral("Hasło:"), QStringLiteral("T")), QStringLiteral("Zażółć1"));
+    EXPECT_EQ(echo, QLineEdit::Password);
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_EQ(service.password(QStringLiteral("Hasło:"), QStringLiteral("T")), std::nullopt);
 }
 
 } // namespace
