@@ -1,0 +1,69 @@
+// The class table of the library. Controls not yet built stay in the table without a
+// creator, so the list of class names is complete from the start.
+#include "controls/control_factory.h"
+
+#include <array>
+#include <functional>
+
+#include "controls/zan_combo.h"
+#include "controls/zan_list.h"
+#include "controls/zan_list_check.h"
+
+namespace zan {
+namespace {
+
+using Creator = std::unique_ptr<ZanControl> (*)(QWidget*);
+
+template <class T>
+std::unique_ptr<ZanControl> make(QWidget* parent)
+{
+    return std::make_unique<T>(parent);
+}
+
+struct ClassEntry {
+    const char* name;
+    Creator create;
+};
+
+constexpr std::array<ClassEntry, 11> kClasses{{
+    {"ZanNumber", nullptr},
+    {"ZanDate", nullptr},
+    {"ZanCombo", &make<ZanCombo>},
+    {"ZanClick", nullptr},
+    {"ZanList", &make<ZanList>},
+    {"ZanListCheck", &make<ZanListCheck>},
+    {"ZanColor", nullptr},
+    {"ZanUpDown", nullptr},
+    {"ZanParam", nullptr},
+    {"ZanMultiText", nullptr},
+    {"ZanGrid", nullptr},
+}};
+
+const QString kPrefix = QStringLiteral("ZanDaoUC.");
+
+} // namespace
+
+std::unique_ptr<ZanControl> createControl(const QString& className, QWidget* parent)
+{
+    if (!className.startsWith(kPrefix, Qt::CaseInsensitive))
+        return nullptr;
+    const QString name = className.mid(kPrefix.size());
+    for (const ClassEntry& entry : kClasses) {
+        if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0) {
+            if (!entry.create)
+                return nullptr;
+            return entry.create(parent);
+        }
+    }
+    return nullptr;
+}
+
+QStringList controlClassNames()
+{
+    QStringList names;
+    for (const ClassEntry& entry : kClasses)
+        names.append(kPrefix + QLatin1String(entry.name));
+    return names;
+}
+
+} // namespace zan
