@@ -13,7 +13,8 @@ public:
 
     constexpr Currency() = default;
     static constexpr Currency fromRaw(std::int64_t tenThousandths) { Currency c; c.m_raw = tenThousandths; return c; }
-    // Rounds to four decimals, halves to even; throws vb::VbError 6 (overflow) out of range.
+    // The decimal value of the double's 15 significant digits, rounded to 4 places halves to even;
+    // throws vb::VbError 6 (overflow) out of range. Defined in numbers.cpp.
     static Currency fromDouble(double value);
     static constexpr Currency fromInt(std::int64_t units) { return fromRaw(units * Scale); }
 

@@ -5,7 +5,8 @@
 // Null: as in VB and Jet. These pass Null through (Null in, Null out): Left, Right, Mid, Len,
 // Trim, LTrim, RTrim, UCase, LCase, InStr, Year, Month, Day, Int, Fix, Round, DateValue,
 // Format. These raise 94 on Null: the conversions (CStr, CLng, CDbl, CCur, CInt, CSng,
-// CDate), Val, Chr, Space, String, DateSerial.
+// CDate), Val, Chr, Space, DateSerial, Replace. String(n, ch) returns Null when either is
+// Null, as VB documents.
 // Nz replaces Null; IIf and Switch pass values through untouched. Missing arguments are
 // Variant::missing(). Errors are vb::VbError: 5 invalid procedure call or argument, 6
 // overflow, 13 type mismatch, 94 invalid use of Null.
@@ -59,6 +60,8 @@ Variant IIf(const Variant& condition, const Variant& whenTrue, const Variant& wh
 Variant Switch(std::span<const Variant> conditionsAndValues);
 // Nz(v, ifNull): v unless Null; Null gives ifNull, or Empty when it is missing (which prints
 // as "" and counts as 0), as Access does.
+// (In Access queries Nz(Null) without a second argument gives ""; the SQL dialect turns an
+// Empty result into '' accordingly.)
 Variant Nz(const Variant& v, const Variant& ifNull = Variant::missing());
 
 // ---- dates ------------------------------------------------------------------------------

@@ -1,22 +1,408 @@
-// VB's numeric rules (stub implementations; being filled in).
+// VB's numeric rules: Single, rounding halves to even, Val, CDbl of text and CStr of numbers.
 #include "platform/vb/numbers.h"
-#include "platform/vb/vb_error.h"
+
+#include <cfloat>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "platform/vb/regional.h"
+#include "platform/vb/vb_error.h"
 
 namespace vb {
-float toSingle(double x) { return float(x); }
-double singleToDouble(float x) { return x; }
-double Round(double x, int) { return std::nearbyint(x); }
-double roundHalfEven(double x) { return std::nearbyint(x); }
-std::int32_t toLong(double x) { return std::int32_t(std::nearbyint(x)); }
-std::int16_t toInteger(double x) { return std::int16_t(std::nearbyint(x)); }
-std::uint8_t toByte(double x) { return std::uint8_t(std::nearbyint(x)); }
-double Int(double x) { return std::floor(x); }
-double Fix(double x) { return std::trunc(x); }
-double Val(const QString& text) { return text.toDouble(); }
-bool parseNumber(const QString& text, double* value) { bool ok = false; *value = text.toDouble(&ok); return ok; }
-QString doubleToString(double x) { return QString::number(x, 'g', 15); }
-QString singleToString(float x) { return QString::number(x, 'g', 7); }
-QString currencyToString(Currency c) { return QString::number(c.toDouble(), 'f', 4); }
-Currency Currency::fromDouble(double value) { return Currency::fromRaw(std::llround(value * Scale)); }
+namespace {
+
+// Exact decimal text of x rounded to `digits` places: glibc's printf works on the exact
+// binary value and sends exact ties to the even digit (the default rounding mode).
+std::string fixedText(double x, int digits)
+{
+    char small[64];
+    const int n = std::snprintf(small, sizeof small, "%.*f", digits, x);
+    if (n < int(sizeof small))
+        return std::string(small, n);
+    std::string big(std::size_t(n) + 1, '\0');
+    std::snprintf(big.data(), big.size(), "%.*f", digits, x);
+    big.resize(std::size_t(n));
+    return big;
+}
+
+// "%.<digits>G" with the regional decimal separator.
+QString generalText(double x, int digits)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*G", digits, x);
+    QString text = QString::fromLatin1(buf);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    const auto settings = regionalSettings();
+    if (settings->decimalSeparator != QLatin1String("."))
+        text.replace(QLatin1Char('.'), settings->decimalSeparator);
+    return text;
+}
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// "&H1F" / "&O17" (prefix already seen at text[pos]): reads the digits, VB's sizes: up to
+// 0xFFFF is an Integer (so &HFFFF = -1), up to 0xFFFFFFFF a Long; beyond, error 6.
+bool readRadix(const QString& text, int& pos, double* value, bool skipBlanks)
+{
+    if (pos + 1 >= text.size() || text.at(pos) != QLatin1Char('&'))
+        return false;
+    const QChar kind = text.at(pos + 1).toUpper();
+    int base = 0;
+    if (kind == QLatin1Char('H'))
+        base = 16;
+    else if (kind == QLatin1Char('O'))
+        base = 8;
+    else
+        return false;
+    int i = pos + 2;
+    quint64 v = 0;
+    int digits = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (skipBlanks && (c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')))
+            continue;
+        const int d = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0'
+                      : (base == 16 && c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'))
+                          ? c.toUpper().unicode() - 'A' + 10
+                          : -1;
+        if (d < 0 || d >= base)
+            break;
+        v = v * base + quint64(d);
+        ++digits;
+        if (v > 0xFFFFFFFFull)
+            raise(err::Overflow);
+    }
+    pos = i;
+    if (v <= 0xFFFF)
+        *value = double(std::int16_t(std::uint16_t(v)));
+    else
+        *value = double(std::int32_t(std::uint32_t(v)));
+    (void)digits;
+    return true;
+}
+
+} // namespace
+
+float toSingle(double x)
+{
+    if (std::isnan(x))
+        raise(err::Overflow);
+    const float f = float(x);
+    if (std::isinf(f))
+        raise(err::Overflow);
+    return f;
+}
+
+double singleToDouble(float x)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.7G", double(x));
+    return std::strtod(buf, nullptr);
+}
+
+double Round(double x, int digits)
+{
+    if (digits < 0)
+        raise(err::InvalidCall);
+    if (!std::isfinite(x))
+        return x;
+    // Whole numbers (every double of 2^52 and above is one) stay as they are.
+    if (std::fabs(x) >= 4503599627370496.0 || digits > 330)
+        return x == 0 ? 0.0 : x;
+    const double r = std::strtod(fixedText(x, digits).c_str(), nullptr);
+    return r == 0 ? 0.0 : r;
+}
+
+double roundHalfEven(double x)
+{
+    const double r = std::nearbyint(x);
+    return r == 0 ? 0.0 : r;
+}
+
+std::int32_t toLong(double x)
+{
+    const double r = std::nearbyint(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        raise(err::Overflow);
+    return std::int32_t(r);
+}
+
+std::int16_t toInteger(double x)
+{
+    const double r = std::nearbyint(x);
+    if (!(r >= -32768.0 && r <= 32767.0))
+        raise(err::Overflow);
+    return std::int16_t(r);
+}
+
+std::uint8_t toByte(double x)
+{
+    const double r = std::nearbyint(x);
+    if (!(r >= 0.0 && r <= 255.0))
+        raise(err::Overflow);
+    return std::uint8_t(r);
+}
+
+double Int(double x)
+{
+    const double r = std::floor(x);
+    return r == 0 ? 0.0 : r;
+}
+
+double Fix(double x)
+{
+    const double r = std::trunc(x);
+    return r == 0 ? 0.0 : r;
+}
+
+double Val(const QString& text)
+{
+    // Blanks, tabs and line feeds do not count anywhere.
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n'))
+            s += c;
+
+    int pos = 0;
+    double radixValue = 0;
+    if (readRadix(s, pos, &radixValue, false))
+        return radixValue;
+
+    std::string ascii;
+    int i = 0;
+    if (i < s.size() && (s.at(i) == QLatin1Char('-') || s.at(i) == QLatin1Char('+')))
+        ascii += char(s.at(i++).unicode());
+    int mantissaDigits = 0;
+    while (i < s.size() && isDigit(s.at(i))) {
+        ascii += char(s.at(i++).unicode());
+        ++mantissaDigits;
+    }
+    if (i < s.size() && s.at(i) == QLatin1Char('.')) {
+        ascii += '.';
+        ++i;
+        while (i < s.size() && isDigit(s.at(i))) {
+            ascii += char(s.at(i++).unicode());
+            ++mantissaDigits;
+        }
+    }
+    if (mantissaDigits == 0)
+        return 0.0;
+    if (i < s.size()) {
+        const QChar e = s.at(i).toUpper();
+        if (e == QLatin1Char('E') || e == QLatin1Char('D')) {
+            int j = i + 1;
+            std::string exponent = "e";
+            if (j < s.size() && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+')))
+                exponent += char(s.at(j++).unicode());
+            bool any = false;
+            while (j < s.size() && isDigit(s.at(j))) {
+                exponent += char(s.at(j++).unicode());
+                any = true;
+            }
+            if (any)
+                ascii += exponent;
+        }
+    }
+    const double v = std::strtod(ascii.c_str(), nullptr);
+    if (std::isinf(v))
+        raise(err::Overflow);
+    return v == 0 ? 0.0 : v;
+}
+
+bool parseNumber(const QString& text, double* value)
+{
+    const auto settings = regionalSettings();
+    const QString& dec = settings->decimalSeparator;
+    const QString& grp = settings->thousandsSeparator;
+    const bool grpIsBlank = grp == QString(QChar(0x00A0)) || grp == QLatin1String(" ");
+    const QString& currency = settings->currencySymbol;
+
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return false;
+
+    int pos = 0;
+    double radixValue = 0;
+    if (readRadix(s, pos, &radixValue, false)) {
+        if (pos != s.size() || pos == 2)
+            return false;
+        *value = radixValue;
+        return true;
+    }
+
+    bool negative = false;
+    bool signSeen = false;
+    bool parens = false;
+    bool currencySeen = false;
+    auto skipBlanks = [&] {
+        while (pos < s.size() && (s.at(pos) == QLatin1Char(' ') || s.at(pos) == QChar(0x00A0)))
+            ++pos;
+    };
+    auto takeCurrency = [&] {
+        if (!currencySeen && !currency.isEmpty() && QStringView(s).mid(pos).startsWith(currency)) {
+            pos += currency.size();
+            currencySeen = true;
+            skipBlanks();
+        }
+    };
+    auto takeSign = [&] {
+        if (signSeen || pos >= s.size())
+            return;
+        if (s.at(pos) == QLatin1Char('-') || s.at(pos) == QLatin1Char('+')) {
+            negative = s.at(pos) == QLatin1Char('-');
+            signSeen = true;
+            ++pos;
+            skipBlanks();
+        } else if (s.at(pos) == QLatin1Char('(')) {
+            parens = true;
+            negative = true;
+            signSeen = true;
+            ++pos;
+            skipBlanks();
+        }
+    };
+    takeCurrency();
+    takeSign();
+    takeCurrency();
+
+    std::string ascii;
+    int digits = 0;
+    bool lastWasDigit = false;
+    while (pos < s.size()) {
+        const QChar c = s.at(pos);
+        if (isDigit(c)) {
+            ascii += char(c.unicode());
+            ++digits;
+            ++pos;
+            lastWasDigit = true;
+            continue;
+        }
+        const QStringView rest = QStringView(s).mid(pos);
+        if (lastWasDigit && !grp.isEmpty() && grp != dec && rest.startsWith(grp)
+            && rest.size() > grp.size() && isDigit(rest.at(grp.size()))) {
+            pos += grp.size();
+            continue;
+        }
+        if (lastWasDigit && grpIsBlank && (c == QLatin1Char(' ') || c == QChar(0x00A0))
+            && rest.size() > 1 && isDigit(rest.at(1))) {
+            ++pos;
+            continue;
+        }
+        break;
+    }
+    if (!dec.isEmpty() && QStringView(s).mid(pos).startsWith(dec)) {
+        pos += dec.size();
+        ascii += '.';
+        while (pos < s.size() && isDigit(s.at(pos))) {
+            ascii += char(s.at(pos++).unicode());
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (pos < s.size() && (s.at(pos).toUpper() == QLatin1Char('E') || s.at(pos).toUpper() == QLatin1Char('D'))) {
+        int j = pos + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s.at(j) == QLatin1Char('-') || s.at(j) == QLatin1Char('+')))
+            exponent += char(s.at(j++).unicode());
+        bool any = false;
+        while (j < s.size() && isDigit(s.at(j))) {
+            exponent += char(s.at(j++).unicode());
+            any = true;
+        }
+        if (!any)
+            return false;
+        ascii += exponent;
+        pos = j;
+    }
+    skipBlanks();
+    takeCurrency();
+    if (!signSeen && pos < s.size() && (s.at(pos) == QLatin1Char('-') || s.at(pos) == QLatin1Char('+'))) {
+        negative = s.at(pos) == QLatin1Char('-');
+        signSeen = true;
+        ++pos;
+        skipBlanks();
+    }
+    if (parens) {
+        if (pos >= s.size() || s.at(pos) != QLatin1Char(')'))
+            return false;
+        ++pos;
+        skipBlanks();
+    }
+    takeCurrency();
+    if (pos != s.size())
+        return false;
+    double v = std::strtod(ascii.c_str(), nullptr);
+    if (std::isinf(v))
+        raise(err::Overflow);
+    if (negative)
+        v = -v;
+    *value = v == 0 ? 0.0 : v;
+    return true;
+}
+
+QString doubleToString(double x)
+{
+    return generalText(x, 15);
+}
+
+QString singleToString(float x)
+{
+    return generalText(double(x), 7);
+}
+
+QString currencyToString(Currency c)
+{
+    const std::int64_t raw = c.raw();
+    const bool negative = raw < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(raw) : quint64(raw);
+    QString text = QString::number(magnitude / 10000);
+    quint64 frac = magnitude % 10000;
+    if (frac != 0) {
+        QString digits = QStringLiteral("%1").arg(frac, 4, 10, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        text += regionalSettings()->decimalSeparator + digits;
+    }
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+// Currency::fromDouble lives here with the other roundings. The double is read as the
+// decimal number its 15 significant digits give (what CStr shows), and that decimal is
+// rounded to four places with exact halves going to the even digit: 0.00005 -> 0,
+// 0.00015 -> 0.0002, 12.34565 -> 12.3456, 1.00005 -> 1.
+Currency Currency::fromDouble(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 922337203685477.58)
+        raise(err::Overflow);
+    if (value == 0)
+        return Currency();
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const std::string text(buf);
+    const auto e = text.find('e');
+    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2); // 15 digits
+    const int point = std::atoi(text.c_str() + e + 1) + 1;                // value = 0.digits * 10^point
+    const int keep = point + 4;                                            // digits left of the cut
+    __int128 raw = 0;
+    for (int i = 0; i < keep && i < int(digits.size()); ++i)
+        raw = raw * 10 + (digits[std::size_t(i)] - '0');
+    for (int i = int(digits.size()); i < keep; ++i)
+        raw *= 10;
+    if (keep >= 0 && keep < int(digits.size())) {
+        const char first = digits[std::size_t(keep)];
+        const bool restZero = digits.find_first_not_of('0', std::size_t(keep) + 1) == std::string::npos;
+        if (first > '5' || (first == '5' && (!restZero || (raw & 1))))
+            ++raw;
+    }
+    if (raw > (__int128)std::numeric_limits<std::int64_t>::max())
+        raise(err::Overflow);
+    return fromRaw(value < 0 ? -std::int64_t(raw) : std::int64_t(raw));
+}
+
 } // namespace vb
