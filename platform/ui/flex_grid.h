@@ -1,0 +1,82 @@
+// The flex grid every window and control of the program uses: a QTableWidget with the
+// members of the grid the program was designed around. Row 0 and column 0 are ordinary
+// cells shown as fixed (the captions): the host reads and writes them and may make them
+// current; the user cannot click into them. Every change of the current cell, by code or
+// by the user, goes through one place that raises LeaveCell while Row and Col still name
+// the old cell and EnterCell once they name the new one.
+#pragma once
+#include <QTableWidget>
+#include <QVector>
+
+namespace ui {
+
+class FlexGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    // A grid of 2 rows and 2 columns, one fixed row and one fixed column, current cell 1,1.
+    explicit FlexGrid(QWidget* parent = nullptr);
+    ~FlexGrid() override;
+
+    // Number of rows and columns, fixed ones included. Setting fewer than the fixed count
+    // raises vb::VbError 30015 / 30016.
+    int Rows() const { return rowCount(); }
+    void setRows(int rows);
+    int Cols() const { return columnCount(); }
+    void setCols(int cols);
+    // Leading rows / columns shown as fixed (captions).
+    int FixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);
+    int FixedCols() const { return m_fixedCols; }
+    void setFixedCols(int cols);
+
+    // The current cell. Setting moves it (fixed cells included) and raises LeaveCell and
+    // EnterCell when it changes; vb::VbError 30009 (row) or 30010 (column) out of range.
+    int Row() const { return m_row; }
+    void setRow(int row);
+    int Col() const { return m_col; }
+    void setCol(int col);
+
+    // Text of any cell; vb::VbError 381 out of range.
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // Text of the current cell.
+    QString Text() const;
+    void setText(const QString& text);
+
+    // Column width in twips; 0 hides the column (it stays addressable).
+    int ColWidth(int col) const;
+    void setColWidth(int col, int twips);
+    // Alignment of a column's data cells, in the grid's codes: 0-2 left (top, centre,
+    // bottom), 3-5 centre, 6-8 right, 9 general (numbers right, text left).
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+    // The Qt alignment a cell is drawn with.
+    Qt::Alignment cellAlignment(int row, int col) const;
+
+    bool isFixedCell(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
+
+Q_SIGNALS:
+    // The current cell is about to change; Row and Col still name it.
+    void LeaveCell();
+    // The current cell changed; Row and Col name the new one.
+    void EnterCell();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QTableWidgetItem* cell(int row, int col);
+    void checkCell(int row, int col) const;
+
+    QVector<int> m_alignment; // per column
+    int m_fixedRows = 1;
+    int m_fixedCols = 1;
+    int m_row = -1;
+    int m_col = -1;
+};
+
+} // namespace ui
