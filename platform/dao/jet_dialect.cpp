@@ -478,12 +478,43 @@ bool endsClause(const Node& n)
     return false;
 }
 
+bool isUnion(const Node& n) { return n.isWord(QLatin1String("UNION")); }
+
+// SELECT ... UNION SELECT ... ORDER BY t -> SELECT * FROM (SELECT ... UNION SELECT ...)
+// ORDER BY t. SQLite cannot apply a COLLATE to the ORDER BY of a union whose members
+// group ("no such column"), but it can on a plain select over the union.
+void wrapCompoundBeforeOrderBy(Nodes& items)
+{
+    qsizetype lastUnion = -1;
+    for (qsizetype i = 0; i < qsizetype(items.size()); ++i)
+        if (isUnion(items[size_t(i)]))
+            lastUnion = i;
+    if (lastUnion < 0)
+        return;
+    qsizetype order = lastUnion + 1;
+    while (order < qsizetype(items.size()) && !items[size_t(order)].isWord(QLatin1String("ORDER"))
+           && !items[size_t(order)].isSymbol(QLatin1String(";")))
+        ++order;
+    if (order >= qsizetype(items.size()) || !items[size_t(order)].isWord(QLatin1String("ORDER")))
+        return;
+    qsizetype first = 0;
+    while (first < lastUnion && !items[size_t(first)].isWord(QLatin1String("SELECT"))
+           && !(items[size_t(first)].kind == Kind::Raw
+                && items[size_t(first)].text.startsWith(QLatin1String("SELECT"))))
+        ++first;
+    const qsizetype last = prevNonSpace(items, order);
+    const QString compound = renderRange(items, first, last + 1);
+    items.erase(items.begin() + first, items.begin() + last + 1);
+    items.insert(items.begin() + first, raw(QStringLiteral("SELECT * FROM (") + compound + u')'));
+}
+
 // ORDER BY and GROUP BY terms get COLLATE PL (placed before ASC/DESC).
 void addCollations(Nodes& items)
 {
     for (Node& n : items)
         if (n.kind == Kind::Group)
             addCollations(n.children);
+    wrapCompoundBeforeOrderBy(items);
 
     for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
         if (!items[size_t(i)].isWord(QLatin1String("ORDER")) && !items[size_t(i)].isWord(QLatin1String("GROUP")))
@@ -518,8 +549,6 @@ void addCollations(Nodes& items)
         }
     }
 }
-
-bool isUnion(const Node& n) { return n.isWord(QLatin1String("UNION")); }
 
 // SELECT [DISTINCT] TOP n ... -> SELECT [DISTINCT] ... LIMIT n. A member of a UNION becomes
 // a subquery, since a LIMIT at its end would limit the whole union. TOP n PERCENT has no
@@ -577,8 +606,8 @@ QString rewrite(const QString& jetSql)
     rewriteLeaves(items);
     rewriteDeleteStar(items);
     rewriteExpressions(items);
-    addCollations(items);
     rewriteTop(items);
+    addCollations(items);
     return jet::render(items);
 }
 
