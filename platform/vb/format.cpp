@@ -280,11 +280,8 @@ QString renderNumber(Decimal value, const NumberSection& s, bool withSign)
         frac.pop_back();
 
     QString out;
-    if (withSign && value.negative && !(whole.find_first_not_of('0') == std::string::npos
-                                        && frac.find_first_not_of('0') == std::string::npos
-                                        && !hasExponent))
-        out += settings->negativeSign;
-    else if (withSign && value.negative && hasExponent && !value.isZero())
+    // As VB: a negative value keeps its sign even when it rounds to zero (-0.4 -> "-0").
+    if (withSign && value.negative)
         out += settings->negativeSign;
 
     const QString& group = settings->thousandsSeparator;
@@ -305,7 +302,7 @@ QString renderNumber(Decimal value, const NumberSection& s, bool withSign)
     int fracIndex = 0;
     int expIndex = 0;
     QString expDigits;
-    bool wholeDone = wholePlaces == 0;
+    bool wholeDone = false;
     for (const Item& it : s.items) {
         switch (it.kind) {
         case ItemKind::Literal:

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <QString>
 
+#include "platform/vb/variant.h"
 #include "platform/vb/vb_error.h"
 
 namespace vb::test {
@@ -20,6 +21,22 @@ inline long errorOf(const std::function<void()>& call)
 }
 
 } // namespace vb::test
+
+namespace vb {
+// Shows a Variant in test failures as its type code and its CStr text.
+inline void PrintTo(const Variant& v, std::ostream* os)
+{
+    *os << "VarType " << int(v.type()) << " ";
+    if (v.isNull())
+        *os << "Null";
+    else if (v.isMissing())
+        *os << "Missing";
+    else if (v.holds<QByteArray>())
+        *os << "bytes(" << v.get<QByteArray>().size() << ")";
+    else
+        *os << '"' << v.toString().toStdString() << '"';
+}
+} // namespace vb
 
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
