@@ -21,7 +21,7 @@ std::vector<dao::TableDef> databaseWide()
                       {text("Indoso", 2), text("Imie", 30), text("Nazwisko", 20), text("Telefon", 50),
                        text("Email", 50), longCol("Indkom"), yesNo("Aktywny"), yesNo("Admin"),
                        text("Haslo", 255)},
-                      {primaryKey({"Indoso"}), index("dboso_Indkom", {"Indkom"})}));
+                      {primaryKey({"Indoso"}), index("Indkom", {"Indkom"})}));
     t.push_back(table("dbupr", {text("Indoso", 2), text("Indprg"), text("Poziom")},
                       {primaryKey({"Indoso", "Indprg"})}));
     t.push_back(table("dbpar", {text("Indpar", 50), text("Wartosc", 255)}, {primaryKey({"Indpar"})}));
@@ -94,14 +94,14 @@ std::vector<dao::TableDef> masterData()
                        text("RachBank", 8), text("Rachunek", 60), longCol("Indfpl"),
                        longCol("TerDni"), text("TerPlat"), longCol("Poziom"), text("NumZew", 20),
                        text("Uwagi", 255), text("Indoso", 2), date("Datazap")},
-                      {primaryKey({"Indkon"}), index("swkon_Indgko", {"Indgko"}),
-                       index("swkon_Indfpl", {"Indfpl"})}));
+                      {primaryKey({"Indkon"}), index("Indgko", {"Indgko"}),
+                       index("Indfpl", {"Indfpl"})}));
     // A person belongs to a contractor: without one it would be listed nowhere.
     t.push_back(table("swpko",
                       {autoNumber("Indpko"), required(longCol("Indkon")), text("Imie", 20),
                        text("Nazwisko", 30), text("Stanowisko", 50), text("Telefon", 50),
                        text("Email", 50), text("Indoso", 2), date("Datazap")},
-                      {primaryKey({"Indpko"}), index("swpko_Indkon", {"Indkon"})}));
+                      {primaryKey({"Indpko"}), index("Indkon", {"Indkon"})}));
     // Group, unit and VAT rate are required by the product editor and by the import.
     // Symksp is as wide as the classification dictionary's symbol, from which it is picked.
     t.push_back(table("swpro",
@@ -112,14 +112,14 @@ std::vector<dao::TableDef> masterData()
                        currency("Cenazak"), currency("Cenanet"), currency("Cenabr"),
                        currency("Cenanet1"), currency("Cenanet2"), currency("Cenanet3"),
                        text("Uwagi", 255), text("Rysunek", 255), text("Indoso", 2), date("Datazap")},
-                      {primaryKey({"Indpro"}), index("swpro_Indgpr", {"Indgpr"}),
-                       index("swpro_Indjed", {"Indjed"}), index("swpro_Indvat", {"Indvat"}),
-                       index("swpro_Indksp", {"Indksp"})}));
+                      {primaryKey({"Indpro"}), index("Indgpr", {"Indgpr"}),
+                       index("Indjed", {"Indjed"}), index("Indvat", {"Indvat"}),
+                       index("Indksp", {"Indksp"})}));
     // The classification editor takes symbols of up to 24 characters.
     t.push_back(table("swkla",
                       {autoNumber("Lp"), text("Indksp", 10), text("Symksp", 24), text("Nazwa", 255),
                        text("Uwagi", 255), text("Indoso", 2), date("Datazap")},
-                      {primaryKey({"Lp"}), index("swkla_Indksp", {"Indksp", "Symksp"})}));
+                      {primaryKey({"Lp"}), index("Symbol", {"Indksp", "Symksp"})}));
     return t;
 }
 

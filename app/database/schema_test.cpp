@@ -33,8 +33,8 @@ QStringList allCodes()
 TEST(Schema, TablesColumnsAndIndexesAreWellFormed)
 {
     QSet<QString> tableNames;
-    QSet<QString> indexNames;
     for (const dao::TableDef& t : zz::allSchemaTables()) {
+        QSet<QString> indexNames;
         SCOPED_TRACE(t.name.toStdString());
         EXPECT_FALSE(tableNames.contains(t.name.toLower())) << "table defined twice";
         tableNames.insert(t.name.toLower());
@@ -61,11 +61,8 @@ TEST(Schema, TablesColumnsAndIndexesAreWellFormed)
         int primaries = 0;
         for (const dao::IndexDef& ix : t.indexes) {
             SCOPED_TRACE(ix.name.toStdString());
-            // index names are unique in the whole file, not only in their table
-            if (!ix.primary) {
-                EXPECT_FALSE(indexNames.contains(ix.name.toLower()));
-                indexNames.insert(ix.name.toLower());
-            }
+            EXPECT_FALSE(indexNames.contains(ix.name.toLower())) << "index name used twice";
+            indexNames.insert(ix.name.toLower());
             EXPECT_FALSE(ix.fields.isEmpty());
             for (const QString& field : ix.fields)
                 EXPECT_NE(findField(t, bare(field)), nullptr) << field.toStdString();

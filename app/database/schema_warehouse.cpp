@@ -22,8 +22,8 @@ std::vector<dao::TableDef> warehouseTables()
                        text("Podstawa", 50), currency("WartNetto"), text("Uwagi", 255),
                        longCol("Indsdm"), byteCol("Miesiac"), integer("Rok"), text("Indoso", 2),
                        yesNo("Wskzam")},
-                      {primaryKey({"Indrmg", "Inddok", "Numer"}), index("mgdok_Data", {"Indrmg", "Data"}),
-                       index("mgdok_Okres", {"Rok", "Miesiac"}), index("mgdok_Indsdm", {"Indsdm"})}));
+                      {primaryKey({"Indrmg", "Inddok", "Numer"}), index("Data", {"Indrmg", "Data"}),
+                       index("Okres", {"Rok", "Miesiac"}), index("Indsdm", {"Indsdm"})}));
     t.push_back(table("mgpoz",
                       {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), integer("Pozycja"),
                        integer("Rodzaj"), date("Data"), longCol("Indpro"), doubleCol("Ilosc"),
@@ -31,16 +31,16 @@ std::vector<dao::TableDef> warehouseTables()
                        text("Uwagi", 255), byteCol("Miesiac"), integer("Rok"), text("ZInddok", 2),
                        text("ZNumer", 20), longCol("ZPozycja"), date("ZData")},
                       {primaryKey({"Indrmg", "Inddok", "Numer", "Pozycja"}),
-                       index("mgpoz_Partia", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}),
-                       index("mgpoz_Produkt", {"Indrmg", "Indpro", "Data"}),
-                       index("mgpoz_Indpro", {"Indpro"})}));
+                       index("Partia", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}),
+                       index("Produkt", {"Indrmg", "Indpro", "Data"}),
+                       index("Indpro", {"Indpro"})}));
     t.push_back(table("mgkar",
                       {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), integer("Pozycja"),
                        date("Data"), longCol("Indpro"), doubleCol("Ilosc"), doubleCol("Iloscpocz"),
                        currency("Cenazak"), currency("WartNetto"), text("Uwagi", 255)},
                       {primaryKey({"Indrmg", "Inddok", "Numer", "Pozycja"}),
-                       index("mgkar_Produkt", {"Indrmg", "Indpro", "Data"}),
-                       index("mgkar_Indpro", {"Indpro"})}));
+                       index("Produkt", {"Indrmg", "Indpro", "Data"}),
+                       index("Indpro", {"Indpro"})}));
     t.push_back(table("mgrea",
                       {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), text("Nazwa", 30),
                        date("Data"), date("Dataod"), date("Datado"), text("Sposob", 30),
@@ -53,7 +53,7 @@ std::vector<dao::TableDef> warehouseTables()
                        text("Nazwa", 254), text("Indjed", 10), doubleCol("Ilosc"),
                        currency("Cenazak"), currency("WartNetto"), text("Uwagi", 255)},
                       {primaryKey({"Indrmg", "Numer", "Pozycja"}),
-                       index("mgrem_Produkt", {"Indrmg", "Indpro"}), index("mgrem_Indpro", {"Indpro"})}));
+                       index("Produkt", {"Indrmg", "Indpro"}), index("Indpro", {"Indpro"})}));
     return t;
 }
 

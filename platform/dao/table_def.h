@@ -48,6 +48,12 @@ struct TableDef {
     QString name;
     std::vector<FieldDef> fields;
     std::vector<IndexDef> indexes;
+
+    // The field or index of that name compared without case; nullptr when there is none.
+    const FieldDef* field(const QString& fieldName) const;
+    const IndexDef* index(const QString& indexName) const;
+    // The fields of the primary index, empty when the table has none.
+    QStringList primaryKey() const;
 };
 
 } // namespace dao

@@ -1,0 +1,124 @@
+// Compares the structure stored in a file with the schema and adds what is missing.
+#include "creator/schema_apply.h"
+
+#include <algorithm>
+
+#include "app/database/schema.h"
+#include "platform/dao/database.h"
+
+namespace creator {
+
+namespace {
+
+bool sameFields(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i).compare(b.at(i), Qt::CaseInsensitive) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool hasIndex(const dao::TableDef& table, const dao::IndexDef& wanted)
+{
+    return std::any_of(table.indexes.begin(), table.indexes.end(), [&](const dao::IndexDef& ix) {
+        return ix.name.compare(wanted.name, Qt::CaseInsensitive) == 0
+               || (sameFields(ix.fields, wanted.fields) && ix.primary == wanted.primary);
+    });
+}
+
+bool hasRelation(const std::vector<dao::RelationDef>& relations, const dao::RelationDef& wanted)
+{
+    return std::any_of(relations.begin(), relations.end(), [&](const dao::RelationDef& r) {
+        return r.table.compare(wanted.table, Qt::CaseInsensitive) == 0
+               && r.foreignTable.compare(wanted.foreignTable, Qt::CaseInsensitive) == 0
+               && sameFields(r.fields, wanted.fields) && sameFields(r.foreignFields, wanted.foreignFields);
+    });
+}
+
+} // namespace
+
+QStringList applySchema(dao::Database& db, const QStringList& programs)
+{
+    QStringList changes;
+    for (const dao::TableDef& table : zz::schemaTables(programs)) {
+        if (!db.hasTable(table.name)) {
+            db.createTable(table);
+            changes << QStringLiteral("Dodano tabelę %1").arg(table.name);
+            continue;
+        }
+        dao::TableDef stored = db.TableDefs(table.name);
+        for (const dao::FieldDef& field : table.fields) {
+            if (stored.field(field.name))
+                continue;
+            db.addField(table.name, field);
+            changes << QStringLiteral("Dodano pole %1.%2").arg(table.name, field.name);
+        }
+        for (const dao::IndexDef& index : table.indexes) {
+            // a primary key is made with its table and cannot be added afterwards
+            if (index.primary || hasIndex(stored, index))
+                continue;
+            db.createIndex(table.name, index);
+            changes << QStringLiteral("Dodano indeks %1.%2").arg(table.name, index.name);
+        }
+    }
+    const std::vector<dao::RelationDef> stored = db.Relations();
+    for (const dao::RelationDef& relation : zz::schemaRelations(programs)) {
+        if (hasRelation(stored, relation))
+            continue;
+        db.createRelation(relation);
+        changes << QStringLiteral("Dodano relację %1").arg(relation.name);
+    }
+    return changes;
+}
+
+QStringList programsInDatabase(dao::Database& db)
+{
+    QStringList codes;
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Indprg FROM dbprg"), dao::RecordsetType::Snapshot);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const vb::Variant code = rs.value(QStringLiteral("Indprg"));
+        if (!code.isNull())
+            codes << code.toString();
+    }
+    rs.Close();
+    return codes;
+}
+
+QStringList writeVersionRows(dao::Database& db, const QStringList& programs)
+{
+    QStringList changes;
+    for (const QString& code : programs) {
+        const zz::SchemaProgram* program = zz::schemaProgram(code);
+        if (!program)
+            continue;
+        const auto major = std::int32_t(program->version.major);
+        const auto minor = std::int32_t(program->version.minor);
+        dao::Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT VerMajor, VerMinor FROM dbprg WHERE Indprg = ?"),
+            dao::RecordsetType::Snapshot, 0, {program->code});
+        if (rs.Eof()) {
+            rs.Close();
+            db.Execute(QStringLiteral("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES (?, ?, ?, ?)"),
+                       dao::dbFailOnError, {program->code, program->name, major, minor});
+            changes << QStringLiteral("Dodano wersję struktury %1 %2.%3").arg(program->code).arg(major).arg(minor);
+            continue;
+        }
+        const vb::Variant storedMajor = rs.value(QStringLiteral("VerMajor"));
+        const vb::Variant storedMinor = rs.value(QStringLiteral("VerMinor"));
+        rs.Close();
+        const std::pair<int, int> stored{storedMajor.isNull() ? 0 : storedMajor.toLong(),
+                                         storedMinor.isNull() ? 0 : storedMinor.toLong()};
+        if (stored >= std::pair<int, int>{major, minor})
+            continue; // as new as the schema, or newer: never lowered
+        db.Execute(QStringLiteral("UPDATE dbprg SET VerMajor = ?, VerMinor = ? WHERE Indprg = ?"),
+                   dao::dbFailOnError, {major, minor, program->code});
+        changes << QStringLiteral("Zmieniono wersję struktury %1 z %2.%3 na %4.%5")
+                       .arg(program->code).arg(stored.first).arg(stored.second).arg(major).arg(minor);
+    }
+    return changes;
+}
+
+} // namespace creator

@@ -1,0 +1,26 @@
+// Brings an open database up to the schema of some programs of the suite: what is missing
+// is added (tables, columns, indexes, relations, dbprg rows), nothing is removed or
+// rewritten, so every row stays. Used for new files and for upgrades alike.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace dao {
+class Database;
+}
+
+namespace creator {
+
+// Adds what the schema of `programs` has and `db` lacks; `db` is open exclusively and
+// writable. Returns one line per change. Throws dao::DaoError when a change is refused.
+QStringList applySchema(dao::Database& db, const QStringList& programs);
+
+// Writes the dbprg row of every program named that the schema knows: a missing row is
+// added, an older version is raised to the schema's; a newer one is kept. Returns one line
+// per row written.
+QStringList writeVersionRows(dao::Database& db, const QStringList& programs);
+
+// The program codes of the dbprg rows (as stored). Empty when the table has no rows.
+QStringList programsInDatabase(dao::Database& db);
+
+} // namespace creator

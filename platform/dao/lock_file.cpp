@@ -1,0 +1,44 @@
+// flock(2) on the lock file: shared and exclusive locks that end with the process.
+#include "platform/dao/lock_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/dao/dao_error.h"
+
+namespace dao {
+
+std::unique_ptr<LockFile> LockFile::acquire(const QString& databasePath, Mode mode, bool readOnly,
+                                            const QString& source)
+{
+    const QByteArray lockPath = QFile::encodeName(pathFor(databasePath));
+    int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        if (readOnly && mode == Mode::Shared)
+            return std::unique_ptr<LockFile>(new LockFile(-1));
+        raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
+    }
+    int rc;
+    do {
+        rc = ::flock(fd, (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    if (rc != 0) {
+        ::close(fd);
+        raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
+    }
+    return std::unique_ptr<LockFile>(new LockFile(fd));
+}
+
+LockFile::~LockFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // releases the lock
+}
+
+} // namespace dao

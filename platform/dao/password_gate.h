@@ -1,0 +1,19 @@
+// The database password: an Argon2id verifier kept inside the file. It decides whether
+// this program opens the file; it does not encrypt it. The password itself is never
+// stored, logged or put into an error text.
+#pragma once
+#include <QString>
+
+namespace dao {
+
+class Connection;
+
+// The verifier stored in the file, empty when the file has no password.
+QString storedVerifier(Connection& connection);
+// True when `password` opens a file with that verifier (an empty verifier opens with any).
+bool passwordMatches(const QString& verifier, const QString& password);
+// Stores the verifier of `password`, or removes it when the password is empty. Throws
+// DaoError on a write failure.
+void storePassword(Connection& connection, const QString& password, const QString& source);
+
+} // namespace dao

@@ -1,0 +1,179 @@
+// Reading a statement's columns from SQLite's metadata and the file's Jet metadata.
+#include "platform/dao/query_shape.h"
+
+#include <QRegularExpression>
+#include <sqlite3.h>
+
+#include "platform/dao/dao_error.h"
+#include "platform/dao/jet_dialect.h"
+#include "platform/dao/value_codec.h"
+
+namespace dao::detail {
+
+namespace {
+
+QString utf8(const char* text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+// The Currency column aggregated by a select item such as "Sum(Cenanet) AS Razem".
+QString aggregatedColumn(const QString& item)
+{
+    static const QRegularExpression aggregate(
+        QStringLiteral("^\\s*(?:sum|min|max|first|last)\\s*\\(\\s*(?:distinct\\s+)?(?:[\\w\\[\\]\"]+\\.)?[\\[\"]?(\\w+)[\\]\"]?\\s*\\)"
+                       "(?:\\s+as\\s+.*|\\s+[\\w\\[\\]\"]+)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return aggregate.match(item).captured(1);
+}
+
+bool isCurrencyColumnOfQuery(const Schema& schema, const QString& sql, const QString& column)
+{
+    for (const QString& name : schema.tableNames()) {
+        const FieldDef* f = schema.field(name, column);
+        if (!f || f->type != DataType::Currency)
+            continue;
+        const QRegularExpression word(QStringLiteral("(?<![\\w$])") + QRegularExpression::escape(name) + QStringLiteral("(?![\\w$])"),
+                                      QRegularExpression::CaseInsensitiveOption);
+        if (word.match(sql).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// "SELECT <row id>, ..." for a dynaset over `table`, or empty when the text does not allow it.
+QString keyStatement(const QString& sql, const QString& table)
+{
+    static const QRegularExpression head(QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)(?!ALL\\b)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression grouped(QStringLiteral("\\b(GROUP\\s+BY|UNION|INTERSECT|EXCEPT)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto m = head.match(sql);
+    if (!m.hasMatch() || grouped.match(sql).hasMatch())
+        return {};
+    // The table may carry an alias in the FROM clause.
+    const QRegularExpression alias(QStringLiteral("\\bFROM\\s+(?:\"%1\"|\\[%1\\]|%1)\\s+(?:AS\\s+)?(?!WHERE\\b|ORDER\\b|INNER\\b|LEFT\\b|RIGHT\\b|JOIN\\b|LIMIT\\b|GROUP\\b)(\\w+)")
+                                       .arg(QRegularExpression::escape(table)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    const QString owner = alias.match(sql).captured(1);
+    const QString qualifier = owner.isEmpty() ? quoteIdentifier(table) : owner;
+    return sql.left(m.capturedEnd()) + qualifier + QStringLiteral(".rowid, ") + sql.mid(m.capturedEnd());
+}
+
+} // namespace
+
+QStringList selectItems(const QString& sql)
+{
+    static const QRegularExpression start(QStringLiteral("\\bSELECT\\s+(?:(?:DISTINCTROW|DISTINCT|ALL)\\s+)?(?:TOP\\s+\\d+(?:\\s+PERCENT)?\\s+)?"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto m = start.match(sql);
+    if (!m.hasMatch())
+        return {};
+    QStringList items;
+    QString current;
+    int depth = 0;
+    QChar quote;
+    for (qsizetype i = m.capturedEnd(); i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (!quote.isNull()) {
+            current += c;
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('[')) {
+            quote = QLatin1Char(']');
+        } else if (c == QLatin1Char('(')) {
+            ++depth;
+        } else if (c == QLatin1Char(')')) {
+            --depth;
+        } else if (depth == 0 && c == QLatin1Char(',')) {
+            items << current.trimmed();
+            current.clear();
+            continue;
+        } else if (depth == 0 && (c.isSpace() || c == QLatin1Char(')'))
+                   && sql.mid(i + 1, 4).compare(QLatin1String("FROM"), Qt::CaseInsensitive) == 0
+                   && (i + 5 >= sql.size() || !sql.at(i + 5).isLetterOrNumber())) {
+            break;
+        }
+        current += c;
+    }
+    if (!current.trimmed().isEmpty())
+        items << current.trimmed();
+    return items;
+}
+
+std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& jetSql, const QString& source)
+{
+    if (auto cached = db.shapes.value(jetSql))
+        return cached;
+    auto shape = std::make_shared<QueryShape>();
+    shape->sqliteSql = toSqlite(jetSql);
+    const StatementKind kind = statementKind(shape->sqliteSql);
+    const ErrorContext context{source, kind, writtenTable(shape->sqliteSql)};
+    sqlite3_stmt* stmt = db.prepare(shape->sqliteSql, context);
+    shape->parameterCount = sqlite3_bind_parameter_count(stmt);
+    const int count = sqlite3_column_count(stmt);
+    const QStringList items = selectItems(jetSql);
+    QString table;
+    bool oneTable = count > 0;
+    for (int i = 0; i < count; ++i) {
+        ColumnInfo c;
+        c.name = utf8(sqlite3_column_name(stmt, i));
+        c.table = utf8(sqlite3_column_table_name(stmt, i));
+        c.origin = utf8(sqlite3_column_origin_name(stmt, i));
+        const FieldDef* f = c.table.isEmpty() ? nullptr : db.schema.field(c.table, c.origin);
+        if (f) {
+            c.table = db.schema.table(c.table)->name;
+            c.origin = f->name;
+            c.type = f->type;
+            c.size = f->size;
+            c.required = f->required;
+            c.allowZeroLength = f->allowZeroLength;
+            c.validationText = f->validationText;
+        } else {
+            c.computed = true;
+            c.table.clear();
+            c.type = DataType::Text;
+            const QString declared = utf8(sqlite3_column_decltype(stmt, i)).toUpper();
+            if (declared.contains(QLatin1String("INT")))
+                c.type = DataType::Long;
+            else if (declared.contains(QLatin1String("REAL")) || declared.contains(QLatin1String("DOUB")))
+                c.type = DataType::Double;
+            if (items.size() == count) {
+                const QString aggregated = aggregatedColumn(items.at(i));
+                if (!aggregated.isEmpty() && isCurrencyColumnOfQuery(db.schema, jetSql, aggregated)) {
+                    c.currencyAggregate = true;
+                    c.computed = false;
+                    c.type = DataType::Currency;
+                }
+            }
+        }
+        c.size = sizeOfType(c.type, c.size);
+        if (c.table.isEmpty() || (!table.isEmpty() && table.compare(c.table, Qt::CaseInsensitive) != 0))
+            oneTable = false;
+        table = c.table;
+        shape->columns.push_back(c);
+    }
+    if (oneTable && kind == StatementKind::Select) {
+        const QString keySql = keyStatement(shape->sqliteSql, table);
+        int rc = 0;
+        if (!keySql.isEmpty() && db.connection->prepare(keySql, &rc)) {
+            QStringList names;
+            for (const ColumnInfo& c : shape->columns)
+                names << quoteIdentifier(c.origin);
+            shape->baseTable = table;
+            shape->keySql = keySql;
+            shape->rowSql = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                            + quoteIdentifier(table) + QStringLiteral(" WHERE rowid = ?1");
+        }
+    }
+    if (db.shapes.size() > 512)
+        db.shapes.clear();
+    db.shapes.insert(jetSql, shape);
+    return shape;
+}
+
+} // namespace dao::detail
