@@ -4,11 +4,10 @@
 #pragma once
 #include <QPointer>
 
+#include "app/shell/dlg_error.h"
 #include "app/shell/error_show.h"
 
 namespace zz {
-
-class dlgError;
 
 class ErrorWindowReporter : public ErrorReporter {
 public:
