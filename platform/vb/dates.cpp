@@ -57,15 +57,11 @@ enum class Order { DMY, MDY, YMD };
 
 Order regionalOrder()
 {
-    const QString f = regionalSettings()->shortDateFormat;
-    const auto d = f.indexOf(QLatin1Char('d'));
-    const auto m = f.indexOf(QLatin1Char('M'));
-    const auto y = f.indexOf(QLatin1Char('y'));
-    if (y >= 0 && y < d && y < m)
-        return Order::YMD;
-    if (m >= 0 && m < d)
-        return Order::MDY;
-    return Order::DMY;
+    switch (regionalSettings()->dateOrder) {
+    case 0: return Order::MDY;
+    case 2: return Order::YMD;
+    default: return Order::DMY;
+    }
 }
 
 struct Parsed {

@@ -169,3 +169,15 @@ TEST(VbDateParts, YearMonthDayAndTime)
     EXPECT_FALSE(isValidSerial(2958466));
     EXPECT_FALSE(isValidSerial(-657435));
 }
+
+TEST(VbDateValue, YearFirstRegionalOrder)
+{
+    RegionalSettings iso = RegionalSettings::fromLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    iso.shortDateFormat = QStringLiteral("yyyy-MM-dd");
+    iso.dateSeparator = QStringLiteral("-");
+    iso.dateOrder = 2;
+    ScopedRegionalLocale scoped(iso);
+    EXPECT_EQ(DateValue(QStringLiteral("2024-12-31")), day(2024, 12, 31));
+    EXPECT_EQ(DateValue(QStringLiteral("24-12-31")), day(2024, 12, 31));
+    EXPECT_EQ(dateToString(day(2024, 12, 31)), QStringLiteral("2024-12-31"));
+}

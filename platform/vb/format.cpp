@@ -23,8 +23,8 @@ struct Decimal {
     bool isZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
-// A double as VB's Format sees it: its 15 significant decimal digits.
-Decimal decimalOf(double x)
+// A double as VB's Format sees it: its 15 significant decimal digits (7 for a Single).
+Decimal decimalOf(double x, int significant = 15)
 {
     Decimal d;
     d.negative = std::signbit(x) && x != 0;
@@ -34,7 +34,7 @@ Decimal decimalOf(double x)
         return d;
     }
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
     // "d.dddddddddddddde[+-]XX"
     std::string s(buf);
     const auto e = s.find('e');
@@ -647,6 +647,8 @@ Decimal decimalOfValue(const Variant& v)
 {
     if (v.holds<Currency>())
         return decimalOf(v.get<Currency>());
+    if (v.holds<float>())
+        return decimalOf(double(v.get<float>()), 7);
     return decimalOf(v.toDouble());
 }
 

@@ -9,9 +9,12 @@
 // groups thousands with the regional separator ("," right before the "." or at the end
 // divides by 1000 per comma), "%" multiplies by 100, "E+"/"E-"/"e+"/"e-" exponent, "\x" the
 // character x, "..." literal text, other characters (blank, "-", "+", "$", "(", ")") stand as
-// they are; up to four sections "positive;negative;zero;null". The value is rounded half away
-// from zero on its decimal digits to the mask's decimals, as VB's Format does ("#0" of 2.5 is
-// "3"). Extra whole digits go where the first digit placeholder stands.
+// they are, wherever they stand (so "# ##0.00" of 5 is " 5,00"); up to four sections
+// "positive;negative;zero;null". The value is taken as its 15 significant decimal digits (7 for
+// a Single, exact for Currency) and rounded half away from zero to the mask's decimals, as VB's
+// Format does ("#0" of 2.5 is "3", "0.00" of 2.675 is "2,68"). A negative value keeps its sign
+// when it rounds to zero ("0" of -0.4 is "-0"), as in VB. Extra whole digits go where the
+// first digit placeholder stands.
 // Examples (Polish): Format(1234.5, "#,##0.00") = "1 234,50" (no-break space),
 // Format(1234.5, "# ##0.00") = "1 234,50" (ordinary blank, a literal), Format(0.5, "0.00") =
 // "0,50", Format(7, "00") = "07", Format(2.5, "#0") = "3".

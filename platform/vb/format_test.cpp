@@ -51,6 +51,8 @@ TEST(VbFormat, GroupedMasksOfTheReports)
         {Currency::fromRaw(12345678), "#,##0.00", s("1") + Nb + s("234,57")},
         {Currency::fromRaw(-50), "#,##0.00", s("-0,01")},
         {float(1.1f), "#,##0.000", s("1,100")},
+        {float(2.675f), "0.00", s("2,68")},     // a Single counts with its 7 digits: 2.675
+        {double(2.675f), "0.00", s("2,67")},    // the same float as a Double: 2.67499995231628
         {std::int32_t(1000000), "#,##0", s("1") + Nb + s("000") + Nb + s("000")},
     });
 }

@@ -91,6 +91,12 @@ RegionalSettings RegionalSettings::fromLocale(const QLocale& locale)
                                    QStringLiteral("So")};
     }
 
+    {
+        const auto d = s.shortDateFormat.indexOf(QLatin1Char('d'));
+        const auto m = s.shortDateFormat.indexOf(QLatin1Char('M'));
+        const auto y = s.shortDateFormat.indexOf(QLatin1Char('y'));
+        s.dateOrder = (y >= 0 && y < d && y < m) ? 2 : (m >= 0 && m < d) ? 0 : 1;
+    }
     s.dateSeparator = separatorOf(s.shortDateFormat, QStringLiteral("dMy"), QStringLiteral("/"));
     s.timeSeparator = separatorOf(s.timeFormat, QStringLiteral("hHms"), QStringLiteral(":"));
     const bool twelveHour = s.timeFormat.contains(QLatin1Char('h'));

@@ -21,6 +21,7 @@ struct RegionalSettings {
     QString dateSeparator;        // "."
     QString timeSeparator;        // ":"
     QString shortDateFormat;      // Qt pattern: "dd.MM.yyyy"
+    int dateOrder = 1;            // Windows' LOCALE_IDATE: 0 month-day-year, 1 day-month-year, 2 year-month-day
     QString longDateFormat;       // Qt pattern: "d MMMM yyyy"
     QString timeFormat;           // Qt pattern: "HH:mm:ss"
     QString shortTimeFormat;      // Qt pattern: "HH:mm"

@@ -13,6 +13,7 @@ TEST(VbRegional, PolishByDefaultAsWindowsGivesIt)
     EXPECT_EQ(s->dateSeparator, QStringLiteral("."));
     EXPECT_EQ(s->timeSeparator, QStringLiteral(":"));
     EXPECT_EQ(s->shortDateFormat, QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(s->dateOrder, 1);
     EXPECT_EQ(s->longDateFormat, QStringLiteral("d MMMM yyyy"));
     EXPECT_EQ(s->timeFormat, QStringLiteral("HH:mm:ss"));
     EXPECT_EQ(s->currencySymbol, QStringLiteral("zł"));
@@ -39,6 +40,7 @@ TEST(VbRegional, ScopedOverrideAndRestore)
         EXPECT_EQ(s->thousandsSeparator, QStringLiteral(","));
         EXPECT_EQ(s->shortDateFormat, QStringLiteral("M/d/yyyy"));
         EXPECT_EQ(s->dateSeparator, QStringLiteral("/"));
+        EXPECT_EQ(s->dateOrder, 0);
         EXPECT_TRUE(s->currencySymbolFirst);
         EXPECT_EQ(s->amDesignator, QStringLiteral("AM"));
         {
