@@ -68,6 +68,8 @@ const RewriteCase kRewrites[] = {
      "SELECT a FROM (SELECT a, b FROM t GROUP BY a, b HAVING count(*) > 1 ORDER BY a) ORDER BY a ASC, Val(b) DESC, c COLLATE BINARY",
      "SELECT a FROM (SELECT a, b FROM t GROUP BY a COLLATE PL, b COLLATE PL HAVING count(*) > 1 "
      "ORDER BY a COLLATE PL) ORDER BY a COLLATE PL ASC, Val(b) COLLATE PL DESC, c COLLATE BINARY"},
+    {"an & that cannot be read stays a syntax error, never SQLite's bitwise AND",
+     "SELECT 'a' & Not b, c &", "SELECT 'a' && Not b, c &&"},
     {"unbalanced parentheses are passed on for SQLite to refuse",
      "SELECT (a & b FROM t)) x", "SELECT ((jet_concat(a, b) COLLATE PL) FROM t)) x"},
 };
@@ -303,6 +305,8 @@ const StatementCase kStatements[] = {
      "SELECT Format(1234.5, '#,##0.00'), Format('2024-03-05', 'dd.mm.yyyy')",
      "1\u00a0234,50|05.03.2024"},
     {"VB's errors fail the statement", nullptr, "SELECT CLng(Null)", "ERROR: Invalid use of Null"},
+    {"an unknown bracketed name fails instead of reading as text", nullptr,
+     "SELECT [Nazwa2] FROM dboko", "ERROR: no such column: Nazwa2"},
 };
 
 class JetStatements : public ::testing::Test {

@@ -431,6 +431,10 @@ void rewriteExpressions(Nodes& items)
         }
         Operand first;
         if (!readOperand(items, i, &first)) {
+            // An "&" whose operands could not be read would be SQLite's bitwise AND: made a
+            // syntax error instead of a silently wrong result.
+            if (items[size_t(i)].isSymbol(QLatin1String("&")))
+                items[size_t(i)].text = QStringLiteral("&&");
             ++i;
             continue;
         }

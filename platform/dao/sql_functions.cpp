@@ -207,6 +207,9 @@ void createFunction(sqlite3* db, const char* name, int argc, bool deterministic,
 
 void registerJetExtensions(sqlite3* db)
 {
+    // Double quotes are names only (the adapter turns Jet's "text" into 'text'): a name that
+    // does not exist must fail instead of becoming a string.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_create_collation_v2(db, "PL", SQLITE_UTF8, nullptr, plCollation, nullptr);
 
     for (const vb::FunctionInfo& f : vb::builtinFunctions()) {
