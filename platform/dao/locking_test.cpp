@@ -1,0 +1,183 @@
+// Several copies of the program on one file: shared, exclusive and read-only opening, the
+// password gate, and recordsets that never block another copy's commit. The other copies
+// are child processes running this test binary with ZZ_DAO_CHILD set.
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <iostream>
+#include <string>
+#include <gtest/gtest.h>
+
+#include "platform/dao/dao_test_support.h"
+
+using namespace dao;
+using namespace dao::testing;
+
+namespace {
+
+// The child's side: "hold shared|exclusive PATH" opens and keeps the file open until its
+// standard input ends; "commit PATH" changes a row and ends. Each reports one line
+// "CHILD OPEN", "CHILD OK" or "CHILD ERROR <number>".
+TEST(DaoChild, Run)
+{
+    const QStringList args = qEnvironmentVariable("ZZ_DAO_CHILD").split(QLatin1Char(' '));
+    if (args.size() < 3)
+        GTEST_SKIP() << "runs only as a child process";
+    try {
+        Database db = dbEngine().defaultWorkspace().OpenDatabase(args[2], args[1] == QLatin1String("exclusive"));
+        if (args[0] == QLatin1String("commit")) {
+            db.Execute(QStringLiteral("UPDATE swkon SET Nazwa = 'Z procesu' WHERE Indkon = 2"));
+            std::cout << "CHILD OK" << std::endl;
+            return;
+        }
+        std::cout << "CHILD OPEN" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+    } catch (const vb::VbError& e) {
+        std::cout << "CHILD ERROR " << e.number() << std::endl;
+    }
+}
+
+class Child {
+public:
+    Child(const QString& action, const QString& mode, const QString& path)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ZZ_DAO_CHILD"), action + QLatin1Char(' ') + mode + QLatin1Char(' ') + path);
+        m_process.setProcessEnvironment(env);
+        m_process.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=DaoChild.Run"), QStringLiteral("--gtest_brief=1")});
+    }
+    ~Child()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(30000))
+            m_process.kill();
+    }
+    // The child's report: "OPEN", "OK" or "ERROR <number>".
+    QString report()
+    {
+        while (true) {
+            const qsizetype at = m_output.indexOf("CHILD ");
+            if (at >= 0 && m_output.indexOf('\n', at) > at)
+                return QString::fromUtf8(m_output.mid(at + 6, m_output.indexOf('\n', at) - at - 6)).trimmed();
+            if (!m_process.waitForReadyRead(30000))
+                return QStringLiteral("no report");
+            m_output += m_process.readAllStandardOutput();
+        }
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+class LockingTest : public DaoTest {
+protected:
+    void SetUp() override { createSample(); }
+};
+
+TEST_F(LockingTest, SharedOpensExcludeAnExclusiveOne)
+{
+    Child first(QStringLiteral("hold"), QStringLiteral("shared"), path());
+    Child second(QStringLiteral("hold"), QStringLiteral("shared"), path());
+    ASSERT_EQ(first.report(), QStringLiteral("OPEN"));
+    ASSERT_EQ(second.report(), QStringLiteral("OPEN"));
+    Child third(QStringLiteral("hold"), QStringLiteral("exclusive"), path());
+    EXPECT_EQ(third.report(), QStringLiteral("ERROR 3045"));
+    EXPECT_EQ(errorOf([&] { openSample(true); }), err::FileInUse);
+    EXPECT_EQ(errorOf([&] { dbEngine().CompactDatabase(path(), this->path(QStringLiteral("kopia.mdb"))); }), err::FileInUse);
+}
+
+TEST_F(LockingTest, AnExclusiveOpenExcludesEveryOther)
+{
+    {
+        Child holder(QStringLiteral("hold"), QStringLiteral("exclusive"), path());
+        ASSERT_EQ(holder.report(), QStringLiteral("OPEN"));
+        EXPECT_EQ(errorOf([&] { openSample(); }), err::FileInUse);
+        EXPECT_EQ(errorOf([&] { openSample(false, true); }), err::FileInUse);
+    }
+    EXPECT_EQ(errorOf([&] { openSample().Close(); }), 0); // free again once the holder ends
+}
+
+TEST_F(LockingTest, OpenRecordsetsDoNotBlockAnotherCopysCommit)
+{
+    Database db = openSample();
+    Recordset snapshot = db.OpenRecordset(QStringLiteral("SELECT * FROM swkon"), RecordsetType::Snapshot);
+    Recordset dynaset = db.OpenRecordset(QStringLiteral("SELECT * FROM swkon ORDER BY Indkon"));
+    Recordset forward = db.OpenRecordset(QStringLiteral("SELECT * FROM swkon"), RecordsetType::ForwardOnly);
+    EXPECT_EQ(dynaset.value(QStringLiteral("Symbol")), vb::Variant(QStringLiteral("ABC")));
+    Child writer(QStringLiteral("commit"), QStringLiteral("shared"), path());
+    EXPECT_EQ(writer.report(), QStringLiteral("OK"));
+    dynaset.MoveNext();
+    EXPECT_EQ(dynaset.value(QStringLiteral("Nazwa")), vb::Variant(QStringLiteral("Z procesu")));
+}
+
+TEST_F(LockingTest, ReadOnlyOpenRefusesWrites)
+{
+    Database db = openSample(false, true);
+    EXPECT_FALSE(db.Updatable());
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("DELETE FROM swkon")); }), err::ReadOnly);
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swkon"));
+    EXPECT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(errorOf([&] { rs.AddNew(); }), err::ReadOnly);
+    EXPECT_EQ(errorOf([&] { rs.Edit(); }), err::ReadOnly);
+    EXPECT_EQ(errorOf([&] { db.NewPassword({}, QStringLiteral("x")); }), err::ReadOnly);
+}
+
+TEST_F(LockingTest, MissingFileAndNonDatabase)
+{
+    EXPECT_EQ(errorOf([&] { dbEngine().defaultWorkspace().OpenDatabase(path(QStringLiteral("brak.mdb"))); }), err::FileNotFound);
+    QFile junk(path(QStringLiteral("junk.mdb")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_EQ(errorOf([&] { dbEngine().defaultWorkspace().OpenDatabase(junk.fileName()); }), err::UnrecognizedFormat);
+}
+
+TEST_F(LockingTest, PasswordGatesOpeningAndChangesOnlyUnderTheExclusiveLock)
+{
+    const QString secret = QStringLiteral("Tajne-Hasło1");
+    const QString file = createSample(QStringLiteral("chroniona.mdb"), secret);
+    Workspace ws = dbEngine().defaultWorkspace();
+    for (const QString& wrong : {QString(), QStringLiteral("tajne-hasło1")}) {
+        try {
+            ws.OpenDatabase(file, false, false, wrong);
+            FAIL() << "opened with a wrong password";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.number(), err::WrongPassword);
+            EXPECT_FALSE(e.description().contains(secret));
+        }
+    }
+    Database shared = ws.OpenDatabase(file, false, false, secret);
+    EXPECT_EQ(errorOf([&] { shared.NewPassword(secret, QStringLiteral("nowe")); }), err::SharedPasswordChange);
+    shared.Close();
+
+    Database exclusive = ws.OpenDatabase(file, true, false, secret);
+    EXPECT_EQ(errorOf([&] { exclusive.NewPassword(QStringLiteral("zle"), QStringLiteral("nowe")); }), err::WrongPassword);
+    exclusive.NewPassword(secret, QStringLiteral("nowe"));
+    exclusive.Close();
+    EXPECT_EQ(errorOf([&] { ws.OpenDatabase(file, false, false, secret); }), err::WrongPassword);
+    Database again = ws.OpenDatabase(file, true, false, QStringLiteral("nowe"));
+    again.NewPassword(QStringLiteral("nowe"), QString());
+    again.Close();
+    EXPECT_EQ(errorOf([&] { ws.OpenDatabase(file).Close(); }), 0);
+
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(raw.readAll().contains(secret.toUtf8()));
+}
+
+TEST_F(LockingTest, AWriteLockHeldPastTheTimeoutIs3261)
+{
+    Database first = openSample();
+    Database second = dbEngine().CreateWorkspace({}, QStringLiteral("admin")).OpenDatabase(path());
+    Workspace ws = dbEngine().defaultWorkspace();
+    ws.BeginTrans();
+    first.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'a'"));
+    EXPECT_EQ(errorOf([&] { second.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'b'")); }), err::TableLocked);
+    ws.Rollback();
+    EXPECT_EQ(second.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'b'")), 2);
+}
+
+} // namespace
