@@ -1,0 +1,132 @@
+// Compaction, repair and structure upgrades keep every row; a compaction that fails
+// leaves the original file as it was.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "platform/dao/dao_test_support.h"
+
+using namespace dao;
+using namespace dao::testing;
+
+namespace {
+
+QByteArray digest(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256) : QByteArray();
+}
+
+class MaintenanceTest : public DaoTest {
+protected:
+    QStringList symbols(Database db)
+    {
+        QStringList list;
+        for (Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Symbol FROM swkon ORDER BY Indkon"), RecordsetType::Snapshot);
+             !rs.Eof(); rs.MoveNext())
+            list << rs.value(QStringLiteral("Symbol")).toString();
+        return list;
+    }
+};
+
+TEST_F(MaintenanceTest, CompactionKeepsRowsAndPassword)
+{
+    const QString source = createSample(QStringLiteral("firma.mdb"), QStringLiteral("haslo"));
+    {
+        Database db = dbEngine().defaultWorkspace().OpenDatabase(source, false, false, QStringLiteral("haslo"));
+        for (int i = 0; i < 200; ++i)
+            db.Execute(QStringLiteral("INSERT INTO swjed (Indjed) VALUES (?)"), dbFailOnError, {vb::Variant(QString::number(i))});
+        db.Execute(QStringLiteral("DELETE FROM swjed WHERE Indjed LIKE '1*'"));
+        db.Close();
+    }
+    const QByteArray before = digest(source);
+    const QString target = path(QStringLiteral("po defrag.mdb"));
+    EXPECT_EQ(errorOf([&] { dbEngine().CompactDatabase(source, target, QStringLiteral("zle")); }), err::WrongPassword);
+    dbEngine().CompactDatabase(source, target, QStringLiteral("haslo"));
+    EXPECT_EQ(digest(source), before);
+    EXPECT_EQ(errorOf([&] { dbEngine().CompactDatabase(source, target, QStringLiteral("haslo")); }), err::DatabaseExists);
+
+    Workspace ws = dbEngine().defaultWorkspace();
+    EXPECT_EQ(errorOf([&] { ws.OpenDatabase(target); }), err::WrongPassword);
+    Database copy = ws.OpenDatabase(target, false, false, QStringLiteral("haslo"));
+    EXPECT_EQ(symbols(copy), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
+    EXPECT_EQ(copy.Execute(QStringLiteral("UPDATE swjed SET Nazwa = Nazwa")), 90);
+    EXPECT_EQ(copy.TableDefs(QStringLiteral("swkon")).field(QStringLiteral("Nazwa"))->size, 40);
+    EXPECT_EQ(errorOf([&] { copy.Execute(QStringLiteral("DELETE FROM swgko")); }), err::RelatedRecordsExist);
+    copy.Close();
+
+    // In place, as the maintenance commands may ask for.
+    dbEngine().CompactDatabase(target, target, QStringLiteral("haslo"));
+    EXPECT_EQ(symbols(ws.OpenDatabase(target, false, false, QStringLiteral("haslo"))), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
+}
+
+TEST_F(MaintenanceTest, FailedCompactionLeavesTheOriginalUntouched)
+{
+    const QString source = createSample();
+    const QByteArray before = digest(source);
+    const QStringList filesBefore = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_NE(errorOf([&] { dbEngine().CompactDatabase(source, path(QStringLiteral("brak/kopia.mdb"))); }), 0);
+    EXPECT_EQ(digest(source), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+    EXPECT_EQ(symbols(openSample()), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
+}
+
+TEST_F(MaintenanceTest, RepairKeepsRows)
+{
+    createSample();
+    dbEngine().RepairDatabase(path());
+    EXPECT_EQ(symbols(openSample()), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
+    EXPECT_EQ(errorOf([&] { dbEngine().RepairDatabase(path()); }), err::FileInUse);
+}
+
+TEST_F(MaintenanceTest, StructureUpgradeAddsFieldsIndexesAndRelationsKeepingRows)
+{
+    createSample();
+    Database shared = openSample();
+    EXPECT_EQ(errorOf([&] { shared.addField(QStringLiteral("swkon"), {QStringLiteral("Nowe"), DataType::Long}); }),
+              err::ExclusiveNeeded);
+    shared.Close();
+
+    Database db = openSample(true);
+    db.addField(QStringLiteral("swkon"), {QStringLiteral("Email"), DataType::Text, 50});
+    FieldDef flag{QStringLiteral("Vip"), DataType::Boolean, 0, false, true};
+    flag.defaultValue = QStringLiteral("False");
+    db.addField(QStringLiteral("swkon"), flag);
+    // A Required field without a default cannot be filled in for the existing rows.
+    EXPECT_EQ(errorOf([&] { db.addField(QStringLiteral("swkon"), {QStringLiteral("Kod"), DataType::Text, 10, false, true}); }),
+              err::RequiredField);
+    db.createIndex(QStringLiteral("swkon"), {QStringLiteral("Nazwa"), {QStringLiteral("Nazwa")}});
+    EXPECT_EQ(errorOf([&] { db.createIndex(QStringLiteral("swkon"), {QStringLiteral("Uniq"), {QStringLiteral("Indgko")}, false, true}); }), 0);
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE swkon SET Indgko = 1")); }), err::DuplicateKey);
+
+    TableDef prices{QStringLiteral("swcen"),
+                    {{QStringLiteral("Indcen"), DataType::Long, 0, true},
+                     {QStringLiteral("Indkon"), DataType::Long},
+                     {QStringLiteral("Cena"), DataType::Currency}},
+                    {{QStringLiteral("PrimaryKey"), {QStringLiteral("Indcen")}, true, true}}};
+    db.createTable(prices);
+    db.Execute(QStringLiteral("INSERT INTO swcen (Indkon, Cena) VALUES (1, 5)"));
+    db.createRelation({QStringLiteral("swkonswcen"), QStringLiteral("swkon"), {QStringLiteral("Indkon")},
+                       QStringLiteral("swcen"), {QStringLiteral("Indkon")}, true});
+    EXPECT_EQ(errorOf([&] { db.createTable(prices); }), err::TableExists);
+    EXPECT_EQ(errorOf([&] { db.createRelation({QStringLiteral("bez"), QStringLiteral("swkon"), {QStringLiteral("Nazwa")},
+                                              QStringLiteral("swcen"), {QStringLiteral("Indkon")}}); }),
+              err::RelationWithoutIndex);
+
+    EXPECT_EQ(symbols(db), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
+    Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swkon WHERE Indkon = 1"));
+    EXPECT_EQ(rs.value(QStringLiteral("Vip")), vb::Variant(false));
+    EXPECT_EQ(rs.Fields(QStringLiteral("Email")).Size(), 50);
+    const TableDef kon = db.TableDefs(QStringLiteral("swkon"));
+    EXPECT_EQ(kon.fields.back().name, QStringLiteral("Vip"));
+    EXPECT_TRUE(kon.field(QStringLiteral("Vip"))->required);
+    EXPECT_EQ(db.Relations().size(), 2u);
+    // The new relation deletes prices with their contractor; the old one still holds.
+    db.Execute(QStringLiteral("DELETE FROM swkon WHERE Indkon = 1"));
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE swcen SET Cena = 1")), 0);
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("INSERT INTO swcen (Indkon) VALUES (42)")); }), err::RelatedRecordRequired);
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("DELETE FROM swgko")); }), err::RelatedRecordsExist);
+}
+
+} // namespace
