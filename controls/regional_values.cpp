@@ -30,9 +30,11 @@ RegionalValues RegionalValues::current()
     v.thousandsSeparator = settings->thousandsSeparator;
     const QString percent = vb::formatText(vb::Variant(1.0), QStringLiteral("Percent"));
     v.percentSign = percent.isEmpty() ? QString() : percent.right(1);
-    // The amount 1 with two decimals and its separator takes four characters; the symbol
-    // is what follows, with any grouping separator taken out.
-    QString currency = vb::formatText(vb::Variant(1.0), QStringLiteral("Currency")).mid(4);
+    // The symbol is what the money format of 1 shows besides the amount "1,00", grouping
+    // separators taken out; where the symbol follows the amount this is the text after
+    // the amount's four characters, blank included (" zł").
+    QString currency = vb::formatText(vb::Variant(1.0), QStringLiteral("Currency"));
+    currency.remove(QStringLiteral("1") + v.decimalSeparator + QStringLiteral("00"));
     if (!v.thousandsSeparator.isEmpty())
         currency.remove(v.thousandsSeparator);
     v.currencySymbol = currency;
