@@ -665,10 +665,12 @@ const std::vector<FunctionInfo>& builtinFunctions()
         {"RTrim", 1, 1, true, [](Args a) { return RTrim(a[0]); }},
         {"UCase", 1, 1, true, [](Args a) { return UCase(a[0]); }},
         {"LCase", 1, 1, true, [](Args a) { return LCase(a[0]); }},
+        // In a query InStr compares as text (without case), as Jet does, unless told otherwise.
         {"InStr", 2, 4, true, [](Args a) {
+             const Variant text(std::int32_t(1));
              if (a.size() == 2)
-                 return InStr(a[0], a[1]);
-             return InStr(a[0], a[1], a[2], arg(a, 3));
+                 return InStr(Variant(std::int32_t(1)), a[0], a[1], text);
+             return InStr(a[0], a[1], a[2], a.size() > 3 ? a[3] : text);
          }},
         {"Chr", 1, 1, true, [](Args a) { return Chr(a[0]); }},
         {"ChrW", 1, 1, true, [](Args a) { return ChrW(a[0]); }},

@@ -116,7 +116,9 @@ Variant StrReverse(const Variant& s);
 // One entry per function name the SQL dialect registers, with VB's name as Jet spells it
 // ("CStr", "Left", "Date", ...) and its number of arguments. `call` receives exactly the
 // arguments given (minArgs <= count <= maxArgs; maxArgs -1 = any number) and may throw
-// vb::VbError. "Date" and "Now" are not deterministic; everything else is.
+// vb::VbError. "Date" and "Now" are not deterministic; everything else is. As in Jet, the
+// table's "InStr" compares as text (without case) unless its fourth argument says 0; the C++
+// InStr above keeps VB's binary default.
 struct FunctionInfo {
     const char* name;
     int minArgs;

@@ -297,8 +297,12 @@ TEST(VbFunctions, RegistrationTable)
     const FunctionInfo* instr = findBuiltinFunction(u"InStr");
     const Variant args2[] = {S("abc"), S("c")};
     const Variant args4[] = {L(1), S("abc"), S("C"), L(1)};
+    const Variant args2Text[] = {S("abc"), S("C")};
+    const Variant args4Binary[] = {L(1), S("abc"), S("C"), L(0)};
     EXPECT_EQ(instr->call(std::span<const Variant>(args2)), L(3));
     EXPECT_EQ(instr->call(std::span<const Variant>(args4)), L(3));
+    EXPECT_EQ(instr->call(std::span<const Variant>(args2Text)), L(3)) << "Jet compares as text";
+    EXPECT_EQ(instr->call(std::span<const Variant>(args4Binary)), L(0));
 
     const FunctionInfo* format = findBuiltinFunction(u"Format");
     const Variant fargs[] = {D(1234.5), S("#,##0.00")};
