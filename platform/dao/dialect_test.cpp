@@ -8,6 +8,7 @@
 #include <QDate>
 #include <sqlite3.h>
 
+#include "platform/dao/dao_test_support.h"
 #include "platform/dao/jet_dialect.h"
 #include "platform/dao/jet_like.h"
 #include "platform/dao/sql_functions.h"
@@ -381,6 +382,39 @@ TEST_F(JetStatements, LikeReplacesSqlitesLikeButNotGlob)
 {
     EXPECT_EQ(run(u"SELECT 'abc' GLOB 'a*', 'ABC' GLOB 'a*', 'a%' LIKE 'a%', 'ab' LIKE 'a%'"_s),
               QStringList{u"1|0|1|0"_s});
+}
+
+} // namespace
+
+// ---- the same through the database layer ------------------------------------------------
+
+namespace {
+
+class DialectThroughDatabase : public dao::testing::DaoTest {};
+
+TEST_F(DialectThroughDatabase, RecordsetsOfJetSqlSortAndMatchInPolish)
+{
+    createSample();
+    dao::Database db = openSample();
+    const char* names[][2] = {{"LIS", "lis"}, {"LOD", "Łódź"}, {"AB2", "ąbel"}, {"MAZ", "Mazur"}};
+    for (const auto& [symbol, name] : names)
+        db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena) VALUES (?, ?, False, 1, 1)"_s,
+                   dao::dbFailOnError, {vb::Variant(symbol), vb::Variant(QString::fromUtf8(name))});
+
+    dao::Recordset rs = db.OpenRecordset(
+        u"SELECT Symbol & ' - ' & Nazwa, Cstr(Cena) & \" zł\" FROM swkon WHERE Nazwa NOT LIKE 'ż*' And Aktywny = ? ORDER BY Nazwa"_s,
+        dao::RecordsetType::Snapshot, 0, {vb::Variant(false)});
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << rs.Fields(0).Value().toString() + u'|' + rs.Fields(1).Value().toString();
+    EXPECT_EQ(rows.join(u'\n').toStdString(),
+              "AB2 - ąbel|1 zł\nLIS - lis|1 zł\nLOD - Łódź|1 zł\nMAZ - Mazur|1 zł");
+
+    dao::Recordset active = db.OpenRecordset(
+        u"SELECT Cstr(Cena) & ' zł', Round(Cena * 1000, 0) / 1000 FROM swkon WHERE Aktywny = True"_s,
+        dao::RecordsetType::Snapshot);
+    EXPECT_EQ(active.Fields(0).Value(), vb::Variant(u"10,5 zł"_s));
+    EXPECT_EQ(active.Fields(1).Value().toDouble(), 10.5);
 }
 
 } // namespace
