@@ -39,10 +39,17 @@ QString describe(const dao::RelationDef& r)
 void compareTable(const dao::TableDef& expected, const dao::TableDef& actual)
 {
     SCOPED_TRACE(s(expected.name));
-    ASSERT_EQ(actual.fields.size(), expected.fields.size());
-    for (size_t i = 0; i < expected.fields.size(); ++i)
-        EXPECT_EQ(s(describe(actual.fields[i])), s(describe(expected.fields[i])));
+    // by name: a column added to an older file comes last, as in Jet
     QStringList want, have;
+    for (const dao::FieldDef& f : expected.fields)
+        want << describe(f);
+    for (const dao::FieldDef& f : actual.fields)
+        have << describe(f);
+    want.sort(Qt::CaseInsensitive);
+    have.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(s(have.join(QLatin1Char('\n'))), s(want.join(QLatin1Char('\n'))));
+    want.clear();
+    have.clear();
     for (const dao::IndexDef& ix : expected.indexes)
         want << describe(ix);
     for (const dao::IndexDef& ix : actual.indexes)
