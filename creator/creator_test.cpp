@@ -337,6 +337,11 @@ TEST_F(Daroduv, UpgradeFailureAnswersErrorAndLeavesTheFileAsItWas)
     EXPECT_NE(runDaroduv({"A|" + file("brak.mdb")}).exitCode, 0);
     EXPECT_EQ(status(), "Error");
     EXPECT_FALSE(QFile::exists(file("brak.mdb")));
+
+    // an upgrade command without a file still answers
+    resetStatus();
+    EXPECT_NE(runDaroduv({"A|"}).exitCode, 0);
+    EXPECT_EQ(status(), "Error");
 }
 
 } // namespace

@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QTextStream>
-#include <cstdio>
-#include <memory>
 
-#include "app/shell/program_info.h"
 #include "creator/command_line.h"
 #include "creator/creator_window.h"
 #include "creator/database_creator.h"
 #include "creator/stdin_password.h"
+#include "creator/update_status.h"
 #include "creator/upgrade_command.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/vb_error.h"
@@ -55,6 +53,11 @@ int main(int argc, char** argv)
         return creator::runUpgradeCommand(command.file, creator::readPasswordFromStdin, out, err);
     }
     case creator::Command::Kind::Invalid:
+        // a program waiting for an upgrade's answer gets one whatever went wrong
+        if (!args.isEmpty() && args.first().startsWith(QLatin1String("A|"), Qt::CaseInsensitive)) {
+            QCoreApplication app(argc, argv);
+            creator::writeUpdateStatus(false);
+        }
         err << command.error << '\n' << creator::usageText();
         return 2;
     }
