@@ -1,0 +1,63 @@
+// Focus events of the box and the application's focus changes, filtered down to what the
+// user did.
+#include "controls/focus_watch.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QWidget>
+
+namespace zan {
+
+FocusWatch::FocusWatch(QWidget* control, QWidget* box)
+    : QObject(control), m_control(control), m_box(box)
+{
+    box->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &FocusWatch::focusChanged);
+}
+
+bool FocusWatch::inside(const QWidget* w) const
+{
+    return w && m_control && (w == m_control || m_control->isAncestorOf(w));
+}
+
+bool FocusWatch::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_box)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        m_inside = true;
+        if (!m_boxFocused) {
+            m_boxFocused = true;
+            if (boxIn)
+                boxIn();
+        }
+    } else if (event->type() == QEvent::FocusOut) {
+        // The whole program lost the activation: the box keeps the focus for the user.
+        if (!QApplication::activeWindow())
+            return false;
+        if (m_boxFocused) {
+            m_boxFocused = false;
+            if (boxOut)
+                boxOut();
+        }
+    }
+    return false;
+}
+
+void FocusWatch::focusChanged(QWidget* old, QWidget* now)
+{
+    Q_UNUSED(old);
+    if (!now)
+        return; // the program lost the activation
+    if (inside(now)) {
+        m_inside = true;
+        return;
+    }
+    if (!m_inside)
+        return;
+    m_inside = false;
+    if (controlExit)
+        controlExit();
+}
+
+} // namespace zan
