@@ -157,4 +157,27 @@ QString render(const Node& node)
     return out;
 }
 
+QString render(const std::vector<Node>& items, qsizetype from, qsizetype to)
+{
+    QString out;
+    for (qsizetype i = from; i < to; ++i)
+        renderInto(out, items[size_t(i)]);
+    return out;
+}
+
+qsizetype nextNonSpace(const std::vector<Node>& items, qsizetype i)
+{
+    while (i < qsizetype(items.size()) && items[size_t(i)].isSpace())
+        ++i;
+    return i;
+}
+
+qsizetype prevNonSpace(const std::vector<Node>& items, qsizetype i)
+{
+    --i;
+    while (i >= 0 && items[size_t(i)].isSpace())
+        --i;
+    return i;
+}
+
 } // namespace dao::jet

@@ -61,5 +61,12 @@ std::vector<Node> parse(QStringView sql);
 // blank, so that SQLite never reads them as the start of a comment.
 QString render(const std::vector<Node>& nodes);
 QString render(const Node& node);
+// The text of the tokens [from, to) of one level.
+QString render(const std::vector<Node>& items, qsizetype from, qsizetype to);
+
+// The first token at or after `i` that is not a blank (items.size() when there is none),
+// and the last one before `i` (-1 when there is none).
+qsizetype nextNonSpace(const std::vector<Node>& items, qsizetype i);
+qsizetype prevNonSpace(const std::vector<Node>& items, qsizetype i);
 
 } // namespace dao::jet

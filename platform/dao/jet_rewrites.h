@@ -1,0 +1,27 @@
+// The rewrite passes of the Jet dialect adapter, in the order toSqlite() runs them. Each
+// works on one level of the token tree and descends into its groups. Internal to dao.
+#pragma once
+#include <vector>
+#include <QLatin1String>
+
+#include "platform/dao/jet_lexer.h"
+
+namespace dao::jet {
+
+// Appended to text that must sort, group and compare as the text columns do.
+inline constexpr QLatin1String kCollatePl(" COLLATE PL");
+
+// "text" -> 'text', [name] -> "name", #date# -> 'ISO date', True/False -> -1/0,
+// DISTINCTROW dropped, Left( and Right( quoted (SQLite reads LEFT/RIGHT as join words).
+void rewriteLiterals(std::vector<Node>& items);
+// DELETE * FROM t and DELETE t.* FROM t -> DELETE FROM t.
+void rewriteDeleteStar(std::vector<Node>& items);
+// "&", "\", Mod and "/" with VB's precedence; COLLATE PL on lone text-function calls.
+void rewriteExpressions(std::vector<Node>& items);
+// SELECT TOP n ... -> SELECT ... LIMIT n (a UNION member becomes a subquery).
+void rewriteTop(std::vector<Node>& items);
+// COLLATE PL on ORDER BY and GROUP BY terms; a UNION with an ORDER BY becomes a select
+// over the union, since SQLite cannot collate the ORDER BY of a union of groups.
+void addCollations(std::vector<Node>& items);
+
+} // namespace dao::jet
