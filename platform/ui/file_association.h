@@ -1,0 +1,13 @@
+// Which program the desktop would open a file with: the Linux side of asking the shell for
+// the program associated with a file before handing the file over to it.
+#pragma once
+#include <QString>
+
+namespace ui {
+
+// The desktop entry ("org.gnome.Evince.desktop") that opens files of the MIME type of the
+// file at `path` (judged by its name and content), as "xdg-mime query default" tells; empty
+// when no program is associated or the query cannot be run.
+QString associatedApplication(const QString& path);
+
+} // namespace ui
