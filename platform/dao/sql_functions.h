@@ -8,8 +8,18 @@ struct sqlite3;
 
 namespace dao {
 
-// Registers the collation "PL" and the Jet functions on a connection. Call once per
-// connection, right after opening it.
+// Prepares a connection for the SQL that toSqlite() writes. Call once per connection,
+// right after opening it. Registers:
+//  - the collation "PL" (comparePl below);
+//  - VB's built-in functions (vb::builtinFunctions(): CStr, Val, Round, IIf, Switch, Nz,
+//    DateValue, Date, Format, Left, ...), overriding SQLite's functions of the same name and
+//    argument count (round, trim, iif, date(), ...); dates come back as the stored ISO text;
+//  - jet_concat(a, ...) for "&", jet_intdiv(a, b) for "" and jet_mod(a, b) for Mod;
+//  - like(pattern, text) with Jet's wildcards, so LIKE and NOT LIKE follow Jet on this
+//    connection ("%" and "_" are ordinary characters; GLOB is unchanged).
+// A VB run-time error inside a function fails the statement with VB's description.
+// Double-quoted strings are turned off for DML (SQLITE_DBCONFIG_DQS_DML), so that an unknown
+// "name" fails instead of reading as text.
 void registerJetExtensions(sqlite3* db);
 
 // Polish alphabetical order without case (a ą b c ć d e ę ... z ź ż): negative, zero or
