@@ -34,6 +34,7 @@ struct ColumnInfo {
 struct QueryShape {
     QString sqliteSql;
     std::vector<ColumnInfo> columns;
+    QHash<QString, int> columnIndex; // lower-case name -> first column of that name
     QString baseTable;    // the one table an updatable dynaset writes
     QString keySql;       // the statement with the row id of baseTable in front
     QString rowSql;       // reads one row of baseTable by row id
@@ -89,7 +90,6 @@ struct RecordsetState {
     bool updatable = false;
     std::shared_ptr<const QueryShape> shape;
     std::vector<ColumnInfo> columns;
-    QHash<QString, int> columnIndex;                 // lower-case name -> index
     std::vector<std::vector<vb::Variant>> rows;       // rows read at open (not keyed)
     std::vector<qint64> keys;                         // row ids of a keyed dynaset
     qsizetype pos = -1;                               // -1 before the first, size() after the last

@@ -108,8 +108,6 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
     } else {
         readRows(db, stmt, *rs, context);
     }
-    for (int i = int(rs->columns.size()) - 1; i >= 0; --i)
-        rs->columnIndex.insert(rs->columns[size_t(i)].name.toLower(), i);
     rs->pos = 0;
     std::erase_if(db.recordsets, [](const std::weak_ptr<RecordsetState>& w) {
         auto r = w.lock();

@@ -157,6 +157,8 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
         table = c.table;
         shape->columns.push_back(c);
     }
+    for (int i = int(shape->columns.size()) - 1; i >= 0; --i)
+        shape->columnIndex.insert(shape->columns[size_t(i)].name.toLower(), i);
     if (oneTable && kind == StatementKind::Select) {
         const QString keySql = keyStatement(shape->sqliteSql, table);
         int rc = 0;

@@ -437,8 +437,8 @@ Field Recordset::Fields(int index) const
 Field Recordset::Fields(const QString& name) const
 {
     const RecordsetState& rs = state();
-    auto it = rs.columnIndex.constFind(name.toLower());
-    if (it != rs.columnIndex.constEnd())
+    auto it = rs.shape->columnIndex.constFind(name.toLower());
+    if (it != rs.shape->columnIndex.constEnd())
         return Field(m_state, *it);
     // "table.field" names a column by its source.
     const qsizetype dot = name.indexOf(QLatin1Char('.'));

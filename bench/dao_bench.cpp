@@ -1,0 +1,216 @@
+// The database layer against raw prepared SQLite statements doing the same work in the same
+// run: 100,000 rows added through a recordset in one transaction, and 100,000 keyed
+// look-ups with a parameter by an integer key and by a text key (PL collation).
+// Each pair is "<case>/dao" and "<case>/raw"; the ratio dao/raw is printed at the end.
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+
+#include "platform/dao/db_engine.h"
+#include "platform/dao/sql_functions.h"
+
+using namespace dao;
+
+namespace {
+
+constexpr int Rows = 100000;
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+QString keyText(int i) { return QStringLiteral("K%1").arg(i, 6, 10, QLatin1Char('0')); }
+
+// A fresh database with the benchmark table, filled with `rows` rows.
+QString makeDatabase(const QString& name, int rows)
+{
+    const QString path = folder().filePath(name);
+    QFile::remove(path);
+    Workspace ws = dbEngine().CreateWorkspace({}, QStringLiteral("admin"));
+    Database db = ws.CreateDatabase(path);
+    db.createTable({QStringLiteral("towar"),
+                    {{QStringLiteral("Indpro"), DataType::Long, 0, true, false, false, {}, {}},
+                     {QStringLiteral("Kod"), DataType::Text, 20, false, true, false, {}, {}},
+                     {QStringLiteral("Nazwa"), DataType::Text, 60, false, false, true, {}, {}},
+                     {QStringLiteral("Cena"), DataType::Currency, 0, false, false, false, {}, {}}},
+                    {{QStringLiteral("PrimaryKey"), {QStringLiteral("Indpro")}, true, true},
+                     {QStringLiteral("Kod"), {QStringLiteral("Kod")}, false, true}}});
+    if (rows > 0) {
+        ws.BeginTrans();
+        for (int i = 1; i <= rows; ++i)
+            db.Execute(QStringLiteral("INSERT INTO towar (Kod, Nazwa, Cena) VALUES (?, ?, ?)"), dbFailOnError,
+                       {vb::Variant(keyText(i)), vb::Variant(QStringLiteral("Towar %1").arg(i)), vb::Variant(i * 0.01)});
+        ws.CommitTrans();
+    }
+    db.Close();
+    ws.Close();
+    return path;
+}
+
+sqlite3* openRaw(const QString& path)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    registerJetExtensions(db);
+    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+    return db;
+}
+
+void AddNew_dao(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = makeDatabase(QStringLiteral("add_dao.mdb"), 0);
+        Workspace ws = dbEngine().CreateWorkspace({}, QStringLiteral("admin"));
+        Database db = ws.OpenDatabase(path);
+        state.ResumeTiming();
+        ws.BeginTrans();
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM towar WHERE Indpro = 0"));
+        Field kod = rs[QStringLiteral("Kod")], nazwa = rs[QStringLiteral("Nazwa")], cena = rs[QStringLiteral("Cena")];
+        for (int i = 1; i <= Rows; ++i) {
+            rs.AddNew();
+            kod = vb::Variant(keyText(i));
+            nazwa = vb::Variant(QStringLiteral("Towar"));
+            cena = vb::Variant(i * 0.01);
+            rs.Update();
+        }
+        ws.CommitTrans();
+        state.PauseTiming();
+        ws.Close();
+        state.ResumeTiming();
+    }
+}
+
+void AddNew_raw(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString path = makeDatabase(QStringLiteral("add_raw.mdb"), 0);
+        sqlite3* db = openRaw(path);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO towar (Kod, Nazwa, Cena) VALUES (?, ?, ?)", -1, &insert, nullptr);
+        for (int i = 1; i <= Rows; ++i) {
+            const QByteArray kod = keyText(i).toUtf8();
+            const QByteArray nazwa = QStringLiteral("Towar").toUtf8();
+            sqlite3_bind_text(insert, 1, kod.constData(), int(kod.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 2, nazwa.constData(), int(nazwa.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 3, i * 0.01);
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                state.SkipWithError("insert failed");
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+const QString& lookupDatabase()
+{
+    static const QString path = makeDatabase(QStringLiteral("lookup.mdb"), Rows);
+    return path;
+}
+
+template <bool ByText>
+void Lookup_dao(benchmark::State& state)
+{
+    Workspace ws = dbEngine().CreateWorkspace({}, QStringLiteral("admin"));
+    Database db = ws.OpenDatabase(lookupDatabase());
+    const QString sql = ByText ? QStringLiteral("SELECT * FROM towar WHERE Kod = ?") : QStringLiteral("SELECT * FROM towar WHERE Indpro = ?");
+    double total = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= Rows; ++i) {
+            const vb::Variant key = ByText ? vb::Variant(keyText(i).toLower()) : vb::Variant(std::int32_t(i));
+            Recordset rs = db.OpenRecordset(sql, RecordsetType::Snapshot, 0, {key});
+            total += rs.Fields(3).Value().toDouble();
+            rs.Close();
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    ws.Close();
+}
+
+template <bool ByText>
+void Lookup_raw(benchmark::State& state)
+{
+    sqlite3* db = openRaw(lookupDatabase());
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, ByText ? "SELECT * FROM towar WHERE Kod = ?" : "SELECT * FROM towar WHERE Indpro = ?", -1, &select, nullptr);
+    double total = 0;
+    for (auto _ : state) {
+        for (int i = 1; i <= Rows; ++i) {
+            if (ByText) {
+                const QByteArray key = keyText(i).toLower().toUtf8();
+                sqlite3_bind_text(select, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+            } else {
+                sqlite3_bind_int(select, 1, i);
+            }
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                // Read the whole row, as a recordset does.
+                for (int c = 0; c < sqlite3_column_count(select); ++c)
+                    benchmark::DoNotOptimize(sqlite3_column_text(select, c));
+                total += sqlite3_column_double(select, 3);
+            }
+            sqlite3_reset(select);
+        }
+    }
+    benchmark::DoNotOptimize(total);
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+}
+
+// Prints the usual table, then the ratio of each "/dao" case to its "/raw" twin.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-28s %12s %12s %8s\n", "case (100,000 operations)", "dao ms", "raw ms", "ratio");
+        for (const auto& [name, time] : m_times) {
+            const auto slash = name.find("/dao");
+            if (slash == std::string::npos)
+                continue;
+            const std::string base = name.substr(0, slash);
+            auto raw = m_times.find(base + "/raw" + name.substr(slash + 4));
+            if (raw != m_times.end())
+                std::printf("%-28s %12.1f %12.1f %8.2f\n", base.c_str(), time, raw->second, time / raw->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+} // namespace
+
+BENCHMARK(AddNew_dao)->Name("AddNew/dao")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(AddNew_raw)->Name("AddNew/raw")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Lookup_dao<false>)->Name("LookupLong/dao")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Lookup_raw<false>)->Name("LookupLong/raw")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Lookup_dao<true>)->Name("LookupText/dao")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Lookup_raw<true>)->Name("LookupText/raw")->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
