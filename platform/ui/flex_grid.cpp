@@ -1,10 +1,16 @@
-// The flex grid over QTableWidget: the current cell is tracked in Row/Col, which only the
-// view's currentChanged updates, so moves by code and by the user raise the same events.
+// The flex grid over QTableWidget. The fixed row and column stay cells of the table but are
+// hidden from it and painted by the table's two header bands (and its corner), which Qt
+// keeps in place while the data scrolls; the user's keys and clicks therefore never reach
+// them. The current cell is tracked in Row/Col, which only the view's currentChanged
+// updates, so moves by code and by the user raise the same events.
 #include "platform/ui/flex_grid.h"
 
+#include <QAbstractButton>
+#include <QEvent>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 
 #include "platform/ui/twips.h"
@@ -34,7 +40,7 @@ Qt::Alignment alignmentOf(int code, const QString& text)
     return horizontal[code / 3] | vertical[code % 3];
 }
 
-// Draws fixed cells on the button face and data cells with their column's alignment.
+// Draws the data cells with their column's alignment.
 class FlexDelegate : public QStyledItemDelegate {
 public:
     explicit FlexDelegate(FlexGrid* grid) : QStyledItemDelegate(grid), m_grid(grid) {}
@@ -44,40 +50,152 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->displayAlignment = m_grid->cellAlignment(index.row(), index.column());
-        if (m_grid->isFixedCell(index.row(), index.column())) {
-            option->backgroundBrush = m_grid->palette().button();
-            option->palette.setColor(QPalette::Text, m_grid->palette().color(QPalette::ButtonText));
-            option->state &= ~QStyle::State_Selected;
-        }
     }
 
 private:
     FlexGrid* m_grid;
 };
 
+// Paints one header section with a text of the grid.
+void paintCaption(QPainter* painter, const QWidget* widget, const QRect& rect, const QString& text,
+                  Qt::Orientation orientation)
+{
+    QStyleOptionHeader option;
+    option.initFrom(widget);
+    // The corner button is switched off (it would select everything); its caption is not.
+    if (widget->parentWidget() && widget->parentWidget()->isEnabled()) {
+        option.state |= QStyle::State_Enabled;
+        option.palette.setCurrentColorGroup(QPalette::Active);
+    }
+    option.rect = rect;
+    option.orientation = orientation;
+    option.text = text;
+    option.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.position = QStyleOptionHeader::Middle;
+    widget->style()->drawControl(QStyle::CE_Header, &option, painter, widget);
+}
+
+// A header band showing row 0 (horizontal) or column 0 (vertical) of the grid.
+class FixedBand : public QHeaderView {
+public:
+    FixedBand(Qt::Orientation orientation, FlexGrid* grid) : QHeaderView(orientation, grid), m_grid(grid)
+    {
+        setSectionsClickable(false);
+        setSectionsMovable(false);
+        setHighlightSections(false);
+        setSectionResizeMode(QHeaderView::Fixed);
+    }
+    int bandSize = 0;
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        if (orientation() == Qt::Horizontal)
+            s.setHeight(bandSize);
+        else
+            s.setWidth(bandSize);
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        if (!rect.isValid())
+            return;
+        const bool horizontal = orientation() == Qt::Horizontal;
+        const int row = horizontal ? 0 : logicalIndex;
+        const int col = horizontal ? logicalIndex : 0;
+        const QTableWidgetItem* item = m_grid->item(row, col);
+        paintCaption(painter, this, rect, item ? item->text() : QString(), orientation());
+    }
+
+private:
+    FlexGrid* m_grid;
+};
+
+FixedBand* band(QHeaderView* header)
+{
+    return static_cast<FixedBand*>(header);
+}
+
+// The per-item scroll value that brings `logicalIndex` to the top (left): the number of
+// shown sections before it.
+int scrollValueOf(const QHeaderView* header, int logicalIndex)
+{
+    const int visual = header->visualIndex(logicalIndex);
+    int value = 0;
+    for (int v = 0; v < visual; ++v)
+        if (!header->isSectionHidden(header->logicalIndex(v)))
+            ++value;
+    return value;
+}
+
 } // namespace
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent)
 {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
+    setHorizontalHeader(new FixedBand(Qt::Horizontal, this));
+    setVerticalHeader(new FixedBand(Qt::Vertical, this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setItemDelegate(new FlexDelegate(this));
+    setCornerButtonEnabled(false);
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->installEventFilter(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT Scroll(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { Q_EMIT Scroll(); });
+    m_fixedRowHeight = verticalHeader()->defaultSectionSize();
+    m_fixedColWidth = horizontalHeader()->defaultSectionSize();
     setRowCount(2);
     setColumnCount(2);
     m_alignment.fill(9, 2);
+    applyFixed();
     setCurrentCell(1, 1);
 }
 
 FlexGrid::~FlexGrid() = default;
+
+void FlexGrid::applyFixed()
+{
+    if (rowCount() > 0)
+        setRowHidden(0, m_fixedRows > 0);
+    if (columnCount() > 0)
+        setColumnHidden(0, m_fixedCols > 0 || m_fixedColHidden);
+    horizontalHeader()->setVisible(m_fixedRows > 0);
+    verticalHeader()->setVisible(m_fixedCols > 0 && !m_fixedColHidden);
+    updateBands();
+}
+
+void FlexGrid::updateBands()
+{
+    band(horizontalHeader())->bandSize = m_fixedRowHeight;
+    band(verticalHeader())->bandSize = m_fixedColWidth;
+    horizontalHeader()->updateGeometry();
+    verticalHeader()->updateGeometry();
+    horizontalHeader()->viewport()->update();
+    verticalHeader()->viewport()->update();
+    updateGeometries();
+}
+
+bool FlexGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* corner = qobject_cast<QAbstractButton*>(watched);
+    if (corner && event->type() == QEvent::Paint) {
+        QPainter painter(corner);
+        const QTableWidgetItem* it = item(0, 0);
+        paintCaption(&painter, corner, corner->rect(), it ? it->text() : QString(), Qt::Horizontal);
+        return true;
+    }
+    return QTableWidget::eventFilter(watched, event);
+}
 
 void FlexGrid::setRows(int rows)
 {
     if (rows < m_fixedRows)
         fail(30015, "Cannot remove fixed rows");
     setRowCount(rows);
+    applyFixed();
 }
 
 void FlexGrid::setCols(int cols)
@@ -89,22 +207,23 @@ void FlexGrid::setCols(int cols)
     m_alignment.resize(cols);
     for (int c = before; c < cols; ++c)
         m_alignment[c] = 9;
+    applyFixed();
 }
 
 void FlexGrid::setFixedRows(int rows)
 {
-    if (rows < 0 || rows >= rowCount())
+    if (rows < 0 || rows > 1 || rows >= rowCount())
         fail(30013, "Invalid FixedRows value");
     m_fixedRows = rows;
-    viewport()->update();
+    applyFixed();
 }
 
 void FlexGrid::setFixedCols(int cols)
 {
-    if (cols < 0 || cols >= columnCount())
+    if (cols < 0 || cols > 1 || cols >= columnCount())
         fail(30014, "Invalid FixedCols value");
     m_fixedCols = cols;
-    viewport()->update();
+    applyFixed();
 }
 
 void FlexGrid::setRow(int row)
@@ -119,6 +238,32 @@ void FlexGrid::setCol(int col)
     if (col < 0 || col >= columnCount())
         fail(30010, "Invalid Col value");
     setCurrentCell(qBound(0, m_row, rowCount() - 1), col);
+}
+
+int FlexGrid::TopRow() const
+{
+    const int row = rowAt(0);
+    return row >= 0 ? row : qMin(m_fixedRows, rowCount() - 1);
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        fail(30009, "Invalid Row value");
+    verticalScrollBar()->setValue(scrollValueOf(verticalHeader(), row));
+}
+
+int FlexGrid::LeftCol() const
+{
+    const int col = columnAt(0);
+    return col >= 0 ? col : qMin(m_fixedCols, columnCount() - 1);
+}
+
+void FlexGrid::setLeftCol(int col)
+{
+    if (col < 0 || col >= columnCount())
+        fail(30010, "Invalid Col value");
+    horizontalScrollBar()->setValue(scrollValueOf(horizontalHeader(), col));
 }
 
 void FlexGrid::checkCell(int row, int col) const
@@ -148,6 +293,12 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
 {
     checkCell(row, col);
     cell(row, col)->setText(text);
+    if (isFixedCell(row, col)) {
+        horizontalHeader()->viewport()->update();
+        verticalHeader()->viewport()->update();
+        if (auto* corner = findChild<QAbstractButton*>())
+            corner->update();
+    }
 }
 
 QString FlexGrid::Text() const
@@ -163,18 +314,47 @@ void FlexGrid::setText(const QString& text)
 int FlexGrid::ColWidth(int col) const
 {
     checkCell(0, col);
+    if (col == 0 && m_fixedCols > 0)
+        return m_fixedColHidden ? 0 : pixelsToTwipsX(m_fixedColWidth);
     return isColumnHidden(col) ? 0 : pixelsToTwipsX(columnWidth(col));
 }
 
 void FlexGrid::setColWidth(int col, int twips)
 {
     checkCell(0, col);
-    if (twips == 0) {
-        setColumnHidden(col, true);
+    if (col == 0) {
+        m_fixedColHidden = twips == 0;
+        if (twips > 0)
+            m_fixedColWidth = twipsToPixelsX(twips);
+        if (twips > 0 && m_fixedCols == 0)
+            setColumnWidth(0, m_fixedColWidth);
+        applyFixed();
         return;
     }
-    setColumnHidden(col, false);
-    setColumnWidth(col, twipsToPixelsX(twips));
+    setColumnHidden(col, twips == 0);
+    if (twips > 0)
+        setColumnWidth(col, twipsToPixelsX(twips));
+}
+
+int FlexGrid::RowHeight(int row) const
+{
+    checkCell(row, 0);
+    if (row == 0 && m_fixedRows > 0)
+        return pixelsToTwipsY(m_fixedRowHeight);
+    return pixelsToTwipsY(rowHeight(row));
+}
+
+void FlexGrid::setRowHeightTwips(int row, int twips)
+{
+    checkCell(row, 0);
+    const int pixels = twipsToPixelsY(twips);
+    if (row == 0) {
+        m_fixedRowHeight = pixels;
+        updateBands();
+        if (m_fixedRows > 0)
+            return;
+    }
+    QTableWidget::setRowHeight(row, pixels);
 }
 
 int FlexGrid::ColAlignment(int col) const
@@ -211,37 +391,6 @@ void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& pre
     m_col = col;
     if (m_row >= 0 && m_col >= 0)
         Q_EMIT EnterCell();
-}
-
-QModelIndex FlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
-{
-    QModelIndex next = QTableWidget::moveCursor(action, modifiers);
-    if (!next.isValid() || !isFixedCell(next.row(), next.column()))
-        return next;
-    // The user does not walk into the captions; stay at the edge of the data cells.
-    const int row = qMax(next.row(), qMin(m_fixedRows, rowCount() - 1));
-    const int col = qMax(next.column(), qMin(m_fixedCols, columnCount() - 1));
-    return model()->index(row, col);
-}
-
-void FlexGrid::mousePressEvent(QMouseEvent* event)
-{
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && isFixedCell(index.row(), index.column())) {
-        event->accept();
-        return;
-    }
-    QTableWidget::mousePressEvent(event);
-}
-
-void FlexGrid::mouseMoveEvent(QMouseEvent* event)
-{
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (index.isValid() && isFixedCell(index.row(), index.column())) {
-        event->accept();
-        return;
-    }
-    QTableWidget::mouseMoveEvent(event);
 }
 
 } // namespace ui

@@ -1,9 +1,10 @@
 // The flex grid every window and control of the program uses: a QTableWidget with the
 // members of the grid the program was designed around. Row 0 and column 0 are ordinary
-// cells shown as fixed (the captions): the host reads and writes them and may make them
-// current; the user cannot click into them. Every change of the current cell, by code or
-// by the user, goes through one place that raises LeaveCell while Row and Col still name
-// the old cell and EnterCell once they name the new one.
+// cells of the table (the host reads and writes them and may make them current) that are
+// shown as fixed captions: they stay in place while the data scrolls and the user cannot
+// move into them. Every change of the current cell, by code or by the user, goes through
+// one place that raises LeaveCell while Row and Col still name the old cell and EnterCell
+// once they name the new one.
 #pragma once
 #include <QTableWidget>
 #include <QVector>
@@ -18,13 +19,13 @@ public:
     explicit FlexGrid(QWidget* parent = nullptr);
     ~FlexGrid() override;
 
-    // Number of rows and columns, fixed ones included. Setting fewer than the fixed count
-    // raises vb::VbError 30015 / 30016.
+    // Number of rows and columns, fixed ones included. Fewer than the fixed count raises
+    // vb::VbError 30015 / 30016.
     int Rows() const { return rowCount(); }
     void setRows(int rows);
     int Cols() const { return columnCount(); }
     void setCols(int cols);
-    // Leading rows / columns shown as fixed (captions).
+    // Whether row 0 / column 0 is a fixed caption (0 or 1; other values raise 30013 / 30014).
     int FixedRows() const { return m_fixedRows; }
     void setFixedRows(int rows);
     int FixedCols() const { return m_fixedCols; }
@@ -37,6 +38,12 @@ public:
     int Col() const { return m_col; }
     void setCol(int col);
 
+    // The first data row and column in view; setting scrolls (and raises Scroll).
+    int TopRow() const;
+    void setTopRow(int row);
+    int LeftCol() const;
+    void setLeftCol(int col);
+
     // Text of any cell; vb::VbError 381 out of range.
     QString TextMatrix(int row, int col) const;
     void setTextMatrix(int row, int col, const QString& text);
@@ -47,6 +54,9 @@ public:
     // Column width in twips; 0 hides the column (it stays addressable).
     int ColWidth(int col) const;
     void setColWidth(int col, int twips);
+    // Row height in twips (the setter is named apart from QTableView's pixel setter).
+    int RowHeight(int row) const;
+    void setRowHeightTwips(int row, int twips);
     // Alignment of a column's data cells, in the grid's codes: 0-2 left (top, centre,
     // bottom), 3-5 centre, 6-8 right, 9 general (numbers right, text left).
     int ColAlignment(int col) const;
@@ -61,20 +71,26 @@ Q_SIGNALS:
     void LeaveCell();
     // The current cell changed; Row and Col name the new one.
     void EnterCell();
+    // The data scrolled (TopRow or LeftCol changed).
+    void Scroll();
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTableWidgetItem* cell(int row, int col);
     void checkCell(int row, int col) const;
+    // Hides the fixed row and column from the table and shows them in the frozen bands.
+    void applyFixed();
+    void updateBands();
 
     QVector<int> m_alignment; // per column
     int m_fixedRows = 1;
     int m_fixedCols = 1;
+    int m_fixedRowHeight = 0; // pixels: the height of row 0 while it is fixed
+    int m_fixedColWidth = 0;  // pixels: the width of column 0 while it is fixed
+    bool m_fixedColHidden = false;
     int m_row = -1;
     int m_col = -1;
 };

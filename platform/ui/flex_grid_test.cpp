@@ -1,5 +1,6 @@
 // The flex grid's current cell: one order of LeaveCell and EnterCell whether the host or
 // the user moves it, with the fixed row usable by code.
+#include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,7 +52,9 @@ TEST_F(FlexGridMoves, UserMovesRaiseTheSameEventsAndSkipTheFixedCells)
     grid.show();
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(2, 2));
     QTest::keyClick(&grid, Qt::Key_Down);
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, centre(0, 1)); // a caption
+    QHeaderView* captions = grid.horizontalHeader();
+    QTest::mouseClick(captions->viewport(), Qt::LeftButton, {},
+                      QPoint(captions->sectionViewportPosition(1) + 5, captions->height() / 2));
     EXPECT_EQ(log, (QStringList{QStringLiteral("Leave 1,1"), QStringLiteral("Enter 2,2"),
                                 QStringLiteral("Leave 2,2"), QStringLiteral("Enter 3,2")}));
 
@@ -64,6 +67,33 @@ TEST_F(FlexGridMoves, UserMovesRaiseTheSameEventsAndSkipTheFixedCells)
     EXPECT_EQ(grid.Row(), 1);
 }
 
+TEST(FlexGrid, CaptionsStayWhileTheDataScrolls)
+{
+    FlexGrid grid;
+    grid.setRows(40);
+    grid.setCols(6);
+    grid.setTextMatrix(0, 1, QStringLiteral("Nazwa"));
+    grid.resize(300, 200);
+    grid.show();
+    int scrolls = 0;
+    QObject::connect(&grid, &FlexGrid::Scroll, &grid, [&] { ++scrolls; });
+    EXPECT_EQ(grid.TopRow(), 1);
+    EXPECT_EQ(grid.LeftCol(), 1);
+    grid.setTopRow(10);
+    EXPECT_EQ(grid.TopRow(), 10);
+    EXPECT_GT(scrolls, 0);
+    EXPECT_TRUE(grid.horizontalHeader()->isVisible());
+    EXPECT_TRUE(grid.isRowHidden(0));
+    EXPECT_EQ(grid.rowAt(grid.viewport()->height() / 2) > 10, true);
+    grid.setRow(0);
+    EXPECT_EQ(grid.Row(), 0);
+    EXPECT_EQ(grid.Text(), QStringLiteral("Nazwa"));
+
+    grid.setFixedRows(0); // a grid without captions shows row 0 as data
+    EXPECT_FALSE(grid.horizontalHeader()->isVisible());
+    EXPECT_FALSE(grid.isRowHidden(0));
+}
+
 TEST(FlexGrid, HiddenColumnStaysAddressable)
 {
     FlexGrid grid;
@@ -74,6 +104,10 @@ TEST(FlexGrid, HiddenColumnStaysAddressable)
     EXPECT_EQ(grid.TextMatrix(1, 2), QStringLiteral("Indpro"));
     grid.setColWidth(1, 1500);
     EXPECT_NEAR(grid.ColWidth(1), 1500, 15);
+    grid.setColWidth(0, 600);
+    EXPECT_NEAR(grid.ColWidth(0), 600, 15);
+    grid.setRowHeightTwips(0, 300);
+    EXPECT_NEAR(grid.RowHeight(0), 300, 15);
     grid.setColAlignment(1, 7);
     EXPECT_EQ(grid.cellAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
 }
