@@ -104,8 +104,9 @@ QStringList programRows(const QString& path, const QString& password = {})
     return dumpRows(path, password, {{"dbprg", {"Indprg", "Nazwa", "VerMajor", "VerMinor"}}});
 }
 
-// A file as an older creator made it: without mgrem, swkon.Uwagi, the lot index of mgpoz
-// and the relation of document lines to products, at structure version 2.2, with rows.
+// A file as an older creator made it: without mgrem, swkon.Uwagi, the key of dbfir, the
+// lot index of mgpoz and the relation of document lines to products, at structure version
+// 2.2, with rows.
 void makeOlderDatabase(const QString& path, const QString& password)
 {
     dao::Workspace ws = workspace();
@@ -115,6 +116,10 @@ void makeOlderDatabase(const QString& path, const QString& password)
             continue;
         if (t.name == QLatin1String("swkon"))
             std::erase_if(t.fields, [](const dao::FieldDef& f) { return f.name == QLatin1String("Uwagi"); });
+        if (t.name == QLatin1String("dbfir")) {
+            t.fields.erase(t.fields.begin()); // Indfir, the key
+            t.indexes.clear();
+        }
         if (t.name == QLatin1String("mgpoz"))
             std::erase_if(t.indexes, [](const dao::IndexDef& ix) { return ix.name == QLatin1String("Partia"); });
         db.createTable(t);
@@ -156,7 +161,8 @@ std::vector<std::pair<QString, QStringList>> olderColumns()
             continue;
         QStringList columns;
         for (const dao::FieldDef& f : t.fields) {
-            if (!(t.name == QLatin1String("swkon") && f.name == QLatin1String("Uwagi")))
+            if (!(t.name == QLatin1String("swkon") && f.name == QLatin1String("Uwagi"))
+                && !(t.name == QLatin1String("dbfir") && f.name == QLatin1String("Indfir")))
                 columns << f.name;
         }
         tables.emplace_back(t.name, columns);

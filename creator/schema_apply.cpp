@@ -50,15 +50,19 @@ QStringList applySchema(dao::Database& db, const QStringList& programs)
             continue;
         }
         dao::TableDef stored = db.TableDefs(table.name);
+        bool fieldsAdded = false;
         for (const dao::FieldDef& field : table.fields) {
             if (stored.field(field.name))
                 continue;
             db.addField(table.name, field);
+            fieldsAdded = true;
             changes << QStringLiteral("Dodano pole %1.%2").arg(table.name, field.name);
         }
+        if (fieldsAdded)
+            stored = db.TableDefs(table.name); // an added AutoNumber field may have become the key
         for (const dao::IndexDef& index : table.indexes) {
-            // a primary key is made with its table and cannot be added afterwards
-            if (index.primary || hasIndex(stored, index))
+            // a table keeps the primary key it has; one without gets the schema's
+            if (index.primary ? !stored.primaryKey().isEmpty() : hasIndex(stored, index))
                 continue;
             db.createIndex(table.name, index);
             changes << QStringLiteral("Dodano indeks %1.%2").arg(table.name, index.name);
