@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <cstdio>
+#include <vector>
 #include <sqlite3.h>
 
 #include "platform/dao/connection.h"
@@ -168,7 +169,15 @@ void DBEngine::RepairDatabase(const QString& path)
             if (fresh.exec(QStringLiteral("INSERT INTO main.") + name + QStringLiteral(" SELECT * FROM old.") + name) == SQLITE_OK)
                 continue;
             fresh.exec(QStringLiteral("DELETE FROM main.") + name);
-            for (qint64 id = 0, last = scalar(fresh, QStringLiteral("SELECT max(rowid) FROM old.") + name).toLongLong(); id <= last; ++id)
+            // The row ids that can still be read, then each row that can be copied.
+            std::vector<qint64> ids;
+            int rc = 0;
+            if (sqlite3_stmt* stmt = fresh.prepare(QStringLiteral("SELECT rowid FROM old.") + name, &rc)) {
+                StatementScope scope(stmt);
+                while (sqlite3_step(stmt) == SQLITE_ROW)
+                    ids.push_back(sqlite3_column_int64(stmt, 0));
+            }
+            for (qint64 id : ids)
                 fresh.exec(QStringLiteral("INSERT INTO main.") + name + QStringLiteral(" SELECT * FROM old.") + name
                            + QStringLiteral(" WHERE rowid = ") + QString::number(id));
         }

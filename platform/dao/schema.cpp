@@ -107,16 +107,12 @@ void Schema::load(Connection& c)
                        f.defaultValue = columnText(s, 8);
                    }
                });
-    bool haveIndexMetadata = false;
     forEachRow(c, QStringLiteral("SELECT tbl, name, fields, isprimary, isunique FROM ") + meta::Indexes, {},
                [&](sqlite3_stmt* s) {
                    auto it = m_byName.constFind(columnText(s, 0).toLower());
                    if (it == m_byName.constEnd())
                        return;
                    TableDef& t = m_tables[*it];
-                   if (!haveIndexMetadata) {
-                       haveIndexMetadata = true;
-                   }
                    IndexDef ix{columnText(s, 1), columnText(s, 2).split(QLatin1Char(';'), Qt::SkipEmptyParts),
                                sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 4) != 0};
                    // The primary key read from SQLite is replaced by the stored one.
