@@ -381,10 +381,11 @@ TEST_F(JetStatements, GiveJetsResults)
     }
 }
 
-TEST_F(JetStatements, LikeReplacesSqlitesLikeButNotGlob)
+TEST_F(JetStatements, LikeReplacesSqlitesLikeButNotGlobNorLikeWithEscape)
 {
-    EXPECT_EQ(run(u"SELECT 'abc' GLOB 'a*', 'ABC' GLOB 'a*', 'a%' LIKE 'a%', 'ab' LIKE 'a%'"_s),
-              QStringList{u"1|0|1|0"_s});
+    EXPECT_EQ(run(u"SELECT 'abc' GLOB 'a*', 'ABC' GLOB 'a*', 'a%' LIKE 'a%', 'ab' LIKE 'a%', "
+                  "'sqlite_x' LIKE 'sqlite!_%' ESCAPE '!', 'sqlitex' LIKE 'sqlite!_%' ESCAPE '!'"_s),
+              QStringList{u"1|0|1|0|1|0"_s});
 }
 
 } // namespace

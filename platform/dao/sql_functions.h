@@ -16,7 +16,8 @@ namespace dao {
 //    argument count (round, trim, iif, date(), ...); dates come back as the stored ISO text;
 //  - jet_concat(a, ...) for "&", jet_intdiv(a, b) for "" and jet_mod(a, b) for Mod;
 //  - like(pattern, text) with Jet's wildcards, so LIKE and NOT LIKE follow Jet on this
-//    connection ("%" and "_" are ordinary characters; GLOB is unchanged).
+//    connection ("%" and "_" are ordinary characters); LIKE ... ESCAPE and GLOB keep
+//    SQLite's meaning.
 // A VB run-time error inside a function fails the statement with VB's description.
 // Double-quoted strings are turned off for DML (SQLITE_DBCONFIG_DQS_DML), so that an unknown
 // "name" fails instead of reading as text.
