@@ -252,6 +252,32 @@ TEST_F(Daroduv, UpgradeRestoresTheStructureAndKeepsEveryRow)
     }
 }
 
+TEST_F(Daroduv, UpgradeReportsAColumnItCannotChangeAndLeavesACurrentFileUntouched)
+{
+    const QString path = file("waska.mdb");
+    {
+        dao::Workspace ws = workspace();
+        dao::Database db = ws.CreateDatabase(path);
+        for (dao::TableDef t : zz::schemaTables({"MG"})) {
+            if (t.name == QLatin1String("swjed"))
+                t.fields[1].size = 20; // Nazwa, 30 in the schema
+            db.createTable(t);
+        }
+        for (const dao::RelationDef& r : zz::schemaRelations({"MG"}))
+            db.createRelation(r);
+        db.Execute("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES ('MG', 'Zedezaz', 2, 3)");
+        ws.Close();
+    }
+    const QByteArray before = bytes(path);
+    resetStatus();
+    const ChildRun run = runDaroduv({"A|" + path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(status(), "Ok");
+    EXPECT_TRUE(run.out.contains("Uwaga: Pole swjed.Nazwa")) << run.out.toStdString();
+    EXPECT_EQ(bytes(path), before);
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"waska.mdb"});
+}
+
 TEST_F(Daroduv, UpgradeFailureAnswersErrorAndLeavesTheFileAsItWas)
 {
     struct Case {

@@ -148,8 +148,12 @@ bool CreatorWindow::upgradeInteractive()
     for (;;) {
         try {
             const UpgradeReport report = upgradeDatabase(*chosen, password);
-            showStatus(report.changes.isEmpty() ? QStringLiteral("Struktura bazy była aktualna.")
-                                                : report.changes.join(QLatin1Char('\n')));
+            QStringList lines = report.changes;
+            if (lines.isEmpty())
+                lines << QStringLiteral("Struktura bazy była aktualna.");
+            for (const QString& difference : report.differences)
+                lines << QStringLiteral("Uwaga: ") + difference;
+            showStatus(lines.join(QLatin1Char('\n')));
             ui::MsgBox(QStringLiteral("Struktura bazy %1 jest aktualna.").arg(name), ui::vbInformation);
             return true;
         } catch (const vb::VbError& e) {

@@ -105,14 +105,21 @@ UpgradeReport upgradeDatabase(const QString& path, const QString& password)
     if (!report.programs.contains(QStringLiteral("MG"), Qt::CaseInsensitive))
         report.programs << QStringLiteral("MG");
 
+    report.differences = schemaDifferences(original, report.programs);
+    // An up-to-date file is left exactly as it was, and is not copied.
+    const QStringList planned = applySchema(original, report.programs, true)
+                                + writeVersionRows(original, report.programs, true);
+    if (planned.isEmpty()) {
+        original.Close();
+        return report;
+    }
+
     WorkingCopy copy(file);
     dao::Database db = ws->OpenDatabase(copy.path(), true, false, password);
     report.changes = applySchema(db, report.programs);
     report.changes += writeVersionRows(db, report.programs);
     db.Close();
-    // An up-to-date file is left exactly as it was.
-    if (!report.changes.isEmpty())
-        copy.replaceOriginal();
+    copy.replaceOriginal();
     original.Close();
     return report;
 }

@@ -1,7 +1,7 @@
 // Making a database of the suite and bringing an older one up to the structure of the
 // schema. Both work only through the database layer, so a file is touched only after it has
-// opened with its password under the exclusive lock, and an upgrade runs as one
-// transaction: whatever fails, the file stays as it was.
+// opened with its password under the exclusive lock, and an upgrade is all or nothing:
+// whatever fails, the file stays as it was.
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -28,14 +28,17 @@ QString createDatabase(const QString& path, const CreateOptions& options = {});
 struct UpgradeReport {
     QStringList programs;   // the programs whose tables the file holds now
     QStringList changes;    // one line per added table, column, index, relation or version row
+    QStringList differences; // existing columns that differ from the schema, left as they are
 };
 
 // Brings the database at `path` up to the schema of the programs its dbprg names plus "MG":
-// adds missing tables, columns, indexes and relations, completes the column rules and
-// writes the version rows; every row is kept. A version row newer than the schema is left
-// as it is. Runs under the exclusive lock in one transaction. A file without dbprg is no
-// database of the suite and is refused (3078) untouched. Throws dao::DaoError: 3031 wrong
-// or missing password, 3045 file in use, 3343 not a database, ...
+// adds missing tables, columns, indexes and relations and writes the version rows; every
+// row is kept. A version row newer than the schema is left as it is. The file is held
+// under the exclusive lock from start to end; the changes are made on a copy that replaces
+// the file in one rename only when all of them succeeded, and a file with nothing to add is
+// not touched at all. A file without dbprg is no database of the suite and is refused
+// (3078). Throws dao::DaoError: 3031 wrong or missing password, 3045 file in use, 3343 not
+// a database, ...
 UpgradeReport upgradeDatabase(const QString& path, const QString& password);
 
 } // namespace creator

@@ -40,12 +40,13 @@ bool hasRelation(const std::vector<dao::RelationDef>& relations, const dao::Rela
 
 } // namespace
 
-QStringList applySchema(dao::Database& db, const QStringList& programs)
+QStringList applySchema(dao::Database& db, const QStringList& programs, bool planOnly)
 {
     QStringList changes;
     for (const dao::TableDef& table : zz::schemaTables(programs)) {
         if (!db.hasTable(table.name)) {
-            db.createTable(table);
+            if (!planOnly)
+                db.createTable(table);
             changes << QStringLiteral("Dodano tabelę %1").arg(table.name);
             continue;
         }
@@ -54,17 +55,19 @@ QStringList applySchema(dao::Database& db, const QStringList& programs)
         for (const dao::FieldDef& field : table.fields) {
             if (stored.field(field.name))
                 continue;
-            db.addField(table.name, field);
+            if (!planOnly)
+                db.addField(table.name, field);
             fieldsAdded = true;
             changes << QStringLiteral("Dodano pole %1.%2").arg(table.name, field.name);
         }
-        if (fieldsAdded)
+        if (fieldsAdded && !planOnly)
             stored = db.TableDefs(table.name); // an added AutoNumber field may have become the key
         for (const dao::IndexDef& index : table.indexes) {
             // a table keeps the primary key it has; one without gets the schema's
             if (index.primary ? !stored.primaryKey().isEmpty() : hasIndex(stored, index))
                 continue;
-            db.createIndex(table.name, index);
+            if (!planOnly)
+                db.createIndex(table.name, index);
             changes << QStringLiteral("Dodano indeks %1.%2").arg(table.name, index.name);
         }
     }
@@ -72,10 +75,36 @@ QStringList applySchema(dao::Database& db, const QStringList& programs)
     for (const dao::RelationDef& relation : zz::schemaRelations(programs)) {
         if (hasRelation(stored, relation))
             continue;
-        db.createRelation(relation);
+        if (!planOnly)
+            db.createRelation(relation);
         changes << QStringLiteral("Dodano relację %1").arg(relation.name);
     }
     return changes;
+}
+
+QStringList schemaDifferences(dao::Database& db, const QStringList& programs)
+{
+    QStringList differences;
+    for (const dao::TableDef& table : zz::schemaTables(programs)) {
+        if (!db.hasTable(table.name))
+            continue;
+        const dao::TableDef stored = db.TableDefs(table.name);
+        for (const dao::FieldDef& wanted : table.fields) {
+            const dao::FieldDef* have = stored.field(wanted.name);
+            if (!have)
+                continue;
+            if (have->type != wanted.type || have->size != wanted.size
+                || have->autoIncrement != wanted.autoIncrement || have->required != wanted.required
+                || have->allowZeroLength != wanted.allowZeroLength) {
+                differences << QStringLiteral("Pole %1.%2 ma inny typ, rozmiar lub właściwości niż we wzorcu "
+                                              "(typ %3, rozmiar %4; wzorzec: typ %5, rozmiar %6)")
+                                   .arg(table.name, wanted.name)
+                                   .arg(int(have->type)).arg(have->size)
+                                   .arg(int(wanted.type)).arg(wanted.size);
+            }
+        }
+    }
+    return differences;
 }
 
 QStringList programsInDatabase(dao::Database& db)
@@ -91,7 +120,7 @@ QStringList programsInDatabase(dao::Database& db)
     return codes;
 }
 
-QStringList writeVersionRows(dao::Database& db, const QStringList& programs)
+QStringList writeVersionRows(dao::Database& db, const QStringList& programs, bool planOnly)
 {
     QStringList changes;
     for (const QString& code : programs) {
@@ -105,7 +134,8 @@ QStringList writeVersionRows(dao::Database& db, const QStringList& programs)
             dao::RecordsetType::Snapshot, 0, {program->code});
         if (rs.Eof()) {
             rs.Close();
-            db.Execute(QStringLiteral("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES (?, ?, ?, ?)"),
+            if (!planOnly)
+                db.Execute(QStringLiteral("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES (?, ?, ?, ?)"),
                        dao::dbFailOnError, {program->code, program->name, major, minor});
             changes << QStringLiteral("Dodano wersję struktury %1 %2.%3").arg(program->code).arg(major).arg(minor);
             continue;
@@ -117,7 +147,8 @@ QStringList writeVersionRows(dao::Database& db, const QStringList& programs)
                                          storedMinor.isNull() ? 0 : storedMinor.toLong()};
         if (stored >= std::pair<int, int>{major, minor})
             continue; // as new as the schema, or newer: never lowered
-        db.Execute(QStringLiteral("UPDATE dbprg SET VerMajor = ?, VerMinor = ? WHERE Indprg = ?"),
+        if (!planOnly)
+            db.Execute(QStringLiteral("UPDATE dbprg SET VerMajor = ?, VerMinor = ? WHERE Indprg = ?"),
                    dao::dbFailOnError, {major, minor, program->code});
         changes << QStringLiteral("Zmieniono wersję struktury %1 z %2.%3 na %4.%5")
                        .arg(program->code).arg(stored.first).arg(stored.second).arg(major).arg(minor);

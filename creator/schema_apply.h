@@ -13,12 +13,17 @@ namespace creator {
 
 // Adds what the schema of `programs` has and `db` lacks; `db` is open exclusively and
 // writable. Returns one line per change. Throws dao::DaoError when a change is refused.
-QStringList applySchema(dao::Database& db, const QStringList& programs);
+// planOnly: changes nothing and returns the lines of what would be done.
+QStringList applySchema(dao::Database& db, const QStringList& programs, bool planOnly = false);
+
+// Existing columns whose type, width or rules differ from the schema. The database layer
+// cannot change an existing column, so an upgrade reports them and leaves them.
+QStringList schemaDifferences(dao::Database& db, const QStringList& programs);
 
 // Writes the dbprg row of every program named that the schema knows: a missing row is
 // added, an older version is raised to the schema's; a newer one is kept. Returns one line
-// per row written.
-QStringList writeVersionRows(dao::Database& db, const QStringList& programs);
+// per row written (planOnly: to be written, nothing is changed).
+QStringList writeVersionRows(dao::Database& db, const QStringList& programs, bool planOnly = false);
 
 // The program codes of the dbprg rows (as stored). Empty when the table has no rows.
 QStringList programsInDatabase(dao::Database& db);

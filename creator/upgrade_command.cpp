@@ -22,6 +22,8 @@ int runUpgradeCommand(const QString& path, const std::function<QString()>& askPa
         }
         for (const QString& line : report.changes)
             out << line << '\n';
+        for (const QString& line : report.differences)
+            out << QStringLiteral("Uwaga: ") << line << '\n';
         out << QStringLiteral("Struktura bazy %1 jest aktualna.").arg(path) << '\n';
         ok = true;
     } catch (const vb::VbError& e) {
