@@ -51,6 +51,34 @@ bool passwordMatches(const QString& verifier, const QString& password)
     return crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0;
 }
 
+QString passwordVerifier(const QString& password, const QString& source)
+{
+    initSodium();
+    char hash[crypto_pwhash_STRBYTES];
+    QByteArray pw = password.toUtf8();
+    const int rc = crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                     crypto_pwhash_MEMLIMIT_INTERACTIVE);
+    sodium_memzero(pw.data(), size_t(pw.size()));
+    if (rc != 0)
+        throw DaoError(err::DiskError, source, QStringLiteral("Not enough memory to protect the password."));
+    const QString verifier = QString::fromLatin1(hash);
+    sodium_memzero(hash, sizeof hash);
+    return verifier;
+}
+
+QString passwordVerifier(const QString& password, const QString& source)
+{
+    initSodium();
+    char hash[crypto_pwhash_STRBYTES];
+    const QByteArray pw = password.toUtf8();
+    if (crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        throw DaoError(err::DiskError, source, QStringLiteral("Not enough memory to protect the password."));
+    const QString verifier = QString::fromLatin1(hash);
+    sodium_memzero(hash, sizeof hash);
+    return verifier;
+}
+
 void storePassword(Connection& c, const QString& password, const QString& source)
 {
     const ErrorContext context{source, StatementKind::Other, meta::Properties};
@@ -70,14 +98,8 @@ void storePassword(Connection& c, const QString& password, const QString& source
     const QByteArray key = VerifierKey.toUtf8();
     sqlite3_bind_text(stmt, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
     if (!password.isEmpty()) {
-        initSodium();
-        char hash[crypto_pwhash_STRBYTES];
-        const QByteArray pw = password.toUtf8();
-        if (crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-            throw DaoError(err::DiskError, source, QStringLiteral("Not enough memory to protect the password."));
-        sqlite3_bind_text(stmt, 2, hash, -1, SQLITE_TRANSIENT);
-        sodium_memzero(hash, sizeof hash);
+        const QByteArray hash = passwordVerifier(password, source).toLatin1();
+        sqlite3_bind_text(stmt, 2, hash.constData(), int(hash.size()), SQLITE_TRANSIENT);
     }
     rc = sqlite3_step(stmt);
     if (rc != SQLITE_DONE)
