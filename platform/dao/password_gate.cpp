@@ -66,19 +66,6 @@ QString passwordVerifier(const QString& password, const QString& source)
     return verifier;
 }
 
-QString passwordVerifier(const QString& password, const QString& source)
-{
-    initSodium();
-    char hash[crypto_pwhash_STRBYTES];
-    const QByteArray pw = password.toUtf8();
-    if (crypto_pwhash_str(hash, pw.constData(), quint64(pw.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw DaoError(err::DiskError, source, QStringLiteral("Not enough memory to protect the password."));
-    const QString verifier = QString::fromLatin1(hash);
-    sodium_memzero(hash, sizeof hash);
-    return verifier;
-}
-
 void storePassword(Connection& c, const QString& password, const QString& source)
 {
     const ErrorContext context{source, StatementKind::Other, meta::Properties};

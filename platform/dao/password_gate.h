@@ -10,9 +10,6 @@ class Connection;
 
 // The verifier stored in the file, empty when the file has no password.
 QString storedVerifier(Connection& connection);
-// The Argon2id verifier of `password` (crypto_pwhash_str text). Throws DaoError (with
-// `source`) when the library cannot work.
-QString passwordVerifier(const QString& password, const QString& source);
 // True when `password` opens a file with that verifier (an empty verifier opens with any).
 bool passwordMatches(const QString& verifier, const QString& password);
 // The salted Argon2id verifier of `password` (libsodium's crypto_pwhash_str with the
