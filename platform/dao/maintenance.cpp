@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 #include <sqlite3.h>
 
@@ -92,9 +94,25 @@ bool soundCopy(const QString& path, Connection* reference)
     }
 }
 
+bool syncPath(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Renames a complete, synced file into place; the rename is atomic and made durable.
 bool moveInto(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (!syncPath(from))
+        return false;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return false;
+    syncPath(QFileInfo(to).absolutePath());
+    return true;
 }
 
 } // namespace
