@@ -252,6 +252,22 @@ TEST_F(Daroduv, UpgradeRestoresTheStructureAndKeepsEveryRow)
     }
 }
 
+TEST_F(Daroduv, UpgradeThroughALinkUpgradesTheFileAndKeepsTheLink)
+{
+    QDir(dir.path()).mkdir("dane");
+    const QString target = file("dane/stara.mdb");
+    makeOlderDatabase(target, {});
+    const QString link = file("skrot.mdb");
+    ASSERT_TRUE(QFile::link(target, link));
+
+    resetStatus();
+    const ChildRun run = runDaroduv({"A|" + link});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(status(), "Ok");
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    zz::testing::expectSchemaStructure(target, {"MG"});
+}
+
 TEST_F(Daroduv, UpgradeReportsAColumnItCannotChangeAndLeavesACurrentFileUntouched)
 {
     const QString path = file("waska.mdb");

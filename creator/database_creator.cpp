@@ -114,7 +114,9 @@ UpgradeReport upgradeDatabase(const QString& path, const QString& password)
         return report;
     }
 
-    WorkingCopy copy(file);
+    // A link keeps pointing at the file: the file it names is the one replaced.
+    const QString target = QFileInfo(file).canonicalFilePath();
+    WorkingCopy copy(target.isEmpty() ? file : target);
     dao::Database db = ws->OpenDatabase(copy.path(), true, false, password);
     report.changes = applySchema(db, report.programs);
     report.changes += writeVersionRows(db, report.programs);
