@@ -251,6 +251,29 @@ TEST_F(DatabaseTest, DynasetReadsEachRecordWhenItBecomesCurrent)
     EXPECT_EQ(snapshot.value(QStringLiteral("Nazwa")), vb::Variant(QStringLiteral("Żurawie")));
 }
 
+TEST_F(DatabaseTest, DynasetOverOneTableIsUpdatableAlsoUnderAnAlias)
+{
+    struct Case { const char* sql; bool updatable; };
+    const Case cases[] = {
+        {"SELECT k.* FROM swkon AS k WHERE k.Indkon = 1", true},
+        {"SELECT Nazwa, Symbol FROM swkon k WHERE Indkon = 1", true},
+        {"SELECT TOP 1 * FROM swkon ORDER BY Indkon", true},
+        {"SELECT DISTINCT Nazwa FROM swkon", false},
+        {"SELECT a.Nazwa FROM swkon a INNER JOIN swkon b ON a.Indgko = b.Indgko", false},
+        {"SELECT Nazwa, Count(*) AS n FROM swkon GROUP BY Nazwa", false},
+    };
+    for (const Case& c : cases) {
+        Recordset rs = db.OpenRecordset(QString::fromLatin1(c.sql));
+        EXPECT_EQ(rs.Updatable(), c.updatable) << c.sql;
+        if (!c.updatable)
+            continue;
+        rs.Edit();
+        rs[QStringLiteral("Nazwa")] = vb::Variant(QStringLiteral("Przez alias"));
+        rs.Update();
+        EXPECT_EQ(db.Execute(QStringLiteral("UPDATE swkon SET Nazwa = 'Abacus' WHERE Indkon = 1 AND Nazwa = 'przez alias'")), 1) << c.sql;
+    }
+}
+
 TEST_F(DatabaseTest, ForwardOnlyMovesForwardOnly)
 {
     Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Indkon, Nazwa FROM swkon"), RecordsetType::ForwardOnly);

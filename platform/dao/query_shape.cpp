@@ -51,6 +51,17 @@ QString keyStatement(const QString& sql, const QString& table)
     const auto m = head.match(sql);
     if (!m.hasMatch() || grouped.match(sql).hasMatch())
         return {};
+    // A table named twice (a self-join) has no one row behind each record.
+    const QRegularExpression named(QStringLiteral("(?<![\\w$.])\"?%1\"?(?![\\w$])").arg(QRegularExpression::escape(table)),
+                                   QRegularExpression::CaseInsensitiveOption);
+    auto it = named.globalMatch(sql);
+    int mentions = 0;
+    while (it.hasNext()) {
+        it.next();
+        ++mentions;
+    }
+    if (mentions > 1)
+        return {};
     // The table may carry an alias in the FROM clause.
     const QRegularExpression alias(QStringLiteral("\\bFROM\\s+(?:\"%1\"|\\[%1\\]|%1)\\s+(?:AS\\s+)?(?!WHERE\\b|ORDER\\b|INNER\\b|LEFT\\b|RIGHT\\b|JOIN\\b|LIMIT\\b|GROUP\\b)(\\w+)")
                                        .arg(QRegularExpression::escape(table)),
