@@ -35,9 +35,11 @@ TEST_F(MaintenanceTest, CompactionKeepsRowsAndPassword)
     const QString source = createSample(QStringLiteral("firma.mdb"), QStringLiteral("haslo"));
     {
         Database db = dbEngine().defaultWorkspace().OpenDatabase(source, false, false, QStringLiteral("haslo"));
+        dbEngine().defaultWorkspace().BeginTrans();
         for (int i = 0; i < 200; ++i)
             db.Execute(QStringLiteral("INSERT INTO swjed (Indjed) VALUES (?)"), dbFailOnError, {vb::Variant(QString::number(i))});
         db.Execute(QStringLiteral("DELETE FROM swjed WHERE Indjed LIKE '1*'"));
+        dbEngine().defaultWorkspace().CommitTrans();
         db.Close();
     }
     const QByteArray before = digest(source);
@@ -78,6 +80,36 @@ TEST_F(MaintenanceTest, RepairKeepsRows)
     dbEngine().RepairDatabase(path());
     EXPECT_EQ(symbols(openSample()), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
     EXPECT_EQ(errorOf([&] { dbEngine().RepairDatabase(path()); }), err::FileInUse);
+}
+
+TEST_F(MaintenanceTest, RepairRebuildsADamagedFileFromWhatCanBeRead)
+{
+    createSample();
+    int indexPage = 0;
+    {
+        Database db = openSample(true);
+        dbEngine().defaultWorkspace().BeginTrans();
+        for (int i = 0; i < 300; ++i)
+            db.Execute(QStringLiteral("INSERT INTO swkon (Symbol, Nazwa) VALUES (?, 'x')"), dbFailOnError,
+                       {vb::Variant(QStringLiteral("S%1").arg(i))});
+        dbEngine().defaultWorkspace().CommitTrans();
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'zz_ix_swkon_Symbol'"),
+                                        RecordsetType::Snapshot);
+        indexPage = rs.Fields(0).Value().toLong();
+    }
+    dbEngine().reset();
+    ASSERT_GT(indexPage, 1);
+    QFile file(path());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(qint64(indexPage - 1) * 4096);
+    file.write(QByteArray(4096, '\x5a'));
+    file.close();
+
+    dbEngine().RepairDatabase(path());
+    Database db = openSample();
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'ok'")), 302);
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("INSERT INTO swkon (Symbol, Nazwa) VALUES ('s1', 'y')")); }), err::DuplicateKey);
+    EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".bak")));
 }
 
 TEST_F(MaintenanceTest, StructureUpgradeAddsFieldsIndexesAndRelationsKeepingRows)
