@@ -67,7 +67,7 @@ int getDatePart(QChar letter, const QString& text, const QString& mask, const Re
 QString buildDateText(int year, int month, int day, const RegionalValues& regional)
 {
     const QString sep = regional.dateSeparator;
-    const auto join = [&sep](int a, int b, int c) {
+    const auto join = [&sep](int a, int b, int c) -> QString {
         return QString::number(a) + sep + QString::number(b) + sep + QString::number(c);
     };
     QString joined;
