@@ -1,0 +1,38 @@
+// Rows of mgkar by their key: the reads and writes that the receipt and issue routines share.
+#pragma once
+#include <QString>
+
+#include "platform/dao/database.h"
+#include "platform/vb/currency.h"
+#include "platform/vb/variant.h"
+#include "stock/lot_key.h"
+
+namespace stock::detail {
+
+// The key as statement parameters, in the order Indrmg, Inddok, Numer, Pozycja.
+dao::Parameters keyParameters(const LotKey& lot);
+
+// The lot opened for update (a dynaset without a record when there is none).
+dao::Recordset openLot(dao::Database& db, const LotKey& lot);
+
+// A lot's value: quantity times price, kept to the ten-thousandth.
+vb::Currency lotValue(double quantity, vb::Currency price);
+
+// What a new lot is made of.
+struct NewLot {
+    LotKey key;
+    vb::Date date;
+    int productId = 0;
+    double quantity = 0; // normalised
+    double received = 0; // normalised
+    vb::Currency price;
+    QString remarks;
+};
+
+// Adds the lot; a key already taken fails with the database's duplicate-key error.
+void addLot(dao::Database& db, const NewLot& lot);
+
+// "<kind> nr <number> poz. <position>": how messages name a lot or a document line.
+QString describeLine(const QString& kind, const QString& number, int position);
+
+} // namespace stock::detail

@@ -1,0 +1,31 @@
+// Moving a receipt line's lot, and the references of the issue lines that drew from it, to
+// the line's new position when a correction renumbers the lines.
+#include "stock/engine_call.h"
+#include "stock/stock_receipts.h"
+
+namespace stock {
+
+bool MagazynAktualLp(dao::Database& db, int registerId, const QString& kind, const QString& number,
+                     int oldPosition, int newPosition, QString& refusal)
+{
+    if (oldPosition == newPosition) {
+        refusal.clear();
+        return true;
+    }
+    return detail::engineCall(QStringLiteral("MagazynAktualLp"), refusal, [&] {
+        db.Execute(QStringLiteral("UPDATE mgpoz SET ZPozycja = ? WHERE indrmg = ? And ZInddok = ? And ZNumer = ? "
+                                  "And ZPozycja = ? And Rodzaj < 0"),
+                   dao::dbFailOnError, {newPosition, registerId, kind, number, oldPosition});
+        // An emptied lot gives its key up; a live one keeps it, and the move below then
+        // fails on the key.
+        db.Execute(QStringLiteral("DELETE * FROM mgkar WHERE indrmg = ? And inddok = ? And Numer = ? And pozycja = ? "
+                                  "And ilosc = 0"),
+                   dao::dbFailOnError, {registerId, kind, number, newPosition});
+        db.Execute(QStringLiteral("UPDATE mgkar SET pozycja = ? WHERE indrmg = ? And inddok = ? And Numer = ? "
+                                  "And pozycja = ?"),
+                   dao::dbFailOnError, {newPosition, registerId, kind, number, oldPosition});
+        return true;
+    });
+}
+
+} // namespace stock

@@ -1,0 +1,145 @@
+// A receipt line's write into its lot, and the give-back of an issued quantity to the lot
+// that the issue line drew from.
+#include <optional>
+
+#include "platform/dao/recordset.h"
+#include "stock/consistency.h"
+#include "stock/document_kind.h"
+#include "stock/engine_call.h"
+#include "stock/lot_table.h"
+#include "stock/source_text.h"
+#include "stock/stock_lookup.h"
+#include "stock/stock_quantity.h"
+#include "stock/stock_receipts.h"
+
+namespace stock {
+
+using namespace detail;
+
+namespace {
+
+// The quantity of the receipt line that created the lot (of the stocktaking line for an
+// opening-balance lot), or std::nullopt when that line is gone.
+std::optional<double> deliverySize(dao::Database& db, const LotKey& lot)
+{
+    const QString table = lot.kind == QStringLiteral("BO") ? QStringLiteral("mgrem") : QStringLiteral("mgpoz");
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ilosc FROM ") + table
+                                             + QStringLiteral(" WHERE indrmg = ? And inddok = ? And Numer = ? And pozycja = ?"),
+                                         dao::RecordsetType::Snapshot, dao::dbReadOnly, keyParameters(lot));
+    std::optional<double> size;
+    if (!rs.Eof())
+        size = normalizeQuantity(rs.Fields(0).Value().toDouble());
+    rs.Close();
+    return size;
+}
+
+// A lot at 0 of 0 is what a receipt line cleared during a correction leaves behind: it holds
+// nothing and was delivered nothing, so it counts as no lot at all.
+bool isClearedLot(const dao::Recordset& rs)
+{
+    const vb::Variant received = rs.value(QStringLiteral("Iloscpocz"));
+    const vb::Variant left = rs.value(QStringLiteral("Ilosc"));
+    return !received.isNull() && !left.isNull() && received.toDouble() == 0 && left.toDouble() == 0;
+}
+
+} // namespace
+
+bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& source, QString& refusal)
+{
+    return engineCall(QStringLiteral("MagazynWpisz"), refusal, [&] {
+        const auto productName = [&] { return NazwaProduktu(db, line.productId); };
+        const double quantity = normalizeQuantity(line.quantity);
+        double received = quantity;
+        LotKey lot{line.registerId, line.kind, line.number, line.position};
+
+        if (KierunekDok(line.kind) < 0) {
+            // An issued quantity goes back to the lot it came from; without a readable
+            // source there is no lot to give it to.
+            const std::optional<LotKey> named = parseSourceText(source);
+            if (!named) {
+                refusal = refusalText(QStringLiteral("Operacja przerwana - brak pozycji źródłowej dokumentu: ")
+                                      + describeLine(line.kind, line.number, line.position)
+                                      + QStringLiteral(" towaru: ") + productName());
+                return false;
+            }
+            lot.kind = named->kind;
+            lot.number = named->number;
+            lot.position = named->position;
+            if (const std::optional<double> size = deliverySize(db, lot)) {
+                received = *size;
+            } else {
+                const QString where = describeLine(lot.kind, lot.number, lot.position) + QStringLiteral(" towaru: ")
+                                      + productName();
+                if (!askConsistency(QStringLiteral("Brak pozycji źródłowej dokumentu: ") + where)) {
+                    refusal = refusalText(QStringLiteral("Operacja przerwana - brak pozycji źródłowej dokumentu: ") + where);
+                    return false;
+                }
+            }
+        }
+
+        dao::Recordset rs = openLot(db, lot);
+        bool found = !rs.Eof();
+        if (found && isClearedLot(rs)) {
+            rs.Delete();
+            found = false;
+        }
+
+        if (!found) {
+            rs.Close();
+            if (quantity < 0) {
+                const QString name = productName();
+                if (!askConsistency(QStringLiteral("Próba wprowadzenia do magazynu stanu ujemnego. Sprawdź pozycje "
+                                                   "źródłową dokumentu: ")
+                                    + describeLine(lot.kind, lot.number, lot.position) + QStringLiteral(" towaru: ")
+                                    + name)) {
+                    refusal = refusalText(QStringLiteral("Operacj przerwana - próba wprowadzenia do magazynu stanu "
+                                                         "ujemnego. Sprawdź towar: ")
+                                          + name);
+                    return false;
+                }
+            }
+            addLot(db, NewLot{lot, line.date, line.productId, quantity, received, line.price, line.remarks});
+            return true;
+        }
+
+        const double current = normalizeQuantity(rs.value(QStringLiteral("Ilosc")).toDouble());
+        const double total = normalizeQuantity(quantity + current);
+        const QString where = describeLine(lot.kind, lot.number, lot.position) + QStringLiteral(" towaru: ");
+        if (total < 0) {
+            const QString name = productName();
+            if (!askConsistency(QStringLiteral("Próba aktualizacji magazynu do stanu ujemnego. Sprawdź pozycje "
+                                               "źródłową dokumentu: ")
+                                + where + name)) {
+                refusal = refusalText(QStringLiteral("Operacja przerwana - próba aktualizcji magazynu do stanu "
+                                                     "ujemnego. Sprawdź towar: ")
+                                      + name);
+                return false;
+            }
+        }
+        // A Null delivery size cannot be compared: that is an error, not a question.
+        const double deliveredSize = normalizeQuantity(rs.value(QStringLiteral("Iloscpocz")).toDouble());
+        if (total > deliveredSize) {
+            const QString name = productName();
+            if (!askConsistency(QStringLiteral("Próba aktualizacji magazynu do stanu przekraczającego wielkość "
+                                               "dostawy. Sprawdź pozycje źródłową dokumentu: ")
+                                + where + name)) {
+                refusal = refusalText(QStringLiteral("Operacj przerwana - próba aktualizcji magazynu do stanu "
+                                                     "przekraczającego wielkość dostawy. Sprawdź towar: ")
+                                      + name);
+                return false;
+            }
+        }
+        // The lot keeps its date, price and remarks; its value follows its quantity, as the
+        // stock lists sum it.
+        rs.Edit();
+        rs.Fields(QStringLiteral("Ilosc")).setValue(storedQuantity(total));
+        const vb::Variant price = rs.value(QStringLiteral("Cenazak"));
+        if (!price.isNull())
+            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(total, price.toCurrency()));
+        rs.Update();
+        rs.Close();
+        return true;
+    });
+}
+
+} // namespace stock

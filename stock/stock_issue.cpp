@@ -1,0 +1,104 @@
+// Issues from stock lots, one lot per call.
+#include "stock/stock_issue.h"
+
+#include <optional>
+
+#include "platform/dao/recordset.h"
+#include "platform/vb/numbers.h"
+#include "stock/consistency.h"
+#include "stock/engine_call.h"
+#include "stock/lot_table.h"
+#include "stock/source_text.h"
+#include "stock/stock_lookup.h"
+#include "stock/stock_quantity.h"
+
+namespace stock {
+
+using namespace detail;
+
+namespace {
+
+// The first lot in the order of the method; ties of date go by the key, so that the newest
+// first is the exact reverse of the oldest first.
+QString candidateQuery(bool fifo, bool named)
+{
+    QString sql = QStringLiteral("SELECT TOP 1 * FROM mgkar WHERE indrmg = ? And indpro = ? And ilosc > 0");
+    if (named)
+        sql += QStringLiteral(" And inddok = ? And numer = ? And pozycja = ?");
+    sql += fifo ? QStringLiteral(" ORDER BY data, inddok, numer, pozycja")
+                : QStringLiteral(" ORDER BY data DESC, inddok DESC, numer DESC, pozycja DESC");
+    return sql;
+}
+
+} // namespace
+
+bool MagazynPobierz(dao::Database& db, int registerId, const QString& method, int productId, float& remaining,
+                    StockDraw& draw, const QString& source, QString& refusal)
+{
+    return engineCall(QStringLiteral("MagazynPobierz"), refusal, [&] {
+        double wanted = issueQuantity(remaining);
+        remaining = storedQuantity(wanted);
+        const QString shortage = QStringLiteral("Brak wystarczającej ilości towaru w magazynie. Sprawdź towar: ");
+
+        const bool named = !source.isEmpty();
+        dao::Parameters parameters{registerId, productId};
+        if (named) {
+            const std::optional<LotKey> lot = parseSourceText(source);
+            if (!lot) { // a text naming no lot names no stock either
+                refusal = refusalText(shortage + NazwaProduktu(db, productId));
+                return false;
+            }
+            parameters.insert(parameters.end(), {lot->kind, lot->number, lot->position});
+        }
+        dao::Recordset rs = db.OpenRecordset(candidateQuery(method == QStringLiteral("FIFO"), named),
+                                             dao::RecordsetType::Dynaset, 0, parameters);
+        if (rs.Eof()) {
+            rs.Close();
+            refusal = refusalText(shortage + NazwaProduktu(db, productId));
+            return false;
+        }
+        const double stored = rs.value(QStringLiteral("Ilosc")).toDouble();
+        const double available = issueQuantity(stored);
+        if (named && wanted > available) {
+            const QString name = NazwaProduktu(db, productId);
+            if (!askConsistency(shortage + name)) {
+                rs.Close();
+                refusal = refusalText(
+                    QStringLiteral("Operacja przerwana - brak wystarczającej ilości towaru w magazynie. Sprawdź towar: ")
+                    + name);
+                return false;
+            }
+        }
+
+        double left;
+        if (wanted > available) {
+            draw.taken = vb::toSingle(stored);
+            wanted = vb::Round(wanted - available, 3);
+            left = 0;
+        } else {
+            draw.taken = storedQuantity(wanted);
+            left = vb::Round(available - wanted, 3);
+            wanted = 0;
+        }
+        remaining = storedQuantity(wanted);
+
+        const vb::Currency price = rs.value(QStringLiteral("Cenazak")).toCurrency();
+        draw.price = price;
+        draw.lot = LotKey{registerId, rs.value(QStringLiteral("Inddok")).toString(),
+                          rs.value(QStringLiteral("Numer")).toString(), rs.value(QStringLiteral("Pozycja")).toLong()};
+        draw.date = rs.value(QStringLiteral("Data")).toDate();
+
+        if (vb::Round(left, 3) == 0) {
+            rs.Delete(); // used up
+        } else {
+            rs.Edit();
+            rs.Fields(QStringLiteral("Ilosc")).setValue(storedQuantity(left));
+            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(left, price));
+            rs.Update();
+        }
+        rs.Close();
+        return true;
+    });
+}
+
+} // namespace stock

@@ -1,0 +1,69 @@
+// Stock sums and product facts read by the engine and the document windows.
+#include "stock/stock_lookup.h"
+
+#include <optional>
+
+#include "platform/dao/recordset.h"
+#include "stock/source_text.h"
+#include "stock/stock_quantity.h"
+
+namespace stock {
+
+float MagazynIlosc(dao::Database& db, int registerId, int productId, const QString& source)
+{
+    QString sql = QStringLiteral("SELECT Round(sum(Ilosc),3) FROM mgkar WHERE indrmg = ? And indpro = ?");
+    dao::Parameters parameters{registerId, productId};
+    if (!source.isEmpty()) {
+        const std::optional<LotKey> lot = parseSourceText(source);
+        if (!lot)
+            return 0;
+        sql += QStringLiteral(" And indrmg = ? And inddok = ? And numer = ? And pozycja = ?");
+        parameters.insert(parameters.end(), {lot->registerId, lot->kind, lot->number, lot->position});
+    }
+    dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
+    float sum = 0;
+    if (!rs.Eof()) {
+        const vb::Variant value = rs.Fields(0).Value();
+        if (!value.isNull())
+            sum = storedQuantity(normalizeQuantity(value.toDouble()));
+    }
+    rs.Close();
+    return sum;
+}
+
+QString NazwaProduktu(dao::Database& db, int productId)
+{
+    try {
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Nazwa FROM swpro WHERE swpro.indpro = ?"),
+                                             dao::RecordsetType::Snapshot, dao::dbReadOnly, {productId});
+        QString name;
+        if (!rs.Eof()) {
+            const vb::Variant value = rs.Fields(0).Value();
+            if (!value.isNull())
+                name = value.toString();
+        }
+        rs.Close();
+        return name;
+    } catch (...) {
+        return QString();
+    }
+}
+
+bool OdczytRodzajProduktu(dao::Database& db, int productId, vb::Currency& price)
+{
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT swgpr.Rodzaj, swpro.Cenazak FROM swpro, swgpr "
+                       "WHERE swpro.Indgpr = swgpr.Indgpr And swpro.indpro = ?"),
+        dao::RecordsetType::Snapshot, dao::dbReadOnly, {productId});
+    if (rs.Eof()) {
+        rs.Close();
+        return false;
+    }
+    const vb::Variant kind = rs.Fields(0).Value();
+    const vb::Variant cost = rs.Fields(1).Value();
+    rs.Close();
+    price = cost.isNull() ? vb::Currency() : cost.toCurrency();
+    return !kind.isNull() && kind.toString() == QStringLiteral("Towary");
+}
+
+} // namespace stock

@@ -1,0 +1,57 @@
+// Stock sums and product facts.
+#include "stock/stock_lookup.h"
+
+#include "stock/stock_test_fixture.h"
+
+namespace stock::testing {
+namespace {
+
+using StockLookupTest = StockTest;
+
+TEST_F(StockLookupTest, StockSumsLotsOrOneNamedDelivery)
+{
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw), 0.0f);
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw, "1•PZ•1/2024•1"), 0.0f);
+
+    receipt("PZ", "1/2024", 1, day(2024, 3, 1), Screw, 2.5f, 10);
+    receipt("PZ", "1/2024", 2, day(2024, 3, 1), Screw, 0.1f, 10);
+    receipt("PZ", "2/2024", 1, day(2024, 3, 2), Screw, 4, 10);
+    receipt("PZ", "2/2024", 2, day(2024, 3, 2), Service, 7, 10);
+    db.Execute("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz) "
+               "VALUES (2, 'PZ', '1/2024', 1, 1, 100, 100)"); // another register
+
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw), 6.6f);
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw, "1•PZ•1/2024•2"), 0.1f);
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw, "1•PZ•2/2024•1"), 4.0f);
+    // the delivery must be the product's and the register's
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw, "1•PZ•2/2024•2"), 0.0f);
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw, "2•PZ•1/2024•1"), 0.0f);
+    // a text that names no lot, or one with a quote, is no SQL
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw, "1•PZ•1/2024' Or '1'='1•1"), 0.0f);
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw, "1•PZ•1/2024•1 Or 1=1"), 0.0f);
+}
+
+TEST_F(StockLookupTest, ZeroAndNegativeLotsCount)
+{
+    db.Execute("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz) VALUES "
+               "(1, 'PZ', '1', 1, 1, 5, 5), (1, 'PZ', '1', 2, 1, 0, 5), (1, 'PZ', '1', 3, 1, -1.5, 5)");
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw), 3.5f);
+}
+
+TEST_F(StockLookupTest, ProductNameAndKind)
+{
+    EXPECT_EQ(NazwaProduktu(db, Screw), QString("Śruba M8"));
+    EXPECT_EQ(NazwaProduktu(db, 99), QString());
+
+    vb::Currency price = money(7);
+    EXPECT_TRUE(OdczytRodzajProduktu(db, Screw, price));
+    EXPECT_EQ(price, money(0)); // no price: 0
+    EXPECT_FALSE(OdczytRodzajProduktu(db, Service, price));
+    EXPECT_EQ(price, money(40));
+    price = money(7);
+    EXPECT_FALSE(OdczytRodzajProduktu(db, 99, price));
+    EXPECT_EQ(price, money(7)); // untouched
+}
+
+} // namespace
+} // namespace stock::testing

@@ -1,0 +1,136 @@
+// Test fixture of the engine's suites: a fresh database made by the creator with two
+// products (goods "Śruba M8" and the service "Montaż") in register 1, and the document save's
+// part around the engine: receipt lines written with their Z... columns naming themselves,
+// and issue lines written one per lot drawn, as the editor stores them.
+#pragma once
+#include <optional>
+#include <vector>
+#include <QDate>
+#include <gtest/gtest.h>
+
+#include "creator/testdb/test_database.h"
+#include "platform/dao/dao_error.h"
+#include "platform/dao/db_engine.h"
+#include "platform/dao/recordset.h"
+#include "stock/source_text.h"
+#include "stock/stock_issue.h"
+#include "stock/stock_receipts.h"
+
+namespace stock::testing {
+
+inline constexpr int Register = 1;
+inline constexpr int Screw = 1;   // goods
+inline constexpr int Service = 2; // a service, priced 40
+
+inline vb::Date day(int year, int month, int dayOfMonth)
+{
+    return vb::Date::fromQDate(QDate(year, month, dayOfMonth));
+}
+
+inline vb::Currency money(double value)
+{
+    return vb::Currency::fromDouble(value);
+}
+
+// A lot as stored.
+struct StoredLot {
+    double quantity = 0;
+    double received = 0;
+    vb::Currency price;
+    vb::Currency value;
+    QDate date;
+};
+
+// What the save's loop over MagazynPobierz gave for one issue line.
+struct IssueOutcome {
+    bool ok = false;
+    QString refusal;
+    std::vector<StockDraw> draws;
+    float remaining = 0;
+};
+
+class StockTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db = dao::dbEngine().defaultWorkspace().OpenDatabase(zz::testing::makeTestDatabase());
+        db.Execute("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Towary handlowe', 'Towary')");
+        db.Execute("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Usługi', 'Usługi')");
+        db.Execute("INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuka')");
+        db.Execute("INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', '23%', 0.23)");
+        db.Execute("INSERT INTO swpro (Nazwa, Indgpr, Indjed, Indvat) VALUES ('Śruba M8', 1, 'szt', '23')");
+        db.Execute("INSERT INTO swpro (Nazwa, Indgpr, Indjed, Indvat, Cenazak) VALUES ('Montaż', 2, 'szt', '23', 40)");
+        db.Execute("INSERT INTO swrmg (Nazwa, Metoda) VALUES ('Magazyn główny', 'FIFO')");
+    }
+    void TearDown() override { db.Close(); }
+
+    // A receipt line as the save writes it, then its lot through MagazynWpisz.
+    void receipt(const QString& kind, const QString& number, int position, vb::Date date, int product,
+                 float quantity, double price)
+    {
+        writeLine(kind, number, position, 1, date, product, quantity, money(price),
+                  LotKey{Register, kind, number, position}, date);
+        QString refusal;
+        ASSERT_TRUE(MagazynWpisz(db, line(kind, number, position, date, product, quantity, price), QString(), refusal))
+            << refusal.toStdString();
+    }
+
+    StockLine line(const QString& kind, const QString& number, int position, vb::Date date, int product,
+                   float quantity, double price = 0) const
+    {
+        return StockLine{Register, kind, number, position, date, product, quantity, money(price), QString()};
+    }
+
+    // One issue line of document WZ `number`: MagazynPobierz until nothing is left, one
+    // stored line per lot, as the save does.
+    IssueOutcome issue(const QString& number, int product, float quantity, const QString& method = "FIFO",
+                       const QString& source = QString())
+    {
+        IssueOutcome outcome;
+        outcome.remaining = quantity;
+        int position = 1;
+        while (outcome.remaining > 0) {
+            StockDraw draw;
+            if (!MagazynPobierz(db, Register, method, product, outcome.remaining, draw, source, outcome.refusal))
+                return outcome;
+            writeLine("WZ", number, position++, -1, day(2024, 6, 1), product, draw.taken, draw.price, draw.lot,
+                      draw.date);
+            outcome.draws.push_back(draw);
+        }
+        outcome.ok = true;
+        return outcome;
+    }
+
+    std::optional<StoredLot> lot(const QString& kind, const QString& number, int position)
+    {
+        dao::Recordset rs = db.OpenRecordset(
+            "SELECT Ilosc, Iloscpocz, Cenazak, WartNetto, Data FROM mgkar WHERE indrmg = ? And inddok = ? "
+            "And numer = ? And pozycja = ?",
+            dao::RecordsetType::Snapshot, 0, {Register, kind, number, position});
+        if (rs.Eof())
+            return std::nullopt;
+        return StoredLot{rs[0].Value().toDouble(), rs[1].Value().toDouble(), rs[2].Value().toCurrency(),
+                         rs[3].Value().toCurrency(), rs[4].Value().toDate().toQDate()};
+    }
+
+    long count(const QString& sql)
+    {
+        dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
+        return rs[0].Value().toLong();
+    }
+
+    void writeLine(const QString& kind, const QString& number, int position, int direction, vb::Date date,
+                   int product, float quantity, vb::Currency price, const LotKey& source, vb::Date sourceDate)
+    {
+        db.Execute("INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, "
+                   "WartNetto, ZInddok, ZNumer, ZPozycja, ZData) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   dao::dbFailOnError,
+                   {Register, kind, number, position, direction, date, product, quantity, price,
+                    vb::Currency::fromDouble(double(quantity) * price.toDouble()), source.kind, source.number,
+                    source.position, sourceDate});
+    }
+
+    dao::Database db;
+};
+
+} // namespace stock::testing
