@@ -12,6 +12,13 @@
 
 namespace zan::test {
 
+// Waits until `window` is the application's active window. (QWidget::isActiveWindow also
+// answers true for a tool window whose owner is active, before it has the keyboard.)
+inline bool waitActive(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
 // A top-level window holding the control under test and a plain box `other` that takes the
 // focus when a test leaves the control.
 class HostWindow {
@@ -39,7 +46,7 @@ public:
     {
         window.show();
         window.activateWindow();
-        return QTest::qWaitForWindowActive(&window);
+        return waitActive(&window);
     }
 
     // Moves the focus out of the control, as a Tab would.

@@ -268,7 +268,7 @@ TEST_F(ZanDateTest, CalendarOpensWritesBackAndCloses)
     EXPECT_TRUE(popup->isVisible());
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(popup->viewMonth->selectedDate(), QDate(2026, 5, 20));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+    ASSERT_TRUE(test::waitActive(popup));
     QWidget* view = popup->viewMonth->focusProxy() ? popup->viewMonth->focusProxy() : popup->viewMonth;
 
     // Moving the selection writes each date back; Esc keeps the last one.
@@ -295,11 +295,11 @@ TEST_F(ZanDateTest, ConfirmingTheSameDateStillCountsAsAChange)
     enter();
     control->button()->click();
     frmMonth* popup = control->popup();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+    ASSERT_TRUE(test::waitActive(popup));
     QWidget* view = popup->viewMonth->focusProxy() ? popup->viewMonth->focusProxy() : popup->viewMonth;
     QTest::keyClick(view, Qt::Key_Return);
     EXPECT_FALSE(popup->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&host.window));
+    ASSERT_TRUE(test::waitActive(&host.window));
     EXPECT_TRUE(box()->hasFocus());
     EXPECT_EQ(control->Text(), QStringLiteral("20.05.2026"));
     EXPECT_TRUE(control->DataChanged());
@@ -316,15 +316,17 @@ TEST_F(ZanDateTest, TheCalendarKeepsTheMaskOfItsFirstOpeningAndReadsTheTextOnFoc
     enter();
     control->button()->click();
     frmMonth* popup = control->popup();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+    ASSERT_TRUE(test::waitActive(popup));
     EXPECT_EQ(popup->viewMonth->selectedDate(), QDate(2026, 4, 3));
     QTest::keyClick(popup->viewMonth->focusProxy(), Qt::Key_Escape);
 
     control->setFormatMask(QStringLiteral("yyyy-MM-dd"));
     control->button()->click();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(popup));
+    ASSERT_TRUE(test::waitActive(popup));
     QTest::keyClick(popup->viewMonth->focusProxy(), Qt::Key_Right);
-    EXPECT_TRUE(control->Text().startsWith(QStringLiteral("04.04.2026")) || control->Text() == QStringLiteral("2026-04-04"));
+    // Written as "04.04.2026" in the first mask, read back and shown in the box's new one.
+    EXPECT_EQ(control->Value(), date(2026, 4, 4));
+    EXPECT_EQ(control->Text(), QStringLiteral("2026-04-04"));
     EXPECT_EQ(popup->DateMask, QStringLiteral("dd.MM.yyyy"));
     QTest::keyClick(popup->viewMonth->focusProxy(), Qt::Key_Escape);
 }
