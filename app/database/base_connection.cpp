@@ -41,9 +41,11 @@ bool BaseConnect(QString path, QString password, bool readOnly, bool exclusive)
     try {
         BaseDisconnect();
         // Whatever BaseDisconnect reported, the previous database must not stay open
-        // beside the new one.
+        // beside the new one, and the previous workspace ends here.
         if (!c.db.isNothing() && c.db.isOpen())
             c.db.Close();
+        if (!c.ws.isNothing() && c.ws.isOpen())
+            c.ws.Close();
         c.ws = engine.CreateWorkspace(QString(), QStringLiteral("admin"), QString(), 2);
         c.db = c.ws.OpenDatabase(path, exclusive, readOnly, password);
         c.connected = true;
