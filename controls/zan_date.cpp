@@ -101,6 +101,11 @@ ZanDate::~ZanDate()
     delete m_popup.data();
 }
 
+frmMonth* ZanDate::popup() const
+{
+    return m_popup.data();
+}
+
 void ZanDate::resizeEvent(QResizeEvent* event)
 {
     ZanControl::resizeEvent(event);

@@ -76,7 +76,7 @@ public:
     // raises Click after opening.
     void toggleCalendar();
     // The calendar pop-up, nullptr before its first opening.
-    frmMonth* popup() const { return m_popup; }
+    frmMonth* popup() const;
     // A date was confirmed in this control's calendar (kept until the box loses the focus).
     void setCalendarPicked(bool picked) { m_calendarPicked = picked; }
 
