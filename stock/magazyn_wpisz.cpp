@@ -34,7 +34,7 @@ std::optional<double> deliverySize(dao::Database& db, const LotKey& lot)
 }
 
 // A lot at 0 of 0 is what a receipt line cleared during a correction leaves behind: it holds
-// nothing and was delivered nothing, so it counts as no lot at all.
+// nothing and was delivered nothing, so the line's next receipt write counts it as no lot.
 bool isClearedLot(const dao::Recordset& rs)
 {
     const vb::Variant received = rs.value(QStringLiteral("Iloscpocz"));
@@ -79,7 +79,7 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
 
         dao::Recordset rs = openLot(db, lot);
         bool found = !rs.Eof();
-        if (found && isClearedLot(rs)) {
+        if (found && KierunekDok(line.kind) > 0 && isClearedLot(rs)) {
             rs.Delete();
             found = false;
         }
