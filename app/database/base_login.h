@@ -1,0 +1,19 @@
+// Logging a user in to a database: its users table gets an administrator when it has none,
+// then the user is chosen in the login list and gives his password.
+#pragma once
+#include <QString>
+
+namespace dao { class Database; }
+
+namespace zz {
+
+// Logs a user in to `db`. `userCode` on entry is the user to preselect in the list (empty:
+// none); after a successful login it holds the chosen user's code, otherwise it is left as
+// it was. When `closeWindows` is true the login is accepted only once every window but the
+// main window has closed. Every login goes through the list and the password window; an
+// account without a password sets one there first. Errors are reported with
+// ErrorShow("BaseLogin") and give false. True means a user is logged in; the caller then
+// loads him with BaseSetUser.
+bool BaseLogin(dao::Database& db, QString& userCode, bool closeWindows);
+
+} // namespace zz
