@@ -65,11 +65,26 @@ sqlite3_stmt* Connection::prepare(const QString& sql, int* rc)
     }
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
+    const char* tail = nullptr;
     *rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                             &stmt, nullptr);
+                             &stmt, &tail);
     if (*rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         return nullptr;
+    }
+    // Only blanks, semicolons and comments may follow the one statement.
+    while (tail && (*tail == ';' || QChar::isSpace(uchar(*tail))))
+        ++tail;
+    if (tail && *tail) {
+        sqlite3_stmt* next = nullptr;
+        const int nextRc = sqlite3_prepare_v2(m_db, tail, -1, &next, nullptr);
+        const bool more = nextRc != SQLITE_OK || next;
+        sqlite3_finalize(next);
+        if (more) {
+            sqlite3_finalize(stmt);
+            *rc = TrailingText;
+            return nullptr;
+        }
     }
     if (!stmt) { // only blanks or a comment
         *rc = SQLITE_MISUSE;

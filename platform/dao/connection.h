@@ -26,8 +26,10 @@ public:
     bool readOnly() const { return m_readOnly; }
 
     // The prepared statement for `sql` (SQLite text), from the cache when it was prepared
-    // before. Returns nullptr with the SQLite result code in *rc when it does not prepare.
+    // before. Returns nullptr with the SQLite result code in *rc when it does not prepare,
+    // or with TrailingText when more than one statement follows.
     sqlite3_stmt* prepare(const QString& sql, int* rc);
+    static constexpr int TrailingText = -1;
     // Drops every cached statement (after a structure change).
     void clearCache();
     // Runs statements that return no rows (internal text only). Returns the SQLite code.

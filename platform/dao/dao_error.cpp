@@ -11,6 +11,7 @@ const QHash<long, QString>& descriptions()
 {
     static const QHash<long, QString> texts{
         {err::UpdateWithoutEdit, QStringLiteral("Update or CancelUpdate without AddNew or Edit.")},
+        {err::TextAfterStatement, QStringLiteral("Characters found after end of SQL statement.")},
         {err::SelectNotExecutable, QStringLiteral("Cannot execute a select query.")},
         {err::UnknownName, QStringLiteral("The Microsoft Jet database engine does not recognize '|1' as a valid field name or expression.")},
         {err::InvalidBookmark, QStringLiteral("Not a valid bookmark.")},

@@ -51,6 +51,7 @@ constexpr long ConversionError = 3421;
 constexpr long SharedPasswordChange = 3621;
 constexpr long UpdateWithoutEdit = 3020;
 constexpr long SelectNotExecutable = 3065;
+constexpr long TextAfterStatement = 3142;
 constexpr long UnknownName = 3070;
 constexpr long InvalidBookmark = 3159;
 constexpr long TableExists = 3010;

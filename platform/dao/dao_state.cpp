@@ -40,6 +40,8 @@ sqlite3_stmt* DatabaseState::prepare(const QString& sqliteSql, const ErrorContex
     int rc = 0;
     if (sqlite3_stmt* stmt = connection->prepare(sqliteSql, &rc))
         return stmt;
+    if (rc == Connection::TrailingText)
+        raise(err::TextAfterStatement, context.source);
     if ((rc & 0xff) == SQLITE_ERROR) {
         const QString message = connection->lastMessage();
         // An ORDER BY that the engine cannot run is Jet's 3138: the same statement

@@ -154,6 +154,10 @@ TEST_F(DatabaseTest, ExecuteCountsRowsAndRefusesSelect)
     EXPECT_EQ(db.Execute(QStringLiteral("DELETE * FROM swkon WHERE Indkon = ?"), dbFailOnError, {vb::Variant(std::int32_t(2))}), 1);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("SELECT * FROM swkon")); }), err::SelectNotExecutable);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("DELETE FROM brak")); }), err::TableNotFound);
+    // One statement at a time: nothing after it runs.
+    EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'a'; DELETE FROM swkon")); }), err::TextAfterStatement);
+    EXPECT_EQ(errorOf([&] { db.OpenRecordset(QStringLiteral("SELECT * FROM swkon; DELETE FROM swkon")); }), err::TextAfterStatement);
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'b'; ")), 1);
 }
 
 TEST_F(DatabaseTest, ParametersBindInOrderAndCompareWithoutCase)
