@@ -78,14 +78,8 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
         }
 
         dao::Recordset rs = openLot(db, lot);
-        bool found = !rs.Eof();
-        if (found && KierunekDok(line.kind) > 0 && isClearedLot(rs)) {
-            rs.Delete();
-            found = false;
-        }
-
-        if (!found) {
-            rs.Close();
+        const bool cleared = !rs.Eof() && KierunekDok(line.kind) > 0 && isClearedLot(rs);
+        if (rs.Eof() || cleared) {
             if (quantity < 0) {
                 const QString name = productName();
                 if (!askConsistency(QStringLiteral("Próba wprowadzenia do magazynu stanu ujemnego. Sprawdź pozycje "
@@ -98,6 +92,9 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
                     return false;
                 }
             }
+            if (cleared)
+                rs.Delete();
+            rs.Close();
             addLot(db, NewLot{lot, line.date, line.productId, quantity, received, line.price, line.remarks});
             return true;
         }

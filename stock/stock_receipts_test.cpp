@@ -177,6 +177,11 @@ TEST_F(StockReceiptsTest, ClearedLineLeavesALotThatIsWrittenAnew)
     ASSERT_TRUE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 3, 1), Screw, 0, 2), refusal));
     EXPECT_EQ(lot("PZ", "1", 1)->received, 0); // 0 of 0 stays
 
+    // counted as no lot: taking out of it is the question about a lot that is not there
+    ScriptedPrompts().expectMessageStartingWith("Próba wprowadzenia do magazynu stanu ujemnego.", ui::vbNo);
+    EXPECT_FALSE(write("PZ", -1, refusal));
+    EXPECT_TRUE(lot("PZ", "1", 1)); // a refusal leaves it
+
     ASSERT_TRUE(MagazynWpisz(db, line("PZ", "1", 1, day(2024, 3, 4), Screw, 7, 3), QString(), refusal));
     const auto state = lot("PZ", "1", 1);
     EXPECT_EQ(state->quantity, 7);
