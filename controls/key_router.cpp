@@ -113,9 +113,11 @@ bool KeyRouter::routePress(QKeyEvent* event)
         qint16 ascii = ascii0;
         keyPress(ascii);
         if (ascii == 0) {
-            // Enter and Esc insert nothing; they still reach the window for its default
-            // and cancel buttons.
-            return !(ascii0 == 13 || ascii0 == 27);
+            // A refused Enter or Esc still goes up to the window for its default and cancel
+            // buttons; the box itself does not get it.
+            if (ascii0 == 13 || ascii0 == 27)
+                event->ignore();
+            return true;
         }
         if (ascii != ascii0) {
             const QChar c{char16_t(ascii)};
