@@ -117,11 +117,14 @@ QString sqlExcludeQuery(const QString& query, const QString& keyColumn, const QS
         for (qint64 key : *keys)
             numbers << QString::number(key);
         condition = QStringLiteral("WHERE ") + keyColumn + QStringLiteral(" NOT IN (") + numbers.join(QLatin1Char(','))
-                    + QStringLiteral(") ORDER");
+                    + QLatin1Char(')');
     } else {
-        condition = QStringLiteral("WHERE 0 = 1 ORDER");
+        condition = QStringLiteral("WHERE 0 = 1");
     }
-    q.replace(QLatin1String("ORDER"), condition);
+    // A query without ORDER BY still gets the condition, at its end.
+    if (!q.contains(QLatin1String("ORDER")))
+        return q + QLatin1Char(' ') + condition;
+    q.replace(QLatin1String("ORDER"), condition + QStringLiteral(" ORDER"));
     return q;
 }
 

@@ -56,7 +56,7 @@ std::optional<QList<qint64>> parseHiddenList(const QString& wyk);
 
 // The register picker's query `query` (a query of the register table ending in ORDER BY)
 // without the condition an earlier call inserted, and with "WHERE <keyColumn> NOT IN (...)"
-// before ORDER for the registers of `wyk`. The keys enter the text as parsed numbers; a
+// before ORDER (at the end when there is no ORDER) for the registers of `wyk`. The keys enter the text as parsed numbers; a
 // list that cannot be parsed hides every register rather than none.
 QString sqlExcludeQuery(const QString& query, const QString& keyColumn, const QString& wyk);
 

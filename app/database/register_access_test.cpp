@@ -71,6 +71,8 @@ TEST(SqlExcludeQuery, InsertsReplacesAndRemovesTheCondition)
     EXPECT_EQ(zz::sqlExcludeQuery(once, key, QStringLiteral("11,")),
               QStringLiteral("SELECT indrmg, nazwa FROM swrmg WHERE indrmg NOT IN (11) ORDER BY nazwa"));
     EXPECT_EQ(zz::sqlExcludeQuery(once, key, QString()), QStringLiteral("SELECT indrmg, nazwa FROM swrmg ORDER BY nazwa"));
+    EXPECT_EQ(zz::sqlExcludeQuery(QStringLiteral("SELECT indrmg FROM swrmg"), key, QStringLiteral("2,")),
+              QStringLiteral("SELECT indrmg FROM swrmg WHERE indrmg NOT IN (2)"));
     // A list that is not ours never reaches the text: every register is hidden instead.
     EXPECT_EQ(zz::sqlExcludeQuery(design, key, QStringLiteral("2) OR (1=1,")),
               QStringLiteral("SELECT indrmg, nazwa FROM swrmg WHERE 0 = 1 ORDER BY nazwa"));

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/database/current_user.h"
+#include "app/database/user_shell_hooks.h"
+
 namespace {
 
 const QStringList AdminItems = {"mnuBazaZab",   "mnuNarzArchiw", "mnuNarzDefrag", "mnuNarzNapraw", "mnuNarzOdtworz",
@@ -73,6 +76,26 @@ TEST(UserCommandStates, CaptionsNameTheCommands)
         if (s.name == QLatin1String("mnuParRejestr"))
             EXPECT_EQ(s.caption, QStringLiteral("Parametry &magazynu..."));
     }
+}
+
+TEST(UserCommandStates, UstawPrawaMenuAppliesTheLevelsLocks)
+{
+    std::vector<zz::UserCommandStates> applied;
+    zz::UserShellHooks hooks;
+    hooks.applyCommandStates = [&](const zz::UserCommandStates& s) { applied.push_back(s); };
+    const zz::UserShellHooks previous = zz::setUserShellHooks(hooks);
+    for (const QString& level : {zz::RightsEditDocuments, zz::RightsEdit}) {
+        zz::setCurrentUser(QStringLiteral("KW"), QStringLiteral("Jan Kowal"), false, level);
+        zz::UstawPrawaMenu();
+    }
+    zz::setUserShellHooks(previous);
+    zz::resetCurrentUser();
+    ASSERT_EQ(applied.size(), 2u);
+    expectAll(applied[0], LockedItems, false, "EDW");
+    expectAll(applied[1], LockedItems, true, "E+W");
+    // Only the locked commands are touched; the print commands are left as they are.
+    EXPECT_EQ(applied[0].commands.size(), std::size_t(LockedItems.size()));
+    EXPECT_TRUE(applied[0].printCommandsEnabled);
 }
 
 } // namespace
