@@ -5,9 +5,15 @@
 #include <array>
 #include <functional>
 
+#include "controls/zan_click.h"
+#include "controls/zan_color.h"
 #include "controls/zan_combo.h"
+#include "controls/zan_date.h"
 #include "controls/zan_list.h"
 #include "controls/zan_list_check.h"
+#include "controls/zan_multi_text.h"
+#include "controls/zan_number.h"
+#include "controls/zan_up_down.h"
 
 namespace zan {
 namespace {
@@ -26,16 +32,16 @@ struct ClassEntry {
 };
 
 constexpr std::array<ClassEntry, 11> kClasses{{
-    {"ZanNumber", nullptr},
-    {"ZanDate", nullptr},
+    {"ZanNumber", &make<ZanNumber>},
+    {"ZanDate", &make<ZanDate>},
     {"ZanCombo", &make<ZanCombo>},
-    {"ZanClick", nullptr},
+    {"ZanClick", &make<ZanClick>},
     {"ZanList", &make<ZanList>},
     {"ZanListCheck", &make<ZanListCheck>},
-    {"ZanColor", nullptr},
-    {"ZanUpDown", nullptr},
+    {"ZanColor", &make<ZanColor>},
+    {"ZanUpDown", &make<ZanUpDown>},
     {"ZanParam", nullptr},
-    {"ZanMultiText", nullptr},
+    {"ZanMultiText", &make<ZanMultiText>},
     {"ZanGrid", nullptr},
 }};
 

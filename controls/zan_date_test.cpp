@@ -331,6 +331,22 @@ TEST_F(ZanDateTest, TheCalendarKeepsTheMaskOfItsFirstOpeningAndReadsTheTextOnFoc
     QTest::keyClick(popup->viewMonth->focusProxy(), Qt::Key_Escape);
 }
 
+TEST_F(ZanDateTest, TheCalendarStaysOpenWhenItLosesTheFocus)
+{
+    control->setValue(date(2026, 5, 20));
+    enter();
+    control->button()->click();
+    frmMonth* popup = control->popup();
+    ASSERT_TRUE(test::waitActive(popup));
+    host.other->setFocus(); // the host window's focus goes elsewhere than the date box
+    host.window.activateWindow();
+    ASSERT_TRUE(test::waitActive(&host.window));
+    EXPECT_TRUE(popup->isVisible());
+    // Entering the date box hides it.
+    enter();
+    EXPECT_FALSE(popup->isVisible());
+}
+
 TEST(PopupPlacement, BelowAboveAndAlignedTable)
 {
     const QSize screen(1000, 800);
