@@ -19,17 +19,15 @@ using namespace detail;
 namespace {
 
 // The first lot in the order of the method; ties of date go by the key, so that the newest
-// first is the exact reverse of the oldest first. The date (ISO text) and the position
-// (a number) are ordered by their stored form, so that the lots' product-and-date index
-// yields the order: the SQL adapter would otherwise collate them as text and sort every lot
-// of the product on each call.
+// first is the exact reverse of the oldest first. Plain columns, so that the lots'
+// product-and-date index yields the order.
 QString candidateQuery(bool fifo, bool named)
 {
     QString sql = QStringLiteral("SELECT TOP 1 * FROM mgkar WHERE indrmg = ? And indpro = ? And ilosc > 0");
     if (named)
         sql += QStringLiteral(" And inddok = ? And numer = ? And pozycja = ?");
-    sql += fifo ? QStringLiteral(" ORDER BY data COLLATE BINARY, inddok, numer, pozycja COLLATE BINARY")
-                : QStringLiteral(" ORDER BY data COLLATE BINARY DESC, inddok DESC, numer DESC, pozycja COLLATE BINARY DESC");
+    sql += fifo ? QStringLiteral(" ORDER BY data, inddok, numer, pozycja")
+                : QStringLiteral(" ORDER BY data DESC, inddok DESC, numer DESC, pozycja DESC");
     return sql;
 }
 

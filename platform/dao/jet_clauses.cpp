@@ -53,9 +53,31 @@ void wrapCompoundBeforeOrderBy(Nodes& items)
     items.insert(items.begin() + first, Node::leaf(Kind::Raw, QStringLiteral("SELECT * FROM (") + compound + u')'));
 }
 
+// True when [first, last] is a plain column reference (name or table.name). Such a term
+// needs no COLLATE: text columns are declared with PL, and a COLLATE on a number or date
+// column would only keep SQLite from using an index for the sort.
+bool isColumnReference(const Nodes& items, qsizetype first, qsizetype last)
+{
+    bool expectName = true;
+    for (qsizetype i = first; i <= last; ++i) {
+        const Node& n = items[size_t(i)];
+        if (n.kind == Kind::Space)
+            continue;
+        if (expectName) {
+            if (n.kind != Kind::Word && n.kind != Kind::Name)
+                return false;
+        } else if (!n.isSymbol(QLatin1String("."))) {
+            return false;
+        }
+        expectName = !expectName;
+    }
+    return !expectName;
+}
+
 } // namespace
 
-// ORDER BY and GROUP BY terms get COLLATE PL (placed before ASC/DESC).
+// ORDER BY and GROUP BY terms that are expressions get COLLATE PL (placed before ASC/DESC),
+// so computed text sorts and groups as column text does.
 void addCollations(Nodes& items)
 {
     for (Node& n : items)
@@ -82,7 +104,7 @@ void addCollations(Nodes& items)
             if (last >= t && (items[size_t(last)].isWord(QLatin1String("ASC"))
                               || items[size_t(last)].isWord(QLatin1String("DESC"))))
                 last = prevNonSpace(items, last);
-            if (last >= t && !hasCollate) {
+            if (last >= t && !hasCollate && !isColumnReference(items, t, last)) {
                 items.insert(items.begin() + last + 1, Node::leaf(Kind::Raw, QString(kCollatePl)));
                 ++end;
             }
