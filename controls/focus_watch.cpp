@@ -7,6 +7,19 @@
 #include <QWidget>
 
 namespace zan {
+namespace {
+
+// A window the user goes to without leaving the box: a modal box the program shows (a
+// message, a dialog) or a pop-up menu.
+bool passingWindow(const QWidget* w)
+{
+    if (!w)
+        return true;
+    const QWidget* window = w->window();
+    return window->windowType() == Qt::Popup || window == QApplication::activeModalWidget();
+}
+
+} // namespace
 
 FocusWatch::FocusWatch(QWidget* control, QWidget* box)
     : QObject(control), m_control(control), m_box(box)
@@ -32,8 +45,11 @@ bool FocusWatch::eventFilter(QObject* watched, QEvent* event)
                 boxIn();
         }
     } else if (event->type() == QEvent::FocusOut) {
-        // The whole program lost the activation: the box keeps the focus for the user.
-        if (!QApplication::activeWindow())
+        // The program lost the activation, a modal box or a pop-up menu came up: the box
+        // keeps the focus for the user.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (!QApplication::activeWindow() || reason == Qt::PopupFocusReason
+            || (reason == Qt::ActiveWindowFocusReason && QApplication::activeModalWidget()))
             return false;
         if (m_boxFocused) {
             m_boxFocused = false;
@@ -47,8 +63,8 @@ bool FocusWatch::eventFilter(QObject* watched, QEvent* event)
 void FocusWatch::focusChanged(QWidget* old, QWidget* now)
 {
     Q_UNUSED(old);
-    if (!now)
-        return; // the program lost the activation
+    if (passingWindow(now))
+        return; // the program lost the activation, or a modal box or menu is up
     if (inside(now)) {
         m_inside = true;
         return;

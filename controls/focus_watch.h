@@ -1,8 +1,8 @@
 // Tells apart the two focus moments the input controls react to: the inner box getting and
 // losing the focus, and the focus leaving the control as a whole (to a widget that is not
 // part of it). A focus loss because the program's window stopped being the active one
-// (another program was chosen) is neither, as the user has not left the box; the focus
-// coming back with the window is not a new entry either.
+// (another program was chosen), or because a modal box or a pop-up menu came up, is
+// neither, as the user has not left the box; the focus coming back is no new entry either.
 #pragma once
 #include <functional>
 #include <QObject>

@@ -150,10 +150,4 @@ bool KeyRouter::routeRelease(QKeyEvent* event)
     return code == 0;
 }
 
-void KeyRouter::type(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text)
-{
-    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
-    QCoreApplication::sendEvent(m_target, &press);
-}
-
 } // namespace zan

@@ -28,10 +28,6 @@ public:
     // Key up, for every key with a VB code.
     std::function<void(qint16& code, qint16& shift)> keyUp;
 
-    // Sends a key to the target as if typed, through the handlers above.
-    void type(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
-              const QString& text = QString());
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
