@@ -331,6 +331,21 @@ TEST_F(ZanDateTest, TheCalendarKeepsTheMaskOfItsFirstOpeningAndReadsTheTextOnFoc
     QTest::keyClick(popup->viewMonth->focusProxy(), Qt::Key_Escape);
 }
 
+TEST_F(ZanDateTest, F4OpensTheCalendarThenReportsTheKey)
+{
+    QStringList events;
+    QObject::connect(control, &ZanDate::Click, [&] { events << QStringLiteral("Click"); });
+    QObject::connect(control, &ZanDate::KeyDown, [&](qint16& c, qint16&) { events << QString::number(c); });
+    enter();
+    QTest::keyClick(box(), Qt::Key_F4);
+    ASSERT_TRUE(control->popup());
+    EXPECT_TRUE(control->popup()->isVisible());
+    EXPECT_EQ(events, (QStringList{"Click", "115"}));
+    QTest::keyClick(box(), Qt::Key_F4); // the box still has the keyboard: F4 closes it again
+    EXPECT_FALSE(control->popup()->isVisible());
+    EXPECT_EQ(events, (QStringList{"Click", "115", "115"}));
+}
+
 TEST_F(ZanDateTest, TheCalendarStaysOpenWhenItLosesTheFocus)
 {
     control->setValue(date(2026, 5, 20));

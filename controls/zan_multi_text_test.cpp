@@ -71,6 +71,20 @@ TEST_F(ZanMultiTextTest, TabHandsTheTextBackWithoutTheTab)
     EXPECT_TRUE(control->DataChanged()); // the editor's change is taken over
 }
 
+TEST_F(ZanMultiTextTest, AltArrowsOpenTheEditorAndAreStillReported)
+{
+    QList<int> codes;
+    QObject::connect(control, &ZanMultiText::KeyDown, [&](qint16& c, qint16& s) { codes << c << s; });
+    control->setText(QStringLiteral("abc"));
+    control->textBox()->setFocus(Qt::TabFocusReason);
+    test::press(control->textBox(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(control->editor());
+    EXPECT_TRUE(control->editor()->isVisible());
+    EXPECT_EQ(control->editor()->txtMulti->toPlainText(), QStringLiteral("abc"));
+    EXPECT_EQ(codes, (QList<int>{40, 4}));
+    QTest::keyClick(control->editor()->txtMulti, Qt::Key_Escape);
+}
+
 TEST_F(ZanMultiTextTest, EscHandsNothingBack)
 {
     control->setText(QStringLiteral("abc"));
