@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "controls/key_codes.h"
+#include "platform/vb/functions.h"
 
 namespace zan {
 
@@ -38,7 +39,19 @@ qint16 vbKeyAscii(int qtKey, Qt::KeyboardModifiers modifiers, const QString& tex
     const char16_t c = text.at(0).unicode();
     if (c < 32 || c == 127)
         return 0;
-    return qint16(c);
+    if (c < 128)
+        return qint16(c);
+    // Letters beyond ASCII as the Polish code page numbers them ("ą" is 185), as hosts
+    // compare them with Asc; a character the code page lacks keeps its own number.
+    const int ansi = vb::Asc(vb::Variant(QString(text.at(0)))).toLong();
+    return (ansi == '?' && c < 0x8000) ? qint16(c) : qint16(ansi);
+}
+
+QChar charOfKeyAscii(qint16 ascii)
+{
+    if (ascii > 0 && ascii < 256)
+        return vb::Chr(vb::Variant(std::int32_t(ascii))).toString().at(0);
+    return QChar(char16_t(ascii));
 }
 
 namespace {
@@ -120,7 +133,7 @@ bool KeyRouter::routePress(QKeyEvent* event)
             return true;
         }
         if (ascii != ascii0) {
-            const QChar c{char16_t(ascii)};
+            const QChar c = charOfKeyAscii(ascii);
             text = QString(c);
             key = c.toUpper().unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
             mods = Qt::NoModifier;

@@ -23,7 +23,7 @@ public:
     // 4 Alt. Not called for keys without a VB code.
     std::function<void(qint16& code, qint16& shift)> keyDown;
     // A key that types a character (Backspace 8, Enter 13, Esc 27, Ctrl+letter 1 to 26
-    // included; Tab excluded), after keyDown let the key through.
+    // included; Tab excluded), after keyDown let the key through; see vbKeyAscii.
     std::function<void(qint16& ascii)> keyPress;
     // Key up, for every key with a VB code.
     std::function<void(qint16& code, qint16& shift)> keyUp;
@@ -41,7 +41,10 @@ private:
 
 // The VB key code of a Qt key event (keypad digits 96 to 105), 0 when VB has none.
 qint16 vbKeyCode(const QKeyEvent* event);
-// The VB character code a key event types, 0 when it types none.
+// The VB character code a key event types, 0 when it types none; letters beyond ASCII
+// carry their code in the Polish code page 1250 ("ą" 185).
 qint16 vbKeyAscii(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text);
+// The character of a VB character code (the inverse of vbKeyAscii).
+QChar charOfKeyAscii(qint16 ascii);
 
 } // namespace zan

@@ -71,6 +71,21 @@ TEST_F(ZanClickTest, LookupKeysRaiseClickWithoutKeyDown)
     }
 }
 
+TEST_F(ZanClickTest, PolishLettersCarryTheirCodePageNumbers)
+{
+    QList<int> typed;
+    QObject::connect(control, &ZanClick::KeyPress, [&](qint16& ascii) {
+        typed << ascii;
+        if (ascii == 185) // "ą" becomes "ę"
+            ascii = 234;
+    });
+    box()->setFocus();
+    test::press(box(), Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ą"));
+    test::press(box(), Qt::Key_unknown, Qt::NoModifier, QStringLiteral("ż"));
+    EXPECT_EQ(typed, (QList<int>{185, 191}));
+    EXPECT_EQ(control->Text(), QStringLiteral("ęż"));
+}
+
 TEST_F(ZanClickTest, DeleteClearsALockedBox)
 {
     control->setText(QStringLiteral("ABC"));
