@@ -13,6 +13,7 @@
 #include "controls/zan_list_check.h"
 #include "controls/zan_multi_text.h"
 #include "controls/zan_number.h"
+#include "controls/zan_param.h"
 #include "controls/zan_up_down.h"
 
 namespace zan {
@@ -40,7 +41,7 @@ constexpr std::array<ClassEntry, 11> kClasses{{
     {"ZanListCheck", &make<ZanListCheck>},
     {"ZanColor", &make<ZanColor>},
     {"ZanUpDown", &make<ZanUpDown>},
-    {"ZanParam", nullptr},
+    {"ZanParam", &make<ZanParam>},
     {"ZanMultiText", &make<ZanMultiText>},
     {"ZanGrid", nullptr},
 }};

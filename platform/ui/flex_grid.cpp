@@ -21,6 +21,8 @@ namespace ui {
 namespace {
 
 const QString kSource = QStringLiteral("MSFlexGrid");
+// The item data holding a cell's own alignment code.
+constexpr int kCellAlignmentRole = Qt::UserRole + 1;
 
 [[noreturn]] void fail(long number, const char* text)
 {
@@ -370,12 +372,41 @@ void FlexGrid::setColAlignment(int col, int alignment)
     viewport()->update();
 }
 
+void FlexGrid::setRowHeightMin(int twips)
+{
+    m_rowHeightMin = qMax(0, twips);
+    const int pixels = qMax(1, twipsToPixelsY(m_rowHeightMin));
+    verticalHeader()->setMinimumSectionSize(pixels);
+    verticalHeader()->setDefaultSectionSize(pixels);
+    for (int r = 0; r < rowCount(); ++r)
+        QTableWidget::setRowHeight(r, pixels);
+    m_fixedRowHeight = pixels;
+    updateBands();
+}
+
+int FlexGrid::CellAlignment() const
+{
+    checkCell(m_row, m_col);
+    const QTableWidgetItem* it = item(m_row, m_col);
+    const QVariant code = it ? it->data(kCellAlignmentRole) : QVariant();
+    return code.isValid() ? code.toInt() : -1;
+}
+
+void FlexGrid::setCellAlignment(int alignment)
+{
+    checkCell(m_row, m_col);
+    cell(m_row, m_col)->setData(kCellAlignmentRole, alignment < 0 ? QVariant() : QVariant(alignment));
+    viewport()->update();
+}
+
 Qt::Alignment FlexGrid::cellAlignment(int row, int col) const
 {
     if (isFixedCell(row, col))
         return Qt::AlignLeft | Qt::AlignVCenter;
     const QTableWidgetItem* it = item(row, col);
-    return alignmentOf(m_alignment.value(col, 9), it ? it->text() : QString());
+    const QVariant own = it ? it->data(kCellAlignmentRole) : QVariant();
+    const int code = own.isValid() ? own.toInt() : m_alignment.value(col, 9);
+    return alignmentOf(code, it ? it->text() : QString());
 }
 
 void FlexGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

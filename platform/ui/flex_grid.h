@@ -57,10 +57,18 @@ public:
     // Row height in twips (the setter is named apart from QTableView's pixel setter).
     int RowHeight(int row) const;
     void setRowHeightTwips(int row, int twips);
+    // Smallest row height in twips. Setting it makes every row, the fixed one included, and
+    // every row added later exactly that high; a row may be made higher afterwards.
+    int RowHeightMin() const { return m_rowHeightMin; }
+    void setRowHeightMin(int twips);
     // Alignment of a column's data cells, in the grid's codes: 0-2 left (top, centre,
     // bottom), 3-5 centre, 6-8 right, 9 general (numbers right, text left).
     int ColAlignment(int col) const;
     void setColAlignment(int col, int alignment);
+    // Alignment of the current cell alone, in the codes of ColAlignment; -1 (every cell's
+    // start) follows the column.
+    int CellAlignment() const;
+    void setCellAlignment(int alignment);
     // The Qt alignment a cell is drawn with.
     Qt::Alignment cellAlignment(int row, int col) const;
 
@@ -93,6 +101,7 @@ private:
     bool m_fixedColHidden = false;
     int m_row = -1;
     int m_col = -1;
+    int m_rowHeightMin = 0; // twips
 };
 
 } // namespace ui

@@ -112,5 +112,23 @@ TEST(FlexGrid, HiddenColumnStaysAddressable)
     EXPECT_EQ(grid.cellAlignment(1, 1), Qt::AlignRight | Qt::AlignVCenter);
 }
 
+TEST(FlexGrid, MinimumRowHeightAndOneCellsAlignment)
+{
+    FlexGrid grid;
+    grid.setCols(3);
+    grid.setRowHeightMin(315);
+    grid.setRows(4);
+    for (int r = 0; r < 4; ++r)
+        EXPECT_NEAR(grid.RowHeight(r), 315, 15) << r;
+
+    grid.setColAlignment(2, 7);
+    grid.setCurrentCell(2, 2);
+    EXPECT_EQ(grid.CellAlignment(), -1);
+    grid.setCellAlignment(1);
+    EXPECT_EQ(grid.CellAlignment(), 1);
+    EXPECT_EQ(grid.cellAlignment(2, 2), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(grid.cellAlignment(1, 2), Qt::AlignRight | Qt::AlignVCenter);
+}
+
 } // namespace
 } // namespace ui
