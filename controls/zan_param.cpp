@@ -123,7 +123,7 @@ void ZanParam::applyGridColors()
     applyColors(palette, BackColor(), ForeColor(), QApplication::palette());
     m_grid->setPalette(palette);
     QPalette outside = m_grid->viewport()->palette();
-    outside.setColor(QPalette::Window, toQColor(m_backColorBkg, QApplication::palette()));
+    outside.setColor(QPalette::Base, toQColor(m_backColorBkg, QApplication::palette()));
     m_grid->viewport()->setPalette(outside);
 }
 
@@ -310,7 +310,7 @@ bool ZanParam::AddParam(const QString& nazwa, const QString& Symbol, const QStri
     case EditorKind::Number: {
         const QString mask = cellText(r, ColNumFormat);
         m_num->setMaskPicture(mask.isEmpty() ? QStringLiteral("General Number") : mask);
-        m_num->resize(m_grid->columnWidth(ColText), m_num->height());
+        sizeEditor(m_num, m_num->x(), m_num->y(), m_grid->columnWidth(ColText));
         m_num->setValue(Value);
         setCellText(r, ColText, m_num->Text());
         break;

@@ -184,6 +184,9 @@ private:
     // Moves the current row by code without opening an editor.
     void moveSuppressed(int row, int col);
     void placeEditor(QWidget* editor);
+    // Gives an editor its width at once, also while it is hidden (when Qt would lay it out
+    // only on showing), so that what it is fed is formatted for that width.
+    void sizeEditor(QWidget* editor, int x, int y, int width);
     void layOut();
     void applyGridColors();
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QResizeEvent>
 
 #include "controls/key_codes.h"
 #include "controls/key_router.h"
@@ -110,8 +111,18 @@ void ZanParam::placeEditor(QWidget* editor)
     const QModelIndex index = m_grid->model()->index(m_grid->Row(), m_grid->Col());
     const QRect cell = m_grid->visualRect(index);
     const QPoint topLeft = m_grid->viewport()->mapTo(this, cell.topLeft());
-    editor->setGeometry(topLeft.x(), topLeft.y(), cell.width(), editor->height());
+    sizeEditor(editor, topLeft.x(), topLeft.y(), cell.width());
     editor->raise();
+}
+
+void ZanParam::sizeEditor(QWidget* editor, int x, int y, int width)
+{
+    const QSize old = editor->size();
+    editor->setGeometry(x, y, width, editor->height());
+    if (!editor->isVisible() && editor->size() != old) {
+        QResizeEvent event(editor->size(), old);
+        QCoreApplication::sendEvent(editor, &event);
+    }
 }
 
 void ZanParam::showCellEditor()
@@ -128,8 +139,8 @@ void ZanParam::showCellEditor()
     case EditorKind::Text:
         editor = m_txt;
         placeEditor(m_txt);
+        m_txt->setMaxLength(textLength(row) > 0 ? textLength(row) : 32767); // may cut another row's text
         m_feeding = m_txt;
-        m_txt->setMaxLength(textLength(row) > 0 ? textLength(row) : 32767);
         m_txt->setText(text);
         break;
     case EditorKind::Number: {

@@ -311,6 +311,35 @@ TEST_F(ZanParamEditorsTest, TypedNumberSurvivesAMoveByTheHost)
     EXPECT_EQ(sheet->Row(), 0);
 }
 
+TEST_F(ZanParamEditorsTest, TypedNumberReachesTheRowWhenTheCellIsLeftScrolledOrUnfocused)
+{
+    for (int i = 0; i < 30; ++i)
+        sheet->AddParam(QStringLiteral("Wiersz %1").arg(i), QString::number(i), QStringLiteral("TEXT"));
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+    };
+    const std::vector<Case> cases{
+        {"cell left", [this] { press(Qt::Key_Up); }},
+        {"grid scrolled", [this] { sheet->grid()->setTopRow(10); }},
+        {"focus left the sheet", [this] { host.leave(); }},
+    };
+    int typed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet->grid()->setTopRow(1);
+        open(NumberRow);
+        sheet->ZanNum()->textBox()->selectAll();
+        QTest::keyClicks(sheet->ZanNum()->textBox(), QString::number(++typed));
+        EXPECT_NE(valueOf(NumberRow), vb::Variant(double(typed)));
+        c.close();
+        EXPECT_FALSE(sheet->ZanNum()->isVisible());
+        EXPECT_EQ(valueOf(NumberRow), vb::Variant(double(typed)));
+        EXPECT_EQ(textOf(NumberRow), QStringLiteral("%1,00").arg(typed));
+        host.leave();
+    }
+}
+
 TEST_F(ZanParamEditorsTest, ComboReloadFollowsItsDictionary)
 {
     auto database = std::make_shared<testing::FakeRowSource>();

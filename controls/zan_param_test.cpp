@@ -1,6 +1,7 @@
 // ZanParam's rows and members: where AddParam puts a row and what it shows, the accessors
 // (the title row included), the errors, the layout and the property bag, and the four ways
 // the program's dialogs fill and read a sheet.
+#include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QStyle>
@@ -163,6 +164,16 @@ TEST_F(ZanParamTest, DisplayTextPerEditorKind)
     }
 }
 
+TEST_F(ZanParamTest, NumberTextIsFormattedForTheValueColumnsWidth)
+{
+    // Wide enough in the value column (2000 twips), too wide for a box of default size.
+    sheet->AddParam(QStringLiteral("Kwota"), QStringLiteral("K"), QStringLiteral("NUMBER"), vb::Variant(12345678.9),
+                    QString(), 0, QString(), QString(), QString(), 0, 0, QString(), QString(),
+                    QStringLiteral("#,##0.00"));
+    sheet->setRow(1);
+    EXPECT_EQ(sheet->ParText(), QStringLiteral("12 345 678,90").replace(QLatin1Char(' '), QChar(0x00A0)));
+}
+
 TEST_F(ZanParamTest, TheTitleRowReadsLikeAnyOther)
 {
     sheet->AddParam(QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("TEXT"), QStringLiteral("x"));
@@ -263,6 +274,10 @@ TEST_F(ZanParamTest, PropertyBagRoundTrip)
     EXPECT_FALSE(loaded.ControlEnabled());
     EXPECT_EQ(loaded.grid()->TextMatrix(0, 1), QStringLiteral("Kontrahent"));
     EXPECT_NEAR(loaded.grid()->ColWidth(1), 2400, 15);
+    EXPECT_EQ(loaded.grid()->palette().color(QPalette::Base), QColor(0xDD, 0xEE, 0xFF));
+    EXPECT_EQ(loaded.grid()->palette().color(QPalette::Text), QColor(0x30, 0x20, 0x10));
+    EXPECT_EQ(loaded.grid()->viewport()->palette().color(QPalette::Base),
+              toQColor(0x8000000F, QApplication::palette()));
     // The lookup button follows the design; the date editor's calendar button keeps its own.
     EXPECT_FALSE(loaded.EnabledClick());
     EXPECT_TRUE(loaded.ZanDat()->EnabledClick());

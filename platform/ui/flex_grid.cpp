@@ -52,6 +52,10 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(option, index);
         option->displayAlignment = m_grid->cellAlignment(index.row(), index.column());
+        // Cells take the grid's background; the viewport's shows beyond the last cells.
+        const QBrush cells = m_grid->palette().base();
+        if (!index.data(Qt::BackgroundRole).isValid() && cells != m_grid->viewport()->palette().base())
+            option->backgroundBrush = cells;
     }
 
 private:

@@ -4,7 +4,8 @@
 // shown as fixed captions: they stay in place while the data scrolls and the user cannot
 // move into them. Every change of the current cell, by code or by the user, goes through
 // one place that raises LeaveCell while Row and Col still name the old cell and EnterCell
-// once they name the new one.
+// once they name the new one. The cells are painted with the grid's Base colour and the
+// area beyond them with the viewport's, so the two may differ.
 #pragma once
 #include <QTableWidget>
 #include <QVector>
