@@ -8,6 +8,7 @@
 #include "stock/document_number.h"
 #include "stock/number_key.h"
 #include "stock/number_template.h"
+#include "stock/numbering_settings.h"
 #include "stock/register_month.h"
 #include "stock/stock_test_fixture.h"
 #include "stock/template_parts.h"
@@ -97,6 +98,33 @@ protected:
         return MagNumerOstatni(db, "mgdok", "swrmg", "data", Register, kind, date, running, lastDate);
     }
 };
+
+TEST_F(NumberingTest, SettingsAreReadFromTheRegistersRow)
+{
+    db.Execute("UPDATE swrmg SET NumAuto = True, NumEdycja = False, NumMiesieczna = True, "
+               "NumSzablon = 'Numer/Miesiąc' WHERE Indrmg = 1");
+    db.Execute("INSERT INTO swrmg (Nazwa, Metoda) VALUES ('Bez szablonu', 'LIFO')");
+    NumeracjaRejestru read;
+    ASSERT_TRUE(NumerSzablonOdczyt(db, "swrmg", Register, read));
+    EXPECT_TRUE(read.NumAuto);
+    EXPECT_FALSE(read.NumEdycja);
+    EXPECT_TRUE(read.NumMiesieczna);
+    EXPECT_EQ(read.NumSzablon, "Numer/Miesiąc");
+
+    NumeracjaRejestru none;
+    EXPECT_FALSE(NumerSzablonOdczyt(db, "swrmg", 2, none)); // Null template and flags
+    EXPECT_EQ(none.NumSzablon, "");
+    EXPECT_FALSE(none.NumAuto);
+
+    NumeracjaRejestru missing{true, true, true, "X"};
+    EXPECT_FALSE(NumerSzablonOdczyt(db, "swrmg", 99, missing));
+    EXPECT_EQ(missing.NumSzablon, "Numer");
+    EXPECT_TRUE(missing.NumAuto); // nothing else is read
+
+    NumeracjaRejestru untouched{false, false, false, "X"};
+    EXPECT_FALSE(NumerSzablonOdczyt(db, "swrmg", vb::Variant::null(), untouched));
+    EXPECT_EQ(untouched.NumSzablon, "X");
+}
 
 TEST_F(NumberingTest, TheFirstDocumentOfAKindStartsAtOne)
 {
