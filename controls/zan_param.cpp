@@ -86,11 +86,11 @@ ZanParam::ZanParam(QWidget* parent) : ZanControl(parent)
     m_grid->setFrameShape(QFrame::NoFrame);
     setConstituent(m_grid);
 
-    connect(m_grid, &ui::FlexGrid::LeaveCell, this, [this] { commitCellEditor(); });
-    connect(m_grid, &ui::FlexGrid::EnterCell, this, [this] { showCellEditor(); });
-    connect(m_grid, &ui::FlexGrid::Scroll, this, [this] { commitCellEditor(); });
+    connect(m_grid, &ui::FlexGrid::LeaveCell, this, [this] { quietly([this] { commitCellEditor(); }); });
+    connect(m_grid, &ui::FlexGrid::EnterCell, this, [this] { quietly([this] { showCellEditor(); }); });
+    connect(m_grid, &ui::FlexGrid::Scroll, this, [this] { quietly([this] { commitCellEditor(); }); });
     auto* focus = new FocusWatch(this, m_grid);
-    focus->controlExit = [this] { commitCellEditor(); };
+    focus->controlExit = [this] { quietly([this] { commitCellEditor(); }); };
 
     auto* keys = new KeyRouter(m_grid);
     keys->keyDown = [this](qint16& c, qint16& s) { Q_EMIT KeyDown(c, s); };
@@ -102,7 +102,7 @@ ZanParam::ZanParam(QWidget* parent) : ZanControl(parent)
     mouse->dblClick = [this] { Q_EMIT DblClick(); };
     mouse->click = [this] {
         if (!m_open)
-            showCellEditor();
+            quietly([this] { showCellEditor(); });
         Q_EMIT Click();
     };
 

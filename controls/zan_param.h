@@ -160,6 +160,16 @@ protected:
 private:
     enum class EditorKind { None, Text, Number, Date, Combo, Click };
 
+    // Runs a reaction to the user or to the grid: an error there has no caller to reach.
+    template <class Reaction>
+    static void quietly(Reaction&& reaction)
+    {
+        try {
+            reaction();
+        } catch (const std::exception&) {
+        }
+    }
+
     void createEditors();
     void connectEditors();
     EditorKind kindOfRow(int row) const;

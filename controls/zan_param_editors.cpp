@@ -59,7 +59,7 @@ void ZanParam::connectEditors()
     connect(m_txt, &QLineEdit::textChanged, this,
             [this](const QString& text) { writeThrough(m_txt, text, vb::Variant(text)); });
     connect(m_dat, &ZanDate::Change, this,
-            [this] { writeThrough(m_dat, m_dat->Text(), m_dat->Value()); });
+            [this] { quietly([this] { writeThrough(m_dat, m_dat->Text(), m_dat->Value()); }); });
     connect(m_cmb, &ZanCombo::Click, this,
             [this] { writeThrough(m_cmb, m_cmb->Text(), m_cmb->Value()); });
     connect(m_clk, &ZanClick::Change, this,
@@ -70,17 +70,22 @@ void ZanParam::connectEditors()
     });
 
     auto* txtKeys = new KeyRouter(m_txt);
-    txtKeys->keyDown = [this](qint16& c, qint16& s) { moveRowByKey(c, s); };
-    connect(m_num, &ZanNumber::KeyDown, this, [this](qint16& c, qint16& s) { moveRowByKey(c, s); });
-    connect(m_dat, &ZanDate::KeyDown, this, [this](qint16& c, qint16& s) { moveRowByKey(c, s); });
-    connect(m_cmb, &ZanCombo::KeyDown, this, [this](qint16& c, qint16& s) { moveRowByKey(c, s); });
+    txtKeys->keyDown = [this](qint16& c, qint16& s) { quietly([&] { moveRowByKey(c, s); }); };
+    connect(m_num, &ZanNumber::KeyDown, this,
+            [this](qint16& c, qint16& s) { quietly([&] { moveRowByKey(c, s); }); });
+    connect(m_dat, &ZanDate::KeyDown, this,
+            [this](qint16& c, qint16& s) { quietly([&] { moveRowByKey(c, s); }); });
+    connect(m_cmb, &ZanCombo::KeyDown, this,
+            [this](qint16& c, qint16& s) { quietly([&] { moveRowByKey(c, s); }); });
     connect(m_clk, &ZanClick::KeyDown, this, [this](qint16& c, qint16& s) {
-        if (c == kKeyBack || c == kKeyDelete) {
-            m_clk->setValue(vb::Variant::null());
-            m_clk->setText(QString());
-            writeThrough(m_clk, QString(), vb::Variant::null());
-        }
-        moveRowByKey(c, s);
+        quietly([&] {
+            if (c == kKeyBack || c == kKeyDelete) {
+                m_clk->setValue(vb::Variant::null());
+                m_clk->setText(QString());
+                writeThrough(m_clk, QString(), vb::Variant::null());
+            }
+            moveRowByKey(c, s);
+        });
     });
 }
 

@@ -16,7 +16,9 @@
 #include "controls/zan_number.h"
 #include "controls/zan_param.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/prompt_constants.h"
 #include "platform/vb/vb_test_util.h"
+#include "testing/scripted_prompts.h"
 
 namespace zan {
 namespace {
@@ -338,6 +340,29 @@ TEST_F(ZanParamEditorsTest, TypedNumberReachesTheRowWhenTheCellIsLeftScrolledOrU
         EXPECT_EQ(textOf(NumberRow), QStringLiteral("%1,00").arg(typed));
         host.leave();
     }
+}
+
+TEST_F(ZanParamEditorsTest, ValuesAnEditorCannotTakeStoreWhatTheEditorReports)
+{
+    sheet->AddParam(QStringLiteral("Ilość"), QStringLiteral("I"), QStringLiteral("NUMBER"), QStringLiteral("abc"));
+    const int numberRow = sheet->Rows() - 1;
+    open(numberRow);
+    host.leave();
+    EXPECT_FALSE(sheet->ZanNum()->isVisible());
+    EXPECT_EQ(valueOf(numberRow), sheet->ZanNum()->Value());
+    EXPECT_EQ(textOf(numberRow), sheet->ZanNum()->Text());
+
+    // The date box refuses a text that is no date when it is left and keeps the focus, so
+    // its editor stays open; the row holds what the box reported: no date.
+    sheet->AddParam(QStringLiteral("Termin"), QStringLiteral("T"), QStringLiteral("DATE"), QStringLiteral("jutro"));
+    const int dateRow = sheet->Rows() - 1;
+    zz::testing::ScriptedPrompts().expectMessageStartingWith(QStringLiteral("Błędna data."), ui::vbOK);
+    open(dateRow);
+    host.leave();
+    EXPECT_EQ(sheet->openEditor(), sheet->ZanDat());
+    EXPECT_TRUE(sheet->ZanDat()->textBox()->hasFocus());
+    EXPECT_TRUE(valueOf(dateRow).isNull());
+    EXPECT_EQ(textOf(dateRow), QStringLiteral("jutro"));
 }
 
 TEST_F(ZanParamEditorsTest, ComboReloadFollowsItsDictionary)
