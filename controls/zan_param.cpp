@@ -3,14 +3,10 @@
 #include "controls/zan_param.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QLineEdit>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QStyle>
 
 #include "controls/bag_keys.h"
-#include "controls/control_error.h"
 #include "controls/focus_watch.h"
 #include "controls/key_router.h"
 #include "controls/mouse_relay.h"
@@ -27,7 +23,7 @@ namespace zan {
 namespace {
 
 constexpr int kColumns = 14;
-constexpr int kRowHeight = 315;        // twips: the minimum row height, and the editors' height
+constexpr int kRowHeight = 315;        // twips: the minimum row height
 constexpr int kFirstColumnWidth = 315; // twips
 constexpr int kValueColumnWidth = 2000; // twips, until the first layout
 constexpr int kDefaultNameWidth = 3000;
