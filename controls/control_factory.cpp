@@ -9,6 +9,7 @@
 #include "controls/zan_color.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_date.h"
+#include "controls/zan_grid.h"
 #include "controls/zan_list.h"
 #include "controls/zan_list_check.h"
 #include "controls/zan_multi_text.h"
@@ -43,7 +44,7 @@ constexpr std::array<ClassEntry, 11> kClasses{{
     {"ZanUpDown", &make<ZanUpDown>},
     {"ZanParam", &make<ZanParam>},
     {"ZanMultiText", &make<ZanMultiText>},
-    {"ZanGrid", nullptr},
+    {"ZanGrid", &make<ZanGrid>},
 }};
 
 const QString kPrefix = QStringLiteral("ZanDaoUC.");
