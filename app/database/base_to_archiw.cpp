@@ -1,0 +1,121 @@
+// BaseToArchiw: the backup copy of a closed database file.
+#include "app/database/base_to_archiw.h"
+
+#include <QDir>
+#include <QFile>
+#include <exception>
+
+#include "app/database/base_list.h"
+#include "app/database/base_list_hooks.h"
+#include "app/database/maintenance_files.h"
+#include "app/database/maintenance_schedule.h"
+#include "app/database/maintenance_session.h"
+#include "app/shell/program_settings.h"
+#include "app/shell/registry_routines.h"
+#include "platform/ui/prompt_service.h"
+#include "platform/vb/dates.h"
+
+namespace zz {
+
+namespace {
+
+const QString Label = QStringLiteral("BaseToArchiw");
+const QString FailureTitle = QStringLiteral("Błąd kopiowania bazy");
+
+} // namespace
+
+QString backupCopyName(const QString& name)
+{
+    return QStringLiteral("Kopia ") + name + QStringLiteral(".mdb");
+}
+
+QString backupTemporaryName(const QString& name)
+{
+    return QStringLiteral("Temp Kopia ") + name + QStringLiteral(".mdb");
+}
+
+QString dailyBackupName(const QString& name, const QDate& day)
+{
+    return QStringLiteral("Kopia ") + name + QStringLiteral(" z dnia ") + day.toString(QStringLiteral("dd-MM-yyyy"))
+           + QStringLiteral(".mdb");
+}
+
+void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
+{
+    const QString name = databaseName(path);
+    const QString key = baseListKey() + QLatin1Char('\\') + name;
+    const MaintenanceSchedule stored{
+        RegReadString(key, QStringLiteral("Kopia"), QString()),
+        RegReadString(key, QStringLiteral("Kopia potwierdz"), QString()),
+        RegReadString(key, QStringLiteral("Kopia co dni"), QString()),
+        RegReadString(key, QStringLiteral("Kopia data"), QString())};
+    const MaintenanceSchedule values = effectiveSchedule(stored, force);
+    if (values.enabled != QLatin1String("1"))
+        return;
+    if (!maintenanceDue(stored, force, vb::now())) {
+        baseStatusMessage(QString());
+        return;
+    }
+    if (force && !maintenanceAllowed(path))
+        return;
+    if (values.confirm == QLatin1String("1")
+        && ui::MsgBox(QStringLiteral("Wykonana zostanie kopia bazy: ") + name
+                          + QStringLiteral(". Ostatni raz kopia została wykonana: ") + lastRunShown(values.last)
+                          + QStringLiteral(". Wykonać kopię teraz?"),
+                      ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Archiwizacja bazy"))
+               != ui::vbYes)
+        return;
+
+    baseStatusMessage(QStringLiteral("Kopiowanie bazy ") + name + QStringLiteral("..."));
+    QString folder = RegReadString(key, QStringLiteral("Kopia folder"), QString());
+    if (folder.isEmpty())
+        folder = settings().FolderArchiwum;
+    if (folder.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Ustaw folder kopiowania. Menu Baza, polecenie Właściwości, zakładka Kopia bazy."),
+                   ui::vbExclamation, FailureTitle);
+        baseStatusMessage(QString());
+        return;
+    }
+    const QDir backups(folder);
+    const QString copy = backups.filePath(backupCopyName(name));
+    const QString previous = backups.filePath(backupTemporaryName(name));
+    const bool daily = RegReadString(key, QStringLiteral("Kopia dzienna"), QString()) == QLatin1String("1");
+
+    enum class Step { Copy, Daily, Done } reached = Step::Copy;
+    {
+        WaitCursorScope wait;
+        try {
+            const auto lock = lockForMaintenance(path, Label);
+            // Fails when there is no previous copy or a leftover is in the way; either way
+            // the previous copy stays until the new one has taken its name.
+            QFile::rename(copy, previous);
+            copyFileChecked(path, copy, permissionsOf(path));
+            reached = Step::Daily;
+            if (daily)
+                copyFileChecked(path, backups.filePath(dailyBackupName(name, QDate::currentDate())),
+                                permissionsOf(path));
+            reached = Step::Done;
+        } catch (const std::exception&) {
+        }
+    }
+    if (reached == Step::Copy) {
+        ui::MsgBox(QStringLiteral("Kopiowanie bazy: ") + name
+                       + QStringLiteral(" nie powiodło się. Błąd kopiowania pliku. Sprawdź czy baza nie jest otwarta przez "
+                                        "innego użytkownika lub program. Sprawdź ilość wolnego miejsca na dysku."),
+                   ui::vbExclamation, FailureTitle);
+    } else if (reached == Step::Daily) {
+        ui::MsgBox(QStringLiteral("Kopiowanie pliku dziennego bazy: ") + name
+                       + QStringLiteral(" nie powiodło się. Błąd kopiowania pliku. Sprawdź ilość wolnego miejsca na dysku."),
+                   ui::vbExclamation, FailureTitle);
+    } else {
+        removeQuietly(previous);
+        RegSaveString(key, QStringLiteral("Kopia data"), scheduleDateText(vb::now()));
+        if (values.confirm == QLatin1String("1"))
+            ui::MsgBox(QStringLiteral("Kopia bazy: ") + name
+                           + QStringLiteral(" została wykonana poprawnie. Kopia znajduje się w katalogu: ") + folder,
+                       ui::vbInformation, QStringLiteral("Sukces"));
+    }
+    baseStatusMessage(QString());
+}
+
+} // namespace zz

@@ -1,0 +1,48 @@
+// File steps shared by the maintenance routines (compaction, backup copies, save as,
+// repair, rename, restore): names derived from a database path, recognising one file
+// under two spellings, and copies that never leave a half-written file under the target's
+// name. Every copy is written beside its target, checked byte for byte and then renamed
+// into place, so the file it replaces stays whole until the new one is complete.
+#pragma once
+#include <QFileDevice>
+#include <QString>
+
+namespace zz {
+
+// The file name of `path` (the text behind the last "/").
+QString databaseFileName(const QString& path);
+// The folder of `path` (the text before the last "/"; "." when there is none).
+QString databaseFolder(const QString& path);
+// The database's name: its file name with one ".mdb" (any letter case) taken off its end.
+QString databaseName(const QString& path);
+// A file name chosen in a file dialog with one ".mdb" or ".MDB" taken off its end and
+// ".mdb" appended ("Baza.MDB" -> "Baza.mdb", "Baza.Mdb" -> "Baza.Mdb.mdb").
+QString normalisedDatabaseFileName(const QString& chosen);
+
+// True when the two paths name the same file: their canonical paths match (links and
+// "." or ".." resolved); for a file that does not exist yet, its folder's canonical path
+// and its name are compared.
+bool sameFile(const QString& a, const QString& b);
+
+// Copies `source` to `destination`, replacing a file of that name only once the copy is
+// complete and reads back equal to the source. The new file gets `permissions`; it is
+// written without following a link at the temporary name. Throws vb::VbError (53 source
+// missing, 75 access error, 61 when the copy cannot be written whole); on failure the
+// destination is as it was and no temporary file is left.
+void copyFileChecked(const QString& source, const QString& destination,
+                     QFileDevice::Permissions permissions);
+// Owner read and write only: the permissions of every working copy.
+inline constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+// The permissions `path` has now; owner-only when it cannot be read.
+QFileDevice::Permissions permissionsOf(const QString& path);
+
+// Renames `from` to `to`, replacing `to` atomically when it exists. Throws vb::VbError 75
+// when the rename fails (for example across file systems).
+void renameReplacing(const QString& from, const QString& to);
+// A fresh name in the folder of `path` for a file written before it replaces `path`.
+QString temporaryBeside(const QString& path);
+
+// Deletes a file, ignoring any failure (also when it does not exist).
+void removeQuietly(const QString& path);
+
+} // namespace zz
