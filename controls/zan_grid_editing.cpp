@@ -344,11 +344,12 @@ void ZanGrid::gridMouseDown(QMouseEvent* event, bool overRowHeader)
         cellLeave();
         const int row = m_grid->verticalHeader()->logicalIndexAt(event->position().toPoint());
         if (row >= 1) {
+            // Selecting the row moves the current cell too; no editor opens in row mode.
             const bool kept = m_suppressEditors;
             m_suppressEditors = true;
             m_grid->setCurrentCell(row, qMax(1, m_grid->Col()));
-            m_suppressEditors = kept;
             setRowMode(row);
+            m_suppressEditors = kept;
         }
         qint32 current = m_grid->Row();
         Q_EMIT MouseDownRow(button, shift, current);
