@@ -1,5 +1,6 @@
 // Compaction: forced and scheduled runs, the questions and success rules, what the working
 // copies hold, and that no failure touches the database file.
+#include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -154,6 +155,21 @@ TEST_F(BaseDefragTest, TheCommandClosesTheWindowsRunsAndReopensAlsoAfterNo)
     EXPECT_EQ(BasePassword(), MaintenancePassword);
     EXPECT_EQ(reopened, 2);
     EXPECT_TRUE(QFileInfo::exists(defragAfterCopy(working, "baza")));
+    EXPECT_TRUE(errors.reports().empty());
+}
+
+TEST_F(BaseDefragTest, TheStartUpCompactsThenCopiesWithoutAnAdministrator)
+{
+    BaseDisconnect();
+    resetCurrentUser(); // nobody has logged in yet at start-up
+    for (const char* value : {"Defragmentacja", "Kopia"})
+        RegSaveString(key(), QString::fromUtf8(value), QStringLiteral("1"));
+    for (const char* value : {"Defragmentacja potwierdz", "Kopia potwierdz"})
+        RegSaveString(key(), QString::fromUtf8(value), QStringLiteral("0"));
+    BaseScheduledMaintenance(path, MaintenancePassword);
+    EXPECT_TRUE(QFileInfo::exists(defragAfterCopy(working, "baza")));
+    EXPECT_EQ(fileHash(QDir(backups).filePath(QStringLiteral("Kopia baza.mdb"))), fileHash(path));
+    EXPECT_EQ(fileHash(defragAfterCopy(working, "baza")), fileHash(path)); // the copy was made after the compaction
     EXPECT_TRUE(errors.reports().empty());
 }
 

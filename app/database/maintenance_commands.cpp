@@ -43,4 +43,10 @@ void BaseToArchiwCommand(const QString& path)
               &BaseToArchiw);
 }
 
+void BaseScheduledMaintenance(const QString& path, const QString& password)
+{
+    BaseDefrag(path, password, false);
+    BaseToArchiw(path, password, false);
+}
+
 } // namespace zz

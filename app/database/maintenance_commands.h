@@ -15,4 +15,9 @@ void BaseDefragCommand(const QString& path);
 // The same with BaseToArchiw.
 void BaseToArchiwCommand(const QString& path);
 
+// The start-up's scheduled maintenance of a usable database that is not open: BaseDefrag,
+// then BaseToArchiw, both with force off (each works only when its settings call for it).
+// Installed as BaseListHooks::scheduledMaintenance.
+void BaseScheduledMaintenance(const QString& path, const QString& password);
+
 } // namespace zz

@@ -156,7 +156,8 @@ void renameReplacing(const QString& from, const QString& to)
 
 void removeQuietly(const QString& path)
 {
-    QFile::remove(path);
+    if (!path.isEmpty())
+        QFile::remove(path);
 }
 
 } // namespace zz
