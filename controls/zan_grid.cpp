@@ -435,7 +435,7 @@ void ZanGrid::setDatabase(std::shared_ptr<RowSource> database)
 
 QString ZanGrid::Slownik() const
 {
-    return m_cmb->isVisible() ? m_cmb->Slownik() : QString();
+    return m_open == m_cmb ? m_cmb->Slownik() : QString();
 }
 
 void ZanGrid::CmbRefresh()

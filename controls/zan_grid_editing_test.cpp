@@ -208,6 +208,27 @@ TEST_F(ZanGridEditingTest, EditorsLieOverTheirCells)
     EXPECT_EQ(grid->openEditor(), nullptr);
 }
 
+TEST_F(ZanGridEditingTest, TextControlRefreshesTheOpenEditorTextMatrixDoesNot)
+{
+    clickCell(2, TextCol);
+    ASSERT_EQ(grid->openEditor(), grid->TxtBox());
+    grid->setTextMatrix(2, TextCol, QStringLiteral("host"));
+    EXPECT_EQ(grid->TxtBox()->text(), QString());
+    EXPECT_EQ(grid->TextMatrix(2, TextCol), QStringLiteral("host"));
+    grid->setTextControl(2, TextCol, QStringLiteral("host2"));
+    EXPECT_EQ(grid->TxtBox()->text(), QStringLiteral("host2"));
+    EXPECT_EQ(grid->openEditor(), grid->TxtBox());
+
+    // Leaving the control puts the text editor's caret back at the start.
+    type(QStringLiteral("x")); // the column takes 5 characters
+    EXPECT_EQ(grid->TextMatrix(2, TextCol), QStringLiteral("host2"));
+    grid->setTextControl(2, TextCol, QStringLiteral("ab"));
+    type(QStringLiteral("x"));
+    host.leave();
+    EXPECT_EQ(grid->TxtBox()->cursorPosition(), 0);
+    EXPECT_EQ(grid->TextMatrix(2, TextCol), QStringLiteral("abx"));
+}
+
 TEST_F(ZanGridEditingTest, LookupButtonStoresTheTextThenRaisesClickClick)
 {
     QList<qint32> clicked;
@@ -321,6 +342,9 @@ TEST_F(ZanGridEditingTest, KeysInTheEditorsMoveBetweenCells)
         {"tab at the row's end", {WrapCol, 2}, Qt::Key_Tab, Qt::NoModifier, {NumberCol, 3}},
         {"shift tab at column 1", {NumberCol, 3}, Qt::Key_Backtab, Qt::ShiftModifier, {WrapCol, 2}},
         {"shift tab in click", {ClickCol, 2}, Qt::Key_Backtab, Qt::ShiftModifier, {DateCol, 2}},
+        {"ctrl right in number", {NumberCol, 2}, Qt::Key_Right, Qt::ControlModifier, {TextCol, 2}},
+        {"down in click", {ClickCol, 2}, Qt::Key_Down, Qt::NoModifier, {ClickCol, 3}},
+        {"ctrl left in multi-line", {WrapCol, 2}, Qt::Key_Left, Qt::ControlModifier, {ClickCol, 2}},
     };
     for (const Case& c : cases) {
         clickCell(c.from.y(), c.from.x());
