@@ -65,7 +65,19 @@ void step(F&& f)
 
 } // namespace
 
-ZanGrid::~ZanGrid() = default;
+ZanGrid::~ZanGrid()
+{
+    // An editor gives up the focus while it and this grid are whole (a box that loses it
+    // while being destroyed would finish its text on freed fields).
+    if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        focus->clearFocus();
+    // The children outlive this object's own fields; a focus change or a signal of theirs
+    // while they are taken down must not reach it.
+    disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* child : children())
+        child->disconnect(this);
+    m_grid->disconnect(this);
+}
 
 // --- column record -----------------------------------------------------------------------
 

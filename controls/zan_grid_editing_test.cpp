@@ -377,3 +377,24 @@ TEST_F(ZanGridEditingTest, KeysInTheEditorsMoveBetweenCells)
 
 } // namespace
 } // namespace zan
+
+namespace zan {
+namespace {
+
+TEST(ZanGridLifetime, DeletedWhileAnEditorHasTheFocus)
+{
+    test::HostWindow host;
+    auto* grid = host.place(new ZanGrid, 400, 200);
+    grid->AddColumn("NUMBER", "Ilość", 800, 7, false, "0.00", 0, 0, {}, {}, 0, false);
+    ASSERT_TRUE(host.show());
+    qint32 row = 1;
+    qint32 col = 1;
+    grid->SetFocusCell(row, col);
+    ASSERT_EQ(grid->openEditor(), grid->ZanNum());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    delete grid;
+    EXPECT_TRUE(host.other->isVisible());
+}
+
+} // namespace
+} // namespace zan
