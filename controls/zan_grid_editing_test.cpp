@@ -286,6 +286,28 @@ TEST_F(ZanGridEditingTest, ScrollingStoresAndHidesTheEditor)
     // Typing into the hidden editor later changes no cell.
     grid->TxtBox()->setText(QStringLiteral("late"));
     EXPECT_EQ(grid->TextMatrix(1, TextCol), QStringLiteral("xyz"));
+    // A click on the current cell opens its editor again.
+    grid->grid()->verticalScrollBar()->setValue(0);
+    clickCell(1, TextCol);
+    EXPECT_EQ(grid->openEditor(), grid->TxtBox());
+    EXPECT_EQ(grid->TxtBox()->text(), QStringLiteral("xyz"));
+}
+
+TEST_F(ZanGridEditingTest, RefreshAndDelRowStoreTheOpenEditorFirst)
+{
+    clickCell(2, NumberCol);
+    type(QStringLiteral("7"));
+    grid->Refresh();
+    EXPECT_EQ(grid->openEditor(), nullptr);
+    EXPECT_EQ(current(), QPoint(0, 0));
+    EXPECT_EQ(grid->TextMatrix(2, NumberCol), QStringLiteral("7,00"));
+
+    clickCell(3, TextCol);
+    type(QStringLiteral("abc"));
+    grid->DelRow(1, 2);
+    EXPECT_EQ(grid->openEditor(), nullptr);
+    EXPECT_EQ(grid->TextMatrix(1, TextCol), QStringLiteral("abc"));
+    EXPECT_EQ(current(), QPoint(0, 0));
 }
 
 TEST_F(ZanGridEditingTest, CmbRefreshReloadsTheComboColumnsList)
