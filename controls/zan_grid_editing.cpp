@@ -195,10 +195,14 @@ void ZanGrid::cellEnter()
     if (columnLocked(col))
         return;
     m_movingCell = true;
+    // The row must be shown whole (at the end of its scroll range the grid shows the last
+    // row whole and the top one cut, so the first row in view does not tell); the column
+    // at least in part.
     const QRect cell = m_grid->visualRect(m_grid->model()->index(row, col));
-    const bool shown = cell.isValid() && m_grid->viewport()->rect().intersects(cell)
-                       && !m_grid->isColumnHidden(col);
-    if (row > 0 && col > 0 && shown && row < m_grid->TopRow() + m_visibleRows - 1) {
+    const QRect view = m_grid->viewport()->rect();
+    const bool shown = cell.isValid() && view.intersects(cell) && !m_grid->isColumnHidden(col)
+                       && cell.top() >= view.top() && cell.bottom() <= view.bottom();
+    if (row > 0 && col > 0 && shown) {
         QWidget* editor = editorOfColumn(col);
         if (m_open && m_open != editor)
             hideEditors();
@@ -264,9 +268,10 @@ void ZanGrid::cellLeave()
     hideEditors();
     m_open = nullptr;
     m_openRow = m_openCol = -1;
-    // Only an editor open on the cell being left speaks for it: a hidden editor still holds
-    // the text of another cell.
-    if (open && row == m_grid->Row() && col == m_grid->Col())
+    // The open editor goes back into the cell it was opened on (also when the grid moved
+    // without opening editors meanwhile); with no editor open nothing is written, as a
+    // hidden editor still holds the text of another cell.
+    if (open)
         writeBack(open, row, col);
     m_movingCell = false;
 }

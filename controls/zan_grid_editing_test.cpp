@@ -308,6 +308,15 @@ TEST_F(ZanGridEditingTest, RefreshAndDelRowStoreTheOpenEditorFirst)
     EXPECT_EQ(grid->openEditor(), nullptr);
     EXPECT_EQ(grid->TextMatrix(1, TextCol), QStringLiteral("abc"));
     EXPECT_EQ(current(), QPoint(0, 0));
+
+    // A row added with a focus cell while a date is being typed: the date is completed in
+    // its own cell, and the new row's focus cell is edited.
+    clickCell(2, DateCol);
+    type(QStringLiteral("5.4.2024"));
+    grid->AddRow(0, TextCol, NumberCol);
+    EXPECT_EQ(grid->TextMatrix(2, DateCol), QStringLiteral("05.04.2024"));
+    EXPECT_EQ(current(), QPoint(TextCol, grid->Rows() - 1));
+    EXPECT_EQ(grid->openEditor(), grid->TxtBox());
 }
 
 TEST_F(ZanGridEditingTest, CmbRefreshReloadsTheComboColumnsList)
