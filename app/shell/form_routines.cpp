@@ -1,0 +1,149 @@
+#include "app/shell/form_routines.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/shell/error_show.h"
+#include "app/shell/window_factory.h"
+#include "app/shell/window_registry.h"
+
+namespace zz {
+
+namespace {
+
+QPointer<QMdiArea>& host()
+{
+    static QPointer<QMdiArea> area;
+    return area;
+}
+
+bool isMainWindow(const QWidget* w)
+{
+    return w->objectName() == MainWindowName;
+}
+
+QMdiSubWindow* mdiFrame(QWidget* w)
+{
+    return qobject_cast<QMdiSubWindow*>(w->parentWidget());
+}
+
+template <class Step>
+void guarded(const Step& step)
+{
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void setMdiHost(QMdiArea* area)
+{
+    host() = area;
+}
+
+QMdiArea* mdiHost()
+{
+    return host().data();
+}
+
+bool FormFind(const QString& name, QWidget*& window)
+{
+    QWidget* found = findLoadedWindow(name);
+    if (!found)
+        return false;
+    window = found;
+    return true;
+}
+
+bool FormShow(const QString& name)
+{
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    bool shown = false;
+    QWidget* window = nullptr;
+    if (!FormFind(name, window)) {
+        guarded([&] {
+            window = loadWindow(name);
+            if (!window)
+                return;
+            if (QMdiArea* area = mdiHost()) {
+                QMdiSubWindow* frame = area->addSubWindow(window);
+                frame->setAttribute(Qt::WA_DeleteOnClose);
+                QApplication::processEvents();
+                frame->showMaximized();
+            } else {
+                QApplication::processEvents();
+                window->showMaximized();
+            }
+            QApplication::processEvents();
+            shown = true;
+        });
+    } else {
+        guarded([&] {
+            QWidget* top = mdiFrame(window) ? static_cast<QWidget*>(mdiFrame(window)) : window;
+            top->setUpdatesEnabled(false);
+            top->raise();
+            if (QMdiArea* area = mdiHost(); area && mdiFrame(window) && !mdiFrame(window)->isMinimized())
+                area->setActiveSubWindow(mdiFrame(window));
+            QApplication::processEvents();
+            top->setUpdatesEnabled(true);
+            shown = true;
+        });
+    }
+    FormsMinimize();
+    QApplication::restoreOverrideCursor();
+    return shown;
+}
+
+void FormsVisible(const QString& part, bool visible)
+{
+    for (QWidget* w : loadedWindows()) {
+        if (isMainWindow(w) || !w->objectName().contains(part, Qt::CaseSensitive))
+            continue;
+        guarded([&] {
+            QWidget* top = mdiFrame(w) ? static_cast<QWidget*>(mdiFrame(w)) : w;
+            top->setVisible(visible);
+        });
+    }
+}
+
+void FormsMinimize()
+{
+    guarded([] {
+        if (QWidget* search = findLoadedWindow(QStringLiteral("dlgZnajdz")))
+            unloadWindow(search);
+    });
+    for (QWidget* w : loadedWindows()) {
+        if (isMainWindow(w) || mdiFrame(w))
+            continue;
+        guarded([&] {
+            if (w->objectName().startsWith(QLatin1String("dlgPar")))
+                unloadWindow(w);
+            else if (w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint))
+                w->setWindowState(w->windowState() | Qt::WindowMinimized);
+        });
+    }
+}
+
+bool FormCloseAll(QWidget* keep)
+{
+    bool all = true;
+    try {
+        for (QWidget* w : loadedWindows()) {
+            if (isMainWindow(w) || (keep && w->objectName() == keep->objectName()))
+                continue;
+            if (!unloadWindow(w))
+                all = false;
+        }
+    } catch (...) {
+        ErrorShow(QStringLiteral("FormCloseAll"));
+        return false;
+    }
+    return all;
+}
+
+} // namespace zz
