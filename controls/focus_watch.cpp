@@ -28,6 +28,16 @@ FocusWatch::FocusWatch(QWidget* control, QWidget* box)
     connect(qApp, &QApplication::focusChanged, this, &FocusWatch::focusChanged);
 }
 
+void FocusWatch::stop()
+{
+    boxIn = nullptr;
+    boxOut = nullptr;
+    controlExit = nullptr;
+    if (m_box)
+        m_box->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 bool FocusWatch::inside(const QWidget* w) const
 {
     return w && m_control && (w == m_control || m_control->isAncestorOf(w));

@@ -23,6 +23,10 @@ public:
     std::function<void()> boxOut;      // the box lost it to another widget
     std::function<void()> controlExit; // the focus went outside the control (after boxOut)
 
+    // Stops reporting: the callbacks are dropped and nothing is watched any more. The
+    // control calls it when it is destroyed, before its boxes are.
+    void stop();
+
     // Whether the box holds the focus as the control sees it.
     bool boxFocused() const { return m_boxFocused; }
 

@@ -4,12 +4,19 @@
 #include <QApplication>
 
 #include "controls/control_error.h"
+#include "controls/focus_watch.h"
 
 namespace zan {
 
 ZanControl::ZanControl(QWidget* parent) : QWidget(parent) {}
 
-ZanControl::~ZanControl() = default;
+ZanControl::~ZanControl()
+{
+    // The inner boxes are deleted after this, and deleting a box that holds the focus moves
+    // the focus: the derived control is gone by then, so its focus handlers must not run.
+    for (FocusWatch* watch : findChildren<FocusWatch*>())
+        watch->stop();
+}
 
 void ZanControl::setConstituent(QWidget* widget)
 {
