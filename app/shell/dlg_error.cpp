@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/shell/error_log.h"
+#include "app/shell/mail_error_report.h"
 #include "app/shell/program_info.h"
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_service.h"
@@ -96,11 +97,10 @@ dlgError::dlgError(QWidget* parent)
                                                            txtErrorSource, txtErrorOpis})
         detail->setVisible(false);
     cmdOK->setDefault(true);
-    // Sending the report waits for the mail channels.
-    cmdWyslij->setEnabled(false);
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdSzczegol, &QPushButton::clicked, this, &dlgError::showDetails);
+    connect(cmdWyslij, &QPushButton::clicked, this, &dlgError::sendReport);
     connect(cmdPrzerwij, &QPushButton::clicked, this, &dlgError::askToEnd);
 
     cbrejestr->setChecked(RegReadString(ProgKey(), LogSetting, QStringLiteral("0")) == QLatin1String("1"));
@@ -147,6 +147,12 @@ void dlgError::showDetails()
     const int height = 4740 * logicalDpiY() / 1440;
     resize(width(), qMax(height, sizeHint().height()));
     cmdSzczegol->setEnabled(false);
+}
+
+void dlgError::sendReport()
+{
+    SendErrorMail({txtErrorNumber->text(), txtErrorSource->text(), txtErrorPolski->toPlainText(),
+                   txtErrorOpis->toPlainText()});
 }
 
 void dlgError::askToEnd()

@@ -1,6 +1,7 @@
 // The error window "Błąd programu": the Polish explanation of an error, its number, source
-// and description on request, the choice to keep a log of errors, and a way to end the
-// program at once. Filled by the error window reporter (see error_window_reporter.h).
+// and description on request, the choice to keep a log of errors, the report by e-mail to
+// the support, and a way to end the program at once. Filled by the error window reporter
+// (see error_window_reporter.h).
 #pragma once
 #include <functional>
 #include <QDialog>
@@ -54,6 +55,8 @@ protected:
 
 private:
     void showDetails();
+    // "&Wyślij...": prepares the error report in the user's mail program; the window stays.
+    void sendReport();
     void askToEnd();
 };
 

@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/error_files.h"
+#include "app/shell/error_text.h"
 #include "app/shell/error_window_reporter.h"
+#include "app/shell/program_info.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
+#include "platform/mail/recording_mail_client.h"
 #include "platform/vb/vb_error.h"
 #include "testing/scripted_prompts.h"
 
@@ -77,7 +80,7 @@ TEST_F(ErrorWindow, ShowsTheErrorAndDetailsOnRequest)
     EXPECT_EQ(window.txtErrorNumber->text(), QStringLiteral("3031"));
     EXPECT_EQ(window.txtErrorSource->text(), QStringLiteral("DAO.Workspace"));
     EXPECT_EQ(window.errFunkcja.toString(), QStringLiteral("BaseConnect"));
-    EXPECT_FALSE(window.cmdWyslij->isEnabled());
+    EXPECT_TRUE(window.cmdWyslij->isEnabled());
     const QList<QWidget*> details{window.labErrorNumber, window.txtErrorNumber, window.labErrorSource,
                                   window.txtErrorSource, window.txtErrorOpis};
     for (QWidget* detail : details)
@@ -199,3 +202,54 @@ TEST_F(ErrorWindow, ReporterShowsOneWindowAndUpdatesIt)
 }
 
 } // namespace
+
+// "&Wyślij..." prepares the report from the window's fields through the channel of "Bez
+// MAPI", with the title of this running copy, and leaves the window open.
+TEST_F(ErrorWindow, SendPreparesTheReportForEachChannel)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    const QString body = QStringLiteral("Proszę nie kasować poniższego tekstu") + crlf + QString(41, QLatin1Char('-'))
+        + crlf + QStringLiteral("Numer: 3031") + crlf + QStringLiteral("Źródło: DAO.Workspace") + crlf
+        + QStringLiteral("Opis1: Nieprawidłowe hasło bazy danych.") + crlf
+        + QStringLiteral("Opis2: Not a valid password. [BaseConnect]");
+    const QString subject = QStringLiteral("Błąd programu Zedezaz (1) wersja 2.3.30");
+    const struct {
+        const char* mode;
+        mail::Channel channel;
+        QString subject;
+        QString body;
+    } cases[] = {
+        {"1", mail::Channel::Mailto, subject,
+         QStringLiteral("(Nie kasować) :     Numer: 3031   Źródło: DAO.Workspace   Opis1: Nieprawidłowe hasło bazy "
+                        "danych.   Opis2: Not a valid password. [BaseConnect]")},
+        {"2", mail::Channel::Outlook, subject, body},
+        {"3", mail::Channel::Outlook2010, subject, body},
+        {"0", mail::Channel::Mapi, QStringLiteral("Błąd programu Zedezaz (1) v.2.3.30"),
+         QStringLiteral("(>tutaj wpisz okoliczności wystąpienia błędu<)") + crlf + crlf + crlf + body + crlf},
+        {"", mail::Channel::Mapi, QStringLiteral("Błąd programu Zedezaz (1) v.2.3.30"),
+         QStringLiteral("(>tutaj wpisz okoliczności wystąpienia błędu<)") + crlf + crlf + crlf + body + crlf},
+    };
+    const QString title = zz::programTitle();
+    zz::setProgramTitle(QStringLiteral("Zedezaz (1)"));
+    zz::RegSaveString(zz::ProgKey(), LogSetting, QStringLiteral("0"));
+    for (const auto& c : cases) {
+        mail::RecordingMailClient recorder;
+        mail::ScopedMailClient installed(&recorder);
+        zz::settings().MailMode = QString::fromUtf8(c.mode);
+        zz::dlgError window;
+        window.showError(sampleError());
+        window.show();
+        window.cmdWyslij->click();
+        EXPECT_TRUE(window.isVisible());
+        ASSERT_EQ(recorder.sent().size(), 1) << c.mode;
+        const mail::RecordingMailClient::Sent& sent = recorder.sent().front();
+        EXPECT_EQ(sent.channel, c.channel) << c.mode;
+        EXPECT_EQ(sent.message.recipient, zz::ErrorReportAddress());
+        EXPECT_EQ(sent.message.subject, c.subject) << c.mode;
+        EXPECT_EQ(sent.message.body, c.body) << c.mode;
+        EXPECT_TRUE(sent.message.attachments.isEmpty());
+        window.close();
+    }
+    zz::setProgramTitle(title);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
