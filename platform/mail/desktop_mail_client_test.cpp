@@ -21,7 +21,7 @@ TEST_F(DesktopMail, MailtoLinkEncodesEveryValue)
 {
     const Message message{QStringLiteral("pomoc@zedezaz.pl"), QStringLiteral("Błąd programu Zedezaz & spółka"),
                           QStringLiteral("Zażółć gęślą jaźń & body=x?cc=obcy@example.com 100%"),
-                          {QStringLiteral("/tmp/nie.pdf")}};
+                          {QStringLiteral("/tmp/nie &.pdf")}};
     EXPECT_EQ(client.send(Channel::Mailto, message), SendResult::Handed);
     ASSERT_EQ(recorder.urls().size(), 1);
     EXPECT_TRUE(recorder.starts().isEmpty());
@@ -29,7 +29,8 @@ TEST_F(DesktopMail, MailtoLinkEncodesEveryValue)
               QStringLiteral("mailto:pomoc@zedezaz.pl"
                              "?subject=B%C5%82%C4%85d%20programu%20Zedezaz%20%26%20sp%C3%B3%C5%82ka"
                              "&body=Za%C5%BC%C3%B3%C5%82%C4%87%20g%C4%99%C5%9Bl%C4%85%20ja%C5%BA%C5%84%20%26"
-                             "%20body%3Dx%3Fcc%3Dobcy%40example.com%20100%25"));
+                             "%20body%3Dx%3Fcc%3Dobcy%40example.com%20100%25"
+                             "&attachment=file%3A%2F%2F%2Ftmp%2Fnie%2520%26.pdf"));
 }
 
 TEST_F(DesktopMail, MailtoLinkWithoutBody)

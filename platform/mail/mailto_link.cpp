@@ -25,6 +25,8 @@ QUrl mailtoUrl(const Message& message)
         query.addQueryItem(QStringLiteral("subject"), encoded(message.subject));
     if (!message.body.isEmpty())
         query.addQueryItem(QStringLiteral("body"), encoded(message.body));
+    for (const QString& file : message.attachments)
+        query.addQueryItem(QStringLiteral("attachment"), encoded(QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)));
     if (!query.isEmpty())
         url.setQuery(query);
     return url;

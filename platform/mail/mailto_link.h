@@ -8,8 +8,9 @@
 
 namespace mail {
 
-// "mailto:" + recipient + "?subject=..." + "&body=..." (a part left out when its text is
-// empty). Attachments cannot travel in a mailto link and are left out.
+// "mailto:" + recipient + "?subject=..." + "&body=..." + "&attachment=file:///..." for each
+// attachment (a part left out when its text is empty). Whether the mail program attaches
+// the files of a link is up to that program.
 QUrl mailtoUrl(const Message& message);
 
 } // namespace mail
