@@ -104,8 +104,12 @@ void ColumnsSetWidth(QTableView& grid, const QString& windowName)
         }
         column = 0;
         const long rowHeight = storedNumber(RegReadString(key, QStringLiteral("Row Height"), QStringLiteral("0")));
-        if (rowHeight > 226)
-            grid.verticalHeader()->setDefaultSectionSize(ui::twipsToPixelsY(double(rowHeight)));
+        if (rowHeight > 226) {
+            const int pixels = ui::twipsToPixelsY(double(rowHeight));
+            QHeaderView* rows = grid.verticalHeader();
+            rows->setMinimumSectionSize(std::min(rows->minimumSectionSize(), pixels));
+            rows->setDefaultSectionSize(pixels);
+        }
     } catch (...) {
         ErrorShow(QStringLiteral("ColumnsSetWidth:") + windowName + QLatin1Char(':') + QString::number(column));
         RegProgSave(switchName(windowName), QStringLiteral("0"));
