@@ -1,5 +1,6 @@
 // The register parameters window, the register wizard and the month window driven offscreen
 // through their public members, over a database opened as the program's current one.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "app/database/dao_row_source.h"
 #include "app/database/database_parameters.h"
@@ -18,6 +20,7 @@
 #include "stock/dlg_par_rej_mg.h"
 #include "stock/dlg_zam_mies.h"
 #include "stock/kre_rejmg.h"
+#include "stock/register_commands.h"
 #include "stock/register_controls.h"
 #include "stock/register_month.h"
 #include "stock/register_test_fixture.h"
@@ -369,6 +372,41 @@ TEST_F(RegisterWindowTest, ModifyingHandsTheChosenRegisterToTheParametersWindow)
     w.cmdDalejClick();
     EXPECT_EQ(w.rejestrDoModyfikacji(), id);
     EXPECT_EQ(w.result(), QDialog::Accepted);
+}
+
+TEST_F(RegisterWindowTest, TheCommandsOpenTheWindowsTheBroadcastsReach)
+{
+    // Without a register the register test offers the wizard, which opens on Yes.
+    installRegisterWizard(nullptr);
+    prompts.expectMessageStartingWith(QStringLiteral("Dla wykonania operacji niezbędne jest zdefiniowanie"), ui::vbYes);
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            opened = modal->objectName();
+            qobject_cast<QDialog*>(modal)->reject();
+        }
+    });
+    mnuNarzParRejestr(nullptr);
+    EXPECT_EQ(opened, QStringLiteral("kreRejmg"));
+    EXPECT_EQ(zz::findLoadedWindow(QStringLiteral("dlgParRejMg")), nullptr);
+    zz::setRegisterWizard(nullptr);
+
+    const long first = create(QStringLiteral("Pierwszy"));
+    const long second = create(QStringLiteral("Drugi"));
+    makeCurrent(first);
+    mnuNarzParRejestr(nullptr);
+    auto* window = qobject_cast<dlgParRejMg*>(zz::findLoadedWindow(QStringLiteral("dlgParRejMg")));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->NumRejestr(), first);
+    EXPECT_EQ(window->txtNazdzial->text(), QStringLiteral("Pierwszy"));
+    // A pick in the main window moves the open window to the new register.
+    picker.setValue(qint32(second));
+    zz::RejestrZmiana();
+    EXPECT_EQ(window->NumRejestr(), second);
+    EXPECT_EQ(window->txtNazdzial->text(), QStringLiteral("Drugi"));
+    mnuNarzParRejestr(nullptr);
+    EXPECT_EQ(zz::findLoadedWindow(QStringLiteral("dlgParRejMg")), window);
+    delete window;
 }
 
 class MonthWindowTest : public RegisterWindowTest {
