@@ -14,6 +14,7 @@
 #include "app/database/text_split.h"
 #include "controls/zan_list.h"
 #include "stock/register_broadcast.h"
+#include "stock/register_record.h"
 #include "stock/wait_cursor.h"
 
 namespace stock {
@@ -97,12 +98,14 @@ void dlgZamMies::OdswiezListy()
         } catch (...) {
         }
     }
+    // The rights are asked again when a button writes; here they only grey the buttons.
+    const bool mayChange = moznaZmieniacDane();
     m_close = firstEntry(*lstOtwMies);
     cmdZamknij->setText(zamknijCaption(m_close));
-    cmdZamknij->setEnabled(!m_close.isNull());
+    cmdZamknij->setEnabled(!m_close.isNull() && mayChange);
     m_reopen = firstEntry(*lstZamMies);
     cmdOtworz->setText(otworzCaption(m_reopen));
-    cmdOtworz->setEnabled(!m_reopen.isNull());
+    cmdOtworz->setEnabled(!m_reopen.isNull() && mayChange);
 }
 
 void dlgZamMies::cmdZamknijClick()

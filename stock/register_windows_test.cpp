@@ -470,8 +470,9 @@ TEST_F(MonthWindowTest, WithoutRightsOrDocumentsNothingCloses)
 {
     zz::setCurrentUser(QStringLiteral("JK"), QStringLiteral("Jan Kowalski"), false, zz::RightsView);
     dlgZamMies w;
+    EXPECT_FALSE(w.cmdZamknij->isEnabled());
     prompts.expectMessage(BrakUprawnienKomunikat, ui::vbOK, ui::vbInformation);
-    w.cmdZamknijClick();
+    w.cmdZamknijClick(); // as if the button had been pressed before the rights changed
     EXPECT_FALSE(closed(first, 1));
 
     db().Execute(QStringLiteral("DELETE FROM mgdok"));
