@@ -1,0 +1,41 @@
+// A picker: a list from which a record is chosen for another window. The pick reads the
+// record again from its table by key and hands it, as an open recordset, to the member
+// "Wpisz" + entity code of `oknoParent`; the picker then hides and stays loaded for the next
+// use. A record deleted meanwhile gets no callback.
+#pragma once
+#include <QPointer>
+
+#include "app/database/kar_list_window.h"
+
+namespace zz {
+
+class KarPickerWindow : public KarListWindow, public KarPickerContract {
+    Q_OBJECT
+
+public:
+    // `entityCode` names the callback ("SWKON" calls "WpiszSWKON"); the record is read again
+    // by "SELECT * FROM " + `table` + " WHERE " + `keyColumn` + " = ?".
+    KarPickerWindow(const QString& name, const QString& caption, const QString& regSection, const QString& entityCode,
+                    const QString& table, const QString& keyColumn, QWidget* parent = nullptr);
+
+    void setOknoParent(QWidget* window) override { m_oknoParent = window; }
+    QWidget* oknoParent() const override { return m_oknoParent; }
+    Q_INVOKABLE void KarSetRow(qint32 key) override;
+    // "&Wpisz", a double-click, Ctrl+Enter: picks the current record.
+    Q_INVOKABLE void cmdWpisz_Click();
+
+protected:
+    bool isPicker() const override { return true; }
+    QWidget* editorOwner() override { return this; }
+    bool handleKey(QKeyEvent* event) override;
+    void gridDoubleClicked() override { cmdWpisz_Click(); }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString m_entityCode;
+    QString m_table;
+    QString m_keyColumn;
+    QPointer<QWidget> m_oknoParent;
+};
+
+} // namespace zz
