@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QLabel>
-#include <QLocale>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -45,6 +45,7 @@
 #include "app/shell/working_context.h"
 #include "controls/zan_combo.h"
 #include "platform/ui/twips.h"
+#include "platform/vb/format.h"
 
 namespace zz {
 
@@ -171,14 +172,20 @@ mdiMenu::mdiMenu(QWidget* parent) : QMainWindow(parent)
     resize(ui::twipsToPixelsX(9600), ui::twipsToPixelsY(7200));
     QApplication::processEvents();
     setWindowTitle(programTitle());
-    const QLocale locale;
-    const QDate today = QDate::currentDate();
-    statusPanel(3)->setText(locale.toString(today, QStringLiteral("dddd")) + QStringLiteral(", ")
-                            + locale.toString(today, QLocale::LongFormat));
     guarded([&] {
-        m_tool->adjustSize();
+        const vb::Variant today(vb::Date::fromQDate(QDate::currentDate()));
+        statusPanel(3)->setText(vb::formatText(today, QStringLiteral("dddd")) + QStringLiteral(", ")
+                                + vb::formatText(today, QStringLiteral("dddddd")));
+    });
+    guarded([&] {
+        // Measured with every button laid out, before the band narrows the toolbar.
+        m_tool->resize(m_tool->sizeHint());
+        m_tool->layout()->activate();
+        // The room of the toolbar's overflow button is kept too, so that it never covers them.
+        auto* overflow = m_tool->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        const int extra = overflow ? overflow->sizeHint().width() : 0;
         if (QWidget* button8 = m_tool->widgetForAction(command(toolButtonName(8))))
-            m_cool->setBandMinWidth(0, ui::pixelsToTwipsX(button8->geometry().left()));
+            m_cool->setBandMinWidth(0, ui::pixelsToTwipsX(button8->geometry().left() + extra));
     });
     MdiSizeSet(*this, settings().MdiSize);
     CoolBarLoad(*m_cool, windowTitle(), 1);
