@@ -211,6 +211,7 @@ bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const
         }
         m_source->setRecordSource(m_baseQuery + conditions, m_sortOrder);
         m_source->Refresh();
+        m_conditions = conditions;
         if (header->count() == widths.size()) {
             for (int i = 0; i < header->count(); ++i) {
                 header->resizeSection(i, widths[i]);

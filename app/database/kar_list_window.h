@@ -67,6 +67,9 @@ public:
     QString FilterDescription() const { return m_filterDescription; }
     QString FilterName() const { return m_filterName; }
     QString QuickDescription() const { return m_quickDescription; }
+    // The conditions the last reload appended to the base query (quick search, working
+    // context, saved filter), ready to follow a WHERE clause; the sums query reuses them.
+    QString currentConditions() const { return m_conditions; }
     KarEditorWindow* EditorWindow() const { return m_editor; }
     QString keyFieldName() const { return m_keyField; }
     BandBar* bandBar() const { return m_bar; }
@@ -179,6 +182,7 @@ private:
     QString m_filterDescription;
     QString m_filterName;
     QString m_quickDescription;
+    QString m_conditions;
     QPointer<KarEditorWindow> m_editor;
 };
 

@@ -14,6 +14,7 @@
 #include "app/database/kar_editor_window.h"
 #include "app/database/kar_grid.h"
 #include "app/database/kar_picker_window.h"
+#include "app/database/kar_sum_card_file.h"
 #include "app/shell/error_show.h"
 #include "app/shell/window_registry.h"
 #include "platform/dao/database.h"
@@ -98,6 +99,22 @@ public:
         registerWindow(this);
     }
     QLineEdit* symbol;
+};
+
+// The same list with a sum bar: a count under "Nr" and the sum of "Kwota".
+class TestSumCardFile : public KarSumCardFile {
+public:
+    TestSumCardFile() : KarSumCardFile(QStringLiteral("karTESTSUM"), QStringLiteral("Testy sumy"), QStringLiteral("Testy"))
+    {
+        setBaseQuery(TkonSelect);
+        setColumns({QStringLiteral("Nr"), QStringLiteral("Symbol"), QStringLiteral("Nazwa"), QStringLiteral("Kwota"),
+                    QStringLiteral("Notatka")},
+                   {QString(), QString(), QString(), QStringLiteral("0.00"), QString()});
+        setFilterFields({{QStringLiteral("tkon.kwota"), KarFieldType::Number}});
+        setKeyField(QStringLiteral("indkon"));
+        setSumsSelect(QStringLiteral("SELECT count(*), null, null, sum(tkon.kwota), null FROM tkon WHERE 1 = 1 "));
+        registerWindow(this);
+    }
 };
 
 class TestPicker : public KarPickerWindow {

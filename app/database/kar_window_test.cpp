@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMenu>
+#include <QTableWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 #include "app/database/kar_grid_model.h"
 #include "app/database/kar_test_support.h"
 #include "app/database/menu_card.h"
+#include "app/database/sum_bar.h"
+#include "platform/vb/format.h"
 #include "app/shell/form_routines.h"
 #include "app/shell/layout_persistence.h"
 #include "app/shell/registry_routines.h"
@@ -364,6 +367,72 @@ TEST_F(KarWindowTest, CopyRowsGivesHeaderAndCellsWithLineBreaksReplaced)
     EXPECT_EQ(QApplication::clipboard()->text(),
               header + QStringLiteral("1\tA\tJeden\t1,5\tlinia. druga kolumna koniec.\t\r\n2\tB\tDwa\t\t\t\r\n3\tC\tTrzy\t\t\t\r\n"));
     EXPECT_EQ(w.grid()->gridModel()->markedCount(), 0);
+}
+
+TEST_F(KarWindowTest, SumBarTotalsEqualADirectQueryOverTheRowsShown)
+{
+    addRows(30);
+    FakeMain main;
+    TestSumCardFile w;
+    w.resize(800, 400);
+    w.show();
+    w.KarLoad();
+    QApplication::setActiveWindow(&w);
+    QTableWidget* sum = w.sumBar()->sumGrid();
+    auto cell = [sum](int col) { return sum->item(0, col) ? sum->item(0, col)->text() : QString(); };
+    auto direct = [](const QString& where) {
+        dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT count(*), sum(kwota) FROM tkon WHERE ") + where,
+                                                   dao::RecordsetType::Snapshot);
+        const QStringList totals{rs.Fields(0).Value().toString(), vb::formatText(rs.Fields(1).Value(), QStringLiteral("0.00"))};
+        rs.Close();
+        return totals;
+    };
+
+    w.KarSumuj(true);
+    EXPECT_TRUE(w.sumBar()->isVisible());
+    EXPECT_EQ((QStringList{cell(1), cell(4)}), direct(QStringLiteral("1 = 1")));
+    GridSumMenuSync();
+    QAction* button = main.window.findChild<QToolBar*>()->actions().at(2);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isChecked());
+
+    ASSERT_TRUE(w.KarRefresh(true, {{{QStringLiteral("tkon.kwota"), KarOperator::Greater, QStringLiteral("7,5")}}}, {},
+                             QStringLiteral("opis"), QStringLiteral("duże")));
+    EXPECT_EQ((QStringList{cell(1), cell(4)}), direct(QStringLiteral("kwota > 7.5")));
+    EXPECT_EQ(cell(1), QStringLiteral("23"));
+
+    // Column widths follow the grid; a hidden column has width 0 under it.
+    w.grid()->setColumnWidth(3, 140);
+    EXPECT_EQ(sum->columnWidth(4), 140);
+    w.grid()->setColumnHidden(2, true);
+    w.KarSumuj(true);
+    EXPECT_EQ(sum->columnWidth(3), 0);
+
+    // An empty list shows an empty row, no "0" in the count.
+    ASSERT_TRUE(w.KarRefresh(true, {{{QStringLiteral("tkon.kwota"), KarOperator::Greater, QStringLiteral("1000")}}}, {},
+                             {}, {}));
+    EXPECT_EQ(cell(1), QString());
+    EXPECT_EQ(cell(4), QString());
+
+    w.KarSumuj(false);
+    EXPECT_FALSE(w.sumBar()->isVisible());
+    GridSumMenuSync();
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_TRUE(errors.reports().empty());
+}
+
+TEST(ClipboardCell, NothingIsDroppedAndBreaksBecomeSpaces)
+{
+    struct Case { vb::Variant value; QString cell; };
+    const std::vector<Case> cases{
+        {vb::Variant::null(), QString()},
+        {vb::Variant(QStringLiteral("a\r\nb\n\rc\td")), QStringLiteral("a b c d")},
+        {vb::Variant(QStringLiteral("koniec.\r\ndalej")), QStringLiteral("koniec. dalej")},
+        {vb::Variant(QStringLiteral("sam\rCR i sam\nLF")), QStringLiteral("sam CR i sam LF")},
+        {vb::Variant(std::int32_t(12)), QStringLiteral("12")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clipboardCell(c.value), c.cell);
 }
 
 } // namespace
