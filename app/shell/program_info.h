@@ -5,9 +5,9 @@
 
 namespace zz {
 
-inline constexpr int VersionMajor = 2;
-inline constexpr int VersionMinor = 3;
-inline constexpr int VersionRevision = 30;
+inline constexpr int VersionMajor = ZEDEZAZ_VERSION_MAJOR;
+inline constexpr int VersionMinor = ZEDEZAZ_VERSION_MINOR;
+inline constexpr int VersionRevision = ZEDEZAZ_VERSION_REVISION;
 
 // "Zedezaz": the product name, compared with error sources.
 QString productName();
