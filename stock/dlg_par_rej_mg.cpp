@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "app/database/base_connection.h"
+#include "app/database/form_data.h"
 #include "app/shell/document_kinds.h"
 #include "app/shell/working_context.h"
 #include "controls/zan_combo.h"
@@ -156,7 +157,7 @@ void dlgParRejMg::load()
     skipFailing([&] { wypelnijMetody(*cmbMetoda); });
     skipFailing([&] {
         wypelnijSkladnikNumer(*cmbNumS1);
-        cmbNumS1->setEnabled(false);
+        zz::ControlEnable(cmbNumS1, false);
     });
     skipFailing([&] { wypelnijSkladnikDaty(*cmbNumS2, QStringLiteral("/Rok[4]")); });
     skipFailing([&] { wypelnijSkladnikDaty(*cmbNumS3, QStringLiteral("/Rok[4]")); });
@@ -222,13 +223,11 @@ void dlgParRejMg::reload()
             || PustaKartoteka(zz::BaseDb(), QStringLiteral("mgdok"), QStringLiteral("swrmg"), m_numRejestr, documents);
     });
     for (QWidget* w : std::initializer_list<QWidget*>{fraCiaglosc, fraPostac, cmbNumS2, cmbNumS3, txtNumPo})
-        w->setEnabled(m_numberingOpen);
+        zz::ControlEnable(w, m_numberingOpen);
     if (ucietyTekstSzablonu(txtNumPo->text())) {
         // A date part's name cut to the box: the user may clear it even now.
         fraPostac->setEnabled(true);
-        cmbNumS2->setEnabled(false);
-        cmbNumS3->setEnabled(false);
-        txtNumPo->setEnabled(true);
+        zz::ControlEnable(txtNumPo, true);
     }
     skipFailing([&] { cmdZapisz->setEnabled(moznaZmienicRejestr(m_numRejestr)); });
     m_loading = false;

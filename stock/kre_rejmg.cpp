@@ -15,6 +15,7 @@
 
 #include "app/database/base_connection.h"
 #include "app/database/dao_row_source.h"
+#include "app/database/form_data.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
 #include "controls/zan_list_check.h"
@@ -250,7 +251,7 @@ kreRejmg::kreRejmg(QWidget* parent) : QDialog(parent)
     try {
         wypelnijListeDokumentow(*lstDokumenty);
         wypelnijSkladnikNumer(*cmbNumS1);
-        cmbNumS1->setEnabled(false);
+        zz::ControlEnable(cmbNumS1, false);
         wypelnijSkladnikDaty(*cmbNumS2, QStringLiteral("/Miesiąc"));
         wypelnijSkladnikDaty(*cmbNumS3, QStringLiteral("/Rok[2]"));
         wypelnijMetody(*cmbMetoda);

@@ -3,23 +3,12 @@
 
 #include <QWidget>
 
+#include "app/database/dictionary_routines.h"
 #include "app/shell/window_registry.h"
 #include "app/shell/working_context.h"
 #include "controls/zan_list_base.h"
 
 namespace stock {
-
-namespace {
-
-void refreshList(zan::ZanListBase* list)
-{
-    try {
-        list->Refresh();
-    } catch (...) {
-    }
-}
-
-} // namespace
 
 void odswiezListyRejestrow()
 {
@@ -27,17 +16,14 @@ void odswiezListyRejestrow()
     const bool blocked = picker ? picker->BlockClick() : false;
     if (picker)
         picker->setBlockClick(true);
-    bool pickerDone = false;
-    for (QWidget* window : zz::loadedWindows()) {
-        for (zan::ZanListBase* list : window->findChildren<zan::ZanListBase*>()) {
-            if (list->Slownik().compare(QLatin1String("SWRMG"), Qt::CaseInsensitive) != 0)
-                continue;
-            refreshList(list);
-            pickerDone = pickerDone || list == picker;
+    zz::ComboRefreshBySlownik(QStringLiteral("SWRMG"));
+    // The main window's picker, when its window is not among the loaded ones.
+    if (picker && !zz::loadedWindows().contains(picker->window())) {
+        try {
+            picker->Refresh();
+        } catch (...) {
         }
     }
-    if (picker && !pickerDone)
-        refreshList(picker);
     if (picker)
         picker->setBlockClick(blocked);
 }
