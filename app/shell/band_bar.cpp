@@ -67,11 +67,16 @@ QList<BandBar::Placed> BandBar::place(int barWidth) const
     int x = 0;
     int row = 0;
     for (int i = 0; i < m_bands.size(); ++i) {
-        const int w = ui::twipsToPixelsX(bandWidth(i)) + GripWidth;
-        if (x > 0 && x + w > barWidth) {
+        // A band that does not fit its row with its width is narrowed towards its minimum
+        // width; only one that does not fit even so starts a new row.
+        int w = ui::twipsToPixelsX(bandWidth(i)) + GripWidth;
+        const int least = ui::twipsToPixelsX(bandMinWidth(i)) + GripWidth;
+        if (x > 0 && x + least > barWidth) {
             ++row;
             x = 0;
         }
+        if (x + w > barWidth)
+            w = std::max(least, barWidth - x);
         out.append(Placed{QRect(x, row * height, w, height), row});
         x += w;
     }

@@ -1,6 +1,7 @@
 // A band bar: child widgets side by side in bands, each with a minimum width and a width the
-// user sets by dragging the grip at a band's left edge. Bands that do not fit the bar's
-// width wrap into a further row; the last band of a row takes the room left over. Sizes are
+// user sets by dragging the grip at a band's left edge. A band that does not fit its row is
+// narrowed down to its minimum width; one that does not fit even so wraps into a further
+// row. The last band of a row takes the room left over. Sizes are
 // kept in twips, as the remembered layouts store them.
 #pragma once
 #include <QList>

@@ -59,8 +59,7 @@ void CoolBarLoad(BandBar& bar, const QString& windowName, qint16 rowsAllowed)
                 restored = true;
             }
         }
-        const int barWidth = bar.parentWidget() ? bar.parentWidget()->width() : bar.width();
-        if (bar.rowCount(barWidth) > rowsAllowed) {
+        if (bar.rowCount() > rowsAllowed) {
             for (int i = 0; i < bar.bandCount(); ++i)
                 bar.setBandWidth(i, bar.bandMinWidth(i));
             restored = true;

@@ -299,14 +299,19 @@ TEST_F(MainWindowTest, BandAndColumnLayoutsRoundTripPerWindow)
         other.addBand(new QWidget, 1000, 300, 1500);
     CoolBarLoad(other, QStringLiteral("okno"), 1);
     EXPECT_EQ(other.bandWidth(0), 2000);
-    // Widths that would need a second row: minimum widths, unless two rows are allowed.
-    RegSaveString(bandKey(QStringLiteral("okno")), QStringLiteral("Bar 2 Width"), QStringLiteral("6000"));
-    CoolBarLoad(other, QStringLiteral("okno"), 1);
-    EXPECT_EQ(other.bandWidth(1), 1000);
     EXPECT_EQ(other.rowCount(), 1);
-    CoolBarLoad(other, QStringLiteral("okno"), 2);
-    EXPECT_EQ(other.bandWidth(1), 6000);
-    EXPECT_EQ(other.rowCount(), 2);
+
+    // A bar too narrow for one row: the minimum widths where one row is allowed, the stored
+    // widths where two are.
+    BandBar narrow;
+    narrow.resize(ui::twipsToPixelsX(3000), 40);
+    for (int i = 0; i < 3; ++i)
+        narrow.addBand(new QWidget, 1000, 300, 1500);
+    CoolBarLoad(narrow, QStringLiteral("okno"), 1);
+    EXPECT_EQ(narrow.bandWidth(0), 1000);
+    EXPECT_EQ(narrow.rowCount(), 2);
+    CoolBarLoad(narrow, QStringLiteral("okno"), 2);
+    EXPECT_EQ(narrow.bandWidth(0), 2000);
 
     QStandardItemModel model(2, 4);
     QTableView grid;

@@ -188,6 +188,7 @@ mdiMenu::mdiMenu(QWidget* parent) : QMainWindow(parent)
             m_cool->setBandMinWidth(0, ui::pixelsToTwipsX(button8->geometry().left() + extra));
     });
     MdiSizeSet(*this, settings().MdiSize);
+    QMainWindow::layout()->activate(); // the band bar gets its width before its rows are counted
     CoolBarLoad(*m_cool, windowTitle(), 1);
     m_tool->update();
 }
