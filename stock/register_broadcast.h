@@ -6,9 +6,9 @@
 
 namespace stock {
 
-// Refills every open list control whose dictionary code is "SWRMG" (without case), the main
-// window's register picker included, with the picker's click events blocked meanwhile so
-// that the refill raises no register change. A list that fails is passed over.
+// Refills every open list control whose dictionary code is "SWRMG" (ComboRefreshBySlownik),
+// the main window's register picker included, with the picker's click events blocked
+// meanwhile so that the refill raises no register change.
 void odswiezListyRejestrow();
 
 // After a register was created or saved, or a month closed or reopened: the register lists
