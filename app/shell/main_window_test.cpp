@@ -17,6 +17,7 @@
 #include "app/shell/auto_refresh.h"
 #include "app/shell/band_bar.h"
 #include "app/shell/combo_base_picker.h"
+#include "app/shell/form_routines.h"
 #include "app/shell/layout_persistence.h"
 #include "app/shell/main_window_startup.h"
 #include "app/shell/mdi_menu_items.h"
@@ -337,6 +338,35 @@ TEST_F(MainWindowTest, BandAndColumnLayoutsRoundTripPerWindow)
     EXPECT_EQ(RegReadString(key, QStringLiteral("Kol 3 Width"), QString()), QStringLiteral("0"));
     EXPECT_EQ(RegReadString(key, QStringLiteral("Kol 1 Width"), QString()),
               QString::number(ui::pixelsToTwipsX(ui::twipsToPixelsX(1500))));
+}
+
+// Minimising the main window hides the pickers; restoring it does not show them again.
+// FormsMinimize closes the search and settings windows and minimises the other floating ones.
+TEST_F(MainWindowTest, FloatingWindowsGetOutOfTheWay)
+{
+    makeWindow();
+    window->show();
+    QPointer<FakeCard> picker = FakeCard::loaded(QStringLiteral("dajSWPRO"));
+    QPointer<FakeCard> editor = FakeCard::loaded(QStringLiteral("dokSWKON"));
+    picker->show();
+    editor->show();
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(picker->isVisible());
+
+    QPointer<FakeCard> search = FakeCard::loaded(QStringLiteral("dlgZnajdz"));
+    QPointer<FakeCard> settingsWindow = FakeCard::loaded(QStringLiteral("dlgParPakiet"));
+    QPointer<QWidget> frameless = FakeCard::loaded(QStringLiteral("dlgBezRamki"));
+    frameless->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    FormsMinimize();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(search.isNull());
+    EXPECT_TRUE(settingsWindow.isNull());
+    EXPECT_TRUE(editor->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(frameless->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(window->isMinimized());
 }
 
 TEST_F(MainWindowTest, MainWindowSizeFromTheSetting)
