@@ -369,6 +369,47 @@ TEST_F(MainWindowTest, FloatingWindowsGetOutOfTheWay)
     EXPECT_FALSE(window->isMinimized());
 }
 
+TEST_F(MainWindowTest, MessagePanelGrowsWithTheWindowAndNeverShrinks)
+{
+    makeWindow();
+    window->setWindowState(Qt::WindowNoState);
+    window->show();
+    window->resize(700, 500);
+    QCoreApplication::processEvents();
+    const int before = window->statusPanel(1)->minimumWidth();
+    window->resize(1000, 500);
+    QCoreApplication::processEvents();
+    const int wider = window->statusPanel(1)->minimumWidth();
+    EXPECT_GT(wider, before);
+    window->resize(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->statusPanel(1)->minimumWidth(), wider);
+
+    window->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->statusPanel(1)->text(), QStringLiteral(" "));
+}
+
+// The replica commands stay hidden and follow the list entry's "Replika" setting.
+TEST_F(MainWindowTest, ReplicaCommandsFollowTheEntrysSetting)
+{
+    const QString path = openDatabase();
+    makeWindow();
+    window->basePicker().AddEntry(path, QStringLiteral("firma"));
+    window->basePicker().setValue(path);
+    const QString key = SuiteKey() + QStringLiteral("\\Bazy danych\\firma");
+    for (const auto& [replika, on] : {std::pair{"1", true}, std::pair{"0", false}}) {
+        RegSaveString(key, QStringLiteral("Replika"), QString::fromLatin1(replika));
+        window->MenuReplicaEnable();
+        EXPECT_EQ(window->commandGate(QStringLiteral("mnuNarzRepUtworz"), mdiMenu::Gate::Database), on);
+        EXPECT_FALSE(window->command(QStringLiteral("mnuNarzRepUtworz"))->isVisible());
+    }
+    RegSaveString(key, QStringLiteral("Replika"), QStringLiteral("1"));
+    BaseDisconnect();
+    window->MenuReplicaEnable();
+    EXPECT_FALSE(window->commandGate(QStringLiteral("mnuNarzRepWczytaj"), mdiMenu::Gate::Database));
+}
+
 TEST_F(MainWindowTest, MainWindowSizeFromTheSetting)
 {
     QWidget w;
