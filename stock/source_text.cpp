@@ -35,7 +35,8 @@ std::optional<LotKey> parseSourceText(const QString& text)
         return std::nullopt;
     const std::optional<int> registerId = wholeNumber(parts.at(0));
     const std::optional<int> position = wholeNumber(parts.at(3));
-    if (!registerId || !position)
+    // A lot always has a kind and a number: an empty one would key a lot nobody can find.
+    if (!registerId || !position || parts.at(1).trimmed().isEmpty() || parts.at(2).trimmed().isEmpty())
         return std::nullopt;
     return LotKey{*registerId, parts.at(1), parts.at(2), *position};
 }

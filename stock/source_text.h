@@ -19,7 +19,8 @@ inline constexpr QChar SourceSeparator = QChar(0x2022);
 QString ZrodloCzesc(const QString& sourceText, int part);
 
 // The lot a source text names, or std::nullopt unless it has all four parts with a whole
-// number as register id and as position (a number that itself holds "•" cannot be named).
+// number as register id and as position and a kind and number that are not empty (a
+// number that itself holds "•" cannot be named).
 // Never throws.
 std::optional<LotKey> parseSourceText(const QString& sourceText);
 

@@ -40,7 +40,8 @@ TEST(SourceText, NamesALotOnlyWithFourPartsAndWholeNumbers)
     EXPECT_EQ(sourceText(lot), QString("5•PZ•12/2024•3"));
     const QString bullet(SourceSeparator);
     for (const QString& bad : {QString(), QString("5•PZ•12"), QString("x•PZ•1•3"), QString("5•PZ•1•3a"),
-                               QString("5•PZ•1•"), QString("5•PZ•A•B•3"), QString("5•PZ•1•99999999999")})
+                               QString("5•PZ•1•"), QString("5•PZ•A•B•3"), QString("5•PZ•1•99999999999"),
+                               QString("1••X•3"), QString("1•PZ• •3")})
         EXPECT_FALSE(parseSourceText(bad).has_value()) << bad.toStdString();
 }
 
