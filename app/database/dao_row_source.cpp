@@ -1,8 +1,6 @@
 // Forward-only recordsets behind the list controls' row-source interface.
 #include "app/database/dao_row_source.h"
 
-#include <sqlite3.h>
-
 #include "platform/dao/dao_error.h"
 
 namespace zz {
@@ -34,25 +32,13 @@ private:
 
 } // namespace
 
-bool isSingleStatement(const QString& sql)
-{
-    // SQLite's own tokenizer decides where a statement ends, so a ";" inside a string
-    // literal, a quoted name or a comment does not count.
-    const QByteArray utf8 = sql.toUtf8();
-    for (qsizetype i = utf8.indexOf(';'); i >= 0; i = utf8.indexOf(';', i + 1)) {
-        if (sqlite3_complete(utf8.left(i + 1).constData()))
-            return utf8.mid(i + 1).trimmed().isEmpty();
-    }
-    return true;
-}
-
 DaoRowSource::DaoRowSource(dao::Database database) : m_database(std::move(database)) {}
 
 std::unique_ptr<zan::RowCursor> DaoRowSource::open(const QString& sql)
 {
-    if (!isSingleStatement(sql))
-        dao::raise(3142, kSource);
-    if (!sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+    // One statement only (the layer refuses text after it), and a list only reads; a statement that would write (or a PRAGMA, or anything else that
+    // SQLite does not call read-only) never runs from a control.
+    if (!m_database.isReadOnlyQuery(sql))
         dao::raise(dao::err::InvalidOperation, kSource);
     return std::make_unique<DaoCursor>(
         m_database.OpenRecordset(sql, dao::RecordsetType::ForwardOnly, dao::dbReadOnly));

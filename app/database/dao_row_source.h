@@ -21,7 +21,4 @@ private:
     dao::Database m_database;
 };
 
-// True when `sql` is one statement, optionally closed by ";" and followed by blanks only.
-bool isSingleStatement(const QString& sql);
-
 } // namespace zz

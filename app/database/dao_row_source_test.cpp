@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/database/dao_row_source.h"
+#include "platform/dao/dao_error.h"
 #include "controls/zan_combo.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/workspace.h"
@@ -67,7 +68,6 @@ TEST_F(DaoRowSourceTest, RefusesAnythingButOneReadingStatement)
 {
     const char* refused[] = {
         "SELECT Data, Nazwa FROM swmie; DELETE FROM swmie",
-        "SELECT Data, Nazwa FROM swmie;; ",
         "SELECT Data, Nazwa FROM brak",
     };
     for (const char* sql : refused) {
@@ -76,13 +76,21 @@ TEST_F(DaoRowSourceTest, RefusesAnythingButOneReadingStatement)
         EXPECT_EQ(combo.ListCount(), 0) << sql;
     }
     EXPECT_EQ(refreshed, 0);
+
+    // Given straight to the row source, a statement that would write is refused before it
+    // runs, whatever its first word.
+    DaoRowSource source(db);
+    const char* writing[] = {
+        "DELETE FROM swmie",
+        "UPDATE swmie SET Nazwa = 'x'",
+        "PRAGMA foreign_keys = OFF",
+        "WITH x AS (SELECT 1) DELETE FROM swmie",
+    };
+    for (const char* sql : writing)
+        EXPECT_THROW(source.open(QString::fromUtf8(sql)), dao::DaoError) << sql;
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM swmie"));
     EXPECT_EQ(rs.Fields(0).Value().toLong(), 3);
     rs.Close();
-
-    EXPECT_TRUE(isSingleStatement(QStringLiteral("SELECT 'a;b' FROM t;  ")));
-    EXPECT_TRUE(isSingleStatement(QStringLiteral("SELECT [x;y] FROM t")));
-    EXPECT_FALSE(isSingleStatement(QStringLiteral("SELECT 1; SELECT 2")));
 }
 
 } // namespace

@@ -117,6 +117,18 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
     return Recordset(rs);
 }
 
+bool Database::isReadOnlyQuery(const QString& sql)
+{
+    DatabaseState& db = state(DatabaseSource);
+    const QString sqliteSql = toSqlite(sql);
+    const StatementKind kind = statementKind(sqliteSql);
+    const ErrorContext context{DatabaseSource, kind, QString()};
+    sqlite3_stmt* stmt = db.prepare(sqliteSql, context);
+    // SQLite counts a PRAGMA that changes the connection as read-only: only a query is.
+    const bool pragma = sqliteSql.trimmed().startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive);
+    return kind == StatementKind::Select && !pragma && sqlite3_stmt_readonly(stmt) != 0;
+}
+
 long Database::Execute(const QString& sql, int, const Parameters& parameters)
 {
     DatabaseState& db = state(DatabaseSource);

@@ -33,6 +33,10 @@ public:
     // (dbFailOnError is accepted for the callers' sake: a statement never half succeeds).
     long Execute(const QString& sql, int options = dbFailOnError, const Parameters& parameters = {});
     long RecordsAffected() const;
+    // True when the Jet SQL text is exactly one statement that only reads (SQLite's own
+    // judgement of the prepared statement); raises the Jet error when it does not prepare
+    // and 3142 when text follows the statement.
+    bool isReadOnlyQuery(const QString& sql);
     int RecordsetsCount() const;          // Recordsets.Count: the open recordsets
     void Close();                         // closes every recordset of the database too
 
