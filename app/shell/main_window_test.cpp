@@ -491,6 +491,8 @@ TEST_F(MainStartupTest, ProgramStartsWithItsPickersFilled)
     EXPECT_TRUE(UserLoaded());
     EXPECT_TRUE(w->command(QStringLiteral("mnuKartoteka"))->isEnabled());
     EXPECT_TRUE(w->cmbMgRejestr()->ControlEnabled());
+    EXPECT_FALSE(w->command(QStringLiteral("mnuBazaDrukuj"))->isEnabled()); // until a card file is active
+    EXPECT_TRUE(w->commandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::Database));
     EXPECT_NE(findLoadedWindow(QStringLiteral("karSWKON")), nullptr);
     EXPECT_TRUE(w->autoRefresh()->timer()->isActive());
     EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(QLatin1Char(',')).toStdString();

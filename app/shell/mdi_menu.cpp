@@ -27,7 +27,7 @@
 #include "app/database/base_login.h"
 #include "app/database/base_set_user.h"
 #include "app/database/current_user.h"
-#include "app/database/user_rights.h"
+#include "app/database/menu_card.h"
 #include "app/database/user_shell_hooks.h"
 #include "app/shell/auto_refresh.h"
 #include "app/shell/band_bar.h"
@@ -390,7 +390,7 @@ void mdiMenu::installHooks()
     setBaseListHooks(list);
 
     setStatusTarget({[this](const QString& text) { statusPanel(1)->setText(text); },
-                     [this](bool on) { statusPanel(4)->setEnabled(on); }, {}});
+                     [this](bool on) { statusPanel(4)->setEnabled(on); }, [] { GridSumMenuSync(); }});
     setContextPickers(m_cmbMgRejestr, m_cmbOkres);
     setRegisterWizard([this] { mnuNarzKreRejestr_Click(); });
     setMdiHost(m_mdi);
@@ -675,21 +675,7 @@ void mdiMenu::MenuReplicaEnable()
 
 void mdiMenu::MenuPrintEnable(bool enabled)
 {
-    guarded([&] {
-        bool on = enabled;
-        if (RightsReadOnly())
-            on = false;
-        if (UserLoaded() && UserRights() == RightsViewPrint)
-            on = true;
-        setCommandGate(QStringLiteral("mnuBazaDrukuj"), Gate::CardFile, on);
-        setCommandGate(QStringLiteral("mnuRSDrukuj"), Gate::CardFile, on);
-        int index = 0;
-        for (const ToolButtonDef& def : toolButtonDefs()) {
-            ++index;
-            if (def.toolTip == QLatin1String("Drukuj..."))
-                setCommandGate(toolButtonName(index), Gate::CardFile, on);
-        }
-    });
+    zz::MenuPrintEnable(enabled);
 }
 
 void mdiMenu::StartOkno()

@@ -62,7 +62,8 @@ public:
     void MenuBaseEnable(bool enabled);
     // The replica commands follow the database entry's "Replika" setting.
     void MenuReplicaEnable();
-    // The print commands: off when the user may only read (unless his rights are "P+W").
+    // The print commands (MenuPrintEnable of the card-window commands): off when the user
+    // may only read, unless his rights are "P+W"; taken as the card-file gate.
     void MenuPrintEnable(bool enabled);
     // Opens the start window chosen in "Okno start" while a database is open.
     void StartOkno();
