@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "app/shell/form_routines.h"
+#include "app/database/main_window_items.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/window_registry.h"
 #include "platform/vb/numbers.h"
@@ -29,19 +29,8 @@ double settingValue()
 
 } // namespace
 
-QWidget* activeProgramWindow()
-{
-    QWidget* active = QApplication::activeWindow();
-    if (active && active->objectName() == MainWindowName) {
-        if (QMdiArea* area = mdiHost())
-            if (QMdiSubWindow* sub = area->activeSubWindow())
-                return sub->widget();
-    }
-    return active;
-}
-
 AutoRefresh::AutoRefresh(QWidget* mainWindow, ActiveWindow activeWindow, QObject* parent)
-    : QObject(parent), m_main(mainWindow), m_active(activeWindow ? std::move(activeWindow) : activeProgramWindow),
+    : QObject(parent), m_main(mainWindow), m_active(activeWindow ? std::move(activeWindow) : OknoKar),
       m_timer(new QTimer(this))
 {
     connect(m_timer, &QTimer::timeout, this, &AutoRefresh::AutoRefreshTick);

@@ -22,7 +22,7 @@ public:
     using ActiveWindow = std::function<QWidget*()>;
 
     // `mainWindow` is the frame whose minimised state stops the counting; `activeWindow`
-    // defaults to activeProgramWindow().
+    // defaults to OknoKar() (the active MDI child or top-level window).
     explicit AutoRefresh(QWidget* mainWindow, ActiveWindow activeWindow = {}, QObject* parent = nullptr);
 
     // Minutes 0 or less switch the timer off; otherwise it runs every 60000 ms and the count
@@ -41,10 +41,6 @@ private:
     QTimer* m_timer;
     qint16 m_count = 0;
 };
-
-// The window the user works in: the main window's active MDI child when the main window is
-// active, else the active top-level window.
-QWidget* activeProgramWindow();
 
 // The running program's timer (installed by the main window); nullptr before.
 AutoRefresh* programAutoRefresh();
