@@ -1,0 +1,24 @@
+// The users window is one modal use; the current user is reloaded whatever happened in it.
+#include "app/database/users_menu_command.h"
+
+#include "app/database/base_connection.h"
+#include "app/database/base_set_user.h"
+#include "app/database/current_user.h"
+#include "app/database/dlg_baza_uzyt.h"
+#include "app/database/users_table.h"
+
+namespace zz {
+
+void mnuUzytkownicy(QWidget* owner)
+{
+    if (!BaseConnected() || !usersAdminAllowed())
+        return;
+    {
+        dlgBazaUzyt window(owner);
+        window.exec();
+    }
+    if (BaseConnected())
+        BaseSetUser(BaseDb(), UserId());
+}
+
+} // namespace zz

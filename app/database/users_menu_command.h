@@ -1,0 +1,14 @@
+// The main window's command "&Użytkownicy".
+#pragma once
+
+class QWidget;
+
+namespace zz {
+
+// Shows the users window dlgBazaUzyt modally over `owner` and, once it has closed, loads
+// the current user again (BaseSetUser with BaseDb and UserId), so that changes to him take
+// effect at once. Nothing happens without a current database; someone who is not an
+// administrator is told so and nothing opens.
+void mnuUzytkownicy(QWidget* owner);
+
+} // namespace zz
