@@ -71,7 +71,7 @@ void dlgBazaDostep::Odczyt(const QString& program, const QString& user, const QS
     parDostep->setRows(2);
     parDostep->setColParTitle(QStringLiteral("Rodzaj: Nazwa rejestru"));
     parDostep->setColValTitle(QStringLiteral("Dostęp"));
-    if (program == ProgramCode)
+    if (program == RightsProgramCode)
         DodajRejestry(QStringLiteral("Magazyny"), QStringLiteral("swrmg"), QStringLiteral("indrmg"));
 }
 

@@ -565,7 +565,7 @@ void dlgBazaUzyt::dostepClick()
     if (code.isEmpty())
         return;
     dlgBazaDostep window(this);
-    window.Odczyt(ProgramCode, code, lstUzytProg->Text());
+    window.Odczyt(RightsProgramCode, code, lstUzytProg->Text());
     window.exec();
 }
 

@@ -235,7 +235,7 @@ protected:
 TEST_F(AccessWindow, ReadsAndSavesTheRegisterLists)
 {
     zz::dlgBazaDostep w;
-    w.Odczyt(zz::ProgramCode, QStringLiteral("KW"), QStringLiteral("KW\tKowal Jan"));
+    w.Odczyt(zz::RightsProgramCode, QStringLiteral("KW"), QStringLiteral("KW\tKowal Jan"));
     EXPECT_EQ(w.txtUser->text(), QStringLiteral("Kowal Jan"));
     EXPECT_EQ(values(w), (QStringList{"3=", "7=", "11=", "9="})); // by name: Alfa, Beta, Delta, Gamma
     EXPECT_EQ(parameter(QStringLiteral("UPRKWswrmg")), QString()); // created empty by reading
@@ -250,9 +250,9 @@ TEST_F(AccessWindow, ReadsAndSavesTheRegisterLists)
     EXPECT_EQ(parameter(QStringLiteral("WYKKWswrmg")), QStringLiteral("9,"));
 
     zz::dlgBazaDostep again;
-    again.Odczyt(zz::ProgramCode, QStringLiteral("AD"), QStringLiteral("AD(A)\tAdministrator Programu"));
+    again.Odczyt(zz::RightsProgramCode, QStringLiteral("AD"), QStringLiteral("AD(A)\tAdministrator Programu"));
     EXPECT_EQ(again.txtUser->text(), QStringLiteral("Administrator Programu"));
-    again.Odczyt(zz::ProgramCode, QStringLiteral("KW"), QStringLiteral("KW\tKowal Jan"));
+    again.Odczyt(zz::RightsProgramCode, QStringLiteral("KW"), QStringLiteral("KW\tKowal Jan"));
     EXPECT_EQ(values(again), (QStringList{"3=e", "7=p", "11=", "9=x"}));
 
     // Every row back to "(wg uprawnień)": both keys written empty.
@@ -269,7 +269,7 @@ TEST_F(AccessWindow, OpensOnlyForAnAdministrator)
 {
     zz::setCurrentUser(QStringLiteral("KW"), QStringLiteral("Jan Kowal"), false, zz::RightsEdit);
     zz::dlgBazaDostep w;
-    w.Odczyt(zz::ProgramCode, QStringLiteral("KW"), QStringLiteral("KW\tKowal Jan"));
+    w.Odczyt(zz::RightsProgramCode, QStringLiteral("KW"), QStringLiteral("KW\tKowal Jan"));
     prompts.expectMessage(zz::AdminOnlyMessage, ui::vbOK);
     EXPECT_EQ(w.exec(), QDialog::Rejected);
     prompts.expectMessage(zz::AdminOnlyMessage, ui::vbOK);

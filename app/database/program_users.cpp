@@ -39,7 +39,7 @@ bool listTextIsAdmin(const QString& listText)
 QString programUserLevel(dao::Database& db, const QString& code)
 {
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Poziom FROM dbupr WHERE Indoso = ? AND Indprg = ?"),
-                                         dao::RecordsetType::Snapshot, 0, {code, ProgramCode});
+                                         dao::RecordsetType::Snapshot, 0, {code, RightsProgramCode});
     RecordsetCloser closer(rs);
     if (rs.Eof())
         return RightsEdit;
@@ -52,13 +52,13 @@ bool addProgramUser(dao::Database& db, const QString& code)
     if (!usersAdminAllowed())
         return false;
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM dbupr WHERE Indoso = ? AND Indprg = ?"),
-                                         dao::RecordsetType::Dynaset, 0, {code, ProgramCode});
+                                         dao::RecordsetType::Dynaset, 0, {code, RightsProgramCode});
     RecordsetCloser closer(rs);
     if (!rs.Eof())
         return true;
     rs.AddNew();
     rs.Fields(QStringLiteral("Indoso")).setValue(code);
-    rs.Fields(QStringLiteral("Indprg")).setValue(ProgramCode);
+    rs.Fields(QStringLiteral("Indprg")).setValue(RightsProgramCode);
     rs.Fields(QStringLiteral("Poziom")).setValue(RightsEdit);
     rs.Update();
     return true;
@@ -69,7 +69,7 @@ bool removeProgramUser(dao::Database& db, const QString& code)
     if (!usersAdminAllowed())
         return false;
     db.Execute(QStringLiteral("DELETE FROM dbupr WHERE Indoso = ? AND Indprg = ?"), dao::dbFailOnError,
-               {code, ProgramCode});
+               {code, RightsProgramCode});
     return true;
 }
 
@@ -78,7 +78,7 @@ bool saveProgramUserLevel(dao::Database& db, const QString& code, const QString&
     if (!usersAdminAllowed())
         return false;
     db.Execute(QStringLiteral("UPDATE dbupr SET Poziom = ? WHERE Indoso = ? AND Indprg = ?"), dao::dbFailOnError,
-               {level.isEmpty() ? vb::Variant::null() : vb::Variant(level), code, ProgramCode});
+               {level.isEmpty() ? vb::Variant::null() : vb::Variant(level), code, RightsProgramCode});
     return true;
 }
 

@@ -12,7 +12,7 @@ namespace dao { class Database; }
 namespace zz {
 
 // This program's code in dbupr.
-inline const QString ProgramCode = QStringLiteral("MG");
+inline const QString RightsProgramCode = QStringLiteral("MG");
 
 // Every user of the database: key Indoso; text the code, "(A)" for an administrator, a
 // tab, the surname, a space and the first name; by surname and first name.

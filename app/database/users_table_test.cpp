@@ -9,6 +9,7 @@
 #include "app/database/login_test_support.h"
 #include "app/database/program_users.h"
 #include "app/database/register_access_rows.h"
+#include "app/database/schema.h"
 #include "platform/dao/dao_error.h"
 #include "testing/scripted_prompts.h"
 
@@ -108,6 +109,39 @@ TEST_F(UsersTable, AddingAndChangingAUserStoresEmptyTextsAsNull)
 
     // A second new user with the same code is refused by the table.
     EXPECT_THROW(zz::saveDatabaseUser(db, user, true), dao::DaoError);
+}
+
+// Databases of older versions of the suite have no department column.
+class OldUsersTable : public zz::testing::RoutinesTest {
+protected:
+    void SetUp() override
+    {
+        dao::TableDef users = *zz::schemaTable(QStringLiteral("dboso"));
+        std::erase_if(users.fields, [](const dao::FieldDef& f) { return f.name == QLatin1String("Indkom"); });
+        std::erase_if(users.indexes, [](const dao::IndexDef& i) { return i.fields.contains(QStringLiteral("Indkom")); });
+        makeDatabase({}, {users});
+        exec(QStringLiteral("INSERT INTO dboso (Indoso, Nazwisko, Aktywny, Admin) VALUES ('AD', 'Administrator', True, True)"));
+        zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Programu Administrator"), true, zz::RightsEdit);
+    }
+    void TearDown() override
+    {
+        zz::resetCurrentUser();
+        RoutinesTest::TearDown();
+    }
+};
+
+TEST_F(OldUsersTable, UsersAreKeptWithoutADepartment)
+{
+    EXPECT_FALSE(zz::usersHaveDepartment(db));
+    DatabaseUser user;
+    user.code = QStringLiteral("KW");
+    user.surname = QStringLiteral("Kowal");
+    user.department = 5;
+    ASSERT_EQ(zz::saveDatabaseUser(db, user, true), zz::UserSaveResult::Saved);
+    const std::optional<DatabaseUser> stored = zz::readDatabaseUser(db, QStringLiteral("KW"));
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->surname, QStringLiteral("Kowal"));
+    EXPECT_TRUE(stored->department.isNull());
 }
 
 TEST_F(UsersTable, DeletingAUserTakesExactlyHisRowsAndKeys)
