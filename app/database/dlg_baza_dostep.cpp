@@ -42,6 +42,10 @@ dlgBazaDostep::dlgBazaDostep(QWidget* parent) : QDialog(parent)
     labUser->setBuddy(txtUser);
     parDostep = new zan::ZanParam(this);
     parDostep->setObjectName(QStringLiteral("parDostep"));
+    // The caption column's width is design data of this window.
+    parDostep->setDesignMode(true);
+    parDostep->setColNameWidth(4500);
+    parDostep->setDesignMode(false);
     cmbOk = new QPushButton(QStringLiteral("OK"), this);
     cmbOk->setObjectName(QStringLiteral("cmbOk"));
     cmbOk->setDefault(true);

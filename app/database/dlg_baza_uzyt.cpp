@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -119,6 +120,7 @@ dlgBazaUzyt::dlgBazaUzyt(QWidget* parent) : QDialog(parent)
     generalGrid->addWidget(cmbIndkom, 3, 1, 1, 2);
     generalGrid->addWidget(cbAdmin, 4, 1);
     generalGrid->addWidget(cmdHaslo, 4, 2);
+    generalGrid->setRowStretch(5, 1);
     tabWlas->addTab(general, QStringLiteral("&Ogólne"));
     auto* contact = new QWidget(tabWlas);
     txtTelefon = lineEdit("txtTelefon", 50, contact);
@@ -136,8 +138,10 @@ dlgBazaUzyt::dlgBazaUzyt(QWidget* parent) : QDialog(parent)
     cmdUsun = button("cmdUsun", QStringLiteral("&Usuń"), basePage);
     cmdZapisz = button("cmdZapisz", QStringLiteral("&Zapisz"), basePage);
     auto* baseGrid = new QGridLayout(basePage);
+    lstUzytBazy->setMinimumWidth(220);
     baseGrid->addWidget(lstUzytBazy, 0, 0);
     baseGrid->addWidget(tabWlas, 0, 1);
+    baseGrid->setColumnStretch(1, 1);
     auto* baseButtons = new QHBoxLayout;
     baseButtons->addStretch();
     baseButtons->addWidget(cmdNowy);
@@ -162,15 +166,27 @@ dlgBazaUzyt::dlgBazaUzyt(QWidget* parent) : QDialog(parent)
     auto* programGrid = new QGridLayout(programPage);
     programGrid->addWidget(new QLabel(QStringLiteral("Użytkownicy bazy"), programPage), 0, 0);
     programGrid->addWidget(new QLabel(QStringLiteral("Użytkownicy programu"), programPage), 0, 2);
-    programGrid->addWidget(lstUzytBazy2, 1, 0, 4, 1);
-    programGrid->addWidget(cmdDodajProg, 1, 1);
-    programGrid->addWidget(cmdUsunProg, 2, 1);
+    lstUzytBazy2->setMinimumWidth(200);
+    lstUzytProg->setMinimumWidth(220);
+    programGrid->addWidget(lstUzytBazy2, 1, 0, 5, 1);
+    auto* arrows = new QVBoxLayout;
+    arrows->addStretch();
+    arrows->addWidget(cmdDodajProg);
+    arrows->addWidget(cmdUsunProg);
+    arrows->addStretch();
+    programGrid->addLayout(arrows, 1, 1, 5, 1);
     programGrid->addWidget(lstUzytProg, 1, 2);
     programGrid->addWidget(new QLabel(QStringLiteral("Uprawnienia użytkownika programu"), programPage), 2, 2);
     programGrid->addWidget(cmbUpraw, 3, 2);
     programGrid->addWidget(cbWlasne, 4, 2);
     programGrid->addWidget(cmdDostep, 5, 2);
+    programGrid->setRowStretch(1, 1);
+    programGrid->setColumnStretch(0, 1);
+    programGrid->setColumnStretch(2, 1);
     tabUzyt->addTab(programPage, QStringLiteral("Użytkownicy &programu"));
+
+    for (zan::ZanCombo* combo : {cmbIndkom, cmbUpraw})
+        combo->setFixedHeight(combo->comboBox()->sizeHint().height());
 
     cmdOK = button("cmdOK", QStringLiteral("OK"), this);
     auto* layout = new QVBoxLayout(this);
@@ -179,6 +195,7 @@ dlgBazaUzyt::dlgBazaUzyt(QWidget* parent) : QDialog(parent)
     bottom->addStretch();
     bottom->addWidget(cmdOK);
     layout->addLayout(bottom);
+    resize(680, 380);
 
     for (QLineEdit* edit : {txtIndoso, txtImie, txtNazwisko, txtTelefon, txtEmail})
         connect(edit, &QLineEdit::textChanged, this, [this] {
