@@ -16,6 +16,7 @@
 #include "app/database/schema.h"
 #include "app/database/user_passwords.h"
 #include "app/database/users_menu_command.h"
+#include "app/shell/window_factory.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
 #include "controls/zan_param.h"
@@ -208,6 +209,11 @@ TEST_F(UsersWindow, CommandIsForAdministratorsAndReloadsTheUser)
     zz::mnuUzytkownicy(nullptr);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(zz::UserName(), QStringLiteral("Programu Administrator"));
+
+    zz::registerUsersWindow();
+    std::unique_ptr<QWidget> loaded(zz::loadWindow(QStringLiteral("dlgBazaUzyt")));
+    EXPECT_NE(qobject_cast<zz::dlgBazaUzyt*>(loaded.get()), nullptr);
+    zz::resetWindowMakers();
 }
 
 class AccessWindow : public UsersWindow {

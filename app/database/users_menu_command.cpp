@@ -6,6 +6,7 @@
 #include "app/database/current_user.h"
 #include "app/database/dlg_baza_uzyt.h"
 #include "app/database/users_table.h"
+#include "app/shell/window_factory.h"
 
 namespace zz {
 
@@ -19,6 +20,11 @@ void mnuUzytkownicy(QWidget* owner)
     }
     if (BaseConnected())
         BaseSetUser(BaseDb(), UserId());
+}
+
+void registerUsersWindow()
+{
+    registerWindowMaker(QStringLiteral("dlgBazaUzyt"), [] { return new dlgBazaUzyt; });
 }
 
 } // namespace zz

@@ -1,4 +1,5 @@
-// The main window's command "&Użytkownicy".
+// The main window's command "&Użytkownicy", and the users window's maker for opening it
+// by name.
 #pragma once
 
 class QWidget;
@@ -10,5 +11,9 @@ namespace zz {
 // effect at once. Nothing happens without a current database; someone who is not an
 // administrator is told so and nothing opens.
 void mnuUzytkownicy(QWidget* owner);
+
+// Registers the maker of the window "dlgBazaUzyt" with the window factory, so that a
+// command that opens windows by name can load it (its exec() refuses non-administrators).
+void registerUsersWindow();
 
 } // namespace zz
