@@ -82,6 +82,11 @@ QPushButton* KarListWindow::button(const QString& name) const
     return m_buttons->findChild<QPushButton*>(name);
 }
 
+int KarListWindow::buttonsWidth() const
+{
+    return m_buttons->sizeHint().width();
+}
+
 void KarListWindow::addButton(const QString& name, const QString& caption, std::function<void()> action)
 {
     auto* b = new QPushButton(caption, m_buttons);
@@ -275,6 +280,7 @@ void KarListWindow::GridRefresh()
 void KarListWindow::KarLoad()
 {
     BusyCursor busy;
+    placeWindow();
     if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons)
         m_bar->addBand(m_buttons, 2000, 360, 3000);
     const bool readOnly = RightsReadOnly();
@@ -352,6 +358,8 @@ void KarListWindow::openEditor(const QString& mode)
     m_editor->setKarParent(this);
     m_editor->setTag(mode);
     m_editor->setKeyText(mode == TagNowy ? QString() : currentKey().toString());
+    if (mode == TagNowy)
+        presetNewRecord(m_editor);
     QWidget* owner = editorOwner();
     if (m_editor->parentWidget() != owner)
         m_editor->setParent(owner, Qt::Window);

@@ -74,6 +74,8 @@ public:
     QString keyFieldName() const { return m_keyField; }
     BandBar* bandBar() const { return m_bar; }
     QPushButton* button(const QString& name) const;
+    // The width of the buttons band in pixels.
+    int buttonsWidth() const;
     // The key of the current row (Empty when the list has no current row).
     vb::Variant currentKey() const;
 
@@ -117,6 +119,11 @@ protected:
 
     // ---- behaviour the kinds differ in ----
     virtual bool isPicker() const = 0;
+    // Placement when the list loads (pickers take their place beside the main window).
+    virtual void placeWindow() {}
+    // A new record's editor preset from the list (the list's group field), after its form
+    // was cleared.
+    virtual void presetNewRecord(KarEditorWindow* editor) {}
     // After each reload (card files show their filter state).
     virtual void afterRefresh() {}
     // After the grid's current row moved (the open editor follows it).

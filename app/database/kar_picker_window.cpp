@@ -7,6 +7,7 @@
 #include "app/database/kar_data_source.h"
 #include "app/database/kar_grid.h"
 #include "app/shell/error_show.h"
+#include "app/shell/form_routines.h"
 #include "app/shell/window_registry.h"
 
 namespace zz {
@@ -63,6 +64,22 @@ void KarPickerWindow::cmdWpisz_Click()
     }
     hide();
     closeSearchWindow();
+}
+
+int KarPickerWindow::pickerWidth(const QRect& main) const
+{
+    return 0.4 * main.width() >= buttonsWidth() ? main.width() / 2 : buttonsWidth();
+}
+
+void KarPickerWindow::placeWindow()
+{
+    QWidget* main = findLoadedWindow(MainWindowName);
+    if (!main)
+        return;
+    const QRect frame = main->frameGeometry();
+    const int width = pickerWidth(frame);
+    setGeometry(int(frame.left() + frame.width() - width - 0.05 * width), int(frame.top() + 0.05 * frame.height()),
+                width, int(0.9 * frame.height()));
 }
 
 bool KarPickerWindow::handleKey(QKeyEvent* event)

@@ -26,6 +26,12 @@ public:
 
 protected:
     bool isPicker() const override { return true; }
+    // Beside the main window: 0.9 of its height from 0.05 of it below its top, at its right
+    // edge less 0.05 of the picker's width; the width from pickerWidth.
+    void placeWindow() override;
+    // Half the main window's width when 0.4 of it holds the buttons band, else the band's
+    // width. A picker that remembers its width overrides this.
+    virtual int pickerWidth(const QRect& main) const;
     QWidget* editorOwner() override { return this; }
     bool handleKey(QKeyEvent* event) override;
     void gridDoubleClicked() override { cmdWpisz_Click(); }

@@ -6,11 +6,14 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "app/database/grid_context_menu.h"
 #include "app/database/grid_rows.h"
+#include "app/database/progress_bar.h"
 #include "app/database/kar_grid_model.h"
 #include "app/database/kar_test_support.h"
 #include "app/database/menu_card.h"
@@ -256,6 +259,13 @@ TEST_F(KarWindowTest, CardFileCommandsFollowActivation)
                              "mnuBazaDrukuj", "mnuRSFiltr"})
         EXPECT_TRUE(main.on(name)) << name;
     EXPECT_FALSE(main.on("mnuKarSumuj")) << "a card file without a sum bar keeps Sumuj off";
+    // The contractor-like list has no sum bar: the "Sumuj" button is disabled.
+    w.show();
+    QApplication::setActiveWindow(&w);
+    QAction* sumuj = main.window.findChild<QToolBar*>()->actions().at(2);
+    sumuj->setEnabled(true);
+    GridSumMenuSync();
+    EXPECT_FALSE(sumuj->isEnabled());
     w.setActive(false);
     for (const char* name : {"mnuKarZnajdz", "mnuKarFiltr", "mnuEdycjaKopiujWiersze", "mnuBazaDrukuj"})
         EXPECT_FALSE(main.on(name)) << name;
@@ -419,6 +429,68 @@ TEST_F(KarWindowTest, SumBarTotalsEqualADirectQueryOverTheRowsShown)
     GridSumMenuSync();
     EXPECT_FALSE(button->isChecked());
     EXPECT_TRUE(errors.reports().empty());
+}
+
+TEST(GridContextMenu, ItemsEachKindShows)
+{
+    auto shown = [](const QString& kind) {
+        QStringList items = contextMenuItems();
+        for (const QString& hidden : contextMenuHiddenItems(kind))
+            items.removeAll(hidden);
+        return items;
+    };
+    EXPECT_EQ(shown(QStringLiteral("dajdok")), (QStringList{QStringLiteral("mnuRSZnajdz"), QStringLiteral("mnuRSFiltr"),
+                                                            QStringLiteral("mnuRSSep6"), QStringLiteral("mnuRSZapisz")}));
+    EXPECT_EQ(contextMenuHiddenItems(QStringLiteral("kardok")), QStringList{});
+    EXPECT_EQ(contextMenuHiddenItems(QStringLiteral("Slownik")), QStringList{}) << "kinds compare exactly";
+    EXPECT_EQ(contextMenuHiddenItems(QStringLiteral("slownik")),
+              (QStringList{QStringLiteral("mnuRSSep3"), QStringLiteral("mnuRSSumuj")}));
+    EXPECT_TRUE(shown(QStringLiteral("dajusun")).contains(QStringLiteral("mnuRSUsun")));
+    EXPECT_FALSE(shown(QStringLiteral("daj")).contains(QStringLiteral("mnuRSUsun")));
+    EXPECT_FALSE(shown(QStringLiteral("pozycje")).contains(QStringLiteral("mnuRSNowy")));
+    EXPECT_TRUE(shown(QStringLiteral("pozycje")).contains(QStringLiteral("mnuRSSumuj")));
+}
+
+TEST_F(KarWindowTest, CallsByNameReachTheContractMembers)
+{
+    addRows(10);
+    TestCardFile w;
+    w.KarLoad();
+    const KarConditions where{{{QStringLiteral("tkon.symbol"), KarOperator::Like, QStringLiteral("S00*")}}};
+    EXPECT_TRUE(callMember(&w, "KarRefresh", {true, QVariant::fromValue(where), QVariant::fromValue(KarConditions{}),
+                                              QStringLiteral("Symbol S00"), QStringLiteral("zera")}));
+    EXPECT_EQ(w.DataSource()->RecordCount(), 9);
+    EXPECT_EQ(w.FilterName(), QStringLiteral("zera"));
+    EXPECT_TRUE(callMember(&w, "KarRefresh", {true}));
+    EXPECT_EQ(w.DataSource()->RecordCount(), 9);
+    EXPECT_TRUE(callMember(&w, "KarRefreshRow", {QStringLiteral("Popraw"), QVariant(4)}));
+    EXPECT_EQ(w.currentKey().toString(), QStringLiteral("4"));
+    EXPECT_TRUE(callMember(&w, "GridRefresh"));
+    EXPECT_TRUE(hasMember(&w, "cmdNowy_Click"));
+    EXPECT_FALSE(hasMember(&w, "KarSumuj", 1));
+    EXPECT_FALSE(hasMember(&w, "MonthChange"));
+    EXPECT_TRUE(callMember(&w, "BaseChange"));
+    EXPECT_EQ(w.DataSource()->RecordCount(), 10) << "a database change drops the saved filter";
+    EXPECT_TRUE(w.FilterName().isEmpty());
+}
+
+TEST_F(KarWindowTest, ProgressBarSteps)
+{
+    FakeMain main;
+    auto* bar = new QProgressBar(&main.window);
+    bar->setObjectName(QStringLiteral("Probar"));
+    ProgressStart(0, 3);
+    EXPECT_EQ(bar->maximum(), 3);
+    ProgressStep();
+    EXPECT_EQ(bar->value(), 0);
+    ProgressStep();
+    ProgressStep();
+    ProgressStep();
+    EXPECT_EQ(bar->value(), 3);
+    ProgressStep(); // past the maximum: the bar stays
+    EXPECT_EQ(bar->value(), 3);
+    ProgressReset();
+    EXPECT_EQ(bar->value(), 0);
 }
 
 TEST(ClipboardCell, NothingIsDroppedAndBreaksBecomeSpaces)
