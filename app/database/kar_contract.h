@@ -18,6 +18,13 @@ namespace zz {
 class KarDataSource;
 class KarGrid;
 
+// Members that only some windows implement, each as a Q_INVOKABLE of that window (a
+// broadcast passes over a window that lacks one): RejestrChange() in the warehouse card
+// files and editors, MonthChange() in the document and document-line card files,
+// KarSumuj(bool) in card files with a sum bar (KarSumCardFile), and on the window that opens
+// a picker the callback "Wpisz" + entity code taking the picked record (dao::Recordset).
+// Window names map to their filter sections through regSectionOf (kar_sections.h).
+
 // Window tags.
 inline const QString TagKartoteka = QStringLiteral("kartoteka");
 inline const QString TagNowy = QStringLiteral("Nowy");

@@ -36,6 +36,21 @@ void KarDataSource::clear()
 
 void KarDataSource::Refresh()
 {
+    try {
+        load();
+    } catch (...) {
+        // The view must not keep rows the source no longer has.
+        m_pages.clear();
+        m_lru.clear();
+        m_count = 0;
+        Q_EMIT reloaded();
+        throw;
+    }
+    Q_EMIT reloaded();
+}
+
+void KarDataSource::load()
+{
     m_pages.clear();
     m_lru.clear();
     m_count = 0;
@@ -69,7 +84,6 @@ void KarDataSource::Refresh()
     }
     m_pages.insert(0, std::move(rows));
     m_lru.push_front(0);
-    Q_EMIT reloaded();
 }
 
 int KarDataSource::fieldIndex(const QString& name) const

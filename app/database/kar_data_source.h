@@ -65,6 +65,7 @@ Q_SIGNALS:
 
 private:
     using Row = std::vector<vb::Variant>;
+    void load();
     const std::vector<Row>& page(long index);
 
     dao::Database m_db;

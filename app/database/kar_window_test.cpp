@@ -113,6 +113,13 @@ TEST_F(KarWindowTest, HeaderClicksToggleTheSortAndKeepTheSavedFilter)
     ASSERT_TRUE(w.KarRefresh(true));
     EXPECT_EQ(w.DataSource()->RecordCount(), 5);
 
+    // A column of another list of the section that this list's query lacks: the database
+    // refuses the query, the list shows no rows rather than stale ones.
+    registerSectionFields(QStringLiteral("Testy"), {{QStringLiteral("tkon.brak"), KarFieldType::Text}});
+    EXPECT_FALSE(w.KarRefresh(true, {{{QStringLiteral("tkon.brak"), KarOperator::Equal, QStringLiteral("x")}}}, {}, {}, {}));
+    EXPECT_EQ(w.grid()->model()->rowCount(), 0);
+    EXPECT_EQ(reportedLabels().size(), 3);
+
     ASSERT_TRUE(w.KarRefresh(false)); // "Wybierz", F5, a group change
     EXPECT_EQ(w.DataSource()->RecordCount(), 20);
     EXPECT_TRUE(w.FilterName().isEmpty());
