@@ -49,8 +49,9 @@ public:
     Q_INVOKABLE void GridRefresh() override;
     Q_INVOKABLE void BaseChange() override;
     // New, edit and delete, as the buttons, F4, Delete and the context menu run them. Each
-    // does nothing in a list that has no editor (new, edit) or no delete (delete), and edit
-    // and delete do nothing for a read-only user whatever reached them.
+    // does nothing in a list that has no editor (new, edit) or no delete (delete). New and
+    // delete do nothing for a read-only user whatever reached them; edit opens the record,
+    // whose save refuses such a user.
     Q_INVOKABLE void cmdNowy_Click();
     Q_INVOKABLE void cmdPopraw_Click();
     Q_INVOKABLE void cmdUsun_Click();

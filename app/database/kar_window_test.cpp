@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "app/database/grid_context_menu.h"
@@ -436,6 +437,73 @@ TEST_F(KarWindowTest, SumBarTotalsEqualADirectQueryOverTheRowsShown)
     GridSumMenuSync();
     EXPECT_FALSE(button->isChecked());
     EXPECT_TRUE(errors.reports().empty());
+}
+
+TEST_F(KarWindowTest, GridKeysEditDeleteAndReload)
+{
+    addRows(4);
+    TestCardFile w;
+    w.show();
+    w.KarLoad();
+    ASSERT_TRUE(w.KarRefresh(true, {{{QStringLiteral("tkon.kwota"), KarOperator::Less, QStringLiteral("3")}}}, {}, {},
+                             QStringLiteral("f")));
+    w.grid()->setCurrentRow(1);
+    QTest::keyClick(w.grid(), Qt::Key_F4);
+    ASSERT_NE(w.EditorWindow(), nullptr);
+    EXPECT_EQ(w.EditorWindow()->Tag(), QStringLiteral("Popraw"));
+    EXPECT_EQ(w.EditorWindow()->keyText(), QStringLiteral("2"));
+    w.EditorWindow()->cmdAnuluj_Click();
+
+    ScriptedPrompts().expectMessage(QStringLiteral("Rekord: Nazwa 002 zostanie usunięty. Usunąć?"), ui::vbYes);
+    QTest::keyClick(w.grid(), Qt::Key_Delete);
+    EXPECT_EQ(w.DataSource()->RecordCount(), 1);
+    QTest::keyClick(w.grid(), Qt::Key_F5);
+    EXPECT_EQ(w.DataSource()->RecordCount(), 3) << "F5 reloads without the saved filter";
+}
+
+TEST_F(KarWindowTest, ClosingAChangedEditorSavesOnYesAndStaysWhenTheSaveIsRefused)
+{
+    addRows(2);
+    TestCardFile w;
+    w.KarLoad();
+    w.grid()->setCurrentRow(0);
+    w.cmdPopraw_Click();
+    auto* editor = dynamic_cast<TestEditor*>(w.EditorWindow());
+    ASSERT_NE(editor, nullptr);
+    editor->nazwa->setText(QStringLiteral("Poprawiona"));
+    editor->nazwa->setModified(true);
+    ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Dane zostały zmienione. Zapisać zmiany?"), ui::vbYes);
+    EXPECT_TRUE(editor->close());
+    EXPECT_EQ(w.grid()->cellValue(0, 2).toString(), QStringLiteral("Poprawiona"));
+
+    // A user who may only read is not asked; his edits are not saved.
+    w.cmdPopraw_Click();
+    editor = dynamic_cast<TestEditor*>(w.EditorWindow());
+    ASSERT_NE(editor, nullptr);
+    editor->nazwa->setText(QStringLiteral("Nie zapisze"));
+    editor->nazwa->setModified(true);
+    setCurrentUser(QStringLiteral("AD"), QStringLiteral("Admin"), false, QStringLiteral("P"));
+    EXPECT_FALSE(editor->KarZapisz(QStringLiteral("Popraw")));
+    EXPECT_TRUE(editor->close());
+    w.KarRefresh(true);
+    EXPECT_EQ(w.grid()->cellValue(0, 2).toString(), QStringLiteral("Poprawiona"));
+}
+
+TEST_F(KarWindowTest, SumBarIsLowWhenTheColumnsFitAndHighWhenTheyDoNot)
+{
+    addRows(3);
+    TestSumCardFile w;
+    w.resize(900, 400);
+    w.show();
+    w.KarLoad();
+    for (int c = 0; c < 5; ++c)
+        w.grid()->setColumnWidth(c, 60);
+    w.KarSumuj(true);
+    EXPECT_EQ(w.sumBar()->height(), SumBarLowTwips / 15);
+    w.grid()->setColumnWidth(2, 2000);
+    EXPECT_EQ(w.sumBar()->height(), SumBarHighTwips / 15);
+    EXPECT_EQ(w.sumBar()->sumGrid()->columnWidth(3), 2000);
 }
 
 TEST(GridContextMenu, ItemsEachKindShows)
