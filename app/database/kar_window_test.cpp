@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 #include "app/database/grid_rows.h"
 #include "app/database/progress_bar.h"
 #include "app/database/kar_grid_model.h"
+#include "app/database/main_window_items.h"
 #include "app/database/kar_test_support.h"
 #include "app/database/menu_card.h"
 #include "app/database/sum_bar.h"
@@ -504,6 +507,30 @@ TEST_F(KarWindowTest, SumBarIsLowWhenTheColumnsFitAndHighWhenTheyDoNot)
     w.grid()->setColumnWidth(2, 2000);
     EXPECT_EQ(w.sumBar()->height(), SumBarHighTwips / 15);
     EXPECT_EQ(w.sumBar()->sumGrid()->columnWidth(3), 2000);
+}
+
+TEST_F(KarWindowTest, CommandsFollowTheActiveMdiChild)
+{
+    FakeMain main;
+    auto* area = new QMdiArea(&main.window);
+    main.window.resize(900, 600);
+    area->resize(900, 600);
+    setMdiHost(area);
+    main.window.show();
+    QApplication::setActiveWindow(&main.window);
+    auto* list = new TestCardFile;
+    list->KarLoad();
+    auto* other = new QWidget;
+    area->addSubWindow(list)->show();
+    area->addSubWindow(other)->show();
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(list->parentWidget()));
+    EXPECT_TRUE(main.on("mnuKarZnajdz"));
+    EXPECT_EQ(OknoKar(), list);
+    area->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(other->parentWidget()));
+    EXPECT_FALSE(main.on("mnuKarZnajdz"));
+    EXPECT_EQ(OknoKar(), other);
+    setMdiHost(nullptr);
+    unregisterWindow(list);
 }
 
 TEST(GridContextMenu, ItemsEachKindShows)
