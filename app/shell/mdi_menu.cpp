@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -35,6 +36,7 @@
 #include "app/shell/combo_base_picker.h"
 #include "app/shell/form_routines.h"
 #include "app/shell/layout_persistence.h"
+#include "app/shell/main_commands.h"
 #include "app/shell/mdi_menu_items.h"
 #include "app/shell/program_info.h"
 #include "app/shell/program_settings.h"
@@ -46,6 +48,7 @@
 #include "controls/zan_combo.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/format.h"
+#include "stock/register_commands.h"
 
 namespace zz {
 
@@ -99,9 +102,9 @@ private:
 const QStringList& ownCommands()
 {
     static const QStringList names = {
-        QStringLiteral("mnuBazaOtworz"),     QStringLiteral("mnuZakoncz"),       QStringLiteral("mnuNarzZmienUzyt"),
-        QStringLiteral("mnuOknoKaskada"),    QStringLiteral("mnuOknoPoziomo"),   QStringLiteral("mnuOknoPionowo"),
-        QStringLiteral("mnuOknoUporzadkuj"),
+        QStringLiteral("mnuBazaOtworz"),
+        QStringLiteral("mnuZakoncz"),
+        QStringLiteral("mnuNarzZmienUzyt"),
     };
     return names;
 }
@@ -165,7 +168,8 @@ mdiMenu::mdiMenu(QWidget* parent) : QMainWindow(parent)
 
     m_autoRefresh = new AutoRefresh(this, {}, this);
     installHooks();
-    refreshAvailability();
+    installMainCommands(*this);
+    stock::installRegisterWizard(this);
 
     // Initialisation: the design width, the caption, the start date, the first band wide
     // enough for the buttons up to "Kartoteka", the remembered size and band layout.
@@ -240,7 +244,14 @@ void mdiMenu::buildMenus()
             action->setCheckable(def.checkable);
             action->setProperty("HelpContextID", def.help);
             const QString name = def.name;
-            connect(action, &QAction::triggered, this, [this, name] { runCommand(name); });
+            connect(action, &QAction::triggered, this, [this, name, action] {
+                // A check mark belongs to the command: the click's own toggle is undone.
+                if (action->isCheckable()) {
+                    const QSignalBlocker block(action);
+                    action->setChecked(!action->isChecked());
+                }
+                runCommand(name);
+            });
         }
         action->setVisible(!def.hidden);
         if (!def.name.isEmpty()) {
@@ -392,7 +403,6 @@ void mdiMenu::installHooks()
     setStatusTarget({[this](const QString& text) { statusPanel(1)->setText(text); },
                      [this](bool on) { statusPanel(4)->setEnabled(on); }, [] { GridSumMenuSync(); }});
     setContextPickers(m_cmbMgRejestr, m_cmbOkres);
-    setRegisterWizard([this] { mnuNarzKreRejestr_Click(); });
     setMdiHost(m_mdi);
     setProgramAutoRefresh(m_autoRefresh);
 }
@@ -527,12 +537,6 @@ void mdiMenu::dispatch(const QString& name)
         close();
     else if (name == QLatin1String("mnuNarzZmienUzyt"))
         changeUserCommand();
-    else if (name == QLatin1String("mnuOknoKaskada"))
-        m_mdi->cascadeSubWindows();
-    else if (name == QLatin1String("mnuOknoPoziomo") || name == QLatin1String("mnuOknoPionowo"))
-        m_mdi->tileSubWindows();
-    else if (name == QLatin1String("mnuOknoUporzadkuj"))
-        m_mdi->tileSubWindows();
 }
 
 void mdiMenu::openWindowCommand(const QString& name)
@@ -592,7 +596,7 @@ void mdiMenu::openWindowCommand(const QString& name)
 
 void mdiMenu::mnuNarzKreRejestr_Click()
 {
-    openWindowCommand(QStringLiteral("mnuNarzKreRejestr"));
+    dispatch(QStringLiteral("mnuNarzKreRejestr"));
 }
 
 void mdiMenu::databasePickerClick()
