@@ -450,11 +450,8 @@ bool KarListWindow::handleKey(QKeyEvent* event)
 
 bool KarListWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (event->type() == QEvent::KeyPress && handleKey(key))
-            return true;
-    }
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)))
+        return true;
     return QWidget::event(event);
 }
 
