@@ -1,10 +1,9 @@
 // Entry point of Zedezaz: the process-wide services first (message-box title, error
-// window), then the start-up sequence with the database steps, then the window events.
+// window), then the start-up sequence (main window and databases), then the window events.
 #include <QApplication>
 
-#include "app/database/base_list_startup.h"
-#include "app/database/base_picker_rows.h"
 #include "app/shell/error_window_reporter.h"
+#include "app/shell/main_window_startup.h"
 #include "app/shell/program_info.h"
 #include "app/shell/startup.h"
 #include "platform/ui/prompt_service.h"
@@ -18,10 +17,8 @@ int main(int argc, char** argv)
     ui::setDefaultTitle(zz::programTitle());
     zz::installErrorWindow();
 
-    // The database picker's rows until the main window brings its own picker.
-    zz::BasePickerRows picker;
     zz::StartupSteps steps;
-    zz::addDatabaseSteps(steps, picker);
+    zz::addMainWindowSteps(steps);
     if (!zz::Main(steps))
         return 0;
 
