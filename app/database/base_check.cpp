@@ -92,7 +92,7 @@ QString lockedTableText(const QString& path, const QString& ending)
         + ending;
 }
 
-// Opens `sql` as a snapshot to see that the table can be read; on failure tells the user
+// Opens `table` as a snapshot to see that it can be read; on failure tells the user
 // and answers false.
 bool tableReadable(dao::Database& db, const QString& table, const QString& path, const QString& lockedEnding)
 {
