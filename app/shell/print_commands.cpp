@@ -77,7 +77,7 @@ std::optional<PrintRequest> cardFilePrintRequest(const QWidget* cardFile)
         r.parameters[2] = rowText(cardFile, QStringLiteral("Numer"));
         r.parameters[3] = rowText(cardFile, QStringLiteral("Indsdm"));
         r.parameters[4] = rowValue(cardFile, QStringLiteral("WartNetto"));
-    } else if (caption == QLatin1String("Pozycje dokumentów magazynowych")) {
+    } else if (caption == QStringLiteral("Pozycje dokumentów magazynowych")) {
         r = {QString(), QStringLiteral("MGPOZ"), QStringLiteral("Drukuj - ") + caption};
     } else if (caption == QLatin1String("Symbole klasyfikacji statystycznych")) {
         r = {QString(), QStringLiteral("SWKLA"), QStringLiteral("Drukuj - ") + caption};
