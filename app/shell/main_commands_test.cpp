@@ -453,6 +453,39 @@ TEST_F(MainCommandsTest, LayoutSaveTargetsAVisiblePickerBeforeTheActiveWindow)
     (void)hiddenPicker;
 }
 
+
+TEST_F(MainCommandsTest, HelpFilesThatAreMissingAreReportedAndNotOpened)
+{
+    settings().FolderPomoc = dir.filePath(QStringLiteral("pomoc"));
+    for (const char* command : {"mnuPomocPodrecznik", "mnuPomocSpis", "mnuPomocIndeks"}) {
+        prompts.expectMessageStartingWith(QStringLiteral("Sprawdź czy plik: ") + settings().FolderPomoc
+                                              + QLatin1Char('/'),
+                                          ui::vbOK);
+        EXPECT_TRUE(window->runCommand(QString::fromLatin1(command))) << command;
+    }
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(MainCommandsTest, TilingAcrossStacksTheWindowsAndDownPutsThemSideBySide)
+{
+    window->resize(800, 600);
+    window->show();
+    QWidget* a = addChild(new QWidget);
+    QWidget* b = addChild(new QWidget);
+    window->runCommand(QStringLiteral("mnuOknoPoziomo"));
+    const QRect ra = a->parentWidget()->geometry();
+    const QRect rb = b->parentWidget()->geometry();
+    EXPECT_EQ(ra.width(), window->mdiArea()->viewport()->width());
+    EXPECT_EQ(ra.left(), rb.left());
+    EXPECT_EQ(ra.bottom() + 1, rb.top());
+    window->runCommand(QStringLiteral("mnuOknoPionowo"));
+    const QRect da = a->parentWidget()->geometry();
+    const QRect db = b->parentWidget()->geometry();
+    EXPECT_EQ(da.height(), window->mdiArea()->viewport()->height());
+    EXPECT_EQ(da.top(), db.top());
+    EXPECT_EQ(da.right() + 1, db.left());
+}
+
 } // namespace
 } // namespace zz
 
