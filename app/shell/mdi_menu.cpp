@@ -548,8 +548,6 @@ void mdiMenu::openWindowCommand(const QString& name)
         FormShow(c->window);
         return;
     }
-    if (name == QLatin1String("mnuParRejestr") && !SprawdzRejestrIstnieje())
-        return;
     QApplication::setOverrideCursor(Qt::BusyCursor);
     QWidget* w = nullptr;
     if (c->kind != OpenKind::Modal)
@@ -565,10 +563,6 @@ void mdiMenu::openWindowCommand(const QString& name)
         callMember(w, "UstawMagazyn");
     else if (c->window == QLatin1String("sloSWWKS"))
         callMember(w, "UstawProgram", {QStringLiteral("MG"), QStringLiteral("Wyróżniki księgowe")});
-    else if (c->window == QLatin1String("dlgParRejMg")) {
-        w->setProperty("NumRejestr", RejestrId());
-        callMember(w, "RejestrChange");
-    }
     switch (c->kind) {
     case OpenKind::Modal:
         if (auto* dialog = qobject_cast<QDialog*>(w)) {
@@ -580,8 +574,6 @@ void mdiMenu::openWindowCommand(const QString& name)
             w->setWindowModality(Qt::ApplicationModal);
             w->show();
         }
-        if (name == QLatin1String("mnuBazaUzyt") && BaseConnected())
-            guarded([] { BaseSetUser(BaseDb(), UserId()); });
         break;
     case OpenKind::Dictionary:
         w->show();

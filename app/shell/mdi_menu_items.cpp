@@ -253,15 +253,10 @@ const std::vector<WindowCommand>& windowCommands()
         {QStringLiteral("mnuSloDzialy"), QStringLiteral("sloSWKOM"), OpenKind::Dictionary},
         {QStringLiteral("mnuSloStopki"), QStringLiteral("sloSWSDM"), OpenKind::Dictionary},
         {QStringLiteral("mnuSloOkresy"), QStringLiteral("sloDBOKO"), OpenKind::Dictionary},
-        {QStringLiteral("mnuBazaUzyt"), QStringLiteral("dlgBazaUzyt"), OpenKind::Modal},
-        {QStringLiteral("mnuParRejestr"), QStringLiteral("dlgParRejMg"), OpenKind::Modeless},
         {QStringLiteral("mnuParPakiet"), QStringLiteral("dlgParPakiet"), OpenKind::Modal},
-        {QStringLiteral("mnuNarzKreRejestr"), QStringLiteral("kreRejmg"), OpenKind::Modal},
         {QStringLiteral("mnuNarzKreArkusz"), QStringLiteral("kreArkusz"), OpenKind::Modal},
         {QStringLiteral("mnuNarzKreVAT"), QStringLiteral("kreVAT"), OpenKind::Modal},
         {QStringLiteral("mnuNarzTestSpojnosci"), QStringLiteral("dlgNapraw"), OpenKind::Modeless},
-        {QStringLiteral("mnuNarzZamMies"), QStringLiteral("dlgZamMies"), OpenKind::Modal},
-        {QStringLiteral("mnuPomocOprog"), QStringLiteral("frmAbout"), OpenKind::Modal},
     };
     return commands;
 }

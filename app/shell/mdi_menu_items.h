@@ -47,7 +47,8 @@ QString toolButtonName(int index);
 // toolbar's buttons and the three pickers follow them.
 const QStringList& databaseCommandNames();
 
-// The window a menu command opens and how, for the commands that only open a window.
+// The window a menu command opens and how, for the commands that only open a window
+// (commands whose opening has steps of its own are rows of the command table instead).
 enum class OpenKind { CardFile, Dictionary, Modal, Modeless };
 struct WindowCommand {
     QString command; // "mnuKarDokum"
