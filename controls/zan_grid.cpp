@@ -14,6 +14,7 @@
 #include "platform/vb/dates.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zan {
 namespace {
@@ -34,11 +35,6 @@ private:
 };
 
 // The hourglass for a scope.
-class BusyCursor {
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 int typeCodeOf(const QString& type)
 {
@@ -179,7 +175,7 @@ void ZanGrid::setRowMode(int row)
 
 void ZanGrid::AddRow(qint32 Row, qint32 FocusCol, qint32 LpCol)
 {
-    BusyCursor busy;
+    ui::WaitCursor busy;
     FlagGuard suppress(m_suppressEditors);
     float number = 0;
     if (FocusCol > 0)
@@ -219,7 +215,7 @@ void ZanGrid::DelRow(qint32 StartRow, qint32 EndRow)
 {
     if (StartRow < 1)
         return;
-    BusyCursor busy;
+    ui::WaitCursor busy;
     cellLeave();
     FlagGuard suppress(m_suppressEditors);
     if (EndRow <= StartRow)

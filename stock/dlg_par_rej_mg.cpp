@@ -23,7 +23,7 @@
 #include "stock/register_broadcast.h"
 #include "stock/register_controls.h"
 #include "stock/register_month.h"
-#include "stock/wait_cursor.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace stock {
 
@@ -285,7 +285,7 @@ bool dlgParRejMg::Zapisz()
     r.StartDok = wartoscTekst(*cmbinddok);
     ZapisRejestru result = ZapisRejestru::NieZapisano;
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         result = ZapiszParametryRejestru(zz::BaseDb(), m_numRejestr, r, cbAutoMP->isChecked());
     }
     if (result == ZapisRejestru::BrakMiesiaca) {

@@ -15,7 +15,7 @@
 #include "controls/zan_list.h"
 #include "stock/register_broadcast.h"
 #include "stock/register_record.h"
-#include "stock/wait_cursor.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace stock {
 
@@ -112,7 +112,7 @@ void dlgZamMies::cmdZamknijClick()
 {
     if (!zz::BaseConnected())
         return;
-    WaitCursor wait;
+    ui::WaitCursor wait;
     if (ZamknijMiesiac(zz::BaseWs(), zz::BaseDb(), m_close)) {
         OdswiezListy();
         poZmianieRejestru(false);
@@ -124,7 +124,7 @@ void dlgZamMies::cmdOtworzClick()
 {
     if (!zz::BaseConnected())
         return;
-    WaitCursor wait;
+    ui::WaitCursor wait;
     if (OtworzMiesiac(zz::BaseWs(), zz::BaseDb(), m_reopen)) {
         OdswiezListy();
         poZmianieRejestru(false);

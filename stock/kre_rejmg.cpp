@@ -27,7 +27,7 @@
 #include "stock/register_delete.h"
 #include "stock/register_month.h"
 #include "stock/register_wizard_texts.h"
-#include "stock/wait_cursor.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace stock {
 
@@ -336,7 +336,7 @@ bool kreRejmg::checkLeaving()
 
 void kreRejmg::cmdDalejClick()
 {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     try {
         if (!checkLeaving())
             return;

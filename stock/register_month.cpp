@@ -7,6 +7,7 @@
 #include "app/shell/error_show.h"
 #include "platform/dao/recordset.h"
 #include "stock/numbering_names.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace stock {
 
@@ -27,25 +28,6 @@ long countRows(dao::Database& db, const QString& sql, const dao::Parameters& par
     return count;
 }
 
-// The hourglass while the register's documents are counted, when there is a screen.
-class WaitCursor {
-public:
-    WaitCursor() : m_shown(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_shown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~WaitCursor()
-    {
-        if (m_shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-private:
-    bool m_shown;
-};
 
 } // namespace
 
@@ -75,7 +57,7 @@ bool PustaKartoteka(dao::Database& db, const QString& documentTable, const vb::V
     if (registerId.isNull())
         return true;
     try {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         const long documents = countRows(db,
                                          QStringLiteral("SELECT Count(*) FROM ")
                                              + detail::documentTableName(documentTable) + QStringLiteral(" WHERE ")

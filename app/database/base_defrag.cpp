@@ -16,6 +16,7 @@
 #include "platform/dao/workspace.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/dates.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
@@ -79,7 +80,7 @@ void BaseDefrag(const QString& path, const QString& password, bool force)
     bool copied = false;
     std::exception_ptr failure;
     {
-        WaitCursorScope wait;
+        ui::WaitCursor wait;
         try {
             const auto lock = lockForMaintenance(path, Label);
             const QString folder = maintenanceWorkingFolder();

@@ -15,6 +15,7 @@
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/vb_error.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
@@ -57,7 +58,7 @@ bool replaceFromCopy(const QString& path, const QString& copy, const QString& ke
     enum class Step { Lock, Check, Keep, Replace } reached = Step::Lock;
     QString description;
     {
-        WaitCursorScope wait;
+        ui::WaitCursor wait;
         QString staged;
         try {
             const auto lock = lockForMaintenance(path, Label);

@@ -17,6 +17,7 @@
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 namespace {
@@ -24,11 +25,6 @@ namespace {
 const QString One = QStringLiteral("1");
 const QString ReplicaPrefix = QStringLiteral("Replika ");
 
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 QString fileNameOf(const QString& path)
 {
@@ -113,7 +109,7 @@ bool BaseListOpen(BasePicker& picker)
 {
     bool answer = false;
     baseStatusMessage(QStringLiteral("Odczyt danych z podręcznej listy baz..."));
-    WaitCursor cursor;
+    ui::WaitCursor cursor;
 
     const QStringList names = BaseKeys();
     for (const QString& name : names) {

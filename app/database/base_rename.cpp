@@ -13,6 +13,7 @@
 #include "app/database/maintenance_session.h"
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
@@ -74,7 +75,7 @@ bool BaseRename(const QString& path, const QString& oldName, const QString& newN
         BaseDisconnect();
         enum class Step { Copy, Rename, Done } reached = Step::Copy;
         {
-            WaitCursorScope wait;
+            ui::WaitCursor wait;
             try {
                 const auto lock = lockForMaintenance(path, Label);
                 const auto targetLock = lockForMaintenance(target, Label);

@@ -12,6 +12,7 @@
 #include "platform/dao/db_engine.h"
 #include "platform/dao/lock_file.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
@@ -83,7 +84,7 @@ void BaseReapir(const QString& path)
     try {
         QString kept;
         {
-            WaitCursorScope wait;
+            ui::WaitCursor wait;
             kept = repairInPlace(path);
         }
         if (kept.isEmpty())

@@ -10,6 +10,7 @@
 #include "app/shell/error_show.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/vb_error.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
@@ -61,7 +62,7 @@ void BaseSaveAs(const QString& path)
     bool failed = false;
     QString failure;
     {
-        WaitCursorScope wait;
+        ui::WaitCursor wait;
         try {
             const auto lock = lockForMaintenance(path, QStringLiteral("BaseSaveAs"));
             const auto targetLock = lockForMaintenance(*target, QStringLiteral("BaseSaveAs"));

@@ -15,6 +15,7 @@
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/vb_error.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 namespace {
@@ -27,20 +28,6 @@ bool isProgram(const QString& path)
     return info.isFile() && info.isExecutable();
 }
 
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (m_on)
-            QGuiApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 } // namespace
 
@@ -79,7 +66,7 @@ bool BaseStructUpdate(const QString& path, const QString& fileName, const QStrin
     try {
         baseStatusMessage(QStringLiteral("Aktualizacja struktury bazy: ") + fileName
                           + QStringLiteral("... (proszę nie przerywać działania programu)"));
-        WaitCursor cursor;
+        ui::WaitCursor cursor;
         // A status left over from an earlier update must never end this one early.
         RegSaveString(updateStatusKey(), StatusValue, QStringLiteral("?"));
 

@@ -14,6 +14,7 @@
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/dates.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
@@ -83,7 +84,7 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
 
     enum class Step { Copy, Daily, Done } reached = Step::Copy;
     {
-        WaitCursorScope wait;
+        ui::WaitCursor wait;
         try {
             const auto lock = lockForMaintenance(path, Label);
             // Fails when there is no previous copy or a leftover is in the way; either way

@@ -30,6 +30,7 @@
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
@@ -38,11 +39,6 @@ namespace {
 const QString Caption = QStringLiteral("Użytkownicy");
 const QString UsersDictionary = QStringLiteral("DBOSO");
 
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 QLineEdit* lineEdit(const char* name, int maxLength, QWidget* parent)
 {
@@ -389,7 +385,7 @@ bool dlgBazaUzyt::DodajUzytBazy()
     const DatabaseUser user = fieldsUser();
     UserSaveResult result = UserSaveResult::NotAllowed;
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         try {
             result = saveDatabaseUser(BaseDb(), user, isNew);
         } catch (...) {

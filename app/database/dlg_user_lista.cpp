@@ -14,17 +14,13 @@
 #include "app/shell/error_show.h"
 #include "platform/dao/database.h"
 #include "platform/ui/twips.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
 namespace {
 
 // Shows the wait cursor while it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -107,7 +103,7 @@ void dlgUserLista::okClick()
     const QString code = item->data(Qt::UserRole).toString();
     dlgUserHaslo password(this);
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         password.BazaHasla(m_db);
         password.adjustSize();
         const QRect frame = frameGeometry();

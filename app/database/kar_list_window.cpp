@@ -31,17 +31,13 @@
 #include "controls/zan_list_base.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
 namespace {
 
 // The hourglass for the lifetime of the object.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -179,7 +175,7 @@ QString KarListWindow::quickConditions()
 bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const KarConditions& having,
                                const QString& opisFiltr, const QString& nazwaFiltr)
 {
-    BusyCursor busy;
+    ui::WaitCursor busy;
     m_quickDescription.clear();
     try {
         QString conditions = quickConditions();
@@ -279,7 +275,7 @@ void KarListWindow::GridRefresh()
 
 void KarListWindow::KarLoad()
 {
-    BusyCursor busy;
+    ui::WaitCursor busy;
     placeWindow();
     if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons)
         m_bar->addBand(m_buttons, 2000, 360, 3000);
@@ -308,7 +304,7 @@ void KarListWindow::KarLoad()
 
 void KarListWindow::BaseChange()
 {
-    BusyCursor busy;
+    ui::WaitCursor busy;
     unloadEditor();
     KarLoad();
 }
@@ -342,7 +338,7 @@ void KarListWindow::openEditor(const QString& mode)
         if (key.isNull() || key.toString().isEmpty())
             return;
     }
-    BusyCursor busy;
+    ui::WaitCursor busy;
     if (!m_editor) {
         QWidget* open = nullptr;
         if (FormFind(m_editorName, open))

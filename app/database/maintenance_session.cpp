@@ -81,14 +81,4 @@ std::unique_ptr<dao::LockFile> lockForMaintenance(const QString& path, const QSt
     return dao::LockFile::acquire(path, dao::LockFile::Mode::Exclusive, false, source);
 }
 
-WaitCursorScope::WaitCursorScope()
-{
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-}
-
-WaitCursorScope::~WaitCursorScope()
-{
-    QGuiApplication::restoreOverrideCursor();
-}
-
 } // namespace zz

@@ -40,13 +40,4 @@ QString maintenanceWorkingFolder();
 // through a handle still open) has the file open.
 std::unique_ptr<dao::LockFile> lockForMaintenance(const QString& path, const QString& source);
 
-// The hourglass for the life of the object.
-class WaitCursorScope {
-public:
-    WaitCursorScope();
-    ~WaitCursorScope();
-    WaitCursorScope(const WaitCursorScope&) = delete;
-    WaitCursorScope& operator=(const WaitCursorScope&) = delete;
-};
-
 } // namespace zz

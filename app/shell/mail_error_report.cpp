@@ -1,10 +1,10 @@
 #include "app/shell/mail_error_report.h"
 
 #include "app/shell/error_text.h"
-#include "app/shell/mail_busy_cursor.h"
 #include "app/shell/mail_channels.h"
 #include "app/shell/program_info.h"
 #include "app/shell/send_outlook.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 namespace {
@@ -21,7 +21,7 @@ QString errorMailBody(const ErrorMailFields& fields)
 
 void SendErrorMail(const ErrorMailFields& fields)
 {
-    const MailBusyCursor busy;
+    const ui::WaitCursor busy;
     try {
         const QString subject = QStringLiteral("Błąd programu ") + programTitle();
         const QString version = versionText();

@@ -1,16 +1,16 @@
 #include "app/shell/mail_question.h"
 
 #include "app/shell/mail_addresses.h"
-#include "app/shell/mail_busy_cursor.h"
 #include "app/shell/mail_channels.h"
 #include "app/shell/program_info.h"
 #include "app/shell/send_outlook.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
 void MailQuestion()
 {
-    const MailBusyCursor busy;
+    const ui::WaitCursor busy;
     try {
         const QString titleAndVersion = programTitle() + QStringLiteral(" wersja ") + versionText();
         const QString subject = QStringLiteral("Pytanie BRV ") + titleAndVersion;
