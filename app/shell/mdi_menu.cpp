@@ -1,5 +1,7 @@
 #include "app/shell/mdi_menu.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +30,8 @@
 #include "app/database/base_login.h"
 #include "app/database/base_set_user.h"
 #include "app/database/current_user.h"
+#include "app/database/maintenance_commands.h"
+#include "app/database/maintenance_hooks.h"
 #include "app/database/menu_card.h"
 #include "app/database/user_shell_hooks.h"
 #include "app/shell/auto_refresh.h"
@@ -398,7 +402,26 @@ void mdiMenu::installHooks()
     BaseListHooks list = baseListHooks();
     list.statusMessage = [](const QString& text) { StatusMessage(text); };
     list.menuBaseEnable = [this](bool enabled) { MenuBaseEnable(enabled); };
+    list.scheduledMaintenance = [](const QString& path, const QString& password) {
+        BaseScheduledMaintenance(path, password);
+    };
     setBaseListHooks(list);
+
+    // The maintenance commands close every other window, work on the closed file and open
+    // it again; the context and the user are then rebuilt as after a database switch.
+    MaintenanceHooks maintenance;
+    maintenance.otherWindowsLoaded = [this] {
+        const QList<QWidget*> windows = loadedWindows();
+        return std::any_of(windows.begin(), windows.end(), [this](QWidget* w) { return w != this; });
+    };
+    maintenance.databasePicker = [this]() -> BasePicker* { return m_basePicker.get(); };
+    maintenance.afterReopen = [this] {
+        UstawKontekstBazy();
+        const int index = m_basePicker->ListIndex();
+        if (BaseConnected() && index >= 0 && index < BaseList().size())
+            BaseSetUser(BaseDb(), BaseList()[index].LastUser);
+    };
+    setMaintenanceHooks(maintenance);
 
     setStatusTarget({[this](const QString& text) { statusPanel(1)->setText(text); },
                      [this](bool on) { statusPanel(4)->setEnabled(on); }, [] { GridSumMenuSync(); }});
@@ -413,7 +436,9 @@ void mdiMenu::uninstallHooks()
     BaseListHooks list = baseListHooks();
     list.statusMessage = {};
     list.menuBaseEnable = {};
+    list.scheduledMaintenance = {};
     setBaseListHooks(list);
+    setMaintenanceHooks({});
     setStatusTarget({});
     setContextPickers(nullptr, nullptr);
     setRegisterWizard({});
