@@ -10,6 +10,7 @@
 #include "app/database/maintenance_files.h"
 #include "app/database/maintenance_schedule.h"
 #include "app/database/maintenance_session.h"
+#include "app/database/maintenance_start.h"
 #include "app/shell/error_show.h"
 #include "app/shell/registry_routines.h"
 #include "platform/dao/db_engine.h"
@@ -52,29 +53,17 @@ QString defragAfterCopy(const QString& workingFolder, const QString& name)
 
 void BaseDefrag(const QString& path, const QString& password, bool force)
 {
-    const QString name = databaseName(path);
-    const QString key = baseListKey() + QLatin1Char('\\') + name;
-    const MaintenanceSchedule stored{
-        RegReadString(key, QStringLiteral("Defragmentacja"), QString()),
-        RegReadString(key, QStringLiteral("Defragmentacja potwierdz"), QString()),
-        RegReadString(key, QStringLiteral("Defragmentacja co dni"), QString()),
-        RegReadString(key, QStringLiteral("Defragmentacja data"), QString())};
-    const MaintenanceSchedule values = effectiveSchedule(stored, force);
-    if (values.enabled != QLatin1String("1"))
+    const std::optional<MaintenanceRun> run = startMaintenanceRun(
+        path, QStringLiteral("Defragmentacja"), force,
+        [](const QString& name, const QString& last) -> QString {
+            return QStringLiteral("Wykonana zostanie defragmentacja bazy: ") + name
+                + QStringLiteral(". Ostatni raz defragmentacja została wykonana: ") + last
+                + QStringLiteral(". Wykonać defragmentację teraz?");
+        },
+        QStringLiteral("Defragmentacja bazy"));
+    if (!run)
         return;
-    if (!maintenanceDue(stored, force, vb::now())) {
-        baseStatusMessage(QString());
-        return;
-    }
-    if (force && !maintenanceAllowed(path))
-        return;
-    if (values.confirm == QLatin1String("1")
-        && ui::MsgBox(QStringLiteral("Wykonana zostanie defragmentacja bazy: ") + name
-                          + QStringLiteral(". Ostatni raz defragmentacja została wykonana: ") + lastRunShown(values.last)
-                          + QStringLiteral(". Wykonać defragmentację teraz?"),
-                      ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Defragmentacja bazy"))
-               != ui::vbYes)
-        return;
+    const QString& name = run->name;
 
     baseStatusMessage(QStringLiteral("Defragmentacja bazy ") + name + QStringLiteral("..."));
     bool copied = false;
@@ -111,8 +100,8 @@ void BaseDefrag(const QString& path, const QString& password, bool force)
             ErrorShow(Label);
         }
     } else {
-        RegSaveString(key, QStringLiteral("Defragmentacja data"), scheduleDateText(vb::now()));
-        if (force || readsAsSet(stored.confirm))
+        RegSaveString(run->key, QStringLiteral("Defragmentacja data"), scheduleDateText(vb::now()));
+        if (force || readsAsSet(run->stored.confirm))
             ui::MsgBox(QStringLiteral("Defragmentacja bazy: ") + name + QStringLiteral(" została wykonana pomyślnie."),
                        ui::vbInformation, QStringLiteral("Sukces"));
     }

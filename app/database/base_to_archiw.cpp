@@ -10,6 +10,7 @@
 #include "app/database/maintenance_files.h"
 #include "app/database/maintenance_schedule.h"
 #include "app/database/maintenance_session.h"
+#include "app/database/maintenance_start.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_service.h"
@@ -43,29 +44,17 @@ QString dailyBackupName(const QString& name, const QDate& day)
 
 void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
 {
-    const QString name = databaseName(path);
-    const QString key = baseListKey() + QLatin1Char('\\') + name;
-    const MaintenanceSchedule stored{
-        RegReadString(key, QStringLiteral("Kopia"), QString()),
-        RegReadString(key, QStringLiteral("Kopia potwierdz"), QString()),
-        RegReadString(key, QStringLiteral("Kopia co dni"), QString()),
-        RegReadString(key, QStringLiteral("Kopia data"), QString())};
-    const MaintenanceSchedule values = effectiveSchedule(stored, force);
-    if (values.enabled != QLatin1String("1"))
+    const std::optional<MaintenanceRun> run = startMaintenanceRun(
+        path, QStringLiteral("Kopia"), force,
+        [](const QString& name, const QString& last) -> QString {
+            return QStringLiteral("Wykonana zostanie kopia bazy: ") + name
+                + QStringLiteral(". Ostatni raz kopia została wykonana: ") + last + QStringLiteral(". Wykonać kopię teraz?");
+        },
+        QStringLiteral("Archiwizacja bazy"));
+    if (!run)
         return;
-    if (!maintenanceDue(stored, force, vb::now())) {
-        baseStatusMessage(QString());
-        return;
-    }
-    if (force && !maintenanceAllowed(path))
-        return;
-    if (values.confirm == QLatin1String("1")
-        && ui::MsgBox(QStringLiteral("Wykonana zostanie kopia bazy: ") + name
-                          + QStringLiteral(". Ostatni raz kopia została wykonana: ") + lastRunShown(values.last)
-                          + QStringLiteral(". Wykonać kopię teraz?"),
-                      ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Archiwizacja bazy"))
-               != ui::vbYes)
-        return;
+    const QString& name = run->name;
+    const QString& key = run->key;
 
     baseStatusMessage(QStringLiteral("Kopiowanie bazy ") + name + QStringLiteral("..."));
     QString folder = RegReadString(key, QStringLiteral("Kopia folder"), QString());
@@ -111,7 +100,7 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
     } else {
         removeQuietly(previous);
         RegSaveString(key, QStringLiteral("Kopia data"), scheduleDateText(vb::now()));
-        if (values.confirm == QLatin1String("1"))
+        if (run->values.confirm == QLatin1String("1"))
             ui::MsgBox(QStringLiteral("Kopia bazy: ") + name
                            + QStringLiteral(" została wykonana poprawnie. Kopia znajduje się w katalogu: ") + folder,
                        ui::vbInformation, QStringLiteral("Sukces"));
