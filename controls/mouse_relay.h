@@ -30,4 +30,13 @@ private:
     QWidget* m_source;
 };
 
+// Relays the three button events to `control`'s MouseDown, MouseMove and MouseUp signals.
+template <class Control>
+void relayMouseButtons(MouseRelay* relay, Control* control)
+{
+    relay->mouseDown = [control](qint16& b, qint16& s, float& x, float& y) { Q_EMIT control->MouseDown(b, s, x, y); };
+    relay->mouseMove = [control](qint16& b, qint16& s, float& x, float& y) { Q_EMIT control->MouseMove(b, s, x, y); };
+    relay->mouseUp = [control](qint16& b, qint16& s, float& x, float& y) { Q_EMIT control->MouseUp(b, s, x, y); };
+}
+
 } // namespace zan

@@ -48,9 +48,7 @@ ZanColor::ZanColor(QWidget* parent)
         Q_EMIT KeyDown(code, shift);
     };
     auto* mouse = new MouseRelay(this);
-    mouse->mouseDown = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseDown(b, s, x, y); };
-    mouse->mouseMove = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseMove(b, s, x, y); };
-    mouse->mouseUp = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseUp(b, s, x, y); };
+    relayMouseButtons(mouse, this);
 
     select(0);
     resize(150, m_list->sizeHint().height());

@@ -80,9 +80,7 @@ ZanGrid::ZanGrid(QWidget* parent) : ZanControl(parent)
     keys->keyPress = [this](qint16& a) { Q_EMIT KeyPress(a); };
     keys->keyUp = [this](qint16& c, qint16& s) { Q_EMIT KeyUp(c, s); };
     auto* mouse = new MouseRelay(this);
-    mouse->mouseDown = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseDown(b, s, x, y); };
-    mouse->mouseMove = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseMove(b, s, x, y); };
-    mouse->mouseUp = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseUp(b, s, x, y); };
+    relayMouseButtons(mouse, this);
     mouse->click = [this] { Q_EMIT Click(); };
     mouse->dblClick = [this] { Q_EMIT DblClick(); };
 

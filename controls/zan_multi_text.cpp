@@ -89,9 +89,7 @@ ZanMultiText::ZanMultiText(QWidget* parent)
     focus->boxOut = [this] { takeOverPopupChange(); };
 
     auto* mouse = new MouseRelay(m_box->viewport());
-    mouse->mouseDown = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseDown(b, s, x, y); };
-    mouse->mouseMove = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseMove(b, s, x, y); };
-    mouse->mouseUp = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseUp(b, s, x, y); };
+    relayMouseButtons(mouse, this);
     mouse->dblClick = [this] { Q_EMIT DblClick(); };
 }
 

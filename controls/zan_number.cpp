@@ -72,9 +72,7 @@ ZanNumber::ZanNumber(QWidget* parent)
     focus->controlExit = [this] { controlLostFocus(); };
 
     auto* mouse = new MouseRelay(m_box);
-    mouse->mouseDown = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseDown(b, s, x, y); };
-    mouse->mouseMove = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseMove(b, s, x, y); };
-    mouse->mouseUp = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseUp(b, s, x, y); };
+    relayMouseButtons(mouse, this);
     mouse->click = [this] { Q_EMIT Click(); };
     mouse->dblClick = [this] { Q_EMIT DblClick(); };
 }

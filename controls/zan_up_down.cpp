@@ -46,9 +46,7 @@ ZanUpDown::ZanUpDown(QWidget* parent)
     auto* boxMouse = new MouseRelay(m_box);
     boxMouse->click = [this] { Q_EMIT Click(); };
     auto* mouse = new MouseRelay(this);
-    mouse->mouseDown = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseDown(b, s, x, y); };
-    mouse->mouseMove = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseMove(b, s, x, y); };
-    mouse->mouseUp = [this](qint16& b, qint16& s, float& x, float& y) { Q_EMIT MouseUp(b, s, x, y); };
+    relayMouseButtons(mouse, this);
 }
 
 ZanUpDown::~ZanUpDown() = default;

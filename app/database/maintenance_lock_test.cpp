@@ -4,8 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -18,6 +16,7 @@
 #include "app/database/base_save_as.h"
 #include "app/database/base_to_archiw.h"
 #include "app/database/maintenance_test_support.h"
+#include "testing/child_test_process.h"
 #include "platform/dao/dao_error.h"
 
 using namespace zz;
@@ -43,37 +42,13 @@ TEST(MaintenanceChild, HoldOpen)
     }
 }
 
-class OtherCopy {
+// Another copy of the program holding the database open until it is let go.
+class OtherCopy : public zz::testing::ChildTestProcess {
 public:
     explicit OtherCopy(const QString& path)
+        : ChildTestProcess(QStringLiteral("MaintenanceChild.HoldOpen"), QStringLiteral("ZZ_MAINTENANCE_CHILD"), path)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ZZ_MAINTENANCE_CHILD"), path);
-        m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=MaintenanceChild.HoldOpen"), QStringLiteral("--gtest_brief=1")});
     }
-    ~OtherCopy()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(30000))
-            m_process.kill();
-    }
-    QString report()
-    {
-        while (true) {
-            const qsizetype at = m_output.indexOf("CHILD ");
-            if (at >= 0 && m_output.indexOf('\n', at) > at)
-                return QString::fromUtf8(m_output.mid(at + 6, m_output.indexOf('\n', at) - at - 6)).trimmed();
-            if (!m_process.waitForReadyRead(30000))
-                return QStringLiteral("no report");
-            m_output += m_process.readAllStandardOutput();
-        }
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
 };
 
 class MaintenanceLockTest : public MaintenanceTest {};

@@ -2,13 +2,12 @@
 // password gate, and recordsets that never block another copy's commit. The other copies
 // are child processes running this test binary with ZZ_DAO_CHILD set.
 #include <QCoreApplication>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <iostream>
 #include <string>
 #include <gtest/gtest.h>
 
 #include "platform/dao/dao_test_support.h"
+#include "testing/child_test_process.h"
 
 using namespace dao;
 using namespace dao::testing;
@@ -38,38 +37,15 @@ TEST(DaoChild, Run)
     }
 }
 
-class Child {
+// A child that holds the file ("hold") or commits a row ("commit"), opened shared or
+// exclusive; it reports "OPEN", "OK" or "ERROR <number>".
+class Child : public zz::testing::ChildTestProcess {
 public:
     Child(const QString& action, const QString& mode, const QString& path)
+        : ChildTestProcess(QStringLiteral("DaoChild.Run"), QStringLiteral("ZZ_DAO_CHILD"),
+                           action + QLatin1Char(' ') + mode + QLatin1Char(' ') + path)
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ZZ_DAO_CHILD"), action + QLatin1Char(' ') + mode + QLatin1Char(' ') + path);
-        m_process.setProcessEnvironment(env);
-        m_process.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=DaoChild.Run"), QStringLiteral("--gtest_brief=1")});
     }
-    ~Child()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(30000))
-            m_process.kill();
-    }
-    // The child's report: "OPEN", "OK" or "ERROR <number>".
-    QString report()
-    {
-        while (true) {
-            const qsizetype at = m_output.indexOf("CHILD ");
-            if (at >= 0 && m_output.indexOf('\n', at) > at)
-                return QString::fromUtf8(m_output.mid(at + 6, m_output.indexOf('\n', at) - at - 6)).trimmed();
-            if (!m_process.waitForReadyRead(30000))
-                return QStringLiteral("no report");
-            m_output += m_process.readAllStandardOutput();
-        }
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
 };
 
 class LockingTest : public DaoTest {
