@@ -13,10 +13,10 @@
 #include <sqlite3.h>
 
 #include "app/database/base_connection.h"
-#include "app/database/card_file_window.h"
+#include "app/cardfile/card_file_window.h"
 #include "app/database/current_user.h"
-#include "app/database/kar_data_source.h"
-#include "app/database/kar_grid.h"
+#include "app/cardfile/kar_data_source.h"
+#include "app/cardfile/kar_grid.h"
 #include "app/shell/error_show.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"

@@ -1,7 +1,7 @@
 // Reads daroduv's arguments into a Command.
 #include "creator/command_line.h"
 
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 
 namespace creator {
 

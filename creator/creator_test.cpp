@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 #include "app/shell/registry_routines.h"
 #include "creator/testdb/structure_check.h"
 #include "creator/testdb/test_database.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 #include "creator/database_creator.h"
 #include "platform/dao/dao_error.h"
 #include "platform/ui/prompt_service.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 #include "platform/dao/database.h"
 
 namespace creator {

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 #include "creator/testdb/structure_check.h"
 #include "creator/testdb/test_database.h"
 #include "platform/dao/db_engine.h"

@@ -5,7 +5,7 @@
 
 #include "app/database/dictionary_routines.h"
 #include "app/shell/window_registry.h"
-#include "app/shell/working_context.h"
+#include "stock/working_context.h"
 #include "controls/zan_list_base.h"
 
 namespace stock {

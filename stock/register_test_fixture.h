@@ -9,7 +9,7 @@
 #include "app/database/current_user.h"
 #include "app/shell/error_show.h"
 #include "app/shell/window_registry.h"
-#include "app/shell/working_context.h"
+#include "stock/working_context.h"
 #include "creator/testdb/test_database.h"
 #include "platform/dao/recordset.h"
 #include "stock/register_clock.h"

@@ -7,7 +7,7 @@
 #include "app/database/current_user.h"
 #include "app/database/database_parameters.h"
 #include "app/database/login_test_support.h"
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 #include "testing/scripted_prompts.h"
 
 namespace {

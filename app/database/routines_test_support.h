@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 #include "app/shell/error_show.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"

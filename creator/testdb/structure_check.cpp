@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/database/schema.h"
+#include "app/schema/schema.h"
 #include "platform/dao/db_engine.h"
 
 namespace zz::testing {

@@ -1,0 +1,134 @@
+#include "app/cardfile/kar_editor_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+
+#include "app/database/base_connection.h"
+#include "app/database/form_data.h"
+#include "app/database/user_rights.h"
+#include "app/shell/error_show.h"
+#include "app/shell/window_registry.h"
+#include "platform/ui/prompt_constants.h"
+#include "platform/ui/prompt_service.h"
+
+namespace zz {
+
+KarEditorWindow::KarEditorWindow(const QString& name, const QString& caption, QWidget* parent)
+    : QWidget(parent), m_caption(caption)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    m_key = new QLineEdit(this);
+    m_key->setObjectName(QStringLiteral("txtKey"));
+    m_key->hide();
+}
+
+QString KarEditorWindow::keyText() const
+{
+    return m_key->text();
+}
+
+qint32 KarEditorWindow::key() const
+{
+    bool ok = false;
+    const qint32 k = m_key->text().trimmed().toInt(&ok);
+    return ok ? k : 0;
+}
+
+void KarEditorWindow::setKeyText(const QString& key)
+{
+    if (isVisible() && !confirmLeave())
+        return;
+    m_key->setText(key);
+    KarOdczyt(m_tag);
+}
+
+void KarEditorWindow::KarOdczyt(const QString& opcja)
+{
+    try {
+        if (opcja == TagPopraw && key() > 0) {
+            loadRecord(key());
+        } else {
+            FormClear(this);
+            clearRecord();
+        }
+        FormDataChangedSet(this, false);
+    } catch (...) {
+        ErrorShow(m_caption + QStringLiteral(":KarOdczyt"));
+    }
+}
+
+bool KarEditorWindow::KarZapisz(const QString& opcja)
+{
+    if (RightsReadOnly())
+        return false;
+    const QString mode = key() > 0 ? opcja : TagNowy;
+    qint32 saved = key();
+    bool inTransaction = false;
+    try {
+        BaseWs().BeginTrans();
+        inTransaction = true;
+        if (!writeRecord(mode, saved)) {
+            BaseWs().Rollback();
+            return false;
+        }
+        BaseWs().CommitTrans();
+        inTransaction = false;
+    } catch (...) {
+        ErrorShow(m_caption + QStringLiteral(":KarZapisz"));
+        if (inTransaction) {
+            try {
+                BaseWs().Rollback();
+            } catch (...) {
+            }
+        }
+        return false;
+    }
+    m_tag = TagPopraw;
+    m_key->setText(QString::number(saved));
+    setWindowTitle(recordCaption());
+    FormDataChangedSet(this, false);
+    if (m_parent)
+        callMember(m_parent, "KarRefreshRow", {mode, QVariant(saved)});
+    return true;
+}
+
+void KarEditorWindow::BaseChange()
+{
+    discardWindow(this);
+}
+
+bool KarEditorWindow::confirmLeave()
+{
+    if (RightsReadOnly() || !FormDataChanged(this))
+        return true;
+    const int answer = ui::MsgBox(QStringLiteral("Dane zostały zmienione. Zapisać zmiany?"),
+                                  ui::vbYesNoCancel + ui::vbQuestion);
+    if (answer == ui::vbYes)
+        return KarZapisz(m_tag);
+    if (answer == ui::vbNo) {
+        FormDataChangedSet(this, false);
+        return true;
+    }
+    return false;
+}
+
+void KarEditorWindow::cmdAnuluj_Click()
+{
+    if (!confirmLeave())
+        return;
+    hide();
+    m_key->setText(QStringLiteral("0"));
+}
+
+void KarEditorWindow::closeEvent(QCloseEvent* event)
+{
+    if (isVisible() && !confirmLeave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace zz

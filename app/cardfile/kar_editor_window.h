@@ -1,0 +1,75 @@
+// The common body of record editors: the editing mode in `Tag` ("Nowy", "Popraw"), the list
+// to refresh after a save (`KarParent`), the hidden key box whose change loads the record,
+// the save in one transaction, and the question about unsaved changes on cancel and close.
+// A concrete editor supplies how a record is shown, cleared and written.
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+#include "app/cardfile/kar_contract.h"
+
+class QLineEdit;
+
+namespace zz {
+
+class KarEditorWindow : public QWidget, public KarEditorContract {
+    Q_OBJECT
+    Q_PROPERTY(QString Tag READ Tag WRITE setTag)
+
+public:
+    KarEditorWindow(const QString& name, const QString& caption, QWidget* parent = nullptr);
+
+    QString Tag() const { return m_tag; }
+    void setTag(const QString& tag) { m_tag = tag; }
+    QString caption() const { return m_caption; }
+
+    void setKarParent(QWidget* list) override { m_parent = list; }
+    QWidget* KarParent() const override { return m_parent; }
+
+    // The key box: writing it loads the record (KarOdczyt with the Tag); "" clears for a new
+    // one. The shown record is left only after the unsaved-changes question allows it.
+    void setKeyText(const QString& key);
+    QString keyText() const;
+    // The key box as a number (0 when empty or not a number).
+    qint32 key() const;
+
+    Q_INVOKABLE void KarOdczyt(const QString& opcja) override;
+    // Saves with `opcja` (a key not above 0 always saves a new record). False for a user who
+    // may not change data, and when the save failed (reported as caption + ":KarZapisz",
+    // the transaction rolled back).
+    Q_INVOKABLE bool KarZapisz(const QString& opcja) override;
+    // The master-data editors close at once; unsaved edits are dropped.
+    Q_INVOKABLE virtual void BaseChange();
+
+    // "Anuluj": after the unsaved-changes question, hides the editor and sets the key box to
+    // "0"; Cancel keeps it as it is.
+    void cmdAnuluj_Click();
+    // Asks "Dane zostały zmienione. Zapisać zmiany?" when the user may change data and a
+    // data control reports a change. True when the editor may go on (saved or dropped).
+    bool confirmLeave();
+
+    // Puts the focus where a new record starts.
+    virtual void focusFirstField() {}
+
+protected:
+    // Shows the record with `key`; raises on a database error.
+    virtual void loadRecord(qint32 key) = 0;
+    // Empties the form for a new record (FormClear has run).
+    virtual void clearRecord() {}
+    // Writes the record inside the open transaction: a new record when `mode` is "Nowy";
+    // sets `key` to the saved record's key. Raises to refuse or fail; may show its own
+    // message and return false to refuse without an error.
+    virtual bool writeRecord(const QString& mode, qint32& key) = 0;
+    // The caption that shows the saved record.
+    virtual QString recordCaption() const { return m_caption; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QString m_caption;
+    QString m_tag;
+    QPointer<QWidget> m_parent;
+    QLineEdit* m_key = nullptr;
+};
+
+} // namespace zz

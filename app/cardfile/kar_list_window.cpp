@@ -1,0 +1,497 @@
+#include "app/cardfile/kar_list_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/database/base_connection.h"
+#include "app/database/dao_row_source.h"
+#include "app/cardfile/grid_context_menu.h"
+#include "app/cardfile/grid_rows.h"
+#include "app/cardfile/kar_data_source.h"
+#include "app/cardfile/kar_editor_window.h"
+#include "app/cardfile/kar_grid.h"
+#include "app/cardfile/kar_grid_model.h"
+#include "app/cardfile/sql_order.h"
+#include "app/database/sql_value.h"
+#include "app/database/user_rights.h"
+#include "app/shell/band_bar.h"
+#include "app/shell/error_show.h"
+#include "app/shell/form_routines.h"
+#include "app/shell/layout_persistence.h"
+#include "app/shell/program_settings.h"
+#include "app/shell/registry_routines.h"
+#include "app/shell/window_registry.h"
+#include "controls/zan_list_base.h"
+#include "platform/ui/prompt_constants.h"
+#include "platform/ui/prompt_service.h"
+#include "platform/ui/wait_cursor.h"
+
+namespace zz {
+
+namespace {
+
+// The hourglass for the lifetime of the object.
+
+} // namespace
+
+KarListWindow::KarListWindow(const QString& name, const QString& caption, const QString& regSection, QWidget* parent)
+    : QWidget(parent), m_caption(caption), m_regSection(regSection)
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_bar = new BandBar(this);
+    m_bar->setObjectName(QStringLiteral("CoolBar"));
+    m_layout->addWidget(m_bar);
+    m_source = new KarDataSource(this);
+    m_source->setObjectName(QStringLiteral("DataSource"));
+    m_grid = new KarGrid(m_source, this);
+    m_layout->addWidget(m_grid, 1);
+    m_buttons = new QWidget(this);
+    auto* buttons = new QHBoxLayout(m_buttons);
+    buttons->setContentsMargins(2, 2, 2, 2);
+
+    connect(m_grid, &KarGrid::headClick, this, &KarListWindow::headerClicked);
+    connect(m_grid, &KarGrid::rightButtonReleased, this, &KarListWindow::showContextMenu);
+    connect(m_grid, &KarGrid::markPressed, this, [this](int y) { GridMarkRow(*m_grid, y); });
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { gridDoubleClicked(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { currentRowMoved(); });
+    m_grid->installEventFilter(this);
+}
+
+KarListWindow::~KarListWindow()
+{
+    unloadEditor();
+}
+
+QPushButton* KarListWindow::button(const QString& name) const
+{
+    return m_buttons->findChild<QPushButton*>(name);
+}
+
+int KarListWindow::buttonsWidth() const
+{
+    return m_buttons->sizeHint().width();
+}
+
+void KarListWindow::addButton(const QString& name, const QString& caption, std::function<void()> action)
+{
+    auto* b = new QPushButton(caption, m_buttons);
+    b->setObjectName(name);
+    m_buttons->layout()->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [action] { action(); });
+}
+
+void KarListWindow::setColumns(const QStringList& captions, const QStringList& numberFormats)
+{
+    m_captions = captions;
+    m_grid->gridModel()->setCaptions(captions);
+    m_grid->gridModel()->setNumberFormats(numberFormats);
+}
+
+void KarListWindow::setFilterFields(const QList<KarField>& fields)
+{
+    registerSectionFields(m_regSection, fields);
+}
+
+void KarListWindow::setSpecialOrder(int column, const QString& descendingText)
+{
+    m_specialCol = column;
+    m_specialOrder = descendingText;
+}
+
+void KarListWindow::addQuickText(QLineEdit* box, const QString& label, ColumnChoice columnFor)
+{
+    QuickField f;
+    f.text = box;
+    f.label = label;
+    f.columnFor = std::move(columnFor);
+    m_quick << f;
+    m_bar->addBand(box, 600, 300, 1500);
+    connect(box, &QLineEdit::returnPressed, this, [this] { KarRefresh(false); });
+}
+
+void KarListWindow::addQuickText(QLineEdit* box, const QString& label, const QString& column)
+{
+    addQuickText(box, label, [column, label](const QString&) { return std::make_pair(column, label); });
+}
+
+void KarListWindow::addQuickList(zan::ZanListBase* list, const QString& label, const QString& keyColumn)
+{
+    QuickField f;
+    f.list = list;
+    f.label = label;
+    f.keyColumn = keyColumn;
+    m_quick << f;
+    m_bar->addBand(list, 600, 300, 1500);
+    connect(list, &zan::ZanListBase::Click, this, [this] { KarRefresh(false); });
+}
+
+void KarListWindow::setEditor(const QString& editorName, std::function<KarEditorWindow*()> make)
+{
+    m_editorName = editorName;
+    m_makeEditor = std::move(make);
+}
+
+void KarListWindow::setDelete(const QString& table, const QString& keyColumn, std::function<QString()> question)
+{
+    m_deleteTable = table;
+    m_deleteKey = keyColumn;
+    m_deleteQuestion = std::move(question);
+}
+
+QString KarListWindow::quickConditions()
+{
+    QString conditions;
+    for (const QuickField& f : m_quick) {
+        if (f.text) {
+            const QString typed = f.text->text();
+            if (typed.isEmpty())
+                continue;
+            const auto [column, label] = f.columnFor(typed);
+            conditions += likePrefixCondition(column, typed);
+            m_quickDescription += label + typed + QStringLiteral("; ");
+        } else if (f.list) {
+            const vb::Variant value = f.list->Value();
+            if (value.isNull() || value.type() == vb::VarType::Empty || value.toString().isEmpty())
+                continue;
+            conditions += QStringLiteral(" AND ") + f.keyColumn + QStringLiteral(" = ") + sqlValueLiteral(value)
+                + QLatin1Char(' ');
+            m_quickDescription += f.label + f.list->Text() + QStringLiteral("; ");
+        }
+    }
+    return conditions;
+}
+
+bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const KarConditions& having,
+                               const QString& opisFiltr, const QString& nazwaFiltr)
+{
+    ui::WaitCursor busy;
+    m_quickDescription.clear();
+    try {
+        QString conditions = quickConditions();
+        if (m_contextConditions)
+            conditions += m_contextConditions();
+        const QList<KarField> fields = sectionFields(m_regSection);
+        if (!where.empty())
+            renderConditions(where, fields); // refused before it replaces the saved filter
+        if (!where.empty())
+            m_filterWhere = where;
+        if (!having.empty())
+            m_filterHaving = having;
+        if (!opisFiltr.isEmpty())
+            m_filterDescription = opisFiltr;
+        if (!nazwaFiltr.isEmpty())
+            m_filterName = nazwaFiltr;
+        if (useFilter) {
+            conditions += renderConditions(m_filterWhere, fields);
+        } else {
+            m_filterWhere.clear();
+            m_filterHaving.clear();
+            m_filterDescription.clear();
+            m_filterName.clear();
+            setWindowTitle(m_caption);
+        }
+        // A reload keeps the column layout and does not scroll the list sideways.
+        const int left = m_grid->LeftCol();
+        QHeaderView* header = m_grid->horizontalHeader();
+        QList<int> widths;
+        QList<bool> hidden;
+        for (int i = 0; i < header->count(); ++i) {
+            widths << header->sectionSize(i);
+            hidden << header->isSectionHidden(i);
+        }
+        m_source->setRecordSource(m_baseQuery + conditions, m_sortOrder);
+        m_source->Refresh();
+        m_conditions = conditions;
+        if (header->count() == widths.size()) {
+            for (int i = 0; i < header->count(); ++i) {
+                header->resizeSection(i, widths[i]);
+                header->setSectionHidden(i, hidden[i]);
+            }
+        }
+        m_grid->setLeftCol(left);
+        afterRefresh();
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        ErrorShow(m_caption + QStringLiteral(":KarRefresh"));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return false;
+    }
+    Q_EMIT refreshed();
+    return true;
+}
+
+void KarListWindow::KarRefreshRow(const QString& opcja, const QVariant& key)
+{
+    setUpdatesEnabled(false);
+    const int line = m_grid->currentScreenLine();
+    if (KarRefresh(true)) {
+        const long row = m_source->findRow(m_source->fieldIndex(m_keyField), vb::Variant(key.toString()));
+        if (row >= 0) {
+            m_grid->setCurrentRow(int(row));
+            if (opcja != TagNowy)
+                m_grid->putCurrentRowOnScreenLine(line);
+        }
+    }
+    setUpdatesEnabled(true);
+}
+
+void KarListWindow::KarSaveParam(const QString& opcja)
+{
+    if (opcja == QLatin1String("0")) {
+        m_sortOrder = m_resetOrder;
+        KarRefresh(true);
+        ui::MsgBox(QStringLiteral("Standardowa szerokość kolumn tablicy zostanie ustawiona po ponownym otwarciu okna."),
+                   ui::vbInformation);
+    }
+    RegParProgSave(QStringLiteral("Order ") + m_caption, m_sortOrder);
+    CoolBarSave(*m_bar, m_caption);
+    ColumnsSaveWidth(*m_grid, m_caption, opcja);
+}
+
+void KarListWindow::GridRefresh()
+{
+    const QString setting = m_kartotekaFont ? settings().FontSizeKartoteka : settings().FontSizeSlownik;
+    const int size = setting.toInt();
+    if (size <= 0)
+        return;
+    QFont font = m_grid->font();
+    font.setPointSize(size);
+    m_grid->setFont(font);
+    m_grid->horizontalHeader()->setFont(font);
+    m_grid->verticalHeader()->setDefaultSectionSize(QFontMetrics(font).height() + 4);
+    m_grid->viewport()->update();
+}
+
+void KarListWindow::KarLoad()
+{
+    ui::WaitCursor busy;
+    placeWindow();
+    if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons)
+        m_bar->addBand(m_buttons, 2000, 360, 3000);
+    const bool readOnly = RightsReadOnly();
+    for (const char* name : {"cmdNowy", "cmdPopraw", "cmdUsun"})
+        if (QPushButton* b = button(QLatin1String(name)))
+            b->setEnabled(!readOnly);
+    const QString remembered = RegParProgRead(QStringLiteral("Order ") + m_caption, QStringLiteral("1"));
+    const int columns = m_captions.isEmpty() ? 255 : int(m_captions.size());
+    m_sortOrder = sqlOrderAccepted(remembered, columns, m_specialOrder) ? remembered : QStringLiteral("1");
+    for (const QuickField& f : m_quick) {
+        if (f.list && BaseConnected()) {
+            try {
+                f.list->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
+                f.list->Refresh();
+            } catch (...) {
+            }
+        }
+    }
+    KarRefresh(false);
+    CoolBarLoad(*m_bar, m_caption, m_bandRows);
+    ColumnsSetWidth(*m_grid, m_caption);
+    GridRefresh();
+    QApplication::processEvents();
+}
+
+void KarListWindow::BaseChange()
+{
+    ui::WaitCursor busy;
+    unloadEditor();
+    KarLoad();
+}
+
+void KarListWindow::unloadEditor()
+{
+    if (m_editor)
+        discardWindow(m_editor);
+    m_editor = nullptr;
+}
+
+vb::Variant KarListWindow::currentKey() const
+{
+    const int row = m_grid->currentRow();
+    if (row < 0)
+        return {};
+    return m_source->value(row, m_source->fieldIndex(m_keyField));
+}
+
+QWidget* KarListWindow::editorOwner()
+{
+    return findLoadedWindow(MainWindowName);
+}
+
+void KarListWindow::openEditor(const QString& mode)
+{
+    if (!m_makeEditor)
+        return;
+    if (mode == TagPopraw) {
+        const vb::Variant key = currentKey();
+        if (key.isNull() || key.toString().isEmpty())
+            return;
+    }
+    ui::WaitCursor busy;
+    if (!m_editor) {
+        QWidget* open = nullptr;
+        if (FormFind(m_editorName, open))
+            m_editor = qobject_cast<KarEditorWindow*>(open);
+        if (!m_editor) {
+            m_editor = m_makeEditor();
+            if (!m_editor)
+                return;
+            m_editor->setObjectName(m_editorName);
+            registerWindow(m_editor);
+        }
+    }
+    m_editor->setKarParent(this);
+    m_editor->setTag(mode);
+    m_editor->setKeyText(mode == TagNowy ? QString() : currentKey().toString());
+    if (mode == TagNowy)
+        presetNewRecord(m_editor);
+    QWidget* owner = editorOwner();
+    if (m_editor->parentWidget() != owner)
+        m_editor->setParent(owner, Qt::Window);
+    m_editor->setWindowState(Qt::WindowNoState);
+    m_editor->show();
+    m_editor->raise();
+    if (mode == TagNowy)
+        m_editor->focusFirstField();
+}
+
+void KarListWindow::cmdNowy_Click()
+{
+    if (RightsReadOnly())
+        return;
+    openEditor(TagNowy);
+}
+
+void KarListWindow::cmdPopraw_Click()
+{
+    openEditor(TagPopraw);
+}
+
+void KarListWindow::cmdUsun_Click()
+{
+    if (m_deleteTable.isEmpty() || RightsReadOnly())
+        return;
+    const int row = m_grid->currentRow();
+    if (row < 0)
+        return;
+    try {
+        const vb::Variant key = currentKey();
+        if (ui::MsgBox(m_deleteQuestion(), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
+                       QStringLiteral("Komunikat"))
+            != ui::vbYes)
+            return;
+        const int keyIndex = m_source->fieldIndex(m_keyField);
+        vb::Variant next;
+        if (row + 1 < m_source->RecordCount())
+            next = m_source->value(row + 1, keyIndex);
+        else if (row > 0)
+            next = m_source->value(row - 1, keyIndex);
+        BaseDb().Execute(QStringLiteral("DELETE FROM ") + m_deleteTable + QStringLiteral(" WHERE ") + m_deleteKey
+                             + QStringLiteral(" = ?"),
+                         dao::dbFailOnError, {key});
+        KarRefreshRow(QStringLiteral("Usun"), QVariant(next.toString()));
+    } catch (...) {
+        ErrorShow(m_caption + QStringLiteral(":UsunClick"));
+    }
+}
+
+void KarListWindow::currentRowMoved()
+{
+    if (m_editor && m_editor->isVisible()) {
+        const vb::Variant key = currentKey();
+        if (key.isNull() || key.toString().isEmpty())
+            return;
+        m_editor->setTag(TagPopraw);
+        m_editor->setKeyText(key.toString());
+    }
+}
+
+void KarListWindow::headerClicked(int column)
+{
+    SqlOrderToggle(m_sortOrder, column, m_grid->SelStartCol(), m_grid->SelEndCol(), m_specialCol, m_specialOrder);
+    KarRefresh(true);
+}
+
+void KarListWindow::showContextMenu(const QPoint& pos)
+{
+    QPushButton* nowy = button(QStringLiteral("cmdNowy"));
+    PokazMenuPodreczne(m_contextKind, 2, pos.x(), pos.y(), this, m_grid, sumShown(), nowy && nowy->isEnabled());
+}
+
+bool KarListWindow::handleKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier && event->key() == Qt::Key_Right) {
+        m_grid->setFocus();
+        return true;
+    }
+    if (mods == Qt::AltModifier && event->key() == Qt::Key_Left) {
+        if (!m_quick.isEmpty())
+            (m_quick.first().text ? static_cast<QWidget*>(m_quick.first().text) : m_quick.first().list)->setFocus();
+        return true;
+    }
+    return false;
+}
+
+bool KarListWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::event(event);
+}
+
+bool KarListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (handleKey(key))
+            return true;
+        if (key->modifiers() == Qt::NoModifier) {
+            switch (key->key()) {
+            case Qt::Key_F4:
+                if (!isPicker()) {
+                    cmdPopraw_Click();
+                    return true;
+                }
+                break;
+            case Qt::Key_Delete:
+                if (!isPicker()) {
+                    cmdUsun_Click();
+                    return true;
+                }
+                break;
+            case Qt::Key_F5:
+                KarRefresh(false);
+                return true;
+            default:
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KarListWindow::closeEvent(QCloseEvent* event)
+{
+    // The editor closes with the list; when it refuses (its unsaved-changes question was
+    // answered Cancel) the list stays open too.
+    if (m_editor && !unloadWindow(m_editor)) {
+        event->ignore();
+        return;
+    }
+    m_editor = nullptr;
+    QWidget::closeEvent(event);
+}
+
+} // namespace zz

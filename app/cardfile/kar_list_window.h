@@ -1,0 +1,197 @@
+// The common body of card files and pickers: a band bar with the quick-search fields and the
+// buttons, the data grid over its data source, the list state (sort order, saved filter,
+// quick-search description, the one record editor) and the contract members they share.
+// A concrete list only declares its query, columns, key, quick-search fields, editor and
+// delete question; KarCardFile and KarPickerWindow add what differs between the two kinds.
+#pragma once
+#include <functional>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include "app/cardfile/kar_condition.h"
+#include "app/cardfile/kar_contract.h"
+#include "app/cardfile/kar_editor_window.h"
+
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace zz {
+
+class BandBar;
+class KarEditorWindow;
+}
+namespace zan { class ZanListBase; }
+namespace zz {
+
+class KarListWindow : public QWidget, public KarListContract {
+    Q_OBJECT
+    Q_PROPERTY(QString Tag READ Tag)
+
+public:
+    // `name` is the window name ("karSWKON"), `caption` its title ("Kontrahenci").
+    KarListWindow(const QString& name, const QString& caption, const QString& regSection, QWidget* parent = nullptr);
+    ~KarListWindow() override;
+
+    QString Tag() const { return TagKartoteka; }
+    QString caption() const { return m_caption; }
+
+    // Contract (see KarListContract); the invokable forms are what by-name callers reach.
+    QString RegSection() const override { return m_regSection; }
+    KarGrid* grid() const override { return m_grid; }
+    KarDataSource* DataSource() const override { return m_source; }
+    Q_INVOKABLE bool KarRefresh(bool useFilter) { return KarRefresh(useFilter, {}, {}, {}, {}); }
+    Q_INVOKABLE bool KarRefresh(bool useFilter, const zz::KarConditions& where, const zz::KarConditions& having,
+                                const QString& opisFiltr, const QString& nazwaFiltr) override;
+    Q_INVOKABLE void KarRefreshRow(const QString& opcja, const QVariant& key) override;
+    Q_INVOKABLE void KarSaveParam(const QString& opcja) override;
+    Q_INVOKABLE void GridRefresh() override;
+    Q_INVOKABLE void BaseChange() override;
+    // New, edit and delete, as the buttons, F4, Delete and the context menu run them. Each
+    // does nothing in a list that has no editor (new, edit) or no delete (delete). New and
+    // delete do nothing for a read-only user whatever reached them; edit opens the record,
+    // whose save refuses such a user.
+    Q_INVOKABLE void cmdNowy_Click();
+    Q_INVOKABLE void cmdPopraw_Click();
+    Q_INVOKABLE void cmdUsun_Click();
+
+    // Loads the list: rights on the buttons, sort order from the remembered values, the
+    // list without a saved filter, band and column layout, font. Run once the concrete
+    // list is configured, and again by BaseChange.
+    void KarLoad();
+
+    // State read by the shared routines and the tests.
+    QString SortOrder() const { return m_sortOrder; }
+    void setSortOrder(const QString& order) { m_sortOrder = order; }
+    const KarConditions& FilterWhere() const { return m_filterWhere; }
+    QString FilterDescription() const { return m_filterDescription; }
+    QString FilterName() const { return m_filterName; }
+    QString QuickDescription() const { return m_quickDescription; }
+    // The conditions the last reload appended to the base query (quick search, working
+    // context, saved filter), ready to follow a WHERE clause; the sums query reuses them.
+    QString currentConditions() const { return m_conditions; }
+    KarEditorWindow* EditorWindow() const { return m_editor; }
+    QString keyFieldName() const { return m_keyField; }
+    BandBar* bandBar() const { return m_bar; }
+    QPushButton* button(const QString& name) const;
+    // The width of the buttons band in pixels.
+    int buttonsWidth() const;
+    // The key of the current row (Empty when the list has no current row).
+    vb::Variant currentKey() const;
+
+Q_SIGNALS:
+    // After each successful reload.
+    void refreshed();
+
+protected:
+    // ---- configuration by the concrete list ----
+    // The list query without ORDER BY; its WHERE clause holds the joins or "WHERE 1 = 1 ".
+    void setBaseQuery(const QString& select) { m_baseQuery = select; }
+    // One caption and number format per column of the query, in order.
+    void setColumns(const QStringList& captions, const QStringList& numberFormats = {});
+    // The columns saved filters of this list's section may name.
+    void setFilterFields(const QList<KarField>& fields);
+    // The key: the query's field name holding it ("Indkon").
+    void setKeyField(const QString& field) { m_keyField = field; }
+    // The standard order ("1 DESC") and the compound-order column with its descending text.
+    void setResetOrder(const QString& order) { m_resetOrder = order; }
+    void setSpecialOrder(int column, const QString& descendingText);
+    // The band rows CoolBarLoad allows (1 card files, 2 pickers).
+    void setBandRows(qint16 rows) { m_bandRows = rows; }
+    // Grid font from "Rozmiar czcionki kartoteki" (true) or "Rozmiar czcionki slownika".
+    void setKartotekaFont(bool kartoteka) { m_kartotekaFont = kartoteka; }
+    // Quick-search fields, in condition order. A text box gives a prefix match on the
+    // column `columnFor` returns for the typed text with its label; a list gives
+    // keyColumn = its value.
+    using ColumnChoice = std::function<std::pair<QString, QString>(const QString& typed)>;
+    void addQuickText(QLineEdit* box, const QString& label, ColumnChoice columnFor);
+    void addQuickText(QLineEdit* box, const QString& label, const QString& column);
+    void addQuickList(zan::ZanListBase* list, const QString& label, const QString& keyColumn);
+    // Conditions of the working context (register, month), appended after the quick search.
+    void setContextConditions(std::function<QString()> conditions) { m_contextConditions = std::move(conditions); }
+    // The editor: its window name and how to make one. Without it new and edit do nothing.
+    void setEditor(const QString& editorName, std::function<KarEditorWindow*()> make);
+    // The delete: table and key column of the DELETE and the question for the current row
+    // (Yes/No, No the default). Without it delete does nothing.
+    void setDelete(const QString& table, const QString& keyColumn, std::function<QString()> question);
+    // The context-menu kind ("slownik", "daj", ...) and whether its edit items are on.
+    void setContextKind(const QString& kind) { m_contextKind = kind; }
+
+    // ---- behaviour the kinds differ in ----
+    virtual bool isPicker() const = 0;
+    // Placement when the list loads (pickers take their place beside the main window).
+    virtual void placeWindow() {}
+    // A new record's editor preset from the list (the list's group field), after its form
+    // was cleared.
+    virtual void presetNewRecord(KarEditorWindow* editor) {}
+    // After each reload (card files show their filter state).
+    virtual void afterRefresh() {}
+    // After the grid's current row moved (the open editor follows it).
+    virtual void currentRowMoved();
+    // The sum flag PokazMenuPodreczne receives.
+    virtual bool sumShown() const { return false; }
+    // Where the editor is owned: the main window (card files) or the picker.
+    virtual QWidget* editorOwner();
+    // Key handling shared by both kinds; true when the key was used.
+    virtual bool handleKey(QKeyEvent* event);
+    // The grid's double-click: edit in card files, pick in pickers.
+    virtual void gridDoubleClicked() { cmdPopraw_Click(); }
+
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    QVBoxLayout* mainLayout() const { return m_layout; }
+    void addButton(const QString& name, const QString& caption, std::function<void()> action);
+    void unloadEditor();
+
+private:
+    struct QuickField {
+        QLineEdit* text = nullptr;
+        zan::ZanListBase* list = nullptr;
+        QString label;
+        ColumnChoice columnFor;
+        QString keyColumn;
+    };
+    QString quickConditions();
+    void openEditor(const QString& mode);
+    void headerClicked(int column);
+    void showContextMenu(const QPoint& pos);
+
+    QString m_caption;
+    QString m_regSection;
+    QVBoxLayout* m_layout = nullptr;
+    BandBar* m_bar = nullptr;
+    QWidget* m_buttons = nullptr;
+    KarDataSource* m_source = nullptr;
+    KarGrid* m_grid = nullptr;
+
+    QString m_baseQuery;
+    QStringList m_captions;
+    QString m_keyField;
+    QString m_resetOrder = QStringLiteral("1");
+    int m_specialCol = -1;
+    QString m_specialOrder;
+    qint16 m_bandRows = 1;
+    bool m_kartotekaFont = false;
+    QList<QuickField> m_quick;
+    std::function<QString()> m_contextConditions;
+    QString m_editorName;
+    std::function<KarEditorWindow*()> m_makeEditor;
+    QString m_deleteTable;
+    QString m_deleteKey;
+    std::function<QString()> m_deleteQuestion;
+    QString m_contextKind;
+
+    QString m_sortOrder = QStringLiteral("1");
+    KarConditions m_filterWhere;
+    KarConditions m_filterHaving;
+    QString m_filterDescription;
+    QString m_filterName;
+    QString m_quickDescription;
+    QString m_conditions;
+    QPointer<KarEditorWindow> m_editor;
+};
+
+} // namespace zz

@@ -1,0 +1,59 @@
+// The login never lets anyone in without a password and keeps no typed password after it
+// returns, so a password typed for one database is never tried on another.
+#include "app/login/base_login.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "app/login/dlg_user_lista.h"
+#include "app/login/login_users.h"
+#include "app/database/user_shell_hooks.h"
+#include "app/shell/error_show.h"
+
+namespace zz {
+
+namespace {
+
+QWidget* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("mdiMenu"))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+bool BaseLogin(dao::Database& db, QString& userCode, bool closeWindows)
+{
+    try {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            ensureAdministrator(db);
+        } catch (...) {
+            QGuiApplication::restoreOverrideCursor();
+            throw;
+        }
+        QGuiApplication::restoreOverrideCursor();
+
+        dlgUserLista list(mainWindow());
+        list.BazaListy(&db);
+        list.setIndoso(userCode);
+        list.exec();
+        if (list.Tag() != QLatin1String("Ok"))
+            return false;
+        if (closeWindows) {
+            const UserShellHooks& hooks = userShellHooks();
+            if (hooks.closeAllWindows && !hooks.closeAllWindows())
+                return false;
+        }
+        userCode = list.Indoso();
+        return true;
+    } catch (...) {
+        ErrorShow(QStringLiteral("BaseLogin"));
+        return false;
+    }
+}
+
+} // namespace zz

@@ -1,0 +1,108 @@
+// Restore from a backup copy: a good copy replaces the database and the old version is
+// kept in the working folder; a copy that does not open with the database's password, or
+// is damaged, changes nothing.
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "app/maintenance/base_from_archiw.h"
+#include "app/maintenance/maintenance_test_support.h"
+
+using namespace zz;
+using namespace zz::testing;
+
+namespace {
+
+class BaseFromArchiwTest : public MaintenanceTest {
+protected:
+    const QString title = QStringLiteral("Odtwórz z kopi: baza");
+    QString copyPath() const { return QDir(backups).filePath(QStringLiteral("Kopia baza.mdb")); }
+    QString questionStart() const
+    {
+        return QStringLiteral("Aktualna wersja bazy: ") + path + QStringLiteral(" zostanie zastąpiona kopią: ") + copyPath()
+               + QStringLiteral(" z dnia ");
+    }
+};
+
+TEST_F(BaseFromArchiwTest, AGoodCopyReplacesTheDatabaseWhichIsOpenedAgain)
+{
+    makeMaintenanceDatabase(copyPath(), 120, MaintenancePassword);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    windowsLoaded = true;
+    const QByteArray current = fileHash(path);
+
+    prompts.expectOpenFile(title, copyPath());
+    prompts.expectMessageStartingWith(QStringLiteral("Przed odtworzeniem bazy wymagane jest zamknięcie"), ui::vbYes);
+    prompts.expectMessageStartingWith(questionStart(), ui::vbYes, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
+    BaseFromArchiw(path);
+
+    EXPECT_TRUE(errors.reports().empty());
+    EXPECT_TRUE(BaseConnected());
+    EXPECT_EQ(reopened, 1);
+    BaseDisconnect();
+    EXPECT_EQ(maintenanceRowCount(path, MaintenancePassword), 120);
+    EXPECT_EQ(QFileInfo(path).permissions() & 0x7077,
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(fileHash(QDir(working).filePath(QStringLiteral("baza.mdb"))), current);
+    EXPECT_EQ(maintenanceRowCount(copyPath(), MaintenancePassword), 120); // the copy itself is untouched
+}
+
+TEST_F(BaseFromArchiwTest, CopiesThatCannotBeTrustedChangeNothing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString&)> make;
+    };
+    const Case cases[] = {
+        {"another password", [](const QString& p) { makeMaintenanceDatabase(p, 120, QStringLiteral("inne")); }},
+        {"not a database", [](const QString& p) { writeFile(p, QByteArray(8192, 'z')); }},
+        {"cut short", [this](const QString& p) {
+             QByteArray data = readFile(path);
+             writeFile(p, data.left(data.size() / 2));
+         }},
+    };
+    const QByteArray current = fileHash(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(copyPath());
+        c.make(copyPath());
+        prompts.expectOpenFile(title, copyPath());
+        prompts.expectMessageStartingWith(questionStart(), ui::vbYes);
+        prompts.expectMessageStartingWith(QStringLiteral("Błąd kopiowania pliku z archiwum: ") + copyPath()
+                                              + QStringLiteral(". Kopia nie otwiera się"),
+                                          ui::vbOK);
+        BaseFromArchiw(path);
+        verifyPromptScript();
+        EXPECT_TRUE(BaseConnected());
+        BaseDisconnect();
+        EXPECT_EQ(fileHash(path), current);
+        ASSERT_TRUE(BaseConnect(path, MaintenancePassword, false, false));
+    }
+    EXPECT_TRUE(errors.reports().empty());
+    EXPECT_EQ(QDir(root.filePath(QStringLiteral("baza"))).entryList({QStringLiteral(".*.zz-*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+TEST_F(BaseFromArchiwTest, TheDatabaseItselfIsRefused)
+{
+    prompts.expectOpenFile(title, path);
+    prompts.expectMessage(QStringLiteral("Baza archiwalna nie może być aktualną wersją bazy: ") + path, ui::vbOK,
+                          ui::vbInformation);
+    BaseFromArchiw(path);
+    EXPECT_TRUE(BaseConnected());
+    EXPECT_EQ(reopened, 0);
+}
+
+TEST_F(BaseFromArchiwTest, NoToTheQuestionLeavesTheDatabaseOpen)
+{
+    makeMaintenanceDatabase(copyPath(), 120, MaintenancePassword);
+    prompts.expectOpenFile(title, copyPath());
+    prompts.expectMessageStartingWith(questionStart(), ui::vbNo);
+    BaseFromArchiw(path);
+    EXPECT_TRUE(BaseConnected());
+    EXPECT_EQ(reopened, 0);
+    BaseDisconnect();
+    EXPECT_EQ(maintenanceRowCount(path, MaintenancePassword), 300);
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+// BaseToArchiw: the backup copy of a closed database file.
+#include "app/maintenance/base_to_archiw.h"
+
+#include <QDir>
+#include <QFile>
+#include <exception>
+
+#include "app/login/base_list.h"
+#include "app/login/base_list_hooks.h"
+#include "app/maintenance/maintenance_files.h"
+#include "app/maintenance/maintenance_schedule.h"
+#include "app/maintenance/maintenance_session.h"
+#include "app/maintenance/maintenance_start.h"
+#include "app/shell/program_settings.h"
+#include "app/shell/registry_routines.h"
+#include "platform/ui/prompt_service.h"
+#include "platform/vb/dates.h"
+#include "platform/ui/wait_cursor.h"
+
+namespace zz {
+
+namespace {
+
+const QString Label = QStringLiteral("BaseToArchiw");
+const QString FailureTitle = QStringLiteral("Błąd kopiowania bazy");
+
+} // namespace
+
+QString backupCopyName(const QString& name)
+{
+    return QStringLiteral("Kopia ") + name + QStringLiteral(".mdb");
+}
+
+QString backupTemporaryName(const QString& name)
+{
+    return QStringLiteral("Temp Kopia ") + name + QStringLiteral(".mdb");
+}
+
+QString dailyBackupName(const QString& name, const QDate& day)
+{
+    return QStringLiteral("Kopia ") + name + QStringLiteral(" z dnia ") + day.toString(QStringLiteral("dd-MM-yyyy"))
+           + QStringLiteral(".mdb");
+}
+
+void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
+{
+    const std::optional<MaintenanceRun> run = startMaintenanceRun(
+        path, QStringLiteral("Kopia"), force,
+        [](const QString& name, const QString& last) -> QString {
+            return QStringLiteral("Wykonana zostanie kopia bazy: ") + name
+                + QStringLiteral(". Ostatni raz kopia została wykonana: ") + last + QStringLiteral(". Wykonać kopię teraz?");
+        },
+        QStringLiteral("Archiwizacja bazy"));
+    if (!run)
+        return;
+    const QString& name = run->name;
+    const QString& key = run->key;
+
+    baseStatusMessage(QStringLiteral("Kopiowanie bazy ") + name + QStringLiteral("..."));
+    QString folder = RegReadString(key, QStringLiteral("Kopia folder"), QString());
+    if (folder.isEmpty())
+        folder = settings().FolderArchiwum;
+    if (folder.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Ustaw folder kopiowania. Menu Baza, polecenie Właściwości, zakładka Kopia bazy."),
+                   ui::vbExclamation, FailureTitle);
+        baseStatusMessage(QString());
+        return;
+    }
+    const QDir backups(folder);
+    const QString copy = backups.filePath(backupCopyName(name));
+    const QString previous = backups.filePath(backupTemporaryName(name));
+    const bool daily = RegReadString(key, QStringLiteral("Kopia dzienna"), QString()) == QLatin1String("1");
+
+    enum class Step { Copy, Daily, Done } reached = Step::Copy;
+    {
+        ui::WaitCursor wait;
+        try {
+            const auto lock = lockForMaintenance(path, Label);
+            // Fails when there is no previous copy or a leftover is in the way; either way
+            // the previous copy stays until the new one has taken its name.
+            QFile::rename(copy, previous);
+            copyFileChecked(path, copy, permissionsOf(path));
+            reached = Step::Daily;
+            if (daily)
+                copyFileChecked(path, backups.filePath(dailyBackupName(name, QDate::currentDate())),
+                                permissionsOf(path));
+            reached = Step::Done;
+        } catch (const std::exception&) {
+        }
+    }
+    if (reached == Step::Copy) {
+        ui::MsgBox(QStringLiteral("Kopiowanie bazy: ") + name
+                       + QStringLiteral(" nie powiodło się. Błąd kopiowania pliku. Sprawdź czy baza nie jest otwarta przez "
+                                        "innego użytkownika lub program. Sprawdź ilość wolnego miejsca na dysku."),
+                   ui::vbExclamation, FailureTitle);
+    } else if (reached == Step::Daily) {
+        ui::MsgBox(QStringLiteral("Kopiowanie pliku dziennego bazy: ") + name
+                       + QStringLiteral(" nie powiodło się. Błąd kopiowania pliku. Sprawdź ilość wolnego miejsca na dysku."),
+                   ui::vbExclamation, FailureTitle);
+    } else {
+        removeQuietly(previous);
+        RegSaveString(key, QStringLiteral("Kopia data"), scheduleDateText(vb::now()));
+        if (run->values.confirm == QLatin1String("1"))
+            ui::MsgBox(QStringLiteral("Kopia bazy: ") + name
+                           + QStringLiteral(" została wykonana poprawnie. Kopia znajduje się w katalogu: ") + folder,
+                       ui::vbInformation, QStringLiteral("Sukces"));
+    }
+    baseStatusMessage(QString());
+}
+
+} // namespace zz

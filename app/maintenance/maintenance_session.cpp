@@ -1,0 +1,84 @@
+// Shared steps of the maintenance commands.
+#include "app/maintenance/maintenance_session.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "app/database/base_connection.h"
+#include "app/database/current_user.h"
+#include "app/maintenance/maintenance_hooks.h"
+#include "app/database/user_shell_hooks.h"
+#include "app/shell/program_settings.h"
+#include "platform/ui/prompt_service.h"
+#include "platform/ui/working_files.h"
+
+namespace zz {
+
+int currentBaseEntryIndex(const QString& path)
+{
+    const QList<BaseListEntry>& list = BaseList();
+    if (maintenanceHooks().databasePicker)
+        if (const BasePicker* picker = maintenanceHooks().databasePicker()) {
+            const int index = picker->ListIndex();
+            return index >= 0 && index < list.size() ? index : -1;
+        }
+    for (int i = 0; i < list.size(); ++i)
+        if (list.at(i).BasePath == path)
+            return i;
+    return -1;
+}
+
+BaseListEntry currentBaseEntry(const QString& path)
+{
+    const int index = currentBaseEntryIndex(path);
+    return index >= 0 ? BaseList().at(index) : BaseListEntry{};
+}
+
+bool maintenanceAllowed(const QString& path)
+{
+    if (!UserLoaded() || !UserAdmin()) {
+        ui::MsgBox(QStringLiteral("Operacja dostępna jest tylko dla administratora."), ui::vbExclamation,
+                   QStringLiteral("Komunikat"));
+        return false;
+    }
+    if (currentBaseEntry(path).IsReplica) {
+        ui::MsgBox(QStringLiteral("Operacja nie jest dostępna dla repliki bazy."), ui::vbExclamation,
+                   QStringLiteral("Komunikat"));
+        return false;
+    }
+    return true;
+}
+
+bool closeOtherWindows(const QString& question)
+{
+    if (!maintenanceHooks().otherWindowsLoaded || !maintenanceHooks().otherWindowsLoaded())
+        return true;
+    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Komunikat"))
+        != ui::vbYes)
+        return false;
+    return !userShellHooks().closeAllWindows || userShellHooks().closeAllWindows();
+}
+
+bool reopenCurrentDatabase(const QString& path, const QString& failureText, int style)
+{
+    const BaseListEntry entry = currentBaseEntry(path);
+    if (BaseConnect(path, entry.BasePwd, entry.IsReadOnly, false)) {
+        if (maintenanceHooks().afterReopen)
+            maintenanceHooks().afterReopen();
+        return true;
+    }
+    ui::MsgBox(failureText, style, QStringLiteral("Błąd otwarcia bazy"));
+    return false;
+}
+
+QString maintenanceWorkingFolder()
+{
+    return ui::workingFolder(settings().FolderRoboczy);
+}
+
+std::unique_ptr<dao::LockFile> lockForMaintenance(const QString& path, const QString& source)
+{
+    return dao::LockFile::acquire(path, dao::LockFile::Mode::Exclusive, false, source);
+}
+
+} // namespace zz

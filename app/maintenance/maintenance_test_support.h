@@ -1,0 +1,151 @@
+// Test support for the maintenance routines: a password-protected database registered as
+// the current one (BaseList entry, picker, registry key), folders for working and backup
+// copies, and the hooks a main window would install. Included by the *_test.cpp files only.
+#pragma once
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/database/base_connection.h"
+#include "app/login/base_list.h"
+#include "app/login/base_list_entry.h"
+#include "app/login/base_picker_rows.h"
+#include "app/database/current_user.h"
+#include "app/maintenance/maintenance_hooks.h"
+#include "app/schema/schema.h"
+#include "app/database/user_shell_hooks.h"
+#include "app/shell/error_show.h"
+#include "app/shell/program_settings.h"
+#include "app/shell/registry_routines.h"
+#include "platform/dao/database.h"
+#include "platform/dao/db_engine.h"
+#include "platform/dao/workspace.h"
+#include "testing/scripted_prompts.h"
+
+namespace zz::testing {
+
+inline const QString MaintenancePassword = QStringLiteral("tajne");
+
+// Makes a database of table dbpar with `rows` rows at `path`, protected by `password`.
+inline void makeMaintenanceDatabase(const QString& path, int rows, const QString& password)
+{
+    dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("admin"));
+    dao::Database db = ws.CreateDatabase(path);
+    db.createTable(*schemaTable(QStringLiteral("dbpar")));
+    for (int i = 0; i < rows; ++i)
+        db.Execute(QStringLiteral("INSERT INTO dbpar (Indpar, Wartosc) VALUES (?, ?)"), dao::dbFailOnError,
+                   {vb::Variant(QStringLiteral("K%1").arg(i, 4, 10, QLatin1Char('0'))),
+                    vb::Variant(QString(200, QLatin1Char('x')))});
+    if (!password.isEmpty())
+        db.NewPassword(QString(), password);
+    db.Close();
+    ws.Close();
+}
+
+// Rows of dbpar in the file, opened with `password`; throws dao::DaoError when it does not
+// open.
+inline long maintenanceRowCount(const QString& path, const QString& password)
+{
+    dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("admin"));
+    long count = 0;
+    try {
+        dao::Database db = ws.OpenDatabase(path, false, true, password);
+        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT COUNT(*) AS n FROM dbpar"), dao::RecordsetType::Snapshot);
+        count = rs.value(QStringLiteral("n")).toLong();
+        rs.Close();
+        db.Close();
+    } catch (...) {
+        ws.Close();
+        throw;
+    }
+    ws.Close();
+    return count;
+}
+
+inline QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+inline void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+inline QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The current database "baza" at <temporary>/baza/baza.mdb with 300 rows, opened, with an
+// administrator logged in, and working and backup folders of its own.
+class MaintenanceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(root.isValid());
+        QDir(root.path()).mkpath(QStringLiteral("baza"));
+        QDir(root.path()).mkpath(QStringLiteral("robocze"));
+        QDir(root.path()).mkpath(QStringLiteral("kopie"));
+        path = root.filePath(QStringLiteral("baza/baza.mdb"));
+        working = root.filePath(QStringLiteral("robocze"));
+        backups = root.filePath(QStringLiteral("kopie"));
+        makeMaintenanceDatabase(path, 300, MaintenancePassword);
+        settings().FolderRoboczy = working;
+        settings().FolderArchiwum = backups;
+        setCurrentUser(BuiltInAdmin, QStringLiteral("Administrator"), true, RightsEdit);
+        BaseList().append(BaseListEntry{QStringLiteral("baza"), path, MaintenancePassword, false, BuiltInAdmin, false});
+        picker.AddEntry(path, QStringLiteral("baza"));
+        picker.setValue(path);
+        RegSaveString(key(), QStringLiteral("Folder"), path);
+        MaintenanceHooks hooks;
+        hooks.otherWindowsLoaded = [this] { return windowsLoaded; };
+        hooks.databasePicker = [this]() -> BasePicker* { return &picker; };
+        hooks.afterReopen = [this] { ++reopened; };
+        setMaintenanceHooks(hooks);
+        UserShellHooks shell;
+        shell.closeAllWindows = [this] {
+            ++closeAllCalls;
+            return windowsClose;
+        };
+        setUserShellHooks(shell);
+        ASSERT_TRUE(BaseConnect(path, MaintenancePassword, false, false));
+    }
+
+    void TearDown() override
+    {
+        resetBaseConnection();
+        dao::dbEngine().reset();
+        setMaintenanceHooks({});
+        setUserShellHooks({});
+        resetBaseList();
+        resetCurrentUser();
+        settings().FolderRoboczy.clear();
+        settings().FolderArchiwum.clear();
+        RegKeyDeleteTree(baseListKey(), QStringLiteral("baza"));
+        RegKeyDeleteTree(baseListKey(), QStringLiteral("nowa"));
+    }
+
+    QString key(const QString& name = QStringLiteral("baza")) const { return baseListKey() + QLatin1Char('\\') + name; }
+
+    QTemporaryDir root;
+    QString path, working, backups;
+    BasePickerRows picker;
+    RecordingErrorReporter errors;
+    ScopedErrorReporter errorScope{&errors};
+    ScriptedPrompts prompts;
+    bool windowsLoaded = false;
+    bool windowsClose = true;
+    int closeAllCalls = 0;
+    int reopened = 0;
+};
+
+} // namespace zz::testing

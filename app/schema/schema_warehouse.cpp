@@ -1,0 +1,60 @@
+// The tables of this program ("MG"): the warehouse registers, the warehouse documents with
+// their lines, the stock lots and the stocktaking sheets. Their indexes follow the stock
+// engine's hot paths: lots and lines of a product in a register by date, issue lines by the
+// lot they consumed, documents of a register by date and by accounting month.
+#include "app/schema/schema_tables.h"
+
+#include "app/schema/schema_fields.h"
+
+namespace zz::schema {
+
+std::vector<dao::TableDef> warehouseTables()
+{
+    std::vector<dao::TableDef> t;
+    t.push_back(table("swrmg",
+                      {autoNumber("Indrmg"), text("Nazwa", 20), text("Dokumenty"), text("Oznaczenie"),
+                       text("Metoda"), yesNo("NumAuto"), yesNo("NumEdycja"), yesNo("NumMiesieczna"),
+                       text("NumSzablon"), text("StartDok"), text("Wyrozniki")},
+                      {primaryKey({"Indrmg"})}));
+    t.push_back(table("mgdok",
+                      {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), date("Data"),
+                       longCol("Indkon"), text("Nazkon", 255), text("Adrkon", 255), integer("Rodzaj"),
+                       text("Podstawa", 50), currency("WartNetto"), text("Uwagi", 255),
+                       longCol("Indsdm"), byteCol("Miesiac"), integer("Rok"), text("Indoso", 2),
+                       yesNo("Wskzam")},
+                      {primaryKey({"Indrmg", "Inddok", "Numer"}), index("Data", {"Indrmg", "Data"}),
+                       index("Okres", {"Rok", "Miesiac"}), index("Indsdm", {"Indsdm"})}));
+    t.push_back(table("mgpoz",
+                      {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), integer("Pozycja"),
+                       integer("Rodzaj"), date("Data"), longCol("Indpro"), doubleCol("Ilosc"),
+                       currency("Cenazak"), currency("WartNetto"), text("Indwks", 3),
+                       text("Uwagi", 255), byteCol("Miesiac"), integer("Rok"), text("ZInddok", 2),
+                       text("ZNumer", 20), longCol("ZPozycja"), date("ZData")},
+                      {primaryKey({"Indrmg", "Inddok", "Numer", "Pozycja"}),
+                       index("Partia", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}),
+                       index("Produkt", {"Indrmg", "Indpro", "Data"}),
+                       index("Indpro", {"Indpro"})}));
+    t.push_back(table("mgkar",
+                      {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), integer("Pozycja"),
+                       date("Data"), longCol("Indpro"), doubleCol("Ilosc"), doubleCol("Iloscpocz"),
+                       currency("Cenazak"), currency("WartNetto"), text("Uwagi", 255)},
+                      {primaryKey({"Indrmg", "Inddok", "Numer", "Pozycja"}),
+                       index("Produkt", {"Indrmg", "Indpro", "Data"}),
+                       index("Indpro", {"Indpro"})}));
+    t.push_back(table("mgrea",
+                      {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), text("Nazwa", 30),
+                       date("Data"), date("Dataod"), date("Datado"), text("Sposob", 30),
+                       text("Komisja0", 30), text("Komisja1", 30), text("Komisja2", 30),
+                       text("Komisja3", 30), text("Uwagi", 255)},
+                      {primaryKey({"Indrmg", "Numer"})}));
+    t.push_back(table("mgrem",
+                      {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), integer("Pozycja"),
+                       date("Data"), longCol("Indpro"), text("Symbol", 24), text("Numkat", 30),
+                       text("Nazwa", 254), text("Indjed", 10), doubleCol("Ilosc"),
+                       currency("Cenazak"), currency("WartNetto"), text("Uwagi", 255)},
+                      {primaryKey({"Indrmg", "Numer", "Pozycja"}),
+                       index("Produkt", {"Indrmg", "Indpro"}), index("Indpro", {"Indpro"})}));
+    return t;
+}
+
+} // namespace zz::schema

@@ -1,0 +1,24 @@
+#include "program/help_file.h"
+
+#include <QCoreApplication>
+
+#include "app/shell/program_settings.h"
+
+namespace zz {
+namespace {
+QString g_helpFile;
+} // namespace
+
+void HelpFileSet()
+{
+    const QString folder = settings().FolderPomoc;
+    g_helpFile = folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Zedezaz.chm")
+                                  : folder + QStringLiteral("/Zedezaz.chm");
+}
+
+QString helpFile()
+{
+    return g_helpFile;
+}
+
+} // namespace zz

@@ -1,0 +1,30 @@
+// Entry point of Zedezaz: the process-wide services first (message-box title, error
+// window), then the start-up sequence (main window and databases), then the window events.
+#include <QApplication>
+
+#include "app/shell/error_window_reporter.h"
+#include "program/main_window_startup.h"
+#include "app/shell/program_info.h"
+#include "program/startup.h"
+#include "platform/ui/prompt_service.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(zz::productName());
+    QApplication::setApplicationVersion(zz::versionText());
+
+    ui::setDefaultTitle(zz::programTitle());
+    zz::installErrorWindow();
+
+    zz::StartupSteps steps;
+    zz::addMainWindowSteps(steps);
+    if (!zz::Main(steps))
+        return 0;
+
+    // The program lives as long as one of its windows is open.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            return QApplication::exec();
+    return 0;
+}

@@ -1,0 +1,494 @@
+// The main window's command table: every installed command reaches its target, the print
+// requests of the card files, the clipboard commands on a selection, the change of user
+// with a window that refuses to close, the update program's arguments, the sum toggle and
+// the layout save.
+#include "program/main_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableView>
+
+#include "app/login/base_list_test_support.h"
+#include "app/cardfile/kar_test_support.h"
+#include "program/combo_base_picker.h"
+#include "program/edit_commands.h"
+#include "program/help_commands.h"
+#include "program/help_file.h"
+#include "program/mdi_menu.h"
+#include "program/mdi_menu_items.h"
+#include "program/print_commands.h"
+#include "program/program_test_support.h"
+#include "program/suite_programs.h"
+#include "platform/mail/launcher.h"
+#include "testing/scripted_prompts.h"
+
+namespace zz {
+namespace {
+
+QStringList& calls()
+{
+    static QStringList log;
+    return log;
+}
+
+QString shown(const vb::Variant& v)
+{
+    return v.isMissing() ? QStringLiteral("-") : v.toString();
+}
+
+class RecordingPrinter : public ReportPrinter {
+public:
+    void ReportPrint(QWidget* owner, const QString& documentGroup, const QString& reportGroup, const QString& caption,
+                     const ReportParameters& parameters, bool hidden) override
+    {
+        QStringList p;
+        for (const vb::Variant& v : parameters)
+            p << shown(v);
+        calls() << QStringLiteral("print %1|%2|%3|%4|%5|%6")
+                       .arg(owner ? owner->objectName() : QStringLiteral("-"), documentGroup, reportGroup, caption,
+                            p.join(QLatin1Char(',')), hidden ? QStringLiteral("hidden") : QStringLiteral("shown"));
+    }
+};
+
+class RecordingLauncher : public mail::Launcher {
+public:
+    bool openUrl(const QUrl& url) override
+    {
+        calls() << QStringLiteral("open ") + url.toString();
+        return true;
+    }
+    bool startDetached(const QString& program, const QStringList& arguments) override
+    {
+        calls() << QStringLiteral("start ") + program + QLatin1Char('|') + arguments.join(QLatin1Char('|'));
+        return true;
+    }
+};
+
+// A window of another part as the commands see it: it records the members they call.
+class FakeWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit FakeWindow(const QString& name, bool refusesToClose = false) : m_refuses(refusesToClose)
+    {
+        setObjectName(name);
+        auto* sum = new QWidget(this);
+        sum->setObjectName(QStringLiteral("gridSuma"));
+        sum->hide();
+        registerWindow(this);
+    }
+public Q_SLOTS:
+    void KarSaveParam(const QString& opcja) { calls() << objectName() + QStringLiteral(".KarSaveParam ") + opcja; }
+    void KarSumuj(bool shown)
+    {
+        calls() << objectName() + (shown ? QStringLiteral(".KarSumuj True") : QStringLiteral(".KarSumuj False"));
+        findChild<QWidget*>(QStringLiteral("gridSuma"))->setVisible(shown);
+    }
+    void cmdNowy_Click() { calls() << objectName() + QStringLiteral(".cmdNowy_Click"); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_refuses)
+            event->ignore();
+    }
+
+private:
+    bool m_refuses;
+};
+
+MainCommandOpeners recordingOpeners()
+{
+    auto record = [](const char* what) {
+        return [what](QWidget* owner) { calls() << QString::fromLatin1(what) + QLatin1Char(' ') + owner->objectName(); };
+    };
+    return {record("wizard"), record("parameters"), record("month"), record("about"), record("users")};
+}
+
+class MainCommandsTest : public testing::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        calls().clear();
+        QApplication::clipboard()->clear();
+        previousPrinter = setReportPrinter(&printer);
+        window = new mdiMenu;
+        installMainCommands(*window, recordingOpeners());
+    }
+    void TearDown() override
+    {
+        delete window;
+        setReportPrinter(previousPrinter);
+        ShellTest::TearDown();
+    }
+    // An executable file `name` in the folder the suite's programs are looked for in.
+    QString suiteProgram(const QString& name)
+    {
+        settings().FolderPakiet = dir.filePath(QStringLiteral("pakiet"));
+        QDir().mkpath(settings().FolderPakiet);
+        const QString path = settings().FolderPakiet + QLatin1Char('/') + name;
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+    QWidget* addChild(QWidget* w)
+    {
+        QMdiSubWindow* sub = window->mdiArea()->addSubWindow(w);
+        sub->show();
+        window->mdiArea()->setActiveSubWindow(sub);
+        return w;
+    }
+
+    RecordingPrinter printer;
+    ReportPrinter* previousPrinter = nullptr;
+    RecordingLauncher launcher;
+    mail::ScopedLauncher launcherScope{&launcher};
+    testing::ScriptedPrompts prompts;
+    QPointer<mdiMenu> window;
+};
+
+TEST_F(MainCommandsTest, EachCommandReachesItsTarget)
+{
+    const QString daroduv = suiteProgram(QStringLiteral("daroduv"));
+    struct Case {
+        const char* command;
+        QString call;
+    };
+    std::vector<Case> cases = {
+        {"mnuNarzKreRejestr", QStringLiteral("wizard mdiMenu")},
+        {"mnuNarzZamMies", QStringLiteral("month mdiMenu")},
+        {"mnuPomocOprog", QStringLiteral("about mdiMenu")},
+        {"mnuBazaUzyt", QStringLiteral("users mdiMenu")},
+        {"mnuNarzDaroduv", QStringLiteral("start ") + daroduv + QLatin1Char('|')},
+        {"mnuPomocInternet", QStringLiteral("open https://www.brenvo.pl/")},
+        {"mnuRapStanDzien", QStringLiteral("print mdiMenu||MGSTA|Raport - Stan magazynu w dniu|-,-,-,-,-,-,-,-|shown")},
+        {"mnuRapSprzNar", QStringLiteral("print mdiMenu||MGNAR|Raport - Obroty miesięcznie|-,-,-,-,-,-,-,-|shown")},
+    };
+    for (const Case& c : cases) {
+        calls().clear();
+        EXPECT_TRUE(window->runCommand(QString::fromLatin1(c.command))) << c.command;
+        EXPECT_EQ(calls(), QStringList{c.call}) << c.command;
+    }
+    // Every report item opens the dialog on its own group; the register check's wizard and
+    // the public click reach the same target.
+    calls().clear();
+    for (const ReportCommand& r : reportCommands())
+        EXPECT_TRUE(window->runCommand(r.command)) << r.command.toStdString();
+    ASSERT_EQ(calls().size(), 13);
+    EXPECT_TRUE(calls()[4].contains(QStringLiteral("|RPDOK|Raport - Obroty wg dokumentów|")));
+    calls().clear();
+    window->mnuNarzKreRejestr_Click();
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("wizard mdiMenu")});
+
+    // The context menu's "&Nowy" reaches the active card file.
+    addChild(new FakeWindow(QStringLiteral("karX")));
+    calls().clear();
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuRSNowy")));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("karX.cmdNowy_Click")});
+}
+
+TEST_F(MainCommandsTest, RegisterParametersNeedARegisterAndPrintingNeedsThePrintDialog)
+{
+    openDatabase();
+    addRegister(2, QStringLiteral("Alfa"), QStringLiteral("PZ"), QString());
+    auto* tools = window->command(QStringLiteral("mnuParametry"))->menu();
+    Q_EMIT tools->aboutToShow();
+    EXPECT_FALSE(window->runCommand(QStringLiteral("mnuParRejestr"))) << "no register yet";
+    setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, QStringLiteral("E+W"));
+    UstawKontekstBazy();
+    ASSERT_GT(RejestrId(), 0);
+    Q_EMIT tools->aboutToShow();
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuParRejestr")));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("parameters mdiMenu")});
+
+    setReportPrinter(nullptr);
+    installMainCommands(*window, recordingOpeners());
+    for (const char* name : {"mnuBazaDrukuj", "mnuRSDrukuj", "mnuRapStanDzien", "mnuRapNota"})
+        EXPECT_FALSE(window->commandGate(QString::fromLatin1(name), mdiMenu::Gate::Available)) << name;
+    for (int i = 1; i <= int(toolButtonDefs().size()); ++i)
+        if (toolButtonDefs()[i - 1].toolTip == QLatin1String("Drukuj..."))
+            EXPECT_FALSE(window->commandGate(toolButtonName(i), mdiMenu::Gate::Available));
+    setReportPrinter(&printer);
+    installMainCommands(*window, recordingOpeners());
+    EXPECT_TRUE(window->commandGate(QStringLiteral("mnuRapStanDzien"), mdiMenu::Gate::Available));
+}
+
+// A card file over the test table whose columns carry the names the print command reads.
+class PrintCard : public KarCardFile {
+public:
+    explicit PrintCard(const QString& caption)
+        : KarCardFile(QStringLiteral("karPRN"), caption, QStringLiteral("Druk"))
+    {
+        setBaseQuery(QStringLiteral("SELECT tkon.symbol AS Indkon, tkon.symbol AS Inddok, tkon.nazwa AS Numer, "
+                                    "tkon.notatka AS Indsdm, tkon.kwota AS WartNetto FROM tkon WHERE 1 = 1 "));
+        setColumns({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+                    QStringLiteral("E")});
+        setKeyField(QStringLiteral("Indkon"));
+        auto* sheet = new QComboBox(this);
+        sheet->setObjectName(QStringLiteral("cmbArkusz"));
+        sheet->addItem(QStringLiteral("Arkusz 7"));
+    }
+};
+
+TEST_F(MainCommandsTest, PrintRequestFollowsTheCardFileCaption)
+{
+    openDatabase();
+    exec(QStringLiteral("CREATE TABLE tkon (indkon INTEGER PRIMARY KEY AUTOINCREMENT, symbol TEXT, nazwa TEXT, "
+                        "kwota REAL, notatka TEXT)"));
+    exec(QStringLiteral("INSERT INTO tkon (symbol, nazwa, kwota, notatka) VALUES ('K01', 'PZ/1', 12.5, 'S1')"));
+    addRegister(4, QStringLiteral("Alfa"), QStringLiteral("PZ"), QString());
+    setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, QStringLiteral("E+W"));
+    UstawKontekstBazy();
+    ASSERT_EQ(RejestrId(), 4);
+
+    struct Case {
+        QString caption;
+        QString request; // documentGroup|reportGroup|caption|parameters; empty: nothing printed
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("Kontrahenci"), QStringLiteral("WIKON|SWKON|Wydruk - Kontrahenci|K01,-,-,-,-,-,-,-")},
+        {QStringLiteral("Produkty"), QStringLiteral("WIPRO|SWPRO|Wydruk - Produkty|K01,-,-,-,-,-,-,-")},
+        {QStringLiteral("Kartoteka magazynowa"), QStringLiteral("|MGKAR|Wydruk - Kartoteka magazynowa|-,-,-,-,-,-,-,-")},
+        {QStringLiteral("Arkusze spisowe"), QStringLiteral("|MGASP|Wydruk - Arkusz spisowy|Arkusz 7,-,-,-,-,-,-,-")},
+        {QStringLiteral("Dokumenty magazynowe"),
+         QStringLiteral("DOKMG|MGDOK|Wydruk - Kartoteka dokumentów magazynowych|4,K01,PZ/1,S1,12,5,-,-,-")},
+        {QStringLiteral("Pozycje dokumentów magazynowych"),
+         QStringLiteral("|MGPOZ|Drukuj - Pozycje dokumentów magazynowych|-,-,-,-,-,-,-,-")},
+        {QStringLiteral("Symbole klasyfikacji statystycznych"),
+         QStringLiteral("|SWKLA|Drukuj - Symbole klasyfikacji statystycznych|-,-,-,-,-,-,-,-")},
+        {QStringLiteral("kontrahenci"), QString()},
+        {QStringLiteral("Dokumenty"), QString()},
+    };
+    for (const Case& c : cases) {
+        PrintCard card(c.caption);
+        card.KarLoad();
+        card.grid()->setCurrentRow(0);
+        const std::optional<PrintRequest> r = cardFilePrintRequest(&card);
+        QString got;
+        if (r) {
+            QStringList p;
+            for (const vb::Variant& v : r->parameters)
+                p << shown(v);
+            got = QStringList{r->documentGroup, r->reportGroup, r->caption, p.join(QLatin1Char(','))}.join(
+                QLatin1Char('|'));
+        }
+        EXPECT_EQ(got.toStdString(), c.request.toStdString()) << c.caption.toStdString();
+    }
+    EXPECT_FALSE(cardFilePrintRequest(nullptr));
+
+    // An empty list leaves the row's parameters out.
+    exec(QStringLiteral("DELETE FROM tkon"));
+    PrintCard empty(QStringLiteral("Kontrahenci"));
+    empty.KarLoad();
+    EXPECT_TRUE(cardFilePrintRequest(&empty)->parameters[0].isMissing());
+
+    // The command prints the main window's active child, owned by the main window, and
+    // does nothing without one.
+    window->setCommandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::CardFile, true);
+    window->setCommandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::Rights, true);
+    calls().clear();
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuBazaDrukuj")));
+    EXPECT_TRUE(calls().isEmpty());
+    addChild(new PrintCard(QStringLiteral("Kartoteka magazynowa")));
+    window->setCommandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::CardFile, true);
+    window->runCommand(QStringLiteral("mnuBazaDrukuj"));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral(
+                           "print mdiMenu||MGKAR|Wydruk - Kartoteka magazynowa|-,-,-,-,-,-,-,-|shown")});
+}
+
+TEST_F(MainCommandsTest, CutCopyAndPasteWorkOnTheSelectionAndTheCaret)
+{
+    QLineEdit edit;
+    struct Case {
+        const char* name;
+        void (*command)(QWidget*);
+        QString text;
+        int selStart, selLength; // selLength 0: only the caret at selStart
+        QString clipboardBefore;
+        QString textAfter, clipboardAfter;
+        bool readOnly = false;
+    };
+    const std::vector<Case> cases = {
+        {"cut part", editCut, QStringLiteral("abcdef"), 1, 3, QStringLiteral("old"), QStringLiteral("aef"),
+         QStringLiteral("bcd")},
+        {"copy part", editCopy, QStringLiteral("abcdef"), 2, 2, QStringLiteral("old"), QStringLiteral("abcdef"),
+         QStringLiteral("cd")},
+        {"paste over selection", editPaste, QStringLiteral("abcdef"), 1, 2, QStringLiteral("XY"),
+         QStringLiteral("aXYdef"), QStringLiteral("XY")},
+        {"paste at caret", editPaste, QStringLiteral("abcdef"), 3, 0, QStringLiteral("XY"), QStringLiteral("abcXYdef"),
+         QStringLiteral("XY")},
+        {"cut without selection", editCut, QStringLiteral("abc"), 1, 0, QStringLiteral("old"), QStringLiteral("abc"),
+         QStringLiteral("old")},
+        {"cut read-only", editCut, QStringLiteral("abc"), 0, 2, QStringLiteral("old"), QStringLiteral("abc"),
+         QStringLiteral("old"), true},
+        {"paste read-only", editPaste, QStringLiteral("abc"), 0, 2, QStringLiteral("XY"), QStringLiteral("abc"),
+         QStringLiteral("XY"), true},
+    };
+    for (const Case& c : cases) {
+        edit.setReadOnly(c.readOnly);
+        edit.setText(c.text);
+        if (c.selLength > 0)
+            edit.setSelection(c.selStart, c.selLength);
+        else
+            edit.setCursorPosition(c.selStart);
+        QApplication::clipboard()->setText(c.clipboardBefore);
+        c.command(&edit);
+        EXPECT_EQ(edit.text(), c.textAfter) << c.name;
+        EXPECT_EQ(QApplication::clipboard()->text(), c.clipboardAfter) << c.name;
+    }
+
+    // The menu's states: a grid has no selection; paste follows the clipboard.
+    QTableView grid;
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    EditCommandStates s = editCommandStates(&grid);
+    EXPECT_FALSE(s.cut || s.copy);
+    EXPECT_TRUE(s.paste);
+    edit.setReadOnly(false);
+    edit.setText(QStringLiteral("abc"));
+    edit.setSelection(0, 1);
+    QApplication::clipboard()->clear();
+    s = editCommandStates(&edit);
+    EXPECT_TRUE(s.cut && s.copy);
+    EXPECT_FALSE(s.paste);
+    edit.setReadOnly(true);
+    EXPECT_FALSE(editCommandStates(&edit).cut);
+    EXPECT_FALSE(editCommandStates(nullptr).copy);
+}
+
+TEST_F(MainCommandsTest, ChangeOfUserKeepsTheUserWhenAWindowRefusesToClose)
+{
+    const QString path = openDatabase();
+    addAdministrator();
+    exec(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'AD'"), {hashUserPassword(testing::AdminPassword)});
+    BaseList().push_back(BaseListEntry{QStringLiteral("test"), path});
+    window->basePicker().AddEntry(path, QStringLiteral("test"));
+    window->basePicker().setValue(path);
+    setCurrentUser(QStringLiteral("XX"), QStringLiteral("Ktoś"), true, QStringLiteral("E+W"));
+    auto* editor = new FakeWindow(QStringLiteral("dokMGDOK"), true);
+    {
+        testing::ModalDriver modal;
+        modal.login();
+        window->runCommand(QStringLiteral("mnuNarzZmienUzyt"));
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(UserId(), QStringLiteral("XX"));
+    EXPECT_TRUE(BaseList()[0].LastUser.isEmpty());
+    EXPECT_EQ(findLoadedWindow(QStringLiteral("dokMGDOK")), editor);
+
+    discardWindow(editor);
+    testing::ModalDriver modal;
+    modal.login();
+    window->runCommand(QStringLiteral("mnuNarzZmienUzyt"));
+    EXPECT_TRUE(modal.done());
+    EXPECT_EQ(UserId(), QStringLiteral("AD"));
+    EXPECT_EQ(BaseList()[0].LastUser, QStringLiteral("AD"));
+}
+
+TEST_F(MainCommandsTest, UpdateProgramGetsTheCaptionOnlyWhenNewerThanItsDate)
+{
+    const QDateTime midnight(QDate(2005, 9, 25), QTime(0, 0));
+    const QString caption = QStringLiteral("Zedezaz");
+    EXPECT_EQ(updateArguments(midnight, caption), QStringList());
+    EXPECT_EQ(updateArguments(midnight.addSecs(-1), caption), QStringList());
+    EXPECT_EQ(updateArguments(midnight.addSecs(1), caption), QStringList{caption});
+    EXPECT_EQ(updateArguments(QDateTime(QDate(2005, 9, 25), QTime(23, 59)), caption), QStringList{caption});
+
+    // Not found: the message, nothing started.
+    settings().FolderPakiet = dir.filePath(QStringLiteral("brak"));
+    prompts.expectMessage(QStringLiteral("Nie można zlokalizować pliku: update, plik ten powinien znajdować się w "
+                                         "katalogu programów pakietu BRV: ")
+                              + settings().FolderPakiet,
+                          ui::vbOK, ui::vbInformation);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuNarzWersja")));
+    EXPECT_TRUE(calls().isEmpty());
+
+    const QString path = suiteProgram(QStringLiteral("update"));
+    for (const auto& [modified, expected] :
+         {std::pair{midnight, QStringLiteral("|")}, std::pair{midnight.addSecs(60), QStringLiteral("|Zedezaz")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        f.close();
+        calls().clear();
+        window->runCommand(QStringLiteral("mnuNarzWersja"));
+        EXPECT_EQ(calls().join(QLatin1Char('\n')).toStdString(), QString(QStringLiteral("start ") + path + expected).toStdString());
+    }
+}
+
+TEST_F(MainCommandsTest, SumToggleFollowsTheContextMenuMark)
+{
+    addChild(new FakeWindow(QStringLiteral("karSUM")));
+    window->setCommandGate(QStringLiteral("mnuRSSumuj"), mdiMenu::Gate::CardFile, true);
+    window->setCommandGate(QStringLiteral("mnuKarSumuj"), mdiMenu::Gate::CardFile, true);
+    window->command(QStringLiteral("mnuRSSumuj"))->trigger(); // the menu's own click
+    window->runCommand(QStringLiteral("mnuKarSumuj"));
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("karSUM.KarSumuj True"), QStringLiteral("karSUM.KarSumuj False")}));
+    EXPECT_FALSE(window->command(QStringLiteral("mnuRSSumuj"))->isChecked());
+}
+
+TEST_F(MainCommandsTest, LayoutSaveTargetsAVisiblePickerBeforeTheActiveWindow)
+{
+    const QString question = QStringLiteral(
+        "Ustawienia wyglądu okna, takie jak: szerokość pól wyboru, porządek sortowania oraz szerokość kolumn tablicy "
+        "zostaną zapisane.\n[Tak] - zapisanie ustawień użytkownika\n[Nie] - przywrócenie ustawień standardowych\n"
+        "[Anuluj] - rezygnacja z zapisu ustawień");
+    const int style = ui::vbYesNoCancel | ui::vbQuestion;
+    auto* hiddenPicker = new FakeWindow(QStringLiteral("dajUKRYTY"));
+    auto* picker = new FakeWindow(QStringLiteral("dajTOWAR"));
+    picker->show();
+    prompts.expectMessage(question, ui::vbCancel, style).expectMessage(question, ui::vbYes, style);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuRSZapisz")));
+    EXPECT_TRUE(calls().isEmpty());
+    window->runCommand(QStringLiteral("mnuRSZapisz"));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("dajTOWAR.KarSaveParam 1")});
+    (void)hiddenPicker;
+}
+
+
+TEST_F(MainCommandsTest, HelpFilesThatAreMissingAreReportedAndNotOpened)
+{
+    settings().FolderPomoc = dir.filePath(QStringLiteral("pomoc"));
+    zz::HelpFileSet(); // as the start-up does; an earlier test may have set it elsewhere
+    for (const char* command : {"mnuPomocPodrecznik", "mnuPomocSpis", "mnuPomocIndeks"}) {
+        prompts.expectMessageStartingWith(QStringLiteral("Sprawdź czy plik: ") + settings().FolderPomoc
+                                              + QLatin1Char('/'),
+                                          ui::vbOK);
+        EXPECT_TRUE(window->runCommand(QString::fromLatin1(command))) << command;
+    }
+    EXPECT_TRUE(calls().isEmpty());
+}
+
+TEST_F(MainCommandsTest, TilingAcrossStacksTheWindowsAndDownPutsThemSideBySide)
+{
+    window->resize(800, 600);
+    window->show();
+    QWidget* a = addChild(new QWidget);
+    QWidget* b = addChild(new QWidget);
+    window->runCommand(QStringLiteral("mnuOknoPoziomo"));
+    const QRect ra = a->parentWidget()->geometry();
+    const QRect rb = b->parentWidget()->geometry();
+    EXPECT_EQ(ra.width(), window->mdiArea()->viewport()->width());
+    EXPECT_EQ(ra.left(), rb.left());
+    EXPECT_EQ(ra.bottom() + 1, rb.top());
+    window->runCommand(QStringLiteral("mnuOknoPionowo"));
+    const QRect da = a->parentWidget()->geometry();
+    const QRect db = b->parentWidget()->geometry();
+    EXPECT_EQ(da.height(), window->mdiArea()->viewport()->height());
+    EXPECT_EQ(da.top(), db.top());
+    EXPECT_EQ(da.right() + 1, db.left());
+}
+
+} // namespace
+} // namespace zz
+
+#include "main_commands_test.moc"

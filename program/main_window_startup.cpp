@@ -1,0 +1,80 @@
+#include "program/main_window_startup.h"
+
+#include <QCoreApplication>
+
+#include "app/database/base_connection.h"
+#include "program/base_list_startup.h"
+#include "app/login/base_picker_rows.h"
+#include "program/auto_refresh.h"
+#include "program/combo_base_picker.h"
+#include "program/mdi_menu.h"
+#include "app/shell/program_settings.h"
+#include "stock/working_context.h"
+
+namespace zz {
+
+namespace {
+
+// The database picker as the start-up's database steps see it: the main window's cmbBaza
+// once the window is loaded (it is built by a later step than the one that hands out the
+// picker), plain rows before.
+class MainWindowPicker : public BasePicker {
+public:
+    bool Exists(const QString& value) const override { return picker().Exists(value); }
+    void AddEntry(const QString& value, const QString& text) override { picker().AddEntry(value, text); }
+    QString Value() const override { return picker().Value(); }
+    QString Text() const override { return picker().Text(); }
+    void setValue(const QString& value) override { picker().setValue(value); }
+    void setText(const QString& text) override { picker().setText(text); }
+    int ListIndex() const override { return picker().ListIndex(); }
+    int ListCount() const override { return picker().ListCount(); }
+    QString ItemValue(int index) const override { return picker().ItemValue(index); }
+    QString ItemText(int index) const override { return picker().ItemText(index); }
+    void Clear() override { picker().Clear(); }
+    void setBlockClick(bool block) override { picker().setBlockClick(block); }
+
+private:
+    BasePicker& picker() const
+    {
+        if (mdiMenu* w = mdiMenu::instance())
+            return w->basePicker();
+        return m_rows;
+    }
+    mutable BasePickerRows m_rows;
+};
+
+template <class Action>
+void onMainWindow(const Action& action)
+{
+    if (mdiMenu* w = mdiMenu::instance())
+        action(*w);
+}
+
+} // namespace
+
+void addMainWindowSteps(StartupSteps& steps)
+{
+    static MainWindowPicker picker;
+    steps.loadMainWindow = [] {
+        auto* window = new mdiMenu;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    };
+    addDatabaseSteps(steps, picker);
+    // The working context is built between opening the database and loading its user.
+    steps.withDatabase.insert(1, [] { UstawKontekstBazy(); });
+    steps.withDatabase.append([] {
+        onMainWindow([](mdiMenu& w) {
+            w.MenuPrintEnable(false);
+            // The database may still have failed to open after its test passed.
+            if (!BaseConnected())
+                w.MenuBaseEnable(false);
+        });
+    });
+    steps.withDatabase.append([] { onMainWindow([](mdiMenu& w) { w.StartOkno(); }); });
+    steps.withDatabase.append([] { AutoRefreshSet(autoRefreshMinutes(settings().AutoRefresh)); });
+    steps.withoutDatabase.append([] { onMainWindow([](mdiMenu& w) { w.MenuBaseEnable(false); }); });
+    steps.withoutDatabase.append([] { onMainWindow([](mdiMenu& w) { w.MenuPrintEnable(false); }); });
+}
+
+} // namespace zz

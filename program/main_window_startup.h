@@ -1,0 +1,13 @@
+// The main window's part of the start-up: loading mdiMenu, reading and testing the
+// registered databases into its database picker, then with a usable database the working
+// context, the user, the print commands, the start window and the automatic refresh; without
+// one the database commands switched off.
+#pragma once
+#include "program/startup.h"
+
+namespace zz {
+
+// Fills `steps` with the main window's and the database's steps, in the start-up's order.
+void addMainWindowSteps(StartupSteps& steps);
+
+} // namespace zz

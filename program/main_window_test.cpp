@@ -1,0 +1,519 @@
+#include "program/mdi_menu.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/login/base_list_test_support.h"
+#include "app/database/register_access.h"
+#include "program/auto_refresh.h"
+#include "app/shell/band_bar.h"
+#include "program/combo_base_picker.h"
+#include "app/shell/form_routines.h"
+#include "app/shell/layout_persistence.h"
+#include "program/main_window_startup.h"
+#include "program/mdi_menu_items.h"
+#include "program/program_test_support.h"
+#include "program/startup.h"
+#include "controls/zan_combo.h"
+#include "platform/ui/twips.h"
+
+namespace zz {
+namespace {
+
+QStringList& calls()
+{
+    static QStringList log;
+    return log;
+}
+
+// A card file or picker of another subsystem as the main window and the timer see it.
+class FakeCard : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FakeCard(const QString& name, bool failing = false, bool refusesToClose = false)
+        : m_failing(failing), m_refuses(refusesToClose)
+    {
+        setObjectName(name);
+        setProperty("Tag", QStringLiteral("kartoteka"));
+    }
+    // Registered as loaded, the way the window maker registers it.
+    static FakeCard* loaded(const QString& name, bool failing = false, bool refuses = false)
+    {
+        auto* w = new FakeCard(name, failing, refuses);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        registerWindow(w);
+        return w;
+    }
+
+public Q_SLOTS:
+    void KarRefresh(bool useFilter)
+    {
+        calls() << objectName() + (useFilter ? QStringLiteral(".KarRefresh(True)") : QStringLiteral(".KarRefresh(False)"));
+        if (m_failing)
+            throw std::runtime_error("refresh failed");
+    }
+    void GridRefresh() { calls() << objectName() + QStringLiteral(".GridRefresh"); }
+    void cmdNowy_Click() { calls() << objectName() + QStringLiteral(".cmdNowy_Click"); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_refuses)
+            event->ignore();
+    }
+
+private:
+    bool m_failing;
+    bool m_refuses;
+};
+
+// The main window's own state around each test.
+class MainWindowTest : public testing::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        calls().clear();
+    }
+    void TearDown() override
+    {
+        delete window;
+        ShellTest::TearDown();
+    }
+    mdiMenu* makeWindow()
+    {
+        window = new mdiMenu;
+        return window;
+    }
+    bool enabled(const QString& name) const { return window->command(name)->isEnabled(); }
+
+    QPointer<mdiMenu> window;
+};
+
+TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndStartStates)
+{
+    makeWindow();
+    for (const MenuItemDef& def : menuItemDefs()) {
+        if (def.name.isEmpty())
+            continue;
+        QAction* action = window->command(def.name);
+        ASSERT_NE(action, nullptr) << def.name.toStdString();
+        if (def.caption != QLatin1String("-")) {
+            EXPECT_EQ(action->text(), def.caption) << def.name.toStdString();
+            EXPECT_EQ(action->shortcut(), QKeySequence(def.shortcut)) << def.name.toStdString();
+        }
+        EXPECT_EQ(action->isVisible(), !def.hidden) << def.name.toStdString();
+        if (def.startsOff)
+            EXPECT_FALSE(action->isEnabled()) << def.name.toStdString();
+    }
+    EXPECT_EQ(window->command(QStringLiteral("mnuKarSumuj"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(window->command(QStringLiteral("mnuBaza"))->text(), QStringLiteral("&Baza"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Zedezaz"));
+    EXPECT_EQ(window->property("Tag").toString(), QStringLiteral("mdi"));
+    EXPECT_FALSE(window->statusPanel(3)->text().isEmpty());
+    EXPECT_EQ(window->statusPanel(4)->text(), QStringLiteral("FILTR"));
+    ASSERT_EQ(window->toolMenu()->actions().size(), 14);
+    EXPECT_EQ(window->command(toolButtonName(14))->toolTip(), QStringLiteral("Filtr..."));
+    EXPECT_TRUE(window->command(toolButtonName(2))->isSeparator());
+}
+
+// Without a database only "Otwórz...", the list of databases, the printer and margins and
+// "Zakończ" stay in "&Baza", besides the menus "&Edycja", "&Okno" and "&Pomoc"; rights and
+// card-file states are not overridden when the database commands come back.
+TEST_F(MainWindowTest, DatabaseCommandsFollowTheDatabaseWithoutOverridingRights)
+{
+    registerWindowMaker(QStringLiteral("kreRejmg"), [] { return new QWidget; });
+    registerWindowMaker(QStringLiteral("karMGDOK"), [] { return new FakeCard(QStringLiteral("karMGDOK")); });
+    makeWindow();
+    window->MenuBaseEnable(false);
+    for (const QString& name : databaseCommandNames())
+        EXPECT_FALSE(enabled(name)) << name.toStdString();
+    for (int i = 1; i <= 14; ++i)
+        if (!window->command(toolButtonName(i))->isSeparator())
+            EXPECT_FALSE(enabled(toolButtonName(i))) << i;
+    EXPECT_FALSE(window->cmbBaza()->isEnabled() && window->cmbBaza()->ControlEnabled());
+    EXPECT_FALSE(window->cmbOkres()->ControlEnabled());
+    for (const char* kept : {"mnuBazaOtworz", "mnuZakoncz", "mnuBaza", "mnuEdycja", "mnuOkno", "mnuPomoc"})
+        EXPECT_TRUE(enabled(QString::fromLatin1(kept))) << kept;
+    for (const char* kept : {"mnuBazaLista", "mnuBazaUstawDruk", "mnuBazaUstawMarg", "mnuBazaUstaw"})
+        EXPECT_TRUE(window->commandGate(QString::fromLatin1(kept), mdiMenu::Gate::Database)) << kept;
+
+    // A "D" level locks the register wizard; the database coming back does not unlock it.
+    UserCommandStates states;
+    states.commands = levelLockedStates(RightsEditDocuments);
+    userShellHooks().applyCommandStates(states);
+    window->MenuBaseEnable(true);
+    EXPECT_FALSE(enabled(QStringLiteral("mnuNarzKreRejestr")));
+    EXPECT_FALSE(enabled(toolButtonName(1)));
+    EXPECT_TRUE(enabled(QStringLiteral("mnuKarDokum")));
+    EXPECT_FALSE(enabled(QStringLiteral("mnuKarZnajdz"))); // starts off: a card file is not active
+    EXPECT_FALSE(enabled(QStringLiteral("mnuKarPozycje"))); // its window belongs to no one yet
+    states.commands = levelLockedStates(RightsEdit);
+    userShellHooks().applyCommandStates(states);
+    EXPECT_TRUE(enabled(QStringLiteral("mnuNarzKreRejestr")));
+    EXPECT_TRUE(enabled(toolButtonName(1)));
+}
+
+TEST_F(MainWindowTest, ToolbarDispatchesByToolTipAndStatusPanelsByDoubleClick)
+{
+    registerWindowMaker(QStringLiteral("karMGDOK"), [] { return new FakeCard(QStringLiteral("karMGDOK")); });
+    makeWindow();
+    int filters = 0;
+    window->setCommandHandler(QStringLiteral("mnuKarFiltr"), [&] { ++filters; });
+    window->toolbarClick(QStringLiteral("Filtr..."));
+    EXPECT_EQ(filters, 0); // off while no card file is active
+    window->setCommandGate(QStringLiteral("mnuKarFiltr"), mdiMenu::Gate::CardFile, true);
+    window->toolbarClick(QStringLiteral("Filtr..."));
+    window->statusPanelDoubleClick(4);
+    window->statusPanelDoubleClick(3);
+    window->toolbarClick(QString()); // a separator
+    window->toolbarClick(QStringLiteral("filtr..."));
+    EXPECT_EQ(filters, 2);
+
+    // "Nowy dokument" loads the document card file first, then asks it for a new document.
+    window->toolbarClick(QStringLiteral("Nowy dokument"));
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("karMGDOK.cmdNowy_Click")});
+    ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(window->mdiArea()->subWindowList().front()->isMaximized());
+    window->toolbarClick(QStringLiteral("Dokumenty magazynowe"));
+    EXPECT_EQ(window->mdiArea()->subWindowList().size(), 1); // brought forward, not loaded twice
+}
+
+TEST_F(MainWindowTest, ShutDownWritesRememberedValuesOnlyWhenAsked)
+{
+    const QString path = openDatabase();
+    addRegister(2, QStringLiteral("Alfa"), QStringLiteral("PZ"), QString());
+    addPeriod(3, 2024);
+    for (const char* save : {"0", "1"}) {
+        RegPakietKeyCreate();
+        RegProgSave(QStringLiteral("Zapisz przy wyjsciu"), QString::fromLatin1(save));
+        RegProgSave(QStringLiteral("Rejestr"), QStringLiteral("7"));
+        RegProgSave(QStringLiteral("Baza"), QStringLiteral("dawna"));
+        RegKeyDeleteTree(ProgKey(), QStringLiteral("Bar Zedezaz"));
+        makeWindow();
+        window->basePicker().AddEntry(path, QStringLiteral("firma"));
+        window->basePicker().setValue(path);
+        UstawKontekstBazy();
+        window->cmbOkres()->setText(QStringLiteral("03.2024"));
+        ASSERT_EQ(AktMiesiac(), 3);
+
+        // A child that refuses to close keeps everything open and saves nothing.
+        QPointer<FakeCard> editor = FakeCard::loaded(QStringLiteral("dokSWKON"), false, true);
+        EXPECT_FALSE(window->close());
+        EXPECT_FALSE(RegKeyExists(bandKey(QStringLiteral("Zedezaz"))));
+        EXPECT_EQ(RegProgRead(QStringLiteral("Rejestr"), QString()), QStringLiteral("7"));
+        delete editor;
+
+        EXPECT_TRUE(window->close());
+        const bool saved = QLatin1String(save) == QLatin1String("1");
+        EXPECT_EQ(RegProgRead(QStringLiteral("Rejestr"), QString()), saved ? QStringLiteral("2") : QStringLiteral("7"));
+        EXPECT_EQ(RegProgRead(QStringLiteral("Baza"), QString()), saved ? QStringLiteral("firma") : QStringLiteral("dawna"));
+        EXPECT_EQ(RegProgRead(QStringLiteral("Miesiac"), QString()), saved ? QStringLiteral("3") : QString());
+        EXPECT_EQ(RegProgRead(QStringLiteral("Rok"), QString()), saved ? QStringLiteral("2024") : QString());
+        EXPECT_TRUE(RegKeyExists(bandKey(QStringLiteral("Zedezaz")))) << save; // the band layout always
+        delete window;
+    }
+}
+
+TEST_F(MainWindowTest, AutoRefreshRefreshesCardFilesEveryNPlusOneTicks)
+{
+    QWidget main;
+    QPointer<QWidget> active;
+    AutoRefresh timer(&main, [&] { return active.data(); });
+    settings().AutoRefresh = QStringLiteral("1");
+    auto* dok = FakeCard::loaded(QStringLiteral("karMGDOK"));
+    FakeCard::loaded(QStringLiteral("dajSWPRO"));
+    FakeCard::loaded(QStringLiteral("karSWKON"));
+    auto* editor = FakeCard::loaded(QStringLiteral("dokMGDOK"));
+    active = dok;
+
+    timer.AutoRefreshSet(autoRefreshMinutes(settings().AutoRefresh));
+    EXPECT_TRUE(timer.timer()->isActive());
+    EXPECT_EQ(timer.timer()->interval(), 60000);
+    const QStringList refresh = {QStringLiteral("karMGDOK.KarRefresh(True)"), QStringLiteral("karSWKON.KarRefresh(True)")};
+    timer.AutoRefreshTick();
+    EXPECT_TRUE(calls().isEmpty());
+    timer.AutoRefreshTick(); // tick N + 1
+    EXPECT_EQ(calls(), refresh);
+    calls().clear();
+
+    timer.AutoRefreshTick();
+    active = editor; // another kind of window at the due tick: the count starts again
+    timer.AutoRefreshTick();
+    EXPECT_TRUE(calls().isEmpty());
+    active = dok;
+    timer.AutoRefreshTick();
+    EXPECT_TRUE(calls().isEmpty());
+    timer.AutoRefreshTick();
+    EXPECT_EQ(calls(), refresh);
+    calls().clear();
+
+    // A failing list stops the timer; the lists after it are not refreshed.
+    FakeCard::loaded(QStringLiteral("karMGREM"), true);
+    FakeCard::loaded(QStringLiteral("karMGKAR"));
+    timer.AutoRefreshTick();
+    timer.AutoRefreshTick();
+    EXPECT_EQ(calls().last(), QStringLiteral("karMGREM.KarRefresh(True)"));
+    EXPECT_FALSE(calls().contains(QStringLiteral("karMGKAR.KarRefresh(True)")));
+    EXPECT_FALSE(timer.timer()->isActive());
+
+    calls().clear();
+    GridRefreshAll(); // the pickers too
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("karMGDOK.GridRefresh"), QStringLiteral("dajSWPRO.GridRefresh"),
+                                    QStringLiteral("karSWKON.GridRefresh"), QStringLiteral("karMGREM.GridRefresh"),
+                                    QStringLiteral("karMGKAR.GridRefresh")}));
+
+    for (const auto& [text, minutes] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("0"), 0}, {QString(), 0}, {QStringLiteral("abc"), 0}, {QStringLiteral("2.5"), 2},
+             {QStringLiteral("3.5"), 4}, {QStringLiteral("7 min"), 7}}) {
+        EXPECT_EQ(autoRefreshMinutes(text), minutes) << text.toStdString();
+    }
+    timer.AutoRefreshSet(0);
+    EXPECT_FALSE(timer.timer()->isActive());
+}
+
+TEST_F(MainWindowTest, BandAndColumnLayoutsRoundTripPerWindow)
+{
+    BandBar bar;
+    bar.resize(ui::twipsToPixelsX(9000), 40);
+    for (int i = 0; i < 3; ++i)
+        bar.addBand(new QWidget, 1000, 300, 1500);
+    CoolBarLoad(bar, QStringLiteral("okno"), 1); // nothing stored: the last band widened
+    EXPECT_EQ(bar.bandWidth(2), 5000);
+    bar.setBandWidth(0, 2000);
+    CoolBarSave(bar, QStringLiteral("okno"));
+    EXPECT_EQ(RegReadString(bandKey(QStringLiteral("okno")), QStringLiteral("Bar 1 Width"), QString()), QStringLiteral("2000"));
+
+    BandBar other;
+    other.resize(ui::twipsToPixelsX(9000), 40);
+    for (int i = 0; i < 3; ++i)
+        other.addBand(new QWidget, 1000, 300, 1500);
+    CoolBarLoad(other, QStringLiteral("okno"), 1);
+    EXPECT_EQ(other.bandWidth(0), 2000);
+    EXPECT_EQ(other.rowCount(), 1);
+
+    // A bar too narrow for one row: the minimum widths where one row is allowed, the stored
+    // widths where two are.
+    BandBar narrow;
+    narrow.resize(ui::twipsToPixelsX(3000), 40);
+    for (int i = 0; i < 3; ++i)
+        narrow.addBand(new QWidget, 1000, 300, 1500);
+    CoolBarLoad(narrow, QStringLiteral("okno"), 1);
+    EXPECT_EQ(narrow.bandWidth(0), 1000);
+    EXPECT_EQ(narrow.rowCount(), 2);
+    CoolBarLoad(narrow, QStringLiteral("okno"), 2);
+    EXPECT_EQ(narrow.bandWidth(0), 2000);
+
+    QStandardItemModel model(2, 4);
+    QTableView grid;
+    grid.setModel(&model);
+    ColumnsSetWidth(grid, QStringLiteral("karX"));
+    EXPECT_EQ(RegProgRead(QStringLiteral("Kol karX"), QStringLiteral("?")), QStringLiteral("0"));
+    const QString key = columnKey(QStringLiteral("karX"));
+    RegProgSave(QStringLiteral("Kol karX"), QStringLiteral("1"));
+    RegSaveString(key, QStringLiteral("Kol 3 Width"), QStringLiteral("0"));
+    RegSaveString(key, QStringLiteral("Kol 1 Width"), QStringLiteral("1500"));
+    RegSaveString(key, QStringLiteral("Row Height"), QStringLiteral("226"));
+    const int designedHeight = grid.verticalHeader()->defaultSectionSize();
+    ColumnsSetWidth(grid, QStringLiteral("karX"));
+    EXPECT_TRUE(grid.isColumnHidden(3));
+    EXPECT_FALSE(grid.isColumnHidden(2));
+    EXPECT_EQ(grid.columnWidth(1), ui::twipsToPixelsX(1500));
+    EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), designedHeight);
+    RegSaveString(key, QStringLiteral("Row Height"), QStringLiteral("227"));
+    ColumnsSetWidth(grid, QStringLiteral("karX"));
+    EXPECT_EQ(grid.verticalHeader()->defaultSectionSize(), ui::twipsToPixelsY(227));
+
+    ColumnsSaveWidth(grid, QStringLiteral("karX"), QStringLiteral("1"));
+    EXPECT_EQ(RegReadString(key, QStringLiteral("Kol 3 Width"), QString()), QStringLiteral("0"));
+    EXPECT_EQ(RegReadString(key, QStringLiteral("Kol 1 Width"), QString()),
+              QString::number(ui::pixelsToTwipsX(ui::twipsToPixelsX(1500))));
+}
+
+// Minimising the main window hides the pickers; restoring it does not show them again.
+// FormsMinimize closes the search and settings windows and minimises the other floating ones.
+TEST_F(MainWindowTest, FloatingWindowsGetOutOfTheWay)
+{
+    makeWindow();
+    window->show();
+    QPointer<FakeCard> picker = FakeCard::loaded(QStringLiteral("dajSWPRO"));
+    QPointer<FakeCard> editor = FakeCard::loaded(QStringLiteral("dokSWKON"));
+    picker->show();
+    editor->show();
+    window->setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(editor->isVisible());
+    window->setWindowState(Qt::WindowNoState);
+    EXPECT_FALSE(picker->isVisible());
+
+    QPointer<FakeCard> search = FakeCard::loaded(QStringLiteral("dlgZnajdz"));
+    QPointer<FakeCard> settingsWindow = FakeCard::loaded(QStringLiteral("dlgParPakiet"));
+    QPointer<QWidget> frameless = FakeCard::loaded(QStringLiteral("dlgBezRamki"));
+    frameless->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    FormsMinimize();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(search.isNull());
+    EXPECT_TRUE(settingsWindow.isNull());
+    EXPECT_TRUE(editor->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(frameless->windowState() & Qt::WindowMinimized);
+    EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(MainWindowTest, MessagePanelGrowsWithTheWindowAndNeverShrinks)
+{
+    makeWindow();
+    window->setWindowState(Qt::WindowNoState);
+    window->show();
+    window->resize(700, 500);
+    QCoreApplication::processEvents();
+    const int before = window->statusPanel(1)->minimumWidth();
+    window->resize(1000, 500);
+    QCoreApplication::processEvents();
+    const int wider = window->statusPanel(1)->minimumWidth();
+    EXPECT_GT(wider, before);
+    window->resize(600, 500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->statusPanel(1)->minimumWidth(), wider);
+
+    window->setWindowState(Qt::WindowMaximized);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->statusPanel(1)->text(), QStringLiteral(" "));
+}
+
+// The replica commands stay hidden and follow the list entry's "Replika" setting.
+TEST_F(MainWindowTest, ReplicaCommandsFollowTheEntrysSetting)
+{
+    const QString path = openDatabase();
+    makeWindow();
+    window->basePicker().AddEntry(path, QStringLiteral("firma"));
+    window->basePicker().setValue(path);
+    const QString key = SuiteKey() + QStringLiteral("\\Bazy danych\\firma");
+    for (const auto& [replika, on] : {std::pair{"1", true}, std::pair{"0", false}}) {
+        RegSaveString(key, QStringLiteral("Replika"), QString::fromLatin1(replika));
+        window->MenuReplicaEnable();
+        EXPECT_EQ(window->commandGate(QStringLiteral("mnuNarzRepUtworz"), mdiMenu::Gate::Database), on);
+        EXPECT_FALSE(window->command(QStringLiteral("mnuNarzRepUtworz"))->isVisible());
+    }
+    RegSaveString(key, QStringLiteral("Replika"), QStringLiteral("1"));
+    BaseDisconnect();
+    window->MenuReplicaEnable();
+    EXPECT_FALSE(window->commandGate(QStringLiteral("mnuNarzRepWczytaj"), mdiMenu::Gate::Database));
+}
+
+TEST_F(MainWindowTest, MainWindowSizeFromTheSetting)
+{
+    QWidget w;
+    MdiSizeSet(w, QStringLiteral("800x600"));
+    EXPECT_FALSE(w.isMaximized());
+    EXPECT_EQ(w.frameGeometry().size(), QSize(800, 600));
+    for (const char* other : {"1280x1024", ""}) {
+        MdiSizeSet(w, QString::fromLatin1(other));
+        EXPECT_TRUE(w.windowState() & Qt::WindowMaximized) << other;
+    }
+}
+
+// The start-up end to end on a registered database: the pickers filled (the hidden register
+// left out, the remembered month chosen), the user in the status bar, the start window open.
+class MainStartupTest : public testing::BaseListTest {
+protected:
+    void SetUp() override
+    {
+        BaseListTest::SetUp();
+        resetWorkingContext();
+        resetWindowRegistry();
+        calls().clear();
+    }
+    void TearDown() override
+    {
+        delete mdiMenu::instance();
+        for (QWidget* w : loadedWindows())
+            discardWindow(w);
+        resetWindowRegistry();
+        resetWindowMakers();
+        resetWorkingContext();
+        RegKeyDeleteTree(SuiteKey(), QStringLiteral("Bazy danych"));
+        BaseListTest::TearDown();
+    }
+    static bool runStartup()
+    {
+        StartupSteps steps;
+        addMainWindowSteps(steps);
+        return Main(steps);
+    }
+};
+
+TEST_F(MainStartupTest, ProgramStartsWithItsPickersFilled)
+{
+    const QString path = makeDatabase(QStringLiteral("firma.mdb"), [](dao::Database& db) {
+        for (const auto& [id, name] : {std::pair{1, "Zeta"}, std::pair{2, "Alfa"}, std::pair{3, "Beta"}})
+            db.Execute(QStringLiteral("INSERT INTO swrmg (Indrmg, Nazwa, Dokumenty, NumSzablon) VALUES (?, ?, 'PZ', 'Numer')"),
+                       dao::dbFailOnError, {id, QString::fromLatin1(name)});
+        db.Execute(QStringLiteral("INSERT INTO dboko (Miesiac, Rok) VALUES (3, 2024), (4, 2024)"));
+        db.Execute(QStringLiteral("INSERT INTO dbpar (Indpar, wartosc) VALUES (?, '3,')"), dao::dbFailOnError,
+                   {wykKey(BuiltInAdmin, QStringLiteral("swrmg"))});
+    });
+    registerBase(QStringLiteral("firma"), {QStringLiteral("Folder"), path, QStringLiteral("Aktywna"), QStringLiteral("1")});
+    RegProgSave(QStringLiteral("Rejestr"), QStringLiteral("3"));
+    RegProgSave(QStringLiteral("Miesiac"), QStringLiteral("4"));
+    RegProgSave(QStringLiteral("Rok"), QStringLiteral("2024"));
+    RegProgSave(QStringLiteral("Okno start"), QStringLiteral("Kontrahenci"));
+    RegProgSave(QStringLiteral("Auto Refresh"), QStringLiteral("2"));
+    registerWindowMaker(QStringLiteral("karSWKON"), [] { return new FakeCard(QStringLiteral("karSWKON")); });
+    testing::ModalDriver modal;
+    modal.login();
+
+    ASSERT_TRUE(runStartup());
+    EXPECT_TRUE(modal.done());
+    mdiMenu* w = mdiMenu::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(BaseConnected());
+    EXPECT_EQ(w->cmbBaza()->Text(), QStringLiteral("firma"));
+    QStringList registers;
+    for (int i = 0; i < w->cmbMgRejestr()->ListCount(); ++i)
+        registers << w->cmbMgRejestr()->comboBox()->itemText(i);
+    EXPECT_EQ(registers, (QStringList{QStringLiteral("Alfa"), QStringLiteral("Zeta")}));
+    EXPECT_EQ(w->cmbMgRejestr()->Text(), QStringLiteral("Alfa"));
+    EXPECT_EQ(RejestrId(), 2);
+    EXPECT_EQ(w->cmbOkres()->Text(), QStringLiteral("04.2024"));
+    EXPECT_EQ(AktMiesiac(), 4);
+    EXPECT_EQ(w->statusPanel(2)->text(), UserName() + QLatin1Char(' '));
+    EXPECT_TRUE(UserLoaded());
+    EXPECT_TRUE(w->command(QStringLiteral("mnuKartoteka"))->isEnabled());
+    EXPECT_TRUE(w->cmbMgRejestr()->ControlEnabled());
+    EXPECT_FALSE(w->command(QStringLiteral("mnuBazaDrukuj"))->isEnabled()); // until a card file is active
+    EXPECT_TRUE(w->commandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::Database));
+    EXPECT_NE(findLoadedWindow(QStringLiteral("karSWKON")), nullptr);
+    EXPECT_TRUE(w->autoRefresh()->timer()->isActive());
+    EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(QLatin1Char(',')).toStdString();
+}
+
+TEST_F(MainStartupTest, WithoutAnyDatabaseOnlyTheOpenCommandsStay)
+{
+    ASSERT_TRUE(runStartup());
+    mdiMenu* w = mdiMenu::instance();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(BaseConnected());
+    for (const QString& name : databaseCommandNames())
+        EXPECT_FALSE(w->command(name)->isEnabled()) << name.toStdString();
+    EXPECT_FALSE(w->cmbBaza()->ControlEnabled());
+    EXPECT_TRUE(w->command(QStringLiteral("mnuBazaOtworz"))->isEnabled());
+    EXPECT_TRUE(w->command(QStringLiteral("mnuZakoncz"))->isEnabled());
+    EXPECT_FALSE(w->autoRefresh()->timer()->isActive());
+    EXPECT_EQ(w->cmbMgRejestr()->ListCount(), 0);
+}
+
+} // namespace
+} // namespace zz
+
+#include "main_window_test.moc"

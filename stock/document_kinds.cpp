@@ -1,0 +1,75 @@
+#include "stock/document_kinds.h"
+
+#include "stock/working_context.h"
+#include "controls/zan_list_base.h"
+
+namespace zz {
+
+namespace {
+
+struct Kind {
+    const char* code;
+    const char* caption;
+};
+
+const Kind Kinds[] = {
+    {"PZ", "PZ - Przyjęcie z zewnątrz"},
+    {"WZ", "WZ - Wydanie na zewnątrz"},
+    {"RW", "RW - Rozchód wewnętrzny"},
+    {"ZW", "ZW - Zwrot wewnętrzny"},
+    {"PW", "PW - Przyjęcie wyrobu z produkcji"},
+    {"MP", "MP - Przyjęcie z innego magazynu"},
+    {"MR", "MR - Wydanie do innego magazynu"},
+    {"PL", "PL - Protokół likwidacji"},
+    {"P+", "P+ - Protokół różnic dodatnich"},
+    {"P-", "P- - Protokół różnic ujemnych"},
+};
+
+} // namespace
+
+const QStringList& documentKindCodes()
+{
+    static const QStringList codes = [] {
+        QStringList out;
+        for (const Kind& k : Kinds)
+            out << QString::fromLatin1(k.code);
+        return out;
+    }();
+    return codes;
+}
+
+QString NazwaDokumentu(const QString& code)
+{
+    QString caption = QStringLiteral("??");
+    for (const Kind& k : Kinds)
+        if (code == QLatin1String(k.code)) {
+            caption = QString::fromUtf8(k.caption);
+            break;
+        }
+    const QString marker = workingContext().RejestrOznaczenie;
+    if (!marker.isEmpty())
+        caption += QLatin1Char(' ') + marker;
+    return caption;
+}
+
+QStringList allowedDocumentKinds(const QString& kinds)
+{
+    QStringList out;
+    for (const QString& code : documentKindCodes())
+        if (kinds.contains(code, Qt::CaseSensitive))
+            out << code;
+    return out;
+}
+
+void WypelnijDokumentyRejestru(const QString& kinds, zan::ZanListBase& list, const QString& leadText, bool codesOnly)
+{
+    list.Clear();
+    if (!leadText.isEmpty())
+        list.AddEntry(vb::Variant(QString()), QStringLiteral("..."));
+    for (const QString& code : allowedDocumentKinds(kinds))
+        list.AddEntry(vb::Variant(code), codesOnly ? code : NazwaDokumentu(code));
+    if (list.ListCount() > 0)
+        list.setListIndex(0);
+}
+
+} // namespace zz
