@@ -1,18 +1,23 @@
-// Entry point of Zedezaz: the process-wide services first (message-box title, error
-// window), then the start-up sequence (main window and databases), then the window events.
+// Entry point of Zedezaz: the process-wide services first (Qt's Polish texts, message-box
+// title, error window), then the start-up sequence (main window and databases), then the
+// window events.
 #include <QApplication>
+#include <QIcon>
 
 #include "app/shell/error_window_reporter.h"
 #include "program/main_window_startup.h"
 #include "app/shell/program_info.h"
 #include "program/startup.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/qt_translations.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(zz::productName());
     QApplication::setApplicationVersion(zz::versionText());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zedezaz.svg")));
+    ui::installQtTranslations();
 
     ui::setDefaultTitle(zz::programTitle());
     zz::installErrorWindow();

@@ -1,6 +1,7 @@
 #include "program/mdi_menu.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
@@ -162,6 +163,46 @@ TEST_F(MainWindowTest, DatabaseCommandsFollowTheDatabaseWithoutOverridingRights)
     userShellHooks().applyCommandStates(states);
     EXPECT_TRUE(enabled(QStringLiteral("mnuNarzKreRejestr")));
     EXPECT_TRUE(enabled(toolButtonName(1)));
+}
+
+// A toolbar button is enabled exactly when the menu command it runs can be chosen: with and
+// without a
+// database, with a window that nobody provides yet ("Pozycje dokumentów"), with a command
+// that waits for a card file ("Sumuj"), and after a card routine switches the command.
+TEST_F(MainWindowTest, ToolbarButtonsFollowTheirMenuCommands)
+{
+    registerWindowMaker(QStringLiteral("karMGDOK"), [] { return new FakeCard(QStringLiteral("karMGDOK")); });
+    makeWindow();
+    // A command is reachable when its item and the menu holding it are enabled.
+    auto reachable = [&](const QString& name) {
+        QAction* action = window->command(name);
+        for (QObject* holder : action->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(holder); menu && !menu->menuAction()->isEnabled())
+                return false;
+        return action->isEnabled();
+    };
+    auto expectInStep = [&](const char* when) {
+        int index = 0;
+        for (const ToolButtonDef& def : toolButtonDefs()) {
+            ++index;
+            for (const auto& [tip, target] : toolDispatch())
+                if (tip == def.toolTip && target != QLatin1String("toolNowy"))
+                    EXPECT_EQ(enabled(toolButtonName(index)), reachable(target))
+                        << when << ": " << def.toolTip.toStdString();
+        }
+    };
+    expectInStep("start");
+    EXPECT_FALSE(enabled(QStringLiteral("mnuKarSumuj")));
+    EXPECT_FALSE(enabled(QStringLiteral("mnuKarPozycje")));
+    window->MenuBaseEnable(false);
+    expectInStep("no database");
+    window->MenuBaseEnable(true);
+    expectInStep("database again");
+    window->command(QStringLiteral("mnuKarSumuj"))->setEnabled(true); // as a card file does
+    EXPECT_TRUE(enabled(QStringLiteral("mnuKarSumuj")));
+    expectInStep("card file active");
+    window->command(QStringLiteral("mnuKarSumuj"))->setEnabled(false);
+    expectInStep("card file gone");
 }
 
 TEST_F(MainWindowTest, ToolbarDispatchesByToolTipAndStatusPanelsByDoubleClick)

@@ -121,25 +121,13 @@ const WindowCommand* windowCommand(const QString& command)
     return nullptr;
 }
 
-QIcon toolIcon(const QStyle* style, int picture)
+QIcon toolIcon(int picture)
 {
-    struct Pic {
-        const char* theme;
-        QStyle::StandardPixmap fallback;
+    static const char* const pictures[] = {
+        "new-document", "documents", "lines", "print", "stock-card", "contractors", "products", "sum", "filter",
     };
-    static const Pic pictures[] = {
-        {"document-new", QStyle::SP_FileIcon},
-        {"folder-documents", QStyle::SP_FileDialogDetailedView},
-        {"view-list-details", QStyle::SP_FileDialogListView},
-        {"document-print", QStyle::SP_DialogSaveButton},
-        {"x-office-spreadsheet", QStyle::SP_DirIcon},
-        {"contact-new", QStyle::SP_DirHomeIcon},
-        {"package-x-generic", QStyle::SP_DriveHDIcon},
-        {"accessories-calculator", QStyle::SP_ArrowDown},
-        {"edit-find", QStyle::SP_FileDialogContentsView},
-    };
-    const Pic& p = pictures[std::clamp(picture, 1, 9) - 1];
-    return QIcon::fromTheme(QString::fromLatin1(p.theme), style->standardIcon(p.fallback));
+    return QIcon(QStringLiteral(":/icons/") + QLatin1String(pictures[std::clamp(picture, 1, 9) - 1])
+                 + QStringLiteral(".svg"));
 }
 
 } // namespace
@@ -283,13 +271,16 @@ void mdiMenu::buildToolbar()
         if (def.key.isEmpty()) {
             action = m_tool->addSeparator();
         } else {
-            action = m_tool->addAction(toolIcon(style(), def.picture), def.toolTip);
+            action = m_tool->addAction(toolIcon(def.picture), def.toolTip);
             action->setToolTip(def.toolTip);
             action->setData(def.key);
             action->setCheckable(def.checkable);
         }
         action->setObjectName(toolButtonName(index));
         m_commands.insert(toolButtonName(index), action);
+        for (const auto& [tip, cmd] : toolDispatch())
+            if (!def.key.isEmpty() && tip == def.toolTip && cmd != QLatin1String("toolNowy"))
+                m_toolTargets.insert(toolButtonName(index), cmd);
         if (!action->isSeparator())
             watchDirectWrites(action);
     }
@@ -457,10 +448,17 @@ void mdiMenu::applyGates(const QString& name)
     if (!action || action->isSeparator())
         return;
     const Gates g = m_gates.value(name);
+    bool enabled = g.database && g.rights && g.cardFile && g.available;
+    // A toolbar button runs a menu command: it is enabled exactly when that command is.
+    if (const QString target = m_toolTargets.value(name); !target.isEmpty())
+        enabled = enabled && command(target) && command(target)->isEnabled();
     const bool previous = m_applying;
     m_applying = true;
-    action->setEnabled(g.database && g.rights && g.cardFile && g.available);
+    action->setEnabled(enabled);
     m_applying = previous;
+    for (auto it = m_toolTargets.cbegin(); it != m_toolTargets.cend(); ++it)
+        if (it.value() == name)
+            applyGates(it.key());
 }
 
 void mdiMenu::watchDirectWrites(QAction* action)

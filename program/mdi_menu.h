@@ -134,6 +134,8 @@ private:
     AutoRefresh* m_autoRefresh = nullptr;
     QHash<QString, QAction*> m_commands;
     QHash<QString, Gates> m_gates;
+    // Toolbar button name -> the menu command it runs ("" for "Nowy dokument", which has none).
+    QHash<QString, QString> m_toolTargets;
     QHash<QString, std::function<void()>> m_handlers;
     int m_panel1MinWidth = 0;
     bool m_applying = false;

@@ -3,6 +3,8 @@
 // first login, changing a password, and cancelling.
 #include "app/login/base_login.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,6 +24,7 @@ using zz::testing::ModalScript;
 
 const QString WrongPassword = QStringLiteral("Błędne hasło, brak dostępu.");
 const QString NoPasswordYet = QStringLiteral("Konto nie ma jeszcze hasła. Ustal hasło, aby się zalogować.");
+const QString NotChanged = QStringLiteral("Hasło nie zostało zmienione.");
 const QString Mismatch = QStringLiteral("Hasła wprowadzone w polach: 'Wprowadź' i 'Potwierdź' muszą być identyczne. "
                                         "Popraw hasło i spróbuj ponownie.");
 
@@ -155,12 +158,21 @@ TEST_F(Login, BuiltInAdministratorSetsAPasswordAtFirstLogin)
     script.then(QStringLiteral("dlgUserLista"), [](QWidget* w) { as<zz::dlgUserLista>(w)->cmdOK->click(); })
         .then(QStringLiteral("dlgUserHaslo"),
               [&](QWidget* w) {
+                  auto* dlg = as<zz::dlgUserHaslo>(w);
+                  // The window says at once that a password must be set, and the cursor
+                  // stands in the password box, not in the read-only user box.
+                  EXPECT_TRUE(dlg->labBrakHasla->isVisible());
+                  EXPECT_EQ(dlg->focusWidget(), dlg->txtHaslo);
+                  EXPECT_GE(dlg->txtNazwisko->width(),
+                            dlg->txtNazwisko->fontMetrics().horizontalAdvance(dlg->txtNazwisko->text()));
                   prompts.expectMessage(NoPasswordYet, ui::vbOK, ui::vbInformation);
-                  as<zz::dlgUserHaslo>(w)->cmdOK->click(); // opens the new-password window
+                  dlg->cmdOK->click(); // opens the new-password window
               })
         .then(QStringLiteral("dlgBazaHaslo"),
               [&](QWidget* w) {
                   EXPECT_EQ(w->windowTitle(), QStringLiteral("Hasło: Administrator Programu"));
+                  EXPECT_GT(w->minimumWidth(), QFontMetrics(w->font()).horizontalAdvance(w->windowTitle()));
+                  prompts.expectMessage(NotChanged, ui::vbOK, ui::vbInformation);
                   typeNewPassword(QString(), QString())(w); // two empty boxes: no password
               })
         .then(QStringLiteral("dlgUserHaslo"),
@@ -257,6 +269,7 @@ TEST_F(Login, ChangingThePasswordNeedsTheCurrentOne)
                   EXPECT_TRUE(dlg->txtOpis->text().isEmpty());
                   EXPECT_TRUE(dlg->txtHaslo->text().isEmpty());
                   EXPECT_EQ(dlg->cmdOK->text(), QStringLiteral("Zapisz"));
+                  prompts.expectMessage(NotChanged, ui::vbOK, ui::vbInformation);
                   dlg->cmdOK->click();
               })
         .then(QStringLiteral("dlgUserHaslo"),

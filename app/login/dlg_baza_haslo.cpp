@@ -1,6 +1,8 @@
 // The boxes are wiped when the window goes, so no typed password outlives its use.
 #include "app/login/dlg_baza_haslo.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -51,6 +53,17 @@ dlgBazaHaslo::dlgBazaHaslo(QWidget* parent) : QDialog(parent)
     connect(cmdOK, &QPushButton::clicked, this, &dlgBazaHaslo::okClick);
     connect(cmdAnuluj, &QPushButton::clicked, this, &dlgBazaHaslo::anulujClick);
     NoweHaslo(true);
+}
+
+void dlgBazaHaslo::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange) {
+        // Room for the title beside the window manager's buttons.
+        const QFontMetrics metrics(QGuiApplication::font());
+        setMinimumWidth(qMax(metrics.horizontalAdvance(windowTitle()) + 8 * metrics.averageCharWidth(),
+                             minimumSizeHint().width()));
+    }
 }
 
 dlgBazaHaslo::~dlgBazaHaslo()

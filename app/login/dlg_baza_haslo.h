@@ -35,6 +35,10 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdAnuluj;
 
+protected:
+    // A new title widens the window so that the title bar shows it whole.
+    void changeEvent(QEvent* event) override;
+
 private:
     bool m_newPassword = true;
     bool m_zapisz = false;

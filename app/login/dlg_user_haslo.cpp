@@ -29,6 +29,8 @@ QLineEdit* boldReadOnlyBox(QWidget* parent, const QString& name)
     return box;
 }
 
+const QString NoPasswordYet = QStringLiteral("Konto nie ma jeszcze hasła. Ustal hasło, aby się zalogować.");
+
 } // namespace
 
 dlgUserHaslo::dlgUserHaslo(QWidget* parent) : QDialog(parent)
@@ -44,6 +46,10 @@ dlgUserHaslo::dlgUserHaslo(QWidget* parent) : QDialog(parent)
     txtHaslo->setObjectName(QStringLiteral("txtHaslo"));
     txtHaslo->setEchoMode(QLineEdit::Password);
     labHaslo->setBuddy(txtHaslo);
+    labBrakHasla = new QLabel(NoPasswordYet, this);
+    labBrakHasla->setObjectName(QStringLiteral("labBrakHasla"));
+    labBrakHasla->setWordWrap(true);
+    labBrakHasla->hide();
     cmdZmien = new QPushButton(QStringLiteral("Zmień"), this);
     cmdZmien->setObjectName(QStringLiteral("cmdZmien"));
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
@@ -58,12 +64,15 @@ dlgUserHaslo::dlgUserHaslo(QWidget* parent) : QDialog(parent)
     grid->addWidget(txtNazwisko, 0, 2);
     grid->addWidget(labHaslo, 1, 0);
     grid->addWidget(txtHaslo, 1, 1, 1, 2);
+    grid->addWidget(labBrakHasla, 2, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdZmien);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdAnuluj);
-    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->addLayout(buttons, 3, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    setMinimumWidth(fontMetrics().horizontalAdvance(NoPasswordYet) / 2 + 60);
 
     connect(txtIndoso, &QLineEdit::textChanged, this, &dlgUserHaslo::Odczyt);
     connect(cmdOK, &QPushButton::clicked, this, &dlgUserHaslo::okClick);
@@ -89,16 +98,28 @@ QString dlgUserHaslo::label(const char* procedure) const
     return windowTitle() + QLatin1Char(':') + QLatin1String(procedure);
 }
 
+void dlgUserHaslo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    txtHaslo->setFocus(); // the user and his name are only shown: the password is typed
+}
+
 void dlgUserHaslo::Odczyt()
 {
     m_user.reset();
     txtNazwisko->clear();
+    labBrakHasla->hide();
     if (!m_db)
         return;
     try {
         m_user = readLoginUser(*m_db, txtIndoso->text());
-        if (m_user)
+        if (m_user) {
             txtNazwisko->setText(m_user->displayName());
+            // The whole name is readable, however long.
+            txtNazwisko->setMinimumWidth(txtNazwisko->fontMetrics().horizontalAdvance(m_user->displayName())
+                                         + 2 * txtNazwisko->fontMetrics().averageCharWidth() + 8);
+            labBrakHasla->setVisible(m_user->stored.isEmpty());
+        }
     } catch (...) {
         m_user.reset();
         ErrorShow(label("Odczyt"));
@@ -131,9 +152,14 @@ bool dlgUserHaslo::askNewPassword()
     window.NoweHaslo(true);
     window.setWindowTitle(QStringLiteral("Hasło: ") + txtNazwisko->text());
     window.exec();
-    const QString password = window.Zapisz() ? window.txtHaslo->text() : QString();
-    if (password.isEmpty())
+    if (!window.Zapisz())
         return false;
+    const QString password = window.txtHaslo->text();
+    if (password.isEmpty()) {
+        // Two empty boxes change nothing; the user is told so rather than left guessing.
+        ui::MsgBox(QStringLiteral("Hasło nie zostało zmienione."), ui::vbInformation, QStringLiteral("Hasło"));
+        return false;
+    }
     if (!ZapiszHaslo(m_user->code, password))
         return false;
     // Later checks in this window compare with what was stored, read back as stored.
@@ -150,8 +176,7 @@ void dlgUserHaslo::okClick()
         }
         if (m_user->stored.isEmpty()) {
             // An account without a password sets one before its first login completes.
-            ui::MsgBox(QStringLiteral("Konto nie ma jeszcze hasła. Ustal hasło, aby się zalogować."),
-                       ui::vbInformation, QStringLiteral("Hasło"));
+            ui::MsgBox(NoPasswordYet, ui::vbInformation, QStringLiteral("Hasło"));
             if (!askNewPassword())
                 return;
         } else if (!userPasswordMatches(m_user->stored, txtHaslo->text())) {

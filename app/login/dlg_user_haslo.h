@@ -43,9 +43,14 @@ public:
     QLineEdit* txtNazwisko;
     QLabel* labHaslo;
     QLineEdit* txtHaslo;
+    // Shown while the chosen account has no password yet: it must set one to log in.
+    QLabel* labBrakHasla;
     QPushButton* cmdZmien;
     QPushButton* cmdOK;
     QPushButton* cmdAnuluj;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void Odczyt();
