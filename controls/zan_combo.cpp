@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "controls/key_codes.h"
 
@@ -35,12 +37,36 @@ void ZanCombo::appendItem(const QString& text)
     const int before = m_combo->currentIndex();
     m_combo->addItem(text);
     m_combo->setCurrentIndex(before); // the box selects its first item on its own
+    updateGeometry();
 }
 
 void ZanCombo::clearItems()
 {
     const QSignalBlocker block(m_combo);
     m_combo->clear();
+    updateGeometry();
+}
+
+QSize ZanCombo::sizeHint() const
+{
+    // Measured as the box measures itself, from the widest entry; the box's own policy is
+    // not used, since it would also resize the box inside this control.
+    const QFontMetrics metrics = m_combo->fontMetrics();
+    int text = 4 * metrics.averageCharWidth();
+    for (int i = 0; i < m_combo->count(); ++i)
+        text = std::max(text, metrics.horizontalAdvance(m_combo->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(m_combo);
+    option.editable = false;
+    option.frame = true;
+    return m_combo->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                              QSize(text + metrics.averageCharWidth(), metrics.height()), m_combo)
+        .expandedTo(QSize(0, m_combo->sizeHint().height()));
+}
+
+QSize ZanCombo::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 int ZanCombo::selectedItem() const { return m_combo->currentIndex(); }

@@ -23,6 +23,11 @@ public:
     // The constituent combo box (for the host's layout and for tests).
     QComboBox* comboBox() const { return m_combo; }
 
+    // The box's own size: one line high and wide enough for its longest entry, so that a
+    // layout neither cuts the entries nor lays anything over the box.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     int itemCount() const override;
     QString itemText(int index) const override;

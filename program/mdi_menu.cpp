@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QAbstractItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -186,7 +187,29 @@ mdiMenu::mdiMenu(QWidget* parent) : QMainWindow(parent)
     MdiSizeSet(*this, settings().MdiSize);
     QMainWindow::layout()->activate(); // the band bar gets its width before its rows are counted
     CoolBarLoad(*m_cool, windowTitle(), 1);
+    fitBandsToContents();
     m_tool->update();
+}
+
+void mdiMenu::fitBandsToContents()
+{
+    const int grip = ui::twipsToPixelsX(150); // the band's grip and the gap before its child
+    auto grow = [&](int band, int pixels) {
+        const int twips = ui::pixelsToTwipsX(pixels + grip);
+        if (m_cool->bandWidth(band) < twips)
+            m_cool->setBandWidth(band, twips);
+    };
+    grow(0, m_tool->sizeHint().width());
+    const QFontMetrics metrics = fontMetrics();
+    const std::pair<int, zan::ZanCombo*> pickers[] = {{1, m_cmbBaza}, {2, m_cmbMgRejestr}, {3, m_cmbOkres}};
+    for (const auto& [band, picker] : pickers) {
+        const QComboBox* box = picker->findChild<QComboBox*>();
+        int text = metrics.horizontalAdvance(m_cool->bandChild(band)->findChild<QLabel*>()->text());
+        for (int i = 0; i < box->count(); ++i)
+            text = std::max(text, metrics.horizontalAdvance(box->itemText(i)));
+        // Room for the drop-down arrow and the box's frame beside the text.
+        grow(band, text + box->sizeHint().height() + 3 * metrics.averageCharWidth());
+    }
 }
 
 mdiMenu::~mdiMenu()
@@ -331,6 +354,13 @@ void mdiMenu::buildBands()
     m_cool->addBand(pboxMiesiac, 1005, 645, 1005);
     m_cool->addBand(m_probar, 0, 645, 495);
 
+    // A picker's band follows its entries whenever the list is filled again.
+    for (zan::ZanCombo* picker : {m_cmbBaza, m_cmbMgRejestr, m_cmbOkres}) {
+        QAbstractItemModel* entries = picker->findChild<QComboBox*>()->model();
+        for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(entries, signal, this, [this] { fitBandsToContents(); });
+        connect(entries, &QAbstractItemModel::modelReset, this, [this] { fitBandsToContents(); });
+    }
     connect(m_cmbBaza, &zan::ZanListBase::Click, this, &mdiMenu::databasePickerClick);
     connect(m_cmbMgRejestr, &zan::ZanListBase::Click, this, [] { RejestrZmiana(); });
     connect(m_cmbOkres, &zan::ZanListBase::Click, this, [] { monthChangeBroadcast(); });

@@ -108,6 +108,9 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildBands();
+    // Widens the toolbar's band to show every button and each picker's band to show its
+    // caption and its longest entry; a band never narrows here.
+    void fitBandsToContents();
     void buildStatusBar();
     void installHooks();
     void uninstallHooks();

@@ -59,9 +59,12 @@ void dlgBazaHaslo::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowTitleChange) {
-        // Room for the title beside the window manager's buttons.
-        const QFontMetrics metrics(QGuiApplication::font());
-        setMinimumWidth(qMax(metrics.horizontalAdvance(windowTitle()) + 8 * metrics.averageCharWidth(),
+        // Room for the title, drawn bold by most window managers, beside the window's icon
+        // and its three buttons.
+        QFont bold = QGuiApplication::font();
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        setMinimumWidth(qMax(metrics.horizontalAdvance(windowTitle()) + 10 * metrics.height(),
                              minimumSizeHint().width()));
     }
 }

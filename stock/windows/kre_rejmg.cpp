@@ -118,13 +118,15 @@ kreRejmg::kreRejmg(QWidget* parent) : QDialog(parent)
     nowyLayout->addWidget(new QLabel(QStringLiteral("Nazwa nowego magazynu np. Zedezaz surowców."), nowy));
     nowyLayout->addWidget(txtNazwa);
     nowyLayout->addWidget(new QLabel(QStringLiteral("Magazyny istniejące w bazie"), nowy));
-    nowyLayout->addWidget(lstRejestry);
+    nowyLayout->addWidget(lstRejestry, 1);
 
     QWidget* dokumenty = addPanel(QStringLiteral("Dokumenty"));
     lstDokumenty = new zan::ZanListCheck(dokumenty);
     auto* dokumentyLayout = new QVBoxLayout(dokumenty);
     dokumentyLayout->addWidget(new QLabel(QStringLiteral("Zaznacz dokumenty występujące w magazynie"), dokumenty));
-    dokumentyLayout->addWidget(lstDokumenty);
+    dokumentyLayout->addWidget(lstDokumenty, 1);
+    // Every kind in view at once, without scrolling.
+    lstDokumenty->setMinimumHeight(12 * lstDokumenty->fontMetrics().lineSpacing());
 
     QWidget* ciaglosc = addPanel(QStringLiteral("NumCiaglosc"));
     auto* frame = new QGroupBox(QStringLiteral("Ciągłość numeracji"), ciaglosc);

@@ -2,6 +2,7 @@
 // through their public members, over a database opened as the program's current one.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,6 +228,35 @@ void toSummary(kreRejmg& w, const QString& name)
     ASSERT_EQ(w.Strona(), QStringLiteral("VAT"));
     w.cmdDalejClick();
     ASSERT_EQ(w.Strona(), QStringLiteral("Sprawdz"));
+}
+
+// Every picker of the numbering and valuation pages shows its entries whole, and the
+// valuation page's note lies below its list instead of over it.
+TEST_F(RegisterWindowTest, TheWizardsPickersAreReadableAndUncovered)
+{
+    kreRejmg w;
+    w.show();
+    w.cmdDalejClick();
+    w.txtNazwa->setText(QStringLiteral("Magazyn"));
+    w.cmdDalejClick();
+    w.lstDokumenty->setValueChecked(QStringLiteral("PZ;"));
+    w.cmdDalejClick();
+    w.cmdDalejClick();
+    ASSERT_EQ(w.Strona(), QStringLiteral("NumSklad"));
+    QApplication::processEvents();
+    for (zan::ZanCombo* picker : {w.cmbNumS1, w.cmbNumS2, w.cmbNumS3})
+        for (int i = 0; i < picker->comboBox()->count(); ++i)
+            EXPECT_GT(picker->width(), picker->fontMetrics().horizontalAdvance(picker->comboBox()->itemText(i)))
+                << picker->comboBox()->itemText(i).toStdString();
+    w.cmdDalejClick();
+    ASSERT_EQ(w.Strona(), QStringLiteral("VAT"));
+    QApplication::processEvents();
+    const QRect list = w.cmbMetoda->geometry();
+    EXPECT_GE(list.height(), w.cmbMetoda->comboBox()->sizeHint().height());
+    for (QLabel* label : w.cmbMetoda->parentWidget()->findChildren<QLabel*>())
+        if (label->text().startsWith(QLatin1String("Program pozwala")))
+            EXPECT_GE(label->geometry().top(), list.bottom()) << "the note covers the list";
+    w.reject();
 }
 
 TEST_F(RegisterWindowTest, TheWizardCreatesARegisterWithItsSheet)
