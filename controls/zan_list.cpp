@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QStyle>
 
 #include "controls/control_error.h"
 #include "controls/key_codes.h"
@@ -62,6 +63,7 @@ void ZanList::appendItem(const QString& text)
     m_filling = true;
     m_list->addItem(text);
     m_filling = false;
+    updateGeometry();
 }
 
 void ZanList::clearItems()
@@ -69,6 +71,21 @@ void ZanList::clearItems()
     m_filling = true;
     m_list->clear();
     m_filling = false;
+    updateGeometry();
+}
+
+QSize ZanList::sizeHint() const
+{
+    const QSize least = minimumSizeHint();
+    return {least.width(), least.height() + 3 * m_list->fontMetrics().lineSpacing()};
+}
+
+QSize ZanList::minimumSizeHint() const
+{
+    const int frame = 2 * m_list->frameWidth();
+    const int scrollBar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int text = std::max(m_list->sizeHintForColumn(0), 6 * m_list->fontMetrics().averageCharWidth());
+    return {text + frame + scrollBar + 4, 3 * m_list->fontMetrics().lineSpacing() + frame};
 }
 
 int ZanList::selectedItem() const

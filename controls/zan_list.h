@@ -44,6 +44,11 @@ public:
 
     QListWidget* listWidget() const { return m_list; }
 
+    // Wide enough for the widest entry beside the scroll bar, and a few rows high, so that
+    // a layout never cuts the entries' texts.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void DblClick();
     void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);

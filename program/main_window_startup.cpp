@@ -73,6 +73,9 @@ void addMainWindowSteps(StartupSteps& steps)
     });
     steps.withDatabase.append([] { onMainWindow([](mdiMenu& w) { w.StartOkno(); }); });
     steps.withDatabase.append([] { AutoRefreshSet(autoRefreshMinutes(settings().AutoRefresh)); });
+    // The login windows took the keyboard; it comes back to the main window, so that its
+    // menus and shortcuts answer at once.
+    steps.withDatabase.append([] { onMainWindow([](mdiMenu& w) { w.activateWindow(); }); });
     steps.withoutDatabase.append([] { onMainWindow([](mdiMenu& w) { w.MenuBaseEnable(false); }); });
     steps.withoutDatabase.append([] { onMainWindow([](mdiMenu& w) { w.MenuPrintEnable(false); }); });
 }

@@ -78,6 +78,9 @@ TEST_F(FormRoutinesTest, ControlEnableColoursFollowKolorTla)
         EXPECT_FALSE(text->isEnabled());
         EXPECT_EQ(text->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(text->palette().color(QPalette::Disabled, QPalette::Base), c.off) << c.setting.toStdString();
+        // The text is greyed as the system greys it, so the box looks switched off.
+        EXPECT_EQ(text->palette().color(QPalette::Disabled, QPalette::Text),
+                  QApplication::palette().color(QPalette::Disabled, QPalette::Text));
         ControlEnable(text, true);
         EXPECT_TRUE(text->isEnabled());
         EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::Base), windowBack);

@@ -195,8 +195,11 @@ void ControlEnable(QWidget* control, bool enabled)
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, back);
         palette.setColor(group, QPalette::Window, back);
-        palette.setColor(group, QPalette::Text, system.color(QPalette::Active, QPalette::Text));
-        palette.setColor(group, QPalette::WindowText, system.color(QPalette::Active, QPalette::WindowText));
+        // A switched-off box keeps the system's greyed text, so that it looks switched off
+        // whatever background "Kolor tla" gives it.
+        const QPalette::ColorGroup text = group == QPalette::Disabled ? QPalette::Disabled : QPalette::Active;
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            palette.setColor(group, role, system.color(text, role));
     }
     control->setPalette(palette);
     control->setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);

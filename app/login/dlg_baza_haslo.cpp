@@ -2,7 +2,6 @@
 #include "app/login/dlg_baza_haslo.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -11,6 +10,7 @@
 #include <QPushButton>
 
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/title_width.h"
 
 namespace zz {
 
@@ -58,15 +58,8 @@ dlgBazaHaslo::dlgBazaHaslo(QWidget* parent) : QDialog(parent)
 void dlgBazaHaslo::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowTitleChange) {
-        // Room for the title, drawn bold by most window managers, beside the window's icon
-        // and its three buttons.
-        QFont bold = QGuiApplication::font();
-        bold.setBold(true);
-        const QFontMetrics metrics(bold);
-        setMinimumWidth(qMax(metrics.horizontalAdvance(windowTitle()) + 10 * metrics.height(),
-                             minimumSizeHint().width()));
-    }
+    if (event->type() == QEvent::WindowTitleChange)
+        setMinimumWidth(std::max(ui::titleWidth(*this), minimumSizeHint().width()));
 }
 
 dlgBazaHaslo::~dlgBazaHaslo()

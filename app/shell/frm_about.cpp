@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/shell/program_info.h"
+#include "platform/ui/title_width.h"
 #include "platform/mail/launcher.h"
 
 namespace zz {
@@ -60,6 +61,8 @@ frmAbout::frmAbout(QWidget* owner)
     layout->addWidget(lblMaker, 3, 1);
     layout->addWidget(cmdOK, 4, 1, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The fixed size leaves room for the title bar to show its text whole.
+    layout->setColumnMinimumWidth(1, ui::titleWidth(*this));
 }
 
 QUrl frmAbout::makerPage()

@@ -9,6 +9,7 @@
 
 #include "app/shell/browse_folder.h"
 #include "app/shell/frm_about.h"
+#include "platform/ui/title_width.h"
 #include "app/shell/frm_input.h"
 #include "app/shell/input_text.h"
 #include "app/shell/program_info.h"
@@ -31,6 +32,7 @@ TEST(AboutWindow, ShowsTheRunningVersionAndOpensTheMakersPage)
     EXPECT_EQ(window.lblVersion->text(), QStringLiteral("Wersja: 2.3.30"));
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     window.show();
+    EXPECT_GE(window.width(), ui::titleWidth(window)) << "the title bar cuts the title";
     QTest::mouseClick(window.lblMaker, Qt::LeftButton);
     ASSERT_EQ(recorder.urls().size(), 1);
     EXPECT_EQ(recorder.urls().front(), zz::frmAbout::makerPage());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/database/base_connection.h"
+#include "app/database/form_data.h"
 #include "app/users/program_users.h"
 #include "app/users/users_table.h"
 #include "app/shell/error_show.h"
@@ -39,6 +40,7 @@ dlgBazaDostep::dlgBazaDostep(QWidget* parent) : QDialog(parent)
     txtUser = new QLineEdit(this);
     txtUser->setObjectName(QStringLiteral("txtUser"));
     txtUser->setReadOnly(true);
+    ControlEnable(txtUser, false); // shown only: it looks switched off
     labUser->setBuddy(txtUser);
     parDostep = new zan::ZanParam(this);
     parDostep->setObjectName(QStringLiteral("parDostep"));
