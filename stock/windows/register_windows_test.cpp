@@ -496,6 +496,31 @@ TEST_F(MonthWindowTest, AClosedMonthRefusesNewDocumentsButAnEmptyOneDoesNot)
     EXPECT_EQ(keys(*w.lstZamMies).first(), QStringLiteral("1.2025"));
 }
 
+// A statement failing half-way through the months' documents leaves every register as it
+// was, in both directions, and is reported under the window's label for the step.
+TEST_F(MonthWindowTest, AFailureHalfWayChangesNoRegister)
+{
+    ASSERT_TRUE(ZamknijMiesiac(ws(), db(), {1, 2025}));
+    // FAIL keeps the rows the statement changed before it: only the transaction undoes them.
+    db().Execute(QStringLiteral("CREATE TRIGGER stop_second BEFORE UPDATE OF wskzam ON mgdok WHEN new.Indrmg = %1 "
+                                "BEGIN SELECT RAISE(FAIL, 'stopped'); END")
+                     .arg(second));
+    const struct {
+        bool closing;
+        int month;
+        const char* label;
+    } cases[] = {{true, 2, "Zamknięcie miesiąca:Zamknij"}, {false, 1, "Zamknięcie miesiąca:Otworz"}};
+    for (const auto& c : cases) {
+        errors.clear();
+        const Okres okres{c.month, 2025};
+        EXPECT_FALSE(c.closing ? ZamknijMiesiac(ws(), db(), okres) : OtworzMiesiac(ws(), db(), okres)) << c.label;
+        EXPECT_EQ(closed(first, c.month), !c.closing) << c.label;
+        EXPECT_EQ(closed(second, c.month), !c.closing) << c.label;
+        ASSERT_EQ(errors.reports().size(), 1u) << c.label;
+        EXPECT_EQ(errors.reports()[0].label, QString::fromUtf8(c.label));
+    }
+}
+
 TEST_F(MonthWindowTest, WithoutRightsOrDocumentsNothingCloses)
 {
     zz::setCurrentUser(QStringLiteral("JK"), QStringLiteral("Jan Kowalski"), false, zz::RightsView);
