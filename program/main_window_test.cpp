@@ -299,6 +299,19 @@ TEST_F(MainWindowTest, AutoRefreshRefreshesCardFilesEveryNPlusOneTicks)
     EXPECT_EQ(calls(), refresh);
     calls().clear();
 
+    // While the main window is minimised nothing is refreshed and the count starts again.
+    timer.AutoRefreshTick();
+    main.setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(main.isMinimized());
+    timer.AutoRefreshTick(); // would have been the due tick
+    EXPECT_TRUE(calls().isEmpty());
+    main.setWindowState(Qt::WindowNoState);
+    timer.AutoRefreshTick();
+    EXPECT_TRUE(calls().isEmpty()) << "the count did not start again";
+    timer.AutoRefreshTick();
+    EXPECT_EQ(calls(), refresh);
+    calls().clear();
+
     // A failing list stops the timer; the lists after it are not refreshed.
     FakeCard::loaded(QStringLiteral("karMGREM"), true);
     FakeCard::loaded(QStringLiteral("karMGKAR"));
