@@ -216,8 +216,9 @@ TEST_F(MainCommandsTest, RegisterParametersNeedARegisterAndPrintingNeedsThePrint
     for (const char* name : {"mnuBazaDrukuj", "mnuRSDrukuj", "mnuRapStanDzien", "mnuRapNota"})
         EXPECT_FALSE(window->commandGate(QString::fromLatin1(name), mdiMenu::Gate::Available)) << name;
     for (int i = 1; i <= int(toolButtonDefs().size()); ++i)
-        if (toolButtonDefs()[i - 1].toolTip == QLatin1String("Drukuj..."))
+        if (toolButtonDefs()[i - 1].toolTip == QLatin1String("Drukuj...")) {
             EXPECT_FALSE(window->commandGate(toolButtonName(i), mdiMenu::Gate::Available));
+        }
     setReportPrinter(&printer);
     installMainCommands(*window, recordingOpeners());
     EXPECT_TRUE(window->commandGate(QStringLiteral("mnuRapStanDzien"), mdiMenu::Gate::Available));
@@ -370,7 +371,7 @@ TEST_F(MainCommandsTest, ChangeOfUserKeepsTheUserWhenAWindowRefusesToClose)
     const QString path = openDatabase();
     addAdministrator();
     exec(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'AD'"), {hashUserPassword(testing::AdminPassword)});
-    BaseList().push_back(BaseListEntry{QStringLiteral("test"), path});
+    BaseList().push_back(BaseListEntry{.BaseName = QStringLiteral("test"), .BasePath = path});
     window->basePicker().AddEntry(path, QStringLiteral("test"));
     window->basePicker().setValue(path);
     setCurrentUser(QStringLiteral("XX"), QStringLiteral("Ktoś"), true, QStringLiteral("E+W"));

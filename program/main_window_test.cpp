@@ -114,8 +114,9 @@ TEST_F(MainWindowTest, MenusCarryTheirCaptionsShortcutsAndStartStates)
             EXPECT_EQ(action->shortcut(), QKeySequence(def.shortcut)) << def.name.toStdString();
         }
         EXPECT_EQ(action->isVisible(), !def.hidden) << def.name.toStdString();
-        if (def.startsOff)
+        if (def.startsOff) {
             EXPECT_FALSE(action->isEnabled()) << def.name.toStdString();
+        }
     }
     EXPECT_EQ(window->command(QStringLiteral("mnuKarSumuj"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_EQ(window->command(QStringLiteral("mnuBaza"))->text(), QStringLiteral("&Baza"));
@@ -140,8 +141,9 @@ TEST_F(MainWindowTest, DatabaseCommandsFollowTheDatabaseWithoutOverridingRights)
     for (const QString& name : databaseCommandNames())
         EXPECT_FALSE(enabled(name)) << name.toStdString();
     for (int i = 1; i <= 14; ++i)
-        if (!window->command(toolButtonName(i))->isSeparator())
+        if (!window->command(toolButtonName(i))->isSeparator()) {
             EXPECT_FALSE(enabled(toolButtonName(i))) << i;
+        }
     EXPECT_FALSE(window->cmbBaza()->isEnabled() && window->cmbBaza()->ControlEnabled());
     EXPECT_FALSE(window->cmbOkres()->ControlEnabled());
     for (const char* kept : {"mnuBazaOtworz", "mnuZakoncz", "mnuBaza", "mnuEdycja", "mnuOkno", "mnuPomoc"})
@@ -186,9 +188,10 @@ TEST_F(MainWindowTest, ToolbarButtonsFollowTheirMenuCommands)
         for (const ToolButtonDef& def : toolButtonDefs()) {
             ++index;
             for (const auto& [tip, target] : toolDispatch())
-                if (tip == def.toolTip && target != QLatin1String("toolNowy"))
+                if (tip == def.toolTip && target != QLatin1String("toolNowy")) {
                     EXPECT_EQ(enabled(toolButtonName(index)), reachable(target))
                         << when << ": " << def.toolTip.toStdString();
+                }
         }
     };
     expectInStep("start");

@@ -13,7 +13,7 @@ MenuItemDef item(const char* menu, const char* name, const char* caption, const 
 
 MenuItemDef separator(const char* menu, const char* name = "")
 {
-    return MenuItemDef{QString::fromUtf8(menu), QString::fromUtf8(name), QStringLiteral("-")};
+    return MenuItemDef{.menu = QString::fromUtf8(menu), .name = QString::fromUtf8(name), .caption = QStringLiteral("-")};
 }
 
 MenuItemDef hiddenItem(const char* menu, const char* name, const char* caption)

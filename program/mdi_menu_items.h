@@ -12,7 +12,7 @@ struct MenuItemDef {
     QString menu;     // the top-level menu's name ("mnuBaza"); a sub-menu item names its sub-menu
     QString name;     // the item's name; empty for a separator
     QString caption;  // with "&" before the access key
-    QString shortcut; // "Ctrl+P" or empty
+    QString shortcut{}; // "Ctrl+P" or empty
     int help = 0;     // the item's help context number, 0 for none
     bool startsOff = false; // on only while a card file is the active window
     bool hidden = false;    // never shown

@@ -328,8 +328,9 @@ TEST_F(ContextTest, KindListsKeepTheFixedOrder)
             texts << list.comboBox()->itemText(i);
         EXPECT_EQ(texts, c.texts) << c.kinds.toStdString();
         EXPECT_EQ(list.ListIndex(), c.texts.isEmpty() ? -1 : 0);
-        if (!c.lead.isEmpty())
+        if (!c.lead.isEmpty()) {
             EXPECT_EQ(list.Value(), vb::Variant(QString()));
+        }
     }
 }
 

@@ -22,8 +22,9 @@ protected:
     {
         reset();
         receipt("PZ", "1", 1, day(2024, 3, 1), Screw, received, 2);
-        if (issued > 0)
+        if (issued > 0) {
             ASSERT_TRUE(issue("5", Screw, issued).ok);
+        }
     }
     static EditedLine screws(double quantity, const QString& source = QString())
     {
@@ -53,8 +54,9 @@ TEST_F(DocumentChecksTest, AReceiptMayBeDeletedOnlyWhileNothingWasIssuedFromIt)
         reset();
         receipt("PZ", "1", 1, day(2024, 3, 1), Service, 5, 40); // never issued: not the one named
         receipt("PZ", "1", 2, day(2024, 3, 1), Screw, c.received, 2);
-        if (c.issued > 0)
+        if (c.issued > 0) {
             ASSERT_TRUE(issue("5", Screw, c.issued).ok);
+        }
         if (c.dropLot)
             db.Execute("DELETE FROM mgkar WHERE Pozycja = 2");
         QString name = "before";

@@ -19,8 +19,8 @@ protected:
         dao::Workspace ws = dao::dbEngine().defaultWorkspace();
         db = ws.CreateDatabase(dir.filePath(QStringLiteral("firma.mdb")));
         dao::TableDef months{QStringLiteral("swmie"),
-                             {{QStringLiteral("Data"), dao::DataType::Date},
-                              {QStringLiteral("Nazwa"), dao::DataType::Text, 30, false, false, true}},
+                             {{.name = QStringLiteral("Data"), .type = dao::DataType::Date},
+                              {.name = QStringLiteral("Nazwa"), .type = dao::DataType::Text, .size = 30, .allowZeroLength = true}},
                              {}};
         db.createTable(months);
         const auto add = [this](const vb::Variant& day, const vb::Variant& name) {

@@ -69,12 +69,15 @@ TEST(UserCommandStates, CaptionsNameTheCommands)
 {
     const zz::UserCommandStates states = zz::userCommandStates(true, QString(), false, true, QStringLiteral("E+W"));
     for (const zz::CommandState& s : states.commands) {
-        if (s.name == QLatin1String("mnuRaport"))
+        if (s.name == QLatin1String("mnuRaport")) {
             EXPECT_EQ(s.caption, QStringLiteral("&Raport"));
-        if (s.name == zz::NewDocumentButton)
+        }
+        if (s.name == zz::NewDocumentButton) {
             EXPECT_EQ(s.caption, QStringLiteral("Nowy dokument"));
-        if (s.name == QLatin1String("mnuParRejestr"))
+        }
+        if (s.name == QLatin1String("mnuParRejestr")) {
             EXPECT_EQ(s.caption, QStringLiteral("Parametry &magazynu..."));
+        }
     }
 }
 

@@ -10,9 +10,9 @@ namespace zz {
 struct BaseListEntry {
     QString BaseName;        // file name without ".mdb"; "Replika " + that name for a replica
     QString BasePath;        // full path of the file (of the replica file for a replica)
-    QString BasePwd;         // password the check opened the file with (empty: none)
+    QString BasePwd{};       // password the check opened the file with (empty: none)
     bool IsReadOnly = false; // the database's "BaseReadOnly" parameter was "1"
-    QString LastUser;        // code of the user who logged in to it
+    QString LastUser{};      // code of the user who logged in to it
     bool IsReplica = false;
 };
 

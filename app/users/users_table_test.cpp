@@ -147,7 +147,7 @@ TEST_F(OldUsersTable, UsersAreKeptWithoutADepartment)
 TEST_F(UsersTable, DeletingAUserTakesExactlyHisRowsAndKeys)
 {
     addUser(QStringLiteral("AD"), QStringLiteral("Administrator"), QStringLiteral("Programu"), true, true);
-    for (const QString code : {QStringLiteral("A"), QStringLiteral("AB")}) {
+    for (const QString& code : {QStringLiteral("A"), QStringLiteral("AB")}) {
         addUser(code, QStringLiteral("Nowak"), code, true, false);
         addLevel(code, zz::RightsView);
         exec(QStringLiteral("INSERT INTO dbupr (Indoso, Indprg, Poziom) VALUES (?, 'FA', 'P')"), {code});

@@ -22,8 +22,8 @@ struct FieldDef {
     bool autoIncrement = false;   // AutoNumber (Long)
     bool required = false;
     bool allowZeroLength = false;
-    QString validationText;
-    QString defaultValue;         // a Jet default expression, empty for none
+    QString validationText{};      // tables may leave the last two out
+    QString defaultValue{};        // a Jet default expression, empty for none
 };
 
 struct IndexDef {

@@ -254,8 +254,9 @@ TEST_F(RegisterWindowTest, TheWizardsPickersAreReadableAndUncovered)
     const QRect list = w.cmbMetoda->geometry();
     EXPECT_GE(list.height(), w.cmbMetoda->comboBox()->sizeHint().height());
     for (QLabel* label : w.cmbMetoda->parentWidget()->findChildren<QLabel*>())
-        if (label->text().startsWith(QLatin1String("Program pozwala")))
+        if (label->text().startsWith(QLatin1String("Program pozwala"))) {
             EXPECT_GE(label->geometry().top(), list.bottom()) << "the note covers the list";
+        }
     w.reject();
 }
 
