@@ -145,14 +145,14 @@ dlgParRejMg::dlgParRejMg(QWidget* parent) : QDialog(parent)
 void dlgParRejMg::load()
 {
     m_loading = true;
-    runIgnoringErrors([&] { wypelnijListeDokumentow(*lstDok); });
-    runIgnoringErrors([&] { wypelnijMetody(*cmbMetoda); });
-    runIgnoringErrors([&] {
+    zz::runIgnoringErrors([&] { wypelnijListeDokumentow(*lstDok); });
+    zz::runIgnoringErrors([&] { wypelnijMetody(*cmbMetoda); });
+    zz::runIgnoringErrors([&] {
         wypelnijSkladnikNumer(*cmbNumS1);
         zz::ControlEnable(cmbNumS1, false);
     });
-    runIgnoringErrors([&] { wypelnijSkladnikDaty(*cmbNumS2, QStringLiteral("/Rok[4]")); });
-    runIgnoringErrors([&] { wypelnijSkladnikDaty(*cmbNumS3, QStringLiteral("/Rok[4]")); });
+    zz::runIgnoringErrors([&] { wypelnijSkladnikDaty(*cmbNumS2, QStringLiteral("/Rok[4]")); });
+    zz::runIgnoringErrors([&] { wypelnijSkladnikDaty(*cmbNumS3, QStringLiteral("/Rok[4]")); });
     m_loading = false;
 }
 
@@ -173,23 +173,23 @@ void dlgParRejMg::reload()
     m_loading = true;
     m_storedTemplate.clear();
     std::optional<RejestrMg> r;
-    runIgnoringErrors([&] {
+    zz::runIgnoringErrors([&] {
         if (zz::BaseConnected())
             r = rejestrOdczyt(zz::BaseDb(), m_numRejestr);
     });
     if (r) {
-        runIgnoringErrors([&] {
+        zz::runIgnoringErrors([&] {
             txtNazdzial->setText(r->nazwa);
             cmbMetoda->setValue(r->Metoda);
         });
-        runIgnoringErrors([&] {
+        zz::runIgnoringErrors([&] {
             lstDok->setBlockClick(true);
             lstDok->setValueChecked(r->Dokumenty);
             lstDok->setBlockClick(false);
         });
         cbNumAuto->setChecked(r->NumAuto);
         cbNumEdycja->setChecked(r->NumEdycja);
-        runIgnoringErrors([&] {
+        zz::runIgnoringErrors([&] {
             SzablonCzesci parts{QStringLiteral("Numer"), QString(), QString(), QString()};
             SzablonRozbij(r->NumSzablon, parts);
             cmbNumS2->setValue(parts.part2);
@@ -199,17 +199,17 @@ void dlgParRejMg::reload()
         });
         obNumMiesieczna->setChecked(r->NumMiesieczna);
         obNumRoczna->setChecked(!r->NumMiesieczna);
-        runIgnoringErrors([&] {
+        zz::runIgnoringErrors([&] {
             zz::WypelnijDokumentyRejestru(lstDok->ValueChecked(), *cmbinddok, QStringLiteral("..."), false);
         });
-        runIgnoringErrors([&] { DokumentyListyRejestru(lstDok->ValueChecked(), *lstWyrdok, r->Wyrozniki); });
-        runIgnoringErrors([&] {
+        zz::runIgnoringErrors([&] { DokumentyListyRejestru(lstDok->ValueChecked(), *lstWyrdok, r->Wyrozniki); });
+        zz::runIgnoringErrors([&] {
             cmbinddok->setValue(r->StartDok);
             cbAutoMP->setChecked(zz::workingContext().AutoMP);
         });
     }
     cmdZastosuj->setEnabled(false);
-    runIgnoringErrors([&] {
+    zz::runIgnoringErrors([&] {
         long documents = 0;
         m_numberingOpen = !zz::BaseConnected()
             || PustaKartoteka(zz::BaseDb(), QStringLiteral("mgdok"), QStringLiteral("swrmg"), m_numRejestr, documents);
@@ -221,7 +221,7 @@ void dlgParRejMg::reload()
         fraPostac->setEnabled(true);
         zz::ControlEnable(txtNumPo, true);
     }
-    runIgnoringErrors([&] { cmdZapisz->setEnabled(moznaZmienicRejestr(m_numRejestr)); });
+    zz::runIgnoringErrors([&] { cmdZapisz->setEnabled(moznaZmienicRejestr(m_numRejestr)); });
     m_loading = false;
 }
 
@@ -231,12 +231,12 @@ void dlgParRejMg::kindsClicked()
         return;
     const QString kinds = lstDok->ValueChecked();
     const vb::Variant start = cmbinddok->Value();
-    runIgnoringErrors([&] {
+    zz::runIgnoringErrors([&] {
         zz::WypelnijDokumentyRejestru(kinds, *cmbinddok, QStringLiteral("..."), false);
         if (cmbinddok->Exists(start))
             cmbinddok->setValue(start);
     });
-    runIgnoringErrors([&] { DokumentyListyRejestru(kinds, *lstWyrdok, lstWyrdok->ValueChecked()); });
+    zz::runIgnoringErrors([&] { DokumentyListyRejestru(kinds, *lstWyrdok, lstWyrdok->ValueChecked()); });
     changed();
 }
 
