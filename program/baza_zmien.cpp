@@ -7,6 +7,7 @@
 #include "app/login/base_list_entry.h"
 #include "app/login/base_picker.h"
 #include "app/login/base_set_user.h"
+#include "app/shell/guarded_step.h"
 #include "app/shell/registry_routines.h"
 #include "app/shell/window_registry.h"
 #include "stock/working_context.h"
@@ -14,15 +15,6 @@
 namespace zz {
 
 namespace {
-
-template <class Step>
-void guarded(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 BaseListEntry entryAt(int index)
 {
@@ -48,7 +40,7 @@ void baseChangeBroadcast()
         const QString name = w->objectName();
         if (!receivesBaseChange(name))
             continue;
-        guarded([&] {
+        runIgnoringErrors([&] {
             if (name == QLatin1String("dlgParRejMg"))
                 w->setProperty("NumRejestr", RejestrId());
             if (hasMember(w, "BaseChange"))
@@ -72,13 +64,13 @@ bool BazaZmien(BasePicker& picker, bool force)
 
     const QString previous = BaseDb().Name();
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    guarded([] { BaseDisconnect(); });
-    guarded([&] {
+    runIgnoringErrors([] { BaseDisconnect(); });
+    runIgnoringErrors([&] {
         const BaseListEntry entry = entryAt(picker.ListIndex());
         BaseConnect(chosen, entry.BasePwd, entry.IsReadOnly, false);
     });
     if (!BaseConnected()) {
-        guarded([&] {
+        runIgnoringErrors([&] {
             picker.setBlockClick(true);
             picker.setValue(previous);
             picker.setBlockClick(false);
@@ -86,9 +78,9 @@ bool BazaZmien(BasePicker& picker, bool force)
             BaseConnect(previous, entry.BasePwd, entry.IsReadOnly, false);
         });
     }
-    guarded([] { UstawKontekstBazy(); });
+    runIgnoringErrors([] { UstawKontekstBazy(); });
     baseChangeBroadcast();
-    guarded([&] {
+    runIgnoringErrors([&] {
         if (BaseConnected())
             BaseSetUser(BaseDb(), entryAt(picker.ListIndex()).LastUser);
     });
@@ -98,10 +90,10 @@ bool BazaZmien(BasePicker& picker, bool force)
 
 void monthChangeBroadcast()
 {
-    guarded([] { MiesiacZmiana(); });
+    runIgnoringErrors([] { MiesiacZmiana(); });
     for (QWidget* w : loadedWindows())
         if (windowTag(w) == QLatin1String("kartoteka"))
-            guarded([&] { callMember(w, "MonthChange"); });
+            runIgnoringErrors([&] { callMember(w, "MonthChange"); });
 }
 
 void saveRememberedValues(const QString& databaseText)

@@ -13,6 +13,7 @@
 #include "app/maintenance/base_repair.h"
 #include "app/maintenance/base_save_as.h"
 #include "app/cardfile/grid_rows.h"
+#include "app/shell/guarded_step.h"
 #include "app/shell/main_window_items.h"
 #include "app/maintenance/maintenance_commands.h"
 #include "app/cardfile/menu_card.h"
@@ -35,15 +36,6 @@
 namespace zz {
 
 namespace {
-
-template <class Step>
-void ignoringErrors(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 // The current database's path, as the maintenance routines take it.
 QString databasePath(mdiMenu& main)
@@ -107,11 +99,11 @@ std::vector<MainCommand> mainCommands(const MainCommandOpeners& openers)
         {QStringLiteral("mnuBazaDrukuj"), [](mdiMenu& m) { printCardFile(&m, activeCardFile(m)); }, printerInstalled},
         {QStringLiteral("mnuBazaUzyt"), opener(openers.users), {}},
         // "&Edycja"
-        {QStringLiteral("mnuEdycjaWytnij"), [](mdiMenu&) { ignoringErrors([] { editCut(QApplication::focusWidget()); }); }, {}},
-        {QStringLiteral("mnuEdycjaKopiuj"), [](mdiMenu&) { ignoringErrors([] { editCopy(QApplication::focusWidget()); }); }, {}},
-        {QStringLiteral("mnuEdycjaWklej"), [](mdiMenu&) { ignoringErrors([] { editPaste(QApplication::focusWidget()); }); }, {}},
+        {QStringLiteral("mnuEdycjaWytnij"), [](mdiMenu&) { runIgnoringErrors([] { editCut(QApplication::focusWidget()); }); }, {}},
+        {QStringLiteral("mnuEdycjaKopiuj"), [](mdiMenu&) { runIgnoringErrors([] { editCopy(QApplication::focusWidget()); }); }, {}},
+        {QStringLiteral("mnuEdycjaWklej"), [](mdiMenu&) { runIgnoringErrors([] { editPaste(QApplication::focusWidget()); }); }, {}},
         {QStringLiteral("mnuEdycjaZaznaczWiersze"), [](mdiMenu& m) { focusCardFile(m); KarMarkAll(); }, {}},
-        {QStringLiteral("mnuEdycjaKopiujWiersze"), [](mdiMenu& m) { focusCardFile(m); ignoringErrors([] { GridCopyRows(); }); }, {}},
+        {QStringLiteral("mnuEdycjaKopiujWiersze"), [](mdiMenu& m) { focusCardFile(m); runIgnoringErrors([] { GridCopyRows(); }); }, {}},
         // "&Kartoteka"
         {QStringLiteral("mnuKarSumuj"), [](mdiMenu& m) { toggleSum(m); }, {}},
         // "&Narzędzia"
@@ -137,8 +129,8 @@ std::vector<MainCommand> mainCommands(const MainCommandOpeners& openers)
         {QStringLiteral("mnuRSUsun"), [](mdiMenu& m) { callActive(m, "cmdUsun_Click"); }, {}},
         {QStringLiteral("mnuRSDrukuj"), [](mdiMenu& m) { printCardFile(&m, activeCardFile(m)); }, printerInstalled},
         {QStringLiteral("mnuRSSumuj"), [](mdiMenu& m) { toggleSum(m); }, {}},
-        {QStringLiteral("mnuRSZaznacz"), [](mdiMenu&) { ignoringErrors([] { KarMarkAll(); }); }, {}},
-        {QStringLiteral("mnuRSKopiuj"), [](mdiMenu&) { ignoringErrors([] { GridCopyRows(); }); }, {}},
+        {QStringLiteral("mnuRSZaznacz"), [](mdiMenu&) { runIgnoringErrors([] { KarMarkAll(); }); }, {}},
+        {QStringLiteral("mnuRSKopiuj"), [](mdiMenu&) { runIgnoringErrors([] { GridCopyRows(); }); }, {}},
         {QStringLiteral("mnuRSZapisz"), [](mdiMenu& m) { saveWindowLayout(m); }, {}},
     };
     // "&Raport"
@@ -172,7 +164,7 @@ void installMainCommands(mdiMenu& main, const MainCommandOpeners& openers)
             continue;
         menu->setProperty("openingHooked", true);
         QObject::connect(menu, &QMenu::aboutToShow, &main, [window = &main, opening] {
-            ignoringErrors([&] { opening(*window); });
+            runIgnoringErrors([&] { opening(*window); });
         });
     }
 }
@@ -180,7 +172,7 @@ void installMainCommands(mdiMenu& main, const MainCommandOpeners& openers)
 void toggleSum(mdiMenu& main)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         QAction* mark = main.command(QStringLiteral("mnuRSSumuj"));
         if (!mark)
             return;

@@ -35,6 +35,7 @@
 #include "app/maintenance/maintenance_hooks.h"
 #include "app/cardfile/menu_card.h"
 #include "app/database/user_shell_hooks.h"
+#include "app/shell/guarded_step.h"
 #include "program/auto_refresh.h"
 #include "app/shell/band_bar.h"
 #include "program/baza_zmien.h"
@@ -63,15 +64,6 @@ QPointer<mdiMenu>& current()
 {
     static QPointer<mdiMenu> window;
     return window;
-}
-
-template <class Step>
-void guarded(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 // A band's picture box: the label at the top, the picker below it, both at the left edge;
@@ -169,12 +161,12 @@ mdiMenu::mdiMenu(QWidget* parent) : QMainWindow(parent)
     resize(ui::twipsToPixelsX(9600), ui::twipsToPixelsY(7200));
     QApplication::processEvents();
     setWindowTitle(programTitle());
-    guarded([&] {
+    runIgnoringErrors([&] {
         const vb::Variant today(vb::Date::fromQDate(QDate::currentDate()));
         statusPanel(3)->setText(vb::formatText(today, QStringLiteral("dddd")) + QStringLiteral(", ")
                                 + vb::formatText(today, QStringLiteral("dddddd")));
     });
-    guarded([&] {
+    runIgnoringErrors([&] {
         // Measured with every button laid out, before the band narrows the toolbar.
         m_tool->resize(m_tool->sizeHint());
         m_tool->layout()->activate();
@@ -646,7 +638,7 @@ void mdiMenu::mnuNarzKreRejestr_Click()
 
 void mdiMenu::databasePickerClick()
 {
-    guarded([this] {
+    runIgnoringErrors([this] {
         if (BazaZmien(*m_basePicker, false))
             MenuBaseEnable(BaseConnected());
     });
@@ -654,7 +646,7 @@ void mdiMenu::databasePickerClick()
 
 void mdiMenu::openDatabaseCommand()
 {
-    guarded([this] {
+    runIgnoringErrors([this] {
         if (BaseListAdd(*m_basePicker)) {
             BazaZmien(*m_basePicker, true);
             MenuBaseEnable(BaseConnected());
@@ -664,7 +656,7 @@ void mdiMenu::openDatabaseCommand()
 
 void mdiMenu::changeUserCommand()
 {
-    guarded([this] {
+    runIgnoringErrors([this] {
         if (!BaseConnected())
             return;
         QString code;
@@ -712,7 +704,7 @@ void mdiMenu::MenuBaseEnable(bool enabled)
 
 void mdiMenu::MenuReplicaEnable()
 {
-    guarded([this] {
+    runIgnoringErrors([this] {
         const QString name = m_cmbBaza->Text();
         const bool on = BaseConnected() && !name.contains(QLatin1String("Replika"))
                         && RegReadString(baseListKey() + QLatin1Char('\\') + name, QStringLiteral("Replika"), QString())
@@ -729,7 +721,7 @@ void mdiMenu::MenuPrintEnable(bool enabled)
 
 void mdiMenu::StartOkno()
 {
-    guarded([this] {
+    runIgnoringErrors([this] {
         if (!BaseConnected())
             return;
         const QString name = startWindowCommand(RegProgRead(QStringLiteral("Okno start"), QString()));
@@ -744,7 +736,7 @@ void mdiMenu::toolbarClick(const QString& toolTip)
         if (tip != toolTip)
             continue;
         if (name == QLatin1String("toolNowy")) {
-            guarded([] {
+            runIgnoringErrors([] {
                 QWidget* list = nullptr;
                 if (!FormFind(QStringLiteral("karMGDOK"), list))
                     FormShow(QStringLiteral("karMGDOK"));
@@ -819,7 +811,7 @@ void mdiMenu::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    guarded([this] { saveRememberedValues(m_cmbBaza->Text()); });
+    runIgnoringErrors([this] { saveRememberedValues(m_cmbBaza->Text()); });
     CoolBarSave(*m_cool, windowTitle());
     m_autoRefresh->timer()->stop();
     event->accept();

@@ -4,6 +4,7 @@
 #include "app/database/text_split.h"
 #include "app/shell/error_show.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
 #include "platform/ui/prompt_service.h"
 #include "stock/register_record.h"
 
@@ -33,21 +34,13 @@ bool markMonth(dao::Workspace& ws, dao::Database& db, const Okres& okres, bool c
         ui::MsgBox(BrakUprawnienKomunikat, ui::vbInformation);
         return false;
     }
-    bool inTransaction = false;
     try {
-        ws.BeginTrans();
-        inTransaction = true;
+        dao::Transaction txn(ws);
         db.Execute(QStringLiteral("UPDATE mgdok SET wskzam = ? WHERE Rok = ? And Miesiac = ?"), dao::dbFailOnError,
                    {closed, okres.rok, okres.miesiac});
-        ws.CommitTrans();
+        txn.commit();
         return true;
     } catch (...) {
-        if (inTransaction) {
-            try {
-                ws.Rollback();
-            } catch (...) {
-            }
-        }
         zz::ErrorShow(ZamkniecieMiesiacaCaption + step);
         return false;
     }

@@ -2,9 +2,12 @@
 // would leave the stocktaking windows nothing to keep the opening stock on.
 #include "stock/register_create.h"
 
+#include <optional>
+
 #include "app/database/record_check.h"
 #include "app/shell/error_show.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
 #include "platform/ui/prompt_service.h"
 #include "stock/register_opening_sheet.h"
 
@@ -12,7 +15,12 @@ namespace stock {
 
 bool UtworzMgRejestr(dao::Workspace& ws, dao::Database& db, const RejestrMg& r, long& newId)
 {
-    bool inTransaction = false;
+    // Every message and error waits until the transaction is rolled back, so that no other
+    // copy of the program waits on the write lock while a window is open. `label` names the
+    // step whose error is reported.
+    const QString ownLabel = KreatorRejestrowCaption + QStringLiteral(":Utwórz");
+    QString label = ownLabel;
+    std::optional<QString> refusal;
     try {
         if (!moznaZmieniacDane()) {
             ui::MsgBox(BrakUprawnienKomunikat, ui::vbInformation);
@@ -22,8 +30,7 @@ bool UtworzMgRejestr(dao::Workspace& ws, dao::Database& db, const RejestrMg& r, 
             ui::MsgBox(nazwaZajetaKomunikat(r.nazwa), ui::vbInformation);
             return false;
         }
-        ws.BeginTrans();
-        inTransaction = true;
+        dao::Transaction txn(ws);
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swrmg WHERE indrmg = 0"),
                                              dao::RecordsetType::Dynaset);
         rs.AddNew();
@@ -34,33 +41,29 @@ bool UtworzMgRejestr(dao::Workspace& ws, dao::Database& db, const RejestrMg& r, 
         rs[QStringLiteral("Metoda")] = r.Metoda;
         rs[QStringLiteral("NumSzablon")] = r.NumSzablon;
         rs[QStringLiteral("NumMiesieczna")] = r.NumMiesieczna;
-        if (!zz::RstCheck(db, rs, QStringLiteral("SWRMG"))) {
-            rs.CancelUpdate();
+        label = QStringLiteral("RstCheck");
+        refusal = zz::rstCheckMessage(db, rs, QStringLiteral("SWRMG"));
+        label = ownLabel;
+        if (!refusal) {
+            rs.Update();
+            rs.setBookmark(rs.LastModified());
+            const long id = rs.value(QStringLiteral("Indrmg")).toLong();
             rs.Close();
-            ws.Rollback();
-            return false;
+            label = QStringLiteral("UtworzArkRem");
+            addOpeningSheet(db, id);
+            label = ownLabel;
+            txn.commit();
+            newId = id;
+            return true;
         }
-        rs.Update();
-        rs.setBookmark(rs.LastModified());
-        const long id = rs.value(QStringLiteral("Indrmg")).toLong();
+        rs.CancelUpdate();
         rs.Close();
-        if (!UtworzArkRem(db, id)) {
-            ws.Rollback();
-            return false;
-        }
-        ws.CommitTrans();
-        newId = id;
-        return true;
     } catch (...) {
-        if (inTransaction) {
-            try {
-                ws.Rollback();
-            } catch (...) {
-            }
-        }
-        zz::ErrorShow(KreatorRejestrowCaption + QStringLiteral(":Utwórz"));
+        zz::ErrorShow(label);
         return false;
     }
+    ui::MsgBox(*refusal, ui::vbInformation);
+    return false;
 }
 
 } // namespace stock

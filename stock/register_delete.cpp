@@ -3,6 +3,7 @@
 #include "stock/register_delete.h"
 
 #include "app/shell/error_show.h"
+#include "platform/dao/transaction.h"
 #include "platform/ui/prompt_service.h"
 #include "stock/register_create.h"
 #include "stock/register_record.h"
@@ -17,27 +18,19 @@ bool UsunMgRejestr(dao::Workspace& ws, dao::Database& db, long id, long& documen
         ui::MsgBox(BrakUprawnienKomunikat, ui::vbInformation);
         return false;
     }
-    bool inTransaction = false;
     try {
         const dao::Parameters key{qint32(id)};
-        ws.BeginTrans();
-        inTransaction = true;
+        dao::Transaction txn(ws);
         db.Execute(QStringLiteral("DELETE FROM mgpoz WHERE Indrmg = ?"), dao::dbFailOnError, key);
         db.Execute(QStringLiteral("DELETE FROM mgkar WHERE Indrmg = ?"), dao::dbFailOnError, key);
         db.Execute(QStringLiteral("DELETE FROM mgrem WHERE Indrmg = ?"), dao::dbFailOnError, key);
         db.Execute(QStringLiteral("DELETE FROM mgrea WHERE Indrmg = ?"), dao::dbFailOnError, key);
         const long deleted = db.Execute(QStringLiteral("DELETE FROM mgdok WHERE Indrmg = ?"), dao::dbFailOnError, key);
         db.Execute(QStringLiteral("DELETE FROM swrmg WHERE Indrmg = ?"), dao::dbFailOnError, key);
-        ws.CommitTrans();
+        txn.commit();
         documents = deleted;
         return true;
     } catch (...) {
-        if (inTransaction) {
-            try {
-                ws.Rollback();
-            } catch (...) {
-            }
-        }
         zz::ErrorShow(KreatorRejestrowCaption + QStringLiteral(":UsunMgRejestr"));
         return false;
     }

@@ -6,18 +6,23 @@
 
 namespace stock {
 
+void addOpeningSheet(dao::Database& db, long id)
+{
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM mgrea WHERE indrmg = ?"),
+                                         dao::RecordsetType::Snapshot, 0, {qint32(id)});
+    const bool hasSheet = !rs.Eof();
+    rs.Close();
+    if (!hasSheet)
+        db.Execute(QStringLiteral("INSERT INTO mgrea (Indrmg, Inddok, Numer, Nazwa, Sposob) VALUES (?, ?, ?, ?, ?)"),
+                   dao::dbFailOnError,
+                   {qint32(id), QStringLiteral("BO"), QStringLiteral("0"), QStringLiteral("Remanent początkowy"),
+                    QStringLiteral("Spis z natury")});
+}
+
 bool UtworzArkRem(dao::Database& db, long id)
 {
     try {
-        dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM mgrea WHERE indrmg = ?"),
-                                             dao::RecordsetType::Snapshot, 0, {qint32(id)});
-        const bool hasSheet = !rs.Eof();
-        rs.Close();
-        if (!hasSheet)
-            db.Execute(QStringLiteral("INSERT INTO mgrea (Indrmg, Inddok, Numer, Nazwa, Sposob) VALUES (?, ?, ?, ?, ?)"),
-                       dao::dbFailOnError,
-                       {qint32(id), QStringLiteral("BO"), QStringLiteral("0"), QStringLiteral("Remanent początkowy"),
-                        QStringLiteral("Spis z natury")});
+        addOpeningSheet(db, id);
         return true;
     } catch (...) {
         zz::ErrorShow(QStringLiteral("UtworzArkRem"));

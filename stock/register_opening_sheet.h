@@ -10,5 +10,8 @@ namespace stock {
 // at all; true then and when it had one. Opens no transaction: the caller's holds it. An
 // error is reported through ErrorShow as "UtworzArkRem" and answers false.
 bool UtworzArkRem(dao::Database& db, long id);
+// The same addition without the report: raises dao::DaoError, for a caller that must roll
+// its transaction back before the error is shown.
+void addOpeningSheet(dao::Database& db, long id);
 
 } // namespace stock

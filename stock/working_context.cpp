@@ -12,6 +12,7 @@
 #include "app/database/register_access.h"
 #include "app/database/text_split.h"
 #include "app/shell/error_show.h"
+#include "app/shell/guarded_step.h"
 #include "app/shell/program_info.h"
 #include "app/shell/registry_routines.h"
 #include "app/shell/window_registry.h"
@@ -39,15 +40,6 @@ Pickers& pickers()
 {
     static Pickers p;
     return p;
-}
-
-template <class Step>
-void guarded(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 // Blocks a picker's click for as long as it lives, also when the step in between fails.
@@ -142,7 +134,7 @@ void UstawKontekstBazy()
     zan::ZanListBase* months = monthPicker();
     zan::ZanListBase* registers = registerPicker();
     const bool connected = BaseConnected();
-    guarded([&] {
+    runIgnoringErrors([&] {
         // Without a database the pickers lose their rows, so nothing of the previous
         // database stays chosen.
         std::shared_ptr<zan::RowSource> source;
@@ -158,28 +150,28 @@ void UstawKontekstBazy()
             }
         }
     });
-    guarded([&] {
+    runIgnoringErrors([&] {
         WorkingContext& ctx = context();
         ctx.JestProgramZM = connected && BasePrgExists(BaseDb(), QStringLiteral("ZM"));
         ctx.JestProgramFA = connected && BasePrgExists(BaseDb(), QStringLiteral("FA"));
         ctx.JestProgramSP = connected && BasePrgExists(BaseDb(), QStringLiteral("SP"));
     });
     if (connected) {
-        guarded([] { WypelnijRejestry(); });
-        guarded([&] {
+        runIgnoringErrors([] { WypelnijRejestry(); });
+        runIgnoringErrors([&] {
             if (!months)
                 return;
             // The month broadcast must not run while the database is being set up.
             ClickBlock block(months);
-            guarded([&] { months->Refresh(); });
-            guarded([&] {
+            runIgnoringErrors([&] { months->Refresh(); });
+            runIgnoringErrors([&] {
                 months->setValue(vb::Variant(RegParProgRead(QStringLiteral("Miesiac"), QString()) + QLatin1Char('.')
                                              + RegParProgRead(QStringLiteral("Rok"), QString())));
             });
         });
     }
-    guarded([] { OdczytMgRejestr(); });
-    guarded([] { MiesiacZmiana(); });
+    runIgnoringErrors([] { OdczytMgRejestr(); });
+    runIgnoringErrors([] { MiesiacZmiana(); });
     QApplication::restoreOverrideCursor();
 }
 
@@ -245,7 +237,7 @@ void RejestrZmiana()
     };
     for (QWidget* w : loadedWindows()) {
         const QString name = w->objectName();
-        guarded([&] {
+        runIgnoringErrors([&] {
             if (name == QLatin1String("dajMGKAR")) {
                 unloadWindow(w);
             } else if (Receivers.contains(name)) {
@@ -262,7 +254,7 @@ void MiesiacZmiana()
 {
     std::uint8_t month = 0;
     std::int16_t year = 0;
-    guarded([&] {
+    runIgnoringErrors([&] {
         zan::ZanListBase* months = monthPicker();
         const vb::Variant value = months ? months->Value() : vb::Variant::null();
         PeriodSplit(value, month, year);

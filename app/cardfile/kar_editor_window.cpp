@@ -9,6 +9,7 @@
 #include "app/database/user_rights.h"
 #include "app/shell/error_show.h"
 #include "app/shell/window_registry.h"
+#include "platform/dao/transaction.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
 
@@ -65,24 +66,15 @@ bool KarEditorWindow::KarZapisz(const QString& opcja)
         return false;
     const QString mode = key() > 0 ? opcja : TagNowy;
     qint32 saved = key();
-    bool inTransaction = false;
     try {
-        BaseWs().BeginTrans();
-        inTransaction = true;
-        if (!writeRecord(mode, saved)) {
-            BaseWs().Rollback();
+        // The guard lives inside the try block: it has rolled back before the catch block
+        // shows the error, so the error window never holds the write lock.
+        dao::Transaction txn(BaseWs());
+        if (!writeRecord(mode, saved))
             return false;
-        }
-        BaseWs().CommitTrans();
-        inTransaction = false;
+        txn.commit();
     } catch (...) {
         ErrorShow(m_caption + QStringLiteral(":KarZapisz"));
-        if (inTransaction) {
-            try {
-                BaseWs().Rollback();
-            } catch (...) {
-            }
-        }
         return false;
     }
     m_tag = TagPopraw;

@@ -35,8 +35,8 @@ public:
 
     Q_INVOKABLE void KarOdczyt(const QString& opcja) override;
     // Saves with `opcja` (a key not above 0 always saves a new record). False for a user who
-    // may not change data, and when the save failed (reported as caption + ":KarZapisz",
-    // the transaction rolled back).
+    // may not change data, and when the save failed (the transaction is rolled back first,
+    // then the error is reported as caption + ":KarZapisz", so no lock is held meanwhile).
     Q_INVOKABLE bool KarZapisz(const QString& opcja) override;
     // The master-data editors close at once; unsaved edits are dropped.
     Q_INVOKABLE virtual void BaseChange();

@@ -12,6 +12,7 @@
 #include "app/database/user_rights.h"
 #include "app/database/user_shell_hooks.h"
 #include "app/shell/error_show.h"
+#include "app/shell/guarded_step.h"
 #include "platform/dao/database.h"
 
 namespace zz {
@@ -54,31 +55,22 @@ QString readLevel(dao::Database& db, const QString& code)
     return fieldText(rs, QStringLiteral("Poziom"));
 }
 
-template <class Step>
-void passOver(Step step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 // Shows the user and sets the main window's commands; each step that fails is skipped.
 void applyUser()
 {
     const UserShellHooks& hooks = userShellHooks();
-    passOver([&] {
+    runIgnoringErrors([&] {
         if (hooks.showUserName)
             hooks.showUserName(UserName() + QLatin1Char(' '));
     });
-    passOver([&] {
+    runIgnoringErrors([&] {
         if (!hooks.applyCommandStates)
             return;
         const QString picker = hooks.databasePickerText ? hooks.databasePickerText() : QString();
         hooks.applyCommandStates(userCommandStates(UserAdmin(), picker, RightsReadOnly(), RightsPrint(),
                                                    UserLoaded() ? UserRights() : RightsView));
     });
-    passOver([&] {
+    runIgnoringErrors([&] {
         if (BaseConnected() && hooks.refreshRegisters)
             hooks.refreshRegisters();
     });
@@ -98,7 +90,7 @@ void setUser(dao::Database& db, const QString& code, bool mayAskLogin)
     QString level;
     if (row) {
         setNoUserRights(code, row->name);
-        passOver([&] { level = readLevel(db, code); });
+        runIgnoringErrors([&] { level = readLevel(db, code); });
     }
     if (row && isKnownRightsLevel(level)) {
         setCurrentUser(code, row->name, row->admin, level);

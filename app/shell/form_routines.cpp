@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/shell/error_show.h"
+#include "app/shell/guarded_step.h"
 #include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
 
@@ -28,15 +29,6 @@ bool isMainWindow(const QWidget* w)
 QMdiSubWindow* mdiFrame(QWidget* w)
 {
     return qobject_cast<QMdiSubWindow*>(w->parentWidget());
-}
-
-template <class Step>
-void guarded(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 } // namespace
@@ -66,7 +58,7 @@ bool FormShow(const QString& name)
     bool shown = false;
     QWidget* window = nullptr;
     if (!FormFind(name, window)) {
-        guarded([&] {
+        runIgnoringErrors([&] {
             window = loadWindow(name);
             if (!window)
                 return;
@@ -83,7 +75,7 @@ bool FormShow(const QString& name)
             shown = true;
         });
     } else {
-        guarded([&] {
+        runIgnoringErrors([&] {
             QWidget* top = mdiFrame(window) ? static_cast<QWidget*>(mdiFrame(window)) : window;
             top->setUpdatesEnabled(false);
             top->raise();
@@ -104,7 +96,7 @@ void FormsVisible(const QString& part, bool visible)
     for (QWidget* w : loadedWindows()) {
         if (isMainWindow(w) || !w->objectName().contains(part, Qt::CaseSensitive))
             continue;
-        guarded([&] {
+        runIgnoringErrors([&] {
             QWidget* top = mdiFrame(w) ? static_cast<QWidget*>(mdiFrame(w)) : w;
             top->setVisible(visible);
         });
@@ -113,14 +105,14 @@ void FormsVisible(const QString& part, bool visible)
 
 void FormsMinimize()
 {
-    guarded([] {
+    runIgnoringErrors([] {
         if (QWidget* search = findLoadedWindow(QStringLiteral("dlgZnajdz")))
             unloadWindow(search);
     });
     for (QWidget* w : loadedWindows()) {
         if (isMainWindow(w) || mdiFrame(w))
             continue;
-        guarded([&] {
+        runIgnoringErrors([&] {
             if (w->objectName().startsWith(QLatin1String("dlgPar")))
                 unloadWindow(w);
             else if (w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint))

@@ -8,6 +8,7 @@
 #include "app/database/recordset_closer.h"
 #include "app/database/register_access.h"
 #include "platform/dao/database.h"
+#include "platform/dao/transaction.h"
 #include "platform/dao/workspace.h"
 #include "platform/ui/prompt_service.h"
 
@@ -122,20 +123,12 @@ UserDeleteResult deleteDatabaseUser(dao::Workspace& ws, dao::Database& db, const
         ui::MsgBox(LastAdminDeleteMessage, ui::vbOKOnly);
         return UserDeleteResult::LastAdministrator;
     }
-    ws.BeginTrans();
-    try {
-        db.Execute(QStringLiteral("DELETE FROM dbupr WHERE Indoso = ?"), dao::dbFailOnError, {code});
-        for (const QString& key : userParameterKeys(code))
-            db.Execute(QStringLiteral("DELETE FROM dbpar WHERE Indpar = ?"), dao::dbFailOnError, {key});
-        db.Execute(QStringLiteral("DELETE FROM dboso WHERE Indoso = ?"), dao::dbFailOnError, {code});
-        ws.CommitTrans();
-    } catch (...) {
-        try {
-            ws.Rollback();
-        } catch (...) {
-        }
-        throw;
-    }
+    dao::Transaction txn(ws);
+    db.Execute(QStringLiteral("DELETE FROM dbupr WHERE Indoso = ?"), dao::dbFailOnError, {code});
+    for (const QString& key : userParameterKeys(code))
+        db.Execute(QStringLiteral("DELETE FROM dbpar WHERE Indpar = ?"), dao::dbFailOnError, {key});
+    db.Execute(QStringLiteral("DELETE FROM dboso WHERE Indoso = ?"), dao::dbFailOnError, {code});
+    txn.commit();
     return UserDeleteResult::Deleted;
 }
 

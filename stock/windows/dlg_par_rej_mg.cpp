@@ -16,6 +16,7 @@
 
 #include "app/database/base_connection.h"
 #include "app/database/form_data.h"
+#include "app/shell/guarded_step.h"
 #include "stock/document_kinds.h"
 #include "stock/working_context.h"
 #include "controls/zan_combo.h"
@@ -38,15 +39,6 @@ void DokumentyListyRejestru(const QString& kinds, zan::ZanListCheck& list, const
 }
 
 namespace {
-
-template <class Step>
-void skipFailing(Step&& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 QWidget* labelled(const QString& caption, QWidget* control, QWidget* parent)
 {
@@ -153,14 +145,14 @@ dlgParRejMg::dlgParRejMg(QWidget* parent) : QDialog(parent)
 void dlgParRejMg::load()
 {
     m_loading = true;
-    skipFailing([&] { wypelnijListeDokumentow(*lstDok); });
-    skipFailing([&] { wypelnijMetody(*cmbMetoda); });
-    skipFailing([&] {
+    zz::runIgnoringErrors([&] { wypelnijListeDokumentow(*lstDok); });
+    zz::runIgnoringErrors([&] { wypelnijMetody(*cmbMetoda); });
+    zz::runIgnoringErrors([&] {
         wypelnijSkladnikNumer(*cmbNumS1);
         zz::ControlEnable(cmbNumS1, false);
     });
-    skipFailing([&] { wypelnijSkladnikDaty(*cmbNumS2, QStringLiteral("/Rok[4]")); });
-    skipFailing([&] { wypelnijSkladnikDaty(*cmbNumS3, QStringLiteral("/Rok[4]")); });
+    zz::runIgnoringErrors([&] { wypelnijSkladnikDaty(*cmbNumS2, QStringLiteral("/Rok[4]")); });
+    zz::runIgnoringErrors([&] { wypelnijSkladnikDaty(*cmbNumS3, QStringLiteral("/Rok[4]")); });
     m_loading = false;
 }
 
@@ -181,23 +173,23 @@ void dlgParRejMg::reload()
     m_loading = true;
     m_storedTemplate.clear();
     std::optional<RejestrMg> r;
-    skipFailing([&] {
+    zz::runIgnoringErrors([&] {
         if (zz::BaseConnected())
             r = rejestrOdczyt(zz::BaseDb(), m_numRejestr);
     });
     if (r) {
-        skipFailing([&] {
+        zz::runIgnoringErrors([&] {
             txtNazdzial->setText(r->nazwa);
             cmbMetoda->setValue(r->Metoda);
         });
-        skipFailing([&] {
+        zz::runIgnoringErrors([&] {
             lstDok->setBlockClick(true);
             lstDok->setValueChecked(r->Dokumenty);
             lstDok->setBlockClick(false);
         });
         cbNumAuto->setChecked(r->NumAuto);
         cbNumEdycja->setChecked(r->NumEdycja);
-        skipFailing([&] {
+        zz::runIgnoringErrors([&] {
             SzablonCzesci parts{QStringLiteral("Numer"), QString(), QString(), QString()};
             SzablonRozbij(r->NumSzablon, parts);
             cmbNumS2->setValue(parts.part2);
@@ -207,17 +199,17 @@ void dlgParRejMg::reload()
         });
         obNumMiesieczna->setChecked(r->NumMiesieczna);
         obNumRoczna->setChecked(!r->NumMiesieczna);
-        skipFailing([&] {
+        zz::runIgnoringErrors([&] {
             zz::WypelnijDokumentyRejestru(lstDok->ValueChecked(), *cmbinddok, QStringLiteral("..."), false);
         });
-        skipFailing([&] { DokumentyListyRejestru(lstDok->ValueChecked(), *lstWyrdok, r->Wyrozniki); });
-        skipFailing([&] {
+        zz::runIgnoringErrors([&] { DokumentyListyRejestru(lstDok->ValueChecked(), *lstWyrdok, r->Wyrozniki); });
+        zz::runIgnoringErrors([&] {
             cmbinddok->setValue(r->StartDok);
             cbAutoMP->setChecked(zz::workingContext().AutoMP);
         });
     }
     cmdZastosuj->setEnabled(false);
-    skipFailing([&] {
+    zz::runIgnoringErrors([&] {
         long documents = 0;
         m_numberingOpen = !zz::BaseConnected()
             || PustaKartoteka(zz::BaseDb(), QStringLiteral("mgdok"), QStringLiteral("swrmg"), m_numRejestr, documents);
@@ -229,7 +221,7 @@ void dlgParRejMg::reload()
         fraPostac->setEnabled(true);
         zz::ControlEnable(txtNumPo, true);
     }
-    skipFailing([&] { cmdZapisz->setEnabled(moznaZmienicRejestr(m_numRejestr)); });
+    zz::runIgnoringErrors([&] { cmdZapisz->setEnabled(moznaZmienicRejestr(m_numRejestr)); });
     m_loading = false;
 }
 
@@ -239,12 +231,12 @@ void dlgParRejMg::kindsClicked()
         return;
     const QString kinds = lstDok->ValueChecked();
     const vb::Variant start = cmbinddok->Value();
-    skipFailing([&] {
+    zz::runIgnoringErrors([&] {
         zz::WypelnijDokumentyRejestru(kinds, *cmbinddok, QStringLiteral("..."), false);
         if (cmbinddok->Exists(start))
             cmbinddok->setValue(start);
     });
-    skipFailing([&] { DokumentyListyRejestru(kinds, *lstWyrdok, lstWyrdok->ValueChecked()); });
+    zz::runIgnoringErrors([&] { DokumentyListyRejestru(kinds, *lstWyrdok, lstWyrdok->ValueChecked()); });
     changed();
 }
 
