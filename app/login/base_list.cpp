@@ -145,7 +145,10 @@ bool BaseListAdd(BasePicker& picker)
 
     ui::FileDialogRequest request;
     request.title = QStringLiteral("Wskaż bazę danych programu ") + programTitle();
+    // The databases' folder; without one, the open database's folder, else the user's own.
     request.initialFolder = settings().FolderBaza;
+    if (request.initialFolder.isEmpty())
+        request.initialFolder = BaseConnected() ? QFileInfo(BaseDb().Name()).absolutePath() : QDir::homePath();
     request.fileName = QStringLiteral("*.mdb");
     request.filter = QStringLiteral("Baza danych MS Access (*.mdb)|*.mdb");
     request.fileMustExist = true;

@@ -286,6 +286,12 @@ TEST_F(BaseListOpenTest, AddedFileOfferedOnceAndRegisteredOnRequest)
     EXPECT_FALSE(zz::RegKeyExists(zz::baseListKey() + QStringLiteral("\\Replika sklep")));
     EXPECT_EQ(zz::BaseDb().Name(), path); // the open database stays
 
+    // Without a databases' folder the dialog opens in the open database's folder.
+    zz::settings().FolderBaza.clear();
+    prompts.expectOpenFile(title, std::nullopt);
+    EXPECT_FALSE(zz::BaseListAdd(picker));
+    EXPECT_EQ(prompts.shown().last().file.initialFolder, folderOf(path));
+
     // Rebuilding the picker from the list.
     zz::ComboFillBaseList(picker);
     EXPECT_EQ(rowsOf(picker), (QStringList{QStringLiteral("sklep=") + path, QStringLiteral("Replika sklep=") + replica}));

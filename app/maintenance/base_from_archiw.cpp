@@ -28,7 +28,8 @@ std::optional<QString> chooseCopy(const QString& path)
 {
     ui::FileDialogRequest request;
     request.title = QStringLiteral("Odtwórz z kopi: ") + databaseName(path);
-    request.initialFolder = settings().FolderArchiwum;
+    // The backup folder; without one the copies lie beside the database.
+    request.initialFolder = settings().FolderArchiwum.isEmpty() ? databaseFolder(path) : settings().FolderArchiwum;
     request.fileName = QStringLiteral("Kopia ") + databaseFileName(path);
     request.filter = QStringLiteral("Baza danych MS Access (*.mdb)|*.mdb");
     request.fileMustExist = true;
