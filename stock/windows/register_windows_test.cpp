@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -495,6 +496,23 @@ TEST_F(MonthWindowTest, AClosedMonthRefusesNewDocumentsButAnEmptyOneDoesNot)
     w.OdswiezListy();
     EXPECT_EQ(keys(*w.lstOtwMies).first(), QStringLiteral("1.2025"));
     EXPECT_EQ(keys(*w.lstZamMies).first(), QStringLiteral("1.2025"));
+}
+
+// Each month's entry, with its document count "[n]", is shown whole.
+TEST_F(MonthWindowTest, TheMonthListsShowTheirEntriesWhole)
+{
+    dlgZamMies w;
+    w.cmdZamknijClick();
+    w.show();
+    QApplication::processEvents();
+    for (zan::ZanList* list : {w.lstOtwMies, w.lstZamMies}) {
+        QListWidget* box = list->listWidget();
+        ASSERT_GT(box->count(), 0);
+        for (int i = 0; i < box->count(); ++i) {
+            EXPECT_GE(box->viewport()->width(), box->fontMetrics().horizontalAdvance(box->item(i)->text()))
+                << box->item(i)->text().toStdString();
+        }
+    }
 }
 
 // A statement failing half-way through the months' documents leaves every register as it
