@@ -188,7 +188,7 @@ void dlgParRejMg::reload()
     if (r) {
         skipFailing([&] {
             txtNazdzial->setText(r->nazwa);
-            cmbMetoda->setValue(r->Metoda);
+            cmbMetoda->setValue(tekstMetodyWyceny(r->Metoda));
         });
         skipFailing([&] {
             lstDok->setBlockClick(true);
@@ -276,7 +276,7 @@ bool dlgParRejMg::Zapisz()
     RejestrMg r;
     r.nazwa = txtNazdzial->text();
     r.Dokumenty = lstDok->ValueChecked();
-    r.Metoda = wartoscTekst(*cmbMetoda);
+    r.Metoda = metodaWycenyZTekstu(wartoscTekst(*cmbMetoda));
     r.Wyrozniki = lstWyrdok->ValueChecked();
     r.NumAuto = cbNumAuto->isChecked();
     r.NumEdycja = cbNumEdycja->isChecked();
