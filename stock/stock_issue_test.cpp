@@ -104,7 +104,7 @@ TEST_F(StockIssueTest, LotsOfOneDateGoInTheOrderTheyWereEntered)
          {1, 2, 0, 3}},
     };
     for (const Case& c : cases) {
-        for (const QString method : {QString("FIFO"), QString("LIFO")}) {
+        for (const QString& method : {QString("FIFO"), QString("LIFO")}) {
             SCOPED_TRACE(std::string(c.name) + " " + method.toStdString());
             db.Execute("DELETE FROM mgkar");
             db.Execute("DELETE FROM mgpoz");
