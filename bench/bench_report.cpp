@@ -47,11 +47,13 @@ void RatioReporter::Finalize()
     if (!m_limits.empty())
         std::printf("\n%-28s %12s %12s\n", "case", "ms", "limit ms");
     for (const Limit& limit : m_limits) {
-        const auto found = m_milliseconds.find(limit.name);
-        if (found == m_milliseconds.end())
-            continue;
-        std::printf("%-28s %12.1f %9s%.0f %s\n", limit.name.c_str(), found->second, "< ", limit.maxMilliseconds,
-                    found->second < limit.maxMilliseconds ? "ok" : "OVER");
+        // The run's name carries its settings after the case's ("/iterations:5/manual_time").
+        for (const auto& [name, time] : m_milliseconds) {
+            if (name != limit.name && name.rfind(limit.name + "/", 0) != 0)
+                continue;
+            std::printf("%-28s %12.1f %9s%.0f %s\n", limit.name.c_str(), time, "< ", limit.maxMilliseconds,
+                        time < limit.maxMilliseconds ? "ok" : "OVER");
+        }
     }
 }
 

@@ -17,7 +17,8 @@ public:
     // ratio measured/baseline beside `maxRatio`. An empty `measured` pairs nothing.
     RatioReporter(std::string measured, std::string baseline, double maxRatio);
 
-    // Prints case `name` (its mean time per iteration) against `maxMilliseconds`.
+    // Prints case `name` (its mean time per iteration, whatever settings its run's name
+    // carries after it) against `maxMilliseconds`.
     void addLimit(std::string name, double maxMilliseconds);
 
     void ReportRuns(const std::vector<Run>& runs) override;
