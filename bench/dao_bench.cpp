@@ -1,14 +1,13 @@
 // The database layer against raw prepared SQLite statements doing the same work in the same
 // run: 100,000 rows added through a recordset in one transaction, and 100,000 keyed
 // look-ups with a parameter by an integer key and by a text key (PL collation).
-// Each pair is "<case>/dao" and "<case>/raw"; the ratio dao/raw is printed at the end.
+// Each pair is "<case>/dao" and "<case>/raw"; the ratio dao/raw is printed at the end
+// against its target, 2.
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <sqlite3.h>
 
+#include "bench/bench_report.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
 
@@ -168,34 +167,6 @@ void Lookup_raw(benchmark::State& state)
     sqlite3_close(db);
 }
 
-// Prints the usual table, then the ratio of each "/dao" case to its "/raw" twin.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-28s %12s %12s %8s\n", "case (100,000 operations)", "dao ms", "raw ms", "ratio");
-        for (const auto& [name, time] : m_times) {
-            const auto slash = name.find("/dao");
-            if (slash == std::string::npos)
-                continue;
-            const std::string base = name.substr(0, slash);
-            auto raw = m_times.find(base + "/raw" + name.substr(slash + 4));
-            if (raw != m_times.end())
-                std::printf("%-28s %12.1f %12.1f %8.2f\n", base.c_str(), time, raw->second, time / raw->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 BENCHMARK(AddNew_dao)->Name("AddNew/dao")->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -208,9 +179,7 @@ BENCHMARK(Lookup_raw<true>)->Name("LookupText/raw")->Unit(benchmark::kMillisecon
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RatioReporter reporter("dao", "raw", 2);
+    bench::runBenchmarks(argc, argv, reporter);
     return 0;
 }

@@ -1,14 +1,14 @@
 // A card file over 1,000,000 rows sorted by an indexed text key: the time from opening the
 // window to its first painted page (the list query's first page, the row count, the grid
 // painted), and to a page deep in the list. Run with QT_QPA_PLATFORM=offscreen; the
-// registry and working folders point into a temporary folder.
+// registry and working folders point into a temporary folder. The first page is printed
+// against its limit, 100 ms.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <sqlite3.h>
 
@@ -18,6 +18,7 @@
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
 #include "app/shell/error_show.h"
+#include "bench/bench_report.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
 
@@ -92,12 +93,12 @@ void FirstPage(benchmark::State& state)
         ProductList list;
         list.resize(1000, 700);
         list.setSortOrder(QStringLiteral("2"));
-        QElapsedTimer timer;
-        timer.start();
-        list.show();
-        list.KarRefresh(false);
-        list.grab(); // paints the first page
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        {
+            bench::IterationTimer timer(state);
+            list.show();
+            list.KarRefresh(false);
+            list.grab(); // paints the first page
+        }
         if (list.DataSource()->RecordCount() != Rows)
             state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(list.grid()->cellValue(0, 1));
@@ -113,11 +114,11 @@ void DeepPage(benchmark::State& state)
     list.KarRefresh(false);
     int row = Rows * 9 / 10;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        list.grid()->verticalScrollBar()->setValue(row);
-        list.grab();
-        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        {
+            bench::IterationTimer timer(state);
+            list.grid()->verticalScrollBar()->setValue(row);
+            list.grab();
+        }
         row += 5000;
     }
 }
@@ -147,9 +148,9 @@ int main(int argc, char** argv)
         return 1;
     }
     zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Admin"), true, QStringLiteral("E+W"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::RatioReporter reporter({}, {}, 0);
+    reporter.addLimit("CardFile/firstPage", 100);
+    bench::runBenchmarks(argc, argv, reporter);
     for (const zz::ErrorReport& e : errors().reports())
         std::fprintf(stderr, "error %s: %ld %s\n", qPrintable(e.label), e.number, qPrintable(e.description));
     zz::resetBaseConnection();

@@ -1,17 +1,17 @@
 // The stock ledger engine against a raw-SQLite program doing the same row reads and writes in
 // the same run: 10,000 receipt lines written into new lots, 10,000 FIFO issue lines each
 // drawing across three lots, and one issue line drawing across 1,000 lots. Each pair is
-// "<case>/engine" and "<case>/raw"; the ratio engine/raw is printed at the end.
+// "<case>/engine" and "<case>/raw"; the ratio engine/raw is printed at the end against its
+// target, 3.
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <sqlite3.h>
 
 #include "app/shell/error_show.h"
+#include "bench/bench_report.h"
 #include "creator/database_creator.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
@@ -211,17 +211,13 @@ void issueWithEngine(benchmark::State& state, const char* file, int lines, int f
         state.ResumeTiming();
         run.ws.BeginTrans();
         long draws = 0;
-        QString refusal;
         for (int i = 0; i < lines; ++i) {
-            float remaining = quantity;
-            while (remaining > 0) {
-                stock::StockDraw draw;
-                if (!stock::MagazynPobierz(run.db, Register, QStringLiteral("FIFO"), firstProduct + i % productCount,
-                                           remaining, draw, QString(), refusal)) {
-                    state.SkipWithError("issue refused");
-                    break;
-                }
-                ++draws;
+            const stock::IssueLineDraws line = stock::drawIssueLine(run.db, Register, stock::MetodaWyceny::FIFO,
+                                                                    firstProduct + i % productCount, quantity, QString());
+            draws += long(line.draws.size());
+            if (!line.ok) {
+                state.SkipWithError("issue refused");
+                break;
             }
         }
         run.ws.CommitTrans();
@@ -245,7 +241,7 @@ void issueRaw(benchmark::State& state, const char* file, int lines, int firstPro
         sqlite3_stmt* remove = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT rowid, * FROM mgkar WHERE indrmg = ? AND indpro = ? AND ilosc > 0 "
-                           "ORDER BY data, inddok, numer, pozycja LIMIT 1",
+                           "ORDER BY data, rowid LIMIT 1",
                            -1, &select, nullptr);
         sqlite3_prepare_v2(db, "UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE rowid = ?", -1, &update, nullptr);
         sqlite3_prepare_v2(db, "DELETE FROM mgkar WHERE rowid = ?", -1, &remove, nullptr);
@@ -304,34 +300,6 @@ void FifoIssues_raw(benchmark::State& state) { issueRaw(state, "fifo_raw.mdb", I
 void WideIssue_engine(benchmark::State& state) { issueWithEngine(state, "wide_engine.mdb", 1, Products + 1, 1, WideLots); }
 void WideIssue_raw(benchmark::State& state) { issueRaw(state, "wide_raw.mdb", 1, Products + 1, 1, WideLots); }
 
-// Prints the usual table, then the ratio of each "/engine" case to its "/raw" twin.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-24s %12s %12s %8s\n", "case", "engine ms", "raw ms", "ratio");
-        for (const auto& [name, time] : m_times) {
-            const auto slash = name.find("/engine");
-            if (slash == std::string::npos)
-                continue;
-            const std::string base = name.substr(0, slash);
-            auto raw = m_times.find(base + "/raw" + name.substr(slash + 7));
-            if (raw != m_times.end())
-                std::printf("%-24s %12.1f %12.1f %8.2f\n", base.c_str(), time, raw->second, time / raw->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
 } // namespace
 
 BENCHMARK(Receipts_engine)->Name("Receipts/engine")->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -346,9 +314,7 @@ int main(int argc, char** argv)
     // The creator and the engine read no user settings here, but keep the run away from them.
     qputenv("ZEDEZAZ_CONFIG_DIR", QFile::encodeName(folder().path()));
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RatioReporter reporter("engine", "raw", 3);
+    bench::runBenchmarks(argc, argv, reporter);
     return 0;
 }

@@ -315,7 +315,7 @@ void mdiMenu::buildBands()
     };
     m_cmbBaza = makeCombo(QStringLiteral("cmbBaza"));
     m_cmbMgRejestr = makeCombo(QStringLiteral("cmbMgRejestr"));
-    m_cmbMgRejestr->setSQL(RegisterPickerSql);
+    m_cmbMgRejestr->setSQL(stock::RejestryListaSql);
     m_cmbMgRejestr->setSlownik(QStringLiteral("SWRMG"));
     m_cmbOkres = makeCombo(QStringLiteral("cmbOkres"));
     m_cmbOkres->setSQL(MonthPickerSql);

@@ -74,7 +74,7 @@ protected:
     {
         ShellTest::SetUp();
         heard().clear();
-        registers.setSQL(RegisterPickerSql);
+        registers.setSQL(stock::RejestryListaSql);
         registers.setSlownik(QStringLiteral("SWRMG"));
         months.setSQL(MonthPickerSql);
         months.setCanBeNull(true);
@@ -133,7 +133,7 @@ TEST_F(ContextTest, DatabaseContextRestoresRememberedRegisterAndMonthWithoutClic
     EXPECT_EQ(ctx.RejestrNazwa, QStringLiteral("Alfa"));
     EXPECT_EQ(ctx.RejestrDokumenty, QStringLiteral("WZ;PZ;MP"));
     EXPECT_EQ(ctx.RejestrOznaczenie, QStringLiteral("A1"));
-    EXPECT_EQ(ctx.RejestrMetoda, QStringLiteral("FIFO"));
+    EXPECT_EQ(ctx.RejestrMetoda, stock::MetodaWyceny::FIFO);
     EXPECT_TRUE(ctx.RejestrNumAuto);
     EXPECT_EQ(ctx.RejestrNumeracja.NumSzablon, QStringLiteral("Numer"));
     EXPECT_FALSE(ctx.AutoMP);

@@ -1,6 +1,8 @@
 // The engine's two ways of saying no. A refusal is a text ending " Zapis zabroniony." that
 // the caller shows before it rolls back; the consistency question asks the user whether to
-// go on when a write would break the stock model (it points at the consistency test).
+// go on when a write would break the stock model (it points at the consistency test). The
+// question goes through the prompt service, which a caller without windows installs first
+// (ui::setPrompt).
 #pragma once
 #include <QString>
 

@@ -1,6 +1,9 @@
 // The checks that run before a stored warehouse document may be deleted or changed: goods
 // received may already have been issued, and goods issued came from lots that may since
 // have changed. They read the database only and run before the caller opens a transaction.
+// What blocks a change is shown through the prompt service (ui::MsgBox) and errors reported
+// through zz::ErrorShow, so a caller without windows installs both first (ui::setPrompt,
+// zz::setErrorReporter).
 #pragma once
 #include <vector>
 #include <QString>

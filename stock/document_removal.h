@@ -1,7 +1,9 @@
 // Taking a stored warehouse document out of the books: each of its lines is undone in the
 // stock lots, then its lines and its header are deleted. Runs inside the caller's
 // transaction (the card file's delete, the editor's save of a changed issue) and never
-// begins, commits or rolls one back.
+// begins, commits or rolls one back. A refused line is shown through the prompt service
+// (ui::MsgBox) and errors reported through zz::ErrorShow, so a caller without windows
+// installs both first (ui::setPrompt, zz::setErrorReporter).
 #pragma once
 #include <QString>
 

@@ -1,6 +1,7 @@
 // The frame every writing routine of the engine runs in: the refusal text starts empty, an
 // unexpected error is reported through ErrorShow under the routine's label (only when no
-// refusal was written yet) and turns into a false answer.
+// refusal was written yet) and turns into a false answer. A caller without windows
+// therefore installs an error reporter (zz::setErrorReporter) before calling the engine.
 #pragma once
 #include <QString>
 

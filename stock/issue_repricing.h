@@ -1,6 +1,8 @@
 // Carrying a receipt line's new price into the issues drawn from its lot: every issue line
 // that names the lot takes the price, and every issue document concerned gets its total
 // recomputed. Runs inside the caller's transaction and never begins, commits or rolls back.
+// Errors are reported through zz::ErrorShow, so a caller without windows installs an error
+// reporter first (zz::setErrorReporter).
 #pragma once
 #include <QString>
 

@@ -38,7 +38,7 @@ bool UtworzMgRejestr(dao::Workspace& ws, dao::Database& db, const RejestrMg& r, 
         rs[QStringLiteral("Dokumenty")] = r.Dokumenty;
         rs[QStringLiteral("NumAuto")] = r.NumAuto;
         rs[QStringLiteral("NumEdycja")] = r.NumEdycja;
-        rs[QStringLiteral("Metoda")] = r.Metoda;
+        rs[QStringLiteral("Metoda")] = tekstMetodyWyceny(r.Metoda);
         rs[QStringLiteral("NumSzablon")] = r.NumSzablon;
         rs[QStringLiteral("NumMiesieczna")] = r.NumMiesieczna;
         label = QStringLiteral("RstCheck");

@@ -39,13 +39,14 @@ std::optional<RejestrMg> rejestrOdczyt(dao::Database& db, long id)
     RejestrMg r;
     r.nazwa = text(rs, "nazwa");
     r.Dokumenty = text(rs, "Dokumenty");
-    r.Metoda = text(rs, "Metoda");
+    r.Metoda = metodaWycenyZTekstu(text(rs, "Metoda"));
     r.NumAuto = flag(rs, "NumAuto");
     r.NumEdycja = flag(rs, "NumEdycja");
     r.NumMiesieczna = flag(rs, "NumMiesieczna");
     r.NumSzablon = text(rs, "NumSzablon");
     r.StartDok = text(rs, "StartDok");
     r.Wyrozniki = text(rs, "Wyrozniki");
+    r.Oznaczenie = text(rs, "Oznaczenie");
     rs.Close();
     return r;
 }

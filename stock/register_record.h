@@ -1,26 +1,29 @@
-// The warehouse register record (one row of swrmg) as the register windows edit it, and the
-// questions they ask about registers before writing: is a name taken, may the user change or
-// create registers, may a numbering template still change.
+// The warehouse register record (one row of swrmg), read by one routine for the register
+// windows and the working context alike, and the questions the windows ask about registers
+// before writing: is a name taken, may the user change or create registers, may a numbering
+// template still change.
 #pragma once
 #include <optional>
 #include <QString>
 #include <QStringList>
 
 #include "platform/dao/database.h"
+#include "stock/valuation_method.h"
 
 namespace stock {
 
-// The columns the register windows write.
+// The columns of a register; the windows write all but Oznaczenie.
 struct RejestrMg {
     QString nazwa;             // at most 20 characters, unique among registers without case
     QString Dokumenty;         // kinds used, each followed by ";" ("PZ;WZ;MR;")
-    QString Metoda;            // "FIFO" or "LIFO"
+    std::optional<MetodaWyceny> Metoda; // nullopt: the stored text names no method
     bool NumAuto = true;
     bool NumEdycja = false;
     bool NumMiesieczna = false;
     QString NumSzablon;        // numbering template
     QString StartDok;          // kind preselected for a new document; empty: none (stored as Null)
     QString Wyrozniki;         // kinds needing an accounting marker, as Dokumenty
+    QString Oznaczenie;        // marker appended to the kind captions (read only)
 };
 
 // The kinds in the order of the register windows' kind lists (the parameters window's
@@ -31,11 +34,13 @@ const QStringList& rejestrKolejnoscDokumentow();
 inline const QString MetodaListaSql = QStringLiteral(
     "LIST FIFO;FIFO - pierwsze przyszło pierwsze wyszło|LIFO;LIFO - ostatnie przyszło pierwsze wyszło");
 
-// The register list of the wizard and its pickers (dictionary code "SWRMG").
+// The register list of the main window's picker, the wizard and its pickers (dictionary
+// code "SWRMG").
 inline const QString RejestryListaSql = QStringLiteral("SELECT indrmg, nazwa FROM swrmg ORDER BY nazwa");
 
-// The register `id`, or nullopt when there is no such row. Null texts read as empty.
-// Errors are raised (dao::DaoError) for the caller to report.
+// The register `id`, or nullopt when there is no such row: the one reading of a swrmg row.
+// Null texts read as empty; Metoda is parsed here (metodaWycenyZTekstu). Errors are raised
+// (dao::DaoError) for the caller to report.
 std::optional<RejestrMg> rejestrOdczyt(dao::Database& db, long id);
 
 // True when another register than `exceptId` (0: none excluded) is named `name`, compared

@@ -40,7 +40,7 @@ bool storeRow(dao::Database& db, long id, const RejestrMg& r)
     rs.Edit();
     rs[QStringLiteral("nazwa")] = r.nazwa;
     rs[QStringLiteral("Dokumenty")] = r.Dokumenty;
-    rs[QStringLiteral("Metoda")] = r.Metoda;
+    rs[QStringLiteral("Metoda")] = tekstMetodyWyceny(r.Metoda);
     rs[QStringLiteral("Wyrozniki")] = r.Wyrozniki;
     rs[QStringLiteral("NumAuto")] = r.NumAuto;
     rs[QStringLiteral("NumEdycja")] = r.NumEdycja;

@@ -141,14 +141,14 @@ protected:
 TEST_F(RegisterSaveTest, StoresTheParametersAndTheDatabaseWideChoice)
 {
     RejestrMg r = rejestr(QStringLiteral("Sklep"));
-    r.Metoda = QStringLiteral("LIFO");
+    r.Metoda = MetodaWyceny::LIFO;
     r.Wyrozniki = QStringLiteral("WZ;");
     r.StartDok = QStringLiteral("WZ");
     r.NumSzablon = QStringLiteral("Numer/Rok[4]/MG");
     ASSERT_EQ(ZapiszParametryRejestru(db(), id, r, true), ZapisRejestru::Zapisano);
     const RejestrMg stored = *rejestrOdczyt(db(), id);
     EXPECT_EQ(stored.nazwa, QStringLiteral("Sklep"));
-    EXPECT_EQ(stored.Metoda, QStringLiteral("LIFO"));
+    EXPECT_EQ(stored.Metoda, MetodaWyceny::LIFO);
     EXPECT_EQ(stored.Wyrozniki, QStringLiteral("WZ;"));
     EXPECT_EQ(stored.StartDok, QStringLiteral("WZ"));
     EXPECT_EQ(stored.NumSzablon, QStringLiteral("Numer/Rok[4]/MG"));

@@ -46,7 +46,7 @@ protected:
         RejestrMg r;
         r.nazwa = name;
         r.Dokumenty = QStringLiteral("PZ;WZ;MR;");
-        r.Metoda = QStringLiteral("FIFO");
+        r.Metoda = MetodaWyceny::FIFO;
         r.NumSzablon = QStringLiteral("Numer/Miesiąc/Rok[2]");
         return r;
     }

@@ -1,4 +1,5 @@
-// Issues from stock lots, one lot per call.
+// Issues from stock lots: MagazynPobierz, one lot per call, and drawIssueLine, the loop of
+// one issue line over it.
 #include "stock/stock_issue.h"
 
 #include <optional>
@@ -18,22 +19,23 @@ using namespace detail;
 
 namespace {
 
-// The first lot in the order of the method; ties of date go by the key, so that the newest
-// first is the exact reverse of the oldest first. Plain columns, so that the lots'
-// product-and-date index yields the order.
+// The first lot in the order of the method; ties of date go by the order the lots were
+// entered (their row id, which only grows), so that the newest first is the exact reverse of
+// the oldest first. The keys' text would put "10/2024" before "2/2024" and every PW before
+// an earlier PZ. Plain columns, so that the lots' product-and-date index, which holds the
+// row id after the date, yields the order.
 QString candidateQuery(bool fifo, bool named)
 {
     QString sql = QStringLiteral("SELECT TOP 1 * FROM mgkar WHERE indrmg = ? And indpro = ? And ilosc > 0");
     if (named)
         sql += QStringLiteral(" And inddok = ? And numer = ? And pozycja = ?");
-    sql += fifo ? QStringLiteral(" ORDER BY data, inddok, numer, pozycja")
-                : QStringLiteral(" ORDER BY data DESC, inddok DESC, numer DESC, pozycja DESC");
+    sql += fifo ? QStringLiteral(" ORDER BY data, rowid") : QStringLiteral(" ORDER BY data DESC, rowid DESC");
     return sql;
 }
 
 } // namespace
 
-bool MagazynPobierz(dao::Database& db, int registerId, const QString& method, int productId, float& remaining,
+bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int productId, float& remaining,
                     StockDraw& draw, const QString& source, QString& refusal)
 {
     return engineCall(QStringLiteral("MagazynPobierz"), refusal, [&] {
@@ -51,7 +53,7 @@ bool MagazynPobierz(dao::Database& db, int registerId, const QString& method, in
             }
             parameters.insert(parameters.end(), {lot->kind, lot->number, lot->position});
         }
-        dao::Recordset rs = db.OpenRecordset(candidateQuery(method == QStringLiteral("FIFO"), named),
+        dao::Recordset rs = db.OpenRecordset(candidateQuery(method == MetodaWyceny::FIFO, named),
                                              dao::RecordsetType::Dynaset, 0, parameters);
         if (rs.Eof()) {
             rs.Close();
@@ -100,6 +102,25 @@ bool MagazynPobierz(dao::Database& db, int registerId, const QString& method, in
         rs.Close();
         return true;
     });
+}
+
+IssueLineDraws drawIssueLine(dao::Database& db, int registerId, std::optional<MetodaWyceny> method, int productId,
+                             float quantity, const QString& sourceText)
+{
+    IssueLineDraws line;
+    line.remaining = quantity;
+    if (line.remaining > 0 && !method) {
+        line.refusal = nieznanaMetodaWycenyKomunikat();
+        return line;
+    }
+    while (line.remaining > 0) {
+        StockDraw draw;
+        if (!MagazynPobierz(db, registerId, *method, productId, line.remaining, draw, sourceText, line.refusal))
+            return line;
+        line.draws.push_back(draw);
+    }
+    line.ok = true;
+    return line;
 }
 
 } // namespace stock

@@ -1,14 +1,19 @@
-// Taking goods out of stock for one issue line: one lot per call, the oldest ("FIFO") or the
-// newest lot first, or the one delivery the user named. The caller calls again, writing one
-// issue line per call, until nothing is left to issue. Runs inside the caller's transaction
-// and never begins, commits or rolls one back.
+// Taking goods out of stock for one issue line: one lot per call of MagazynPobierz, the
+// oldest ("FIFO") or the newest lot first, or the one delivery the user named, and
+// drawIssueLine, which calls it until the line's quantity is drawn. Both run inside the
+// caller's transaction and never begin, commit or roll one back. Questions are asked through
+// the prompt service (ui::MsgBox) and unexpected errors reported through zz::ErrorShow, so a
+// caller without windows installs both first (ui::setPrompt, zz::setErrorReporter).
 #pragma once
+#include <optional>
+#include <vector>
 #include <QString>
 
 #include "platform/dao/database.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
 #include "stock/lot_key.h"
+#include "stock/valuation_method.h"
 
 namespace stock {
 
@@ -22,14 +27,31 @@ struct StockDraw {
 
 // Draws from one lot of the product in the register. `remaining` is first normalised and
 // rounded to 3 places (the rounded value is written back), then lowered by what was taken
-// (to 0 when the lot sufficed). method "FIFO" (exactly) takes the oldest lot, anything
-// else the newest; lots of one date go by their key in the same direction. A non-empty
-// `sourceText` restricts the choice to the lot it names; when that lot holds too little the
-// consistency question is asked (No refuses). Without any lot holding stock the call is
-// refused with the shortage text, never asked. A lot whose remainder rounds to 0 is deleted,
-// and the quantity taken from it is its stored quantity. False: `refusal` holds the
+// (to 0 when the lot sufficed). FIFO takes the oldest lot, LIFO the newest; lots of one date
+// go by the order they were entered (FIFO the first entered first, LIFO the last). A
+// non-empty `sourceText` restricts the choice to the lot it names; when that lot holds too
+// little the consistency question is asked (No refuses). Without any lot holding stock the
+// call is refused with the shortage text, never asked. A lot whose remainder rounds to 0 is
+// deleted, and the quantity taken from it is its stored quantity. False: `refusal` holds the
 // message, or an unexpected error was reported through ErrorShow as "MagazynPobierz".
-bool MagazynPobierz(dao::Database& db, int registerId, const QString& method, int productId, float& remaining,
+bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int productId, float& remaining,
                     StockDraw& draw, const QString& sourceText, QString& refusal);
+
+// What drawIssueLine did for one issue line.
+struct IssueLineDraws {
+    bool ok = false;              // the whole quantity was drawn
+    QString refusal;              // when not ok: the message to show, or empty (error reported)
+    std::vector<StockDraw> draws; // the lots drawn, in order; on a refusal those drawn before it,
+                                  // which the caller's rollback gives back
+    float remaining = 0;          // the quantity not drawn (0 when ok)
+};
+
+// Draws `quantity` of the product for one issue line: MagazynPobierz until nothing is left,
+// each draw becoming one stored line of the document. A quantity of 0 or less draws nothing
+// and succeeds, whatever the method. `method` is the register's as read (nullopt: its stored method names none,
+// which is refused with nieznanaMetodaWycenyKomunikat before any lot is touched). The first
+// refused call ends the line.
+IssueLineDraws drawIssueLine(dao::Database& db, int registerId, std::optional<MetodaWyceny> method, int productId,
+                             float quantity, const QString& sourceText);
 
 } // namespace stock

@@ -1,6 +1,11 @@
-// Issues from stock lots: FIFO and LIFO across lots, named deliveries, shortages, rounding.
+// Issues from stock lots: FIFO and LIFO across lots and within one day, the register's
+// method as read, named deliveries, shortages, rounding.
 #include "stock/stock_issue.h"
 
+#include <algorithm>
+
+#include "app/shell/error_show.h"
+#include "stock/register_record.h"
 #include "testing/scripted_prompts.h"
 #include "stock/stock_test_fixture.h"
 
@@ -52,7 +57,6 @@ TEST_F(StockIssueTest, FifoTakesTheOldestLotsAndLifoTheNewest)
     const Case cases[] = {
         {"FIFO", {{"1", 3, 1.0}, {"2", 3, 2.0}}, {{"2", 1}, {"3", 10}}},
         {"LIFO", {{"3", 6, 3.0}}, {{"1", 3}, {"2", 4}, {"3", 4}}},
-        {"fifo", {{"3", 6, 3.0}}, {{"1", 3}, {"2", 4}, {"3", 4}}}, // only "FIFO" itself is FIFO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.method.toStdString());
@@ -76,32 +80,101 @@ TEST_F(StockIssueTest, FifoTakesTheOldestLotsAndLifoTheNewest)
     }
 }
 
-TEST_F(StockIssueTest, LotsOfOneDateGoByTheirKeyLifoExactlyReversed)
+// Lots of one date go in the order they were entered, whatever their kind and number: the
+// first entered first by FIFO, the last entered first by LIFO; the date stays the first key.
+TEST_F(StockIssueTest, LotsOfOneDateGoInTheOrderTheyWereEntered)
 {
-    // Received out of key order on one day.
-    receipt("PZ", "7", 2, day(2024, 3, 1), Screw, 1, 2);
-    receipt("PW", "1", 1, day(2024, 3, 1), Screw, 1, 4);
-    receipt("PZ", "7", 1, day(2024, 3, 1), Screw, 1, 1);
-    receipt("PZ", "6", 5, day(2024, 3, 1), Screw, 1, 3);
+    struct Receipt { QString kind; QString number; int position; int dayOfMonth; };
+    struct Case {
+        const char* name;
+        std::vector<Receipt> entered;
+        std::vector<int> fifo; // indexes into `entered`, in the order drawn
+    };
+    std::vector<Receipt> twelve;
+    std::vector<int> twelveInOrder;
+    for (int n = 1; n <= 12; ++n) {
+        twelve.push_back({"PZ", QString::number(n) + "/2024", 1, 1});
+        twelveInOrder.push_back(n - 1);
+    }
+    const Case cases[] = {
+        {"twelve receipts of one day", twelve, twelveInOrder},
+        {"two kinds of one day", {{"PZ", "7", 2, 1}, {"PW", "1", 1, 1}, {"PZ", "7", 1, 1}, {"PZ", "6", 5, 1}},
+         {0, 1, 2, 3}},
+        {"the date before the entry", {{"PW", "2", 1, 2}, {"PZ", "9", 1, 1}, {"PZ", "10", 1, 1}, {"PW", "1", 1, 2}},
+         {1, 2, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        for (const QString& method : {QString("FIFO"), QString("LIFO")}) {
+            SCOPED_TRACE(std::string(c.name) + " " + method.toStdString());
+            db.Execute("DELETE FROM mgkar");
+            db.Execute("DELETE FROM mgpoz");
+            for (const Receipt& r : c.entered)
+                receipt(r.kind, r.number, r.position, day(2024, 3, r.dayOfMonth), Screw, 1, 1);
 
-    IssueOutcome fifo = issue("1", Screw, 4, "FIFO");
-    ASSERT_TRUE(fifo.ok);
-    std::vector<LotKey> order;
-    for (const StockDraw& d : fifo.draws)
-        order.push_back(d.lot);
-    const std::vector<LotKey> expected = {
-        {Register, "PW", "1", 1}, {Register, "PZ", "6", 5}, {Register, "PZ", "7", 1}, {Register, "PZ", "7", 2}};
-    EXPECT_EQ(order, expected);
+            std::vector<LotKey> expected;
+            for (int i : c.fifo)
+                expected.push_back({Register, c.entered[i].kind, c.entered[i].number, c.entered[i].position});
+            if (method == "LIFO")
+                std::reverse(expected.begin(), expected.end());
 
-    db.Execute("DELETE FROM mgpoz");
-    for (const LotKey& k : expected)
-        receipt(k.kind, k.number, k.position, day(2024, 3, 1), Screw, 1, 1);
-    IssueOutcome lifo = issue("2", Screw, 4, "LIFO");
-    ASSERT_TRUE(lifo.ok);
-    std::vector<LotKey> reversed;
-    for (const StockDraw& d : lifo.draws)
-        reversed.push_back(d.lot);
-    EXPECT_EQ(reversed, std::vector<LotKey>(expected.rbegin(), expected.rend()));
+            const IssueOutcome outcome = issue("1", Screw, float(c.entered.size()), method);
+            ASSERT_TRUE(outcome.ok) << outcome.refusal.toStdString();
+            std::vector<LotKey> drawn;
+            for (const StockDraw& d : outcome.draws)
+                drawn.push_back(d.lot);
+            EXPECT_EQ(drawn, expected);
+        }
+    }
+}
+
+// The register's stored method is read once into the type; a stored text that names no
+// method refuses the issue before any lot is touched, never draws in some order.
+TEST_F(StockIssueTest, TheRegistersMethodIsReadIntoItsTypeAndAnUnknownOneRefusesTheIssue)
+{
+    struct Case { QString stored; std::optional<MetodaWyceny> method; QString drawnNumber; };
+    const Case cases[] = {
+        {"FIFO", MetodaWyceny::FIFO, "1"},
+        {"LIFO", MetodaWyceny::LIFO, "2"},
+        {"fifo", std::nullopt, ""}, // the stored text is compared as written
+        {"Lifo", std::nullopt, ""},
+        {"FIFO ", std::nullopt, ""},
+        {"", std::nullopt, ""},
+        {"ŚREDNIA", std::nullopt, ""},
+    };
+    zz::RecordingErrorReporter errors;
+    zz::ScopedErrorReporter scope(&errors);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        db.Execute("DELETE FROM mgkar");
+        db.Execute("DELETE FROM mgpoz");
+        db.Execute("UPDATE swrmg SET Metoda = ? WHERE Indrmg = ?", dao::dbFailOnError, {c.stored, Register});
+        receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 2, 1);
+        receipt("PZ", "2", 1, day(2024, 3, 2), Screw, 2, 1);
+
+        const std::optional<RejestrMg> stored = rejestrOdczyt(db, Register);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->Metoda, c.method);
+        EXPECT_EQ(tekstMetodyWyceny(stored->Metoda), c.method ? c.stored : QString());
+
+        const IssueLineDraws line = drawIssueLine(db, Register, stored->Metoda, Screw, 1, QString());
+        if (c.method) {
+            ASSERT_TRUE(line.ok) << line.refusal.toStdString();
+            ASSERT_EQ(line.draws.size(), 1u);
+            EXPECT_EQ(line.draws[0].lot.number, c.drawnNumber);
+        } else {
+            EXPECT_FALSE(line.ok);
+            EXPECT_EQ(line.refusal, QString("Rejestr magazynowy nie ma ustalonej metody wyceny dokumentów rozchodowych "
+                                            "(FIFO lub LIFO). Ustal ją w parametrach rejestru. Zapis zabroniony."));
+            EXPECT_TRUE(line.draws.empty());
+            EXPECT_EQ(line.remaining, 1.0f);
+            EXPECT_EQ(lot("PZ", "1", 1)->quantity, 2);
+            EXPECT_EQ(lot("PZ", "2", 1)->quantity, 2);
+        }
+        // Nothing to draw asks nothing of the method.
+        EXPECT_TRUE(drawIssueLine(db, Register, stored->Metoda, Screw, 0, QString()).ok);
+    }
+    EXPECT_TRUE(errors.reports().empty());
+    EXPECT_TRUE(ScriptedPrompts().shown().isEmpty());
 }
 
 TEST_F(StockIssueTest, AutomaticChoiceRefusesAShortageWithoutAsking)
@@ -183,7 +256,7 @@ TEST_F(StockIssueTest, RemaindersRoundToThreePlaces)
         float remaining = c.asked;
         StockDraw draw;
         QString refusal;
-        ASSERT_TRUE(MagazynPobierz(db, Register, "FIFO", Screw, remaining, draw, QString(), refusal));
+        ASSERT_TRUE(MagazynPobierz(db, Register, MetodaWyceny::FIFO, Screw, remaining, draw, QString(), refusal));
         EXPECT_EQ(draw.taken, c.taken);
         EXPECT_EQ(remaining, c.remaining);
         EXPECT_EQ(lot("PZ", "1", 1).has_value(), c.lotLeft);

@@ -3,7 +3,9 @@
 // lot to a new line position. Each runs inside the caller's transaction and never begins,
 // commits or rolls one back; on false the caller rolls back and shows `refusal` as a warning
 // when it is not empty (an unexpected error has then been reported through ErrorShow under
-// the routine's name). Questions go through the prompt service.
+// the routine's name). Questions go through the prompt service (ui::MsgBox) and errors
+// through zz::ErrorShow, so a caller without windows installs both first (ui::setPrompt,
+// zz::setErrorReporter).
 #pragma once
 #include <QString>
 

@@ -41,13 +41,8 @@ struct StoredLot {
     QDate date;
 };
 
-// What the save's loop over MagazynPobierz gave for one issue line.
-struct IssueOutcome {
-    bool ok = false;
-    QString refusal;
-    std::vector<StockDraw> draws;
-    float remaining = 0;
-};
+// What drawIssueLine gave for one issue line.
+using IssueOutcome = IssueLineDraws;
 
 class StockTest : public ::testing::Test {
 protected:
@@ -81,23 +76,17 @@ protected:
         return StockLine{Register, kind, number, position, date, product, quantity, money(price), QString()};
     }
 
-    // One issue line of document WZ `number`: MagazynPobierz until nothing is left, one
-    // stored line per lot, as the save does.
+    // One issue line of document WZ `number` through drawIssueLine (`method` as stored in the
+    // register), then one stored line per lot drawn, as the save does.
     IssueOutcome issue(const QString& number, int product, float quantity, const QString& method = "FIFO",
                        const QString& source = QString())
     {
-        IssueOutcome outcome;
-        outcome.remaining = quantity;
+        IssueOutcome outcome =
+            drawIssueLine(db, Register, metodaWycenyZTekstu(method), product, quantity, source);
         int position = 1;
-        while (outcome.remaining > 0) {
-            StockDraw draw;
-            if (!MagazynPobierz(db, Register, method, product, outcome.remaining, draw, source, outcome.refusal))
-                return outcome;
+        for (const StockDraw& draw : outcome.draws)
             writeLine("WZ", number, position++, -1, day(2024, 6, 1), product, draw.taken, draw.price, draw.lot,
                       draw.date);
-            outcome.draws.push_back(draw);
-        }
-        outcome.ok = true;
         return outcome;
     }
 

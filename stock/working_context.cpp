@@ -7,8 +7,6 @@
 #include "app/database/base_connection.h"
 #include "app/database/dao_row_source.h"
 #include "app/database/database_parameters.h"
-#include "app/database/record_values.h"
-#include "app/database/recordset_closer.h"
 #include "app/database/register_access.h"
 #include "app/database/text_split.h"
 #include "app/shell/error_show.h"
@@ -67,23 +65,11 @@ void clearRegisterFields()
     ctx.RejestrNazwa.clear();
     ctx.RejestrDokumenty.clear();
     ctx.RejestrOznaczenie.clear();
-    ctx.RejestrMetoda.clear();
+    ctx.RejestrMetoda.reset();
     ctx.RejestrNumAuto = false;
     ctx.RejestrNumEdycja = false;
     ctx.RejestrNumMiesieczna = false;
     ctx.AutoMP = false;
-}
-
-QString textOf(const dao::Recordset& rs, const QString& name)
-{
-    const vb::Variant v = RstToText(rs.Fields(name));
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
-bool flagOf(const dao::Recordset& rs, const QString& name)
-{
-    const vb::Variant v = rs.value(name);
-    return !v.isNull() && !v.isEmpty() && v.toBool();
 }
 
 qint32 wholeNumber(const QString& text)
@@ -199,23 +185,19 @@ void OdczytMgRejestr()
             clearRegisterFields();
             return;
         }
-        dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT * FROM swrmg WHERE Indrmg = ?"),
-                                                   dao::RecordsetType::Snapshot, 0, {v});
-        {
-            RecordsetCloser closer(rs);
-            if (rs.Eof()) {
-                // Deleted by another copy since the numbering was read: no stale register.
-                clearRegisterFields();
-            } else {
-                ctx.RejestrId = rs.value(QStringLiteral("Indrmg")).toLong();
-                ctx.RejestrNazwa = textOf(rs, QStringLiteral("nazwa"));
-                ctx.RejestrDokumenty = textOf(rs, QStringLiteral("Dokumenty"));
-                ctx.RejestrOznaczenie = textOf(rs, QStringLiteral("Oznaczenie"));
-                ctx.RejestrMetoda = textOf(rs, QStringLiteral("Metoda"));
-                ctx.RejestrNumAuto = flagOf(rs, QStringLiteral("NumAuto"));
-                ctx.RejestrNumEdycja = flagOf(rs, QStringLiteral("NumEdycja"));
-                ctx.RejestrNumMiesieczna = flagOf(rs, QStringLiteral("NumMiesieczna"));
-            }
+        const std::optional<stock::RejestrMg> row = stock::rejestrOdczyt(BaseDb(), v.toLong());
+        if (!row) {
+            // Deleted by another copy since the numbering was read: no stale register.
+            clearRegisterFields();
+        } else {
+            ctx.RejestrId = v.toLong();
+            ctx.RejestrNazwa = row->nazwa;
+            ctx.RejestrDokumenty = row->Dokumenty;
+            ctx.RejestrOznaczenie = row->Oznaczenie;
+            ctx.RejestrMetoda = row->Metoda;
+            ctx.RejestrNumAuto = row->NumAuto;
+            ctx.RejestrNumEdycja = row->NumEdycja;
+            ctx.RejestrNumMiesieczna = row->NumMiesieczna;
         }
         ctx.AutoMP = BaseParRead(BaseDb(), QStringLiteral("MGAUTOMP"), QStringLiteral("Nie")) == QLatin1String("Tak");
     } catch (...) {

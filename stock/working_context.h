@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "stock/numbering_settings.h"
+#include "stock/register_record.h"
 
 namespace zan { class ZanListBase; }
 
@@ -21,7 +22,7 @@ struct WorkingContext {
     QString RejestrNazwa;               // its name
     QString RejestrDokumenty;           // the document kinds it allows
     QString RejestrOznaczenie;          // its marker, appended to the kind captions
-    QString RejestrMetoda;              // its issue valuation method
+    std::optional<stock::MetodaWyceny> RejestrMetoda; // its issue valuation method; nullopt: none stored
     bool RejestrNumAuto = false;        // documents numbered automatically
     bool RejestrNumEdycja = false;      // the number may be edited
     bool RejestrNumMiesieczna = false;  // numbering restarts every month
@@ -43,8 +44,8 @@ inline qint32 RejestrId() { return workingContext().RejestrId; }
 inline qint16 AktMiesiac() { return workingContext().AktMiesiac; }
 inline qint16 AktRok() { return workingContext().AktRok; }
 
-// The pickers' row sources as the main window designs them.
-inline const QString RegisterPickerSql = QStringLiteral("SELECT indrmg, nazwa FROM swrmg ORDER BY nazwa");
+// The month picker's row source as the main window designs it (the register picker's is
+// stock::RejestryListaSql).
 inline const QString MonthPickerSql = QStringLiteral(
     "SELECT miesiac & '.' & rok, Right('0' & miesiac & '.' & rok,7) FROM dboko ORDER BY rok DESC, miesiac DESC");
 
@@ -66,9 +67,10 @@ void UstawKontekstBazy();
 // Refills the register picker without the registers hidden from the current user and
 // selects the remembered "Rejestr" (else the first register by name), without a click.
 void WypelnijRejestry();
-// Reads the register chosen in the register picker into the register fields. A register
-// without a numbering template, or none, clears them; so does a register whose row vanished
-// between the two reads. Errors are reported as "OdczytMgRejestr".
+// Reads the register chosen in the register picker into the register fields, its row through
+// stock::rejestrOdczyt. A register without a numbering template, or none, clears them; so
+// does a register whose row vanished between the two reads. Errors are reported as
+// "OdczytMgRejestr".
 void OdczytMgRejestr();
 // The same as OdczytMgRejestr (after the user changed).
 void OdswiezRejestr();

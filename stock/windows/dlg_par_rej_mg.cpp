@@ -180,7 +180,7 @@ void dlgParRejMg::reload()
     if (r) {
         zz::runIgnoringErrors([&] {
             txtNazdzial->setText(r->nazwa);
-            cmbMetoda->setValue(r->Metoda);
+            cmbMetoda->setValue(tekstMetodyWyceny(r->Metoda));
         });
         zz::runIgnoringErrors([&] {
             lstDok->setBlockClick(true);
@@ -268,7 +268,7 @@ bool dlgParRejMg::Zapisz()
     RejestrMg r;
     r.nazwa = txtNazdzial->text();
     r.Dokumenty = lstDok->ValueChecked();
-    r.Metoda = wartoscTekst(*cmbMetoda);
+    r.Metoda = metodaWycenyZTekstu(wartoscTekst(*cmbMetoda));
     r.Wyrozniki = lstWyrdok->ValueChecked();
     r.NumAuto = cbNumAuto->isChecked();
     r.NumEdycja = cbNumEdycja->isChecked();

@@ -193,7 +193,7 @@ kreRejmg::kreRejmg(QWidget* parent) : QDialog(parent)
     auto registerPage = [&](const QString& page, zan::ZanCombo*& picker, const QString& heading, const QString& note) {
         QWidget* panel = addPanel(page);
         picker = new zan::ZanCombo(panel);
-        picker->setSQL(QStringLiteral("Select indrmg, nazwa FROM swrmg ORDER BY nazwa"));
+        picker->setSQL(RejestryListaSql);
         picker->setNullString(QStringLiteral("(brak)"));
         picker->setCanBeNull(true);
         auto* layout = new QVBoxLayout(panel);
@@ -432,7 +432,7 @@ RejestrMg wizardRecord(const kreRejmg& w)
     r.NumAuto = w.cbNumAuto->isChecked();
     r.NumEdycja = w.cbNumEdycja->isChecked();
     r.NumMiesieczna = w.obNumMiesieczna->isChecked();
-    r.Metoda = wartoscTekst(*w.cmbMetoda);
+    r.Metoda = metodaWycenyZTekstu(wartoscTekst(*w.cmbMetoda));
     r.NumSzablon = SzablonZloz(czesciSzablonu(*w.cmbNumS1, *w.cmbNumS2, *w.cmbNumS3, w.txtNumPo->text()));
     return r;
 }

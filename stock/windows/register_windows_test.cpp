@@ -49,7 +49,7 @@ protected:
     void SetUp() override
     {
         RegisterTest::SetUp();
-        picker.setSQL(zz::RegisterPickerSql);
+        picker.setSQL(stock::RejestryListaSql);
         picker.setSlownik(QStringLiteral("SWRMG"));
         picker.setDatabase(std::make_shared<zz::DaoRowSource>(db()));
         zz::setContextPickers(&picker, nullptr);
@@ -294,7 +294,7 @@ TEST_F(RegisterWindowTest, TheWizardCreatesARegisterWithItsSheet)
     ASSERT_GT(w.utworzonyRejestr(), 0);
     const RejestrMg stored = *rejestrOdczyt(db(), w.utworzonyRejestr());
     EXPECT_EQ(stored.NumSzablon, QStringLiteral("Numer/Miesiąc/Rok[2]"));
-    EXPECT_EQ(stored.Metoda, QStringLiteral("FIFO"));
+    EXPECT_EQ(stored.Metoda, MetodaWyceny::FIFO);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgrea WHERE Indrmg = ?"), {w.utworzonyRejestr()}), 1);
     // The new register is current and listed.
     EXPECT_TRUE(picker.Exists(w.utworzonyRejestr()));
