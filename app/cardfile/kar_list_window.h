@@ -185,8 +185,8 @@ private:
     std::function<QString()> m_deleteQuestion;
     QString m_contextKind;
 
-    KarQuery m_query; // as the next reload will run it
-    KarQuery m_shown; // as the last reload that ran ran it
+    KarQuery m_query; // what the next reload runs
+    KarQuery m_shown; // what the rows shown came from: the last reload that ran
     KarConditions m_filterHaving;
     QString m_filterDescription;
     QString m_filterName;
