@@ -31,26 +31,26 @@ const KarField* findField(const QList<KarField>& fields, const QString& name)
     return nullptr;
 }
 
-QString numberLiteral(const QString& typed)
+// The typed value read by its column's type: regional number and date forms, the Polish and
+// English Yes/No words. Anything else is refused as a type mismatch.
+double typedNumber(const QString& typed)
 {
-    double d = 0;
     try {
-        d = vb::Variant(typed.trimmed()).toDouble();
+        return vb::Variant(typed.trimmed()).toDouble();
     } catch (const vb::VbError&) {
         refuse(vb::err::TypeMismatch, QStringLiteral("Type mismatch: ") + typed);
     }
-    return QString::number(d, 'g', 15);
 }
 
-QString dateLiteral(const QString& typed)
+vb::Date typedDate(const QString& typed)
 {
     const std::optional<vb::Date> date = vb::parseDateText(typed.trimmed());
     if (!date)
         refuse(vb::err::TypeMismatch, QStringLiteral("Type mismatch: ") + typed);
-    return QStringLiteral("DateValue(") + dao::sqlQuote(vb::toIsoText(*date)) + QLatin1Char(')');
+    return *date;
 }
 
-QString booleanLiteral(const QString& typed)
+bool typedBoolean(const QString& typed)
 {
     const QString t = typed.trimmed().toLower();
     static const QStringList yes{QStringLiteral("-1"), QStringLiteral("1"), QStringLiteral("true"),
@@ -58,9 +58,9 @@ QString booleanLiteral(const QString& typed)
     static const QStringList no{QStringLiteral("0"), QStringLiteral("false"), QStringLiteral("nie"),
                                 QStringLiteral("fałsz")};
     if (yes.contains(t))
-        return QStringLiteral("-1");
+        return true;
     if (no.contains(t))
-        return QStringLiteral("0");
+        return false;
     refuse(vb::err::TypeMismatch, QStringLiteral("Type mismatch: ") + typed);
 }
 
@@ -74,9 +74,9 @@ QString likeLiteral(const QString& pattern)
 QString valueLiteral(const KarField& field, const QString& typed)
 {
     switch (field.type) {
-    case KarFieldType::Number: return numberLiteral(typed);
-    case KarFieldType::Date: return dateLiteral(typed);
-    case KarFieldType::Boolean: return booleanLiteral(typed);
+    case KarFieldType::Number: return dao::sqlNumber(typedNumber(typed));
+    case KarFieldType::Date: return dao::sqlDate(typedDate(typed));
+    case KarFieldType::Boolean: return dao::sqlBoolean(typedBoolean(typed));
     case KarFieldType::Text: break;
     }
     return dao::sqlQuote(typed);

@@ -19,7 +19,6 @@
 #include "app/cardfile/kar_grid.h"
 #include "app/cardfile/kar_grid_model.h"
 #include "app/cardfile/sql_order.h"
-#include "app/database/sql_value.h"
 #include "app/database/user_rights.h"
 #include "app/shell/band_bar.h"
 #include "app/shell/error_show.h"
@@ -44,6 +43,7 @@ namespace {
 KarListWindow::KarListWindow(const QString& name, const QString& caption, const QString& regSection, QWidget* parent)
     : QWidget(parent), m_caption(caption), m_regSection(regSection)
 {
+    m_query.setSection(regSection);
     setObjectName(name);
     setWindowTitle(caption);
     m_layout = new QVBoxLayout(this);
@@ -149,27 +149,25 @@ void KarListWindow::setDelete(const QString& table, const QString& keyColumn, st
     m_deleteQuestion = std::move(question);
 }
 
-QString KarListWindow::quickConditions()
+void KarListWindow::addQuickSearch()
 {
-    QString conditions;
+    m_query.clearSearch();
     for (const QuickField& f : m_quick) {
         if (f.text) {
             const QString typed = f.text->text();
             if (typed.isEmpty())
                 continue;
             const auto [column, label] = f.columnFor(typed);
-            conditions += likePrefixCondition(column, typed);
+            m_query.addPrefixSearch(column, typed);
             m_quickDescription += label + typed + QStringLiteral("; ");
         } else if (f.list) {
             const vb::Variant value = f.list->Value();
             if (value.isNull() || value.type() == vb::VarType::Empty || value.toString().isEmpty())
                 continue;
-            conditions += QStringLiteral(" AND ") + f.keyColumn + QStringLiteral(" = ") + sqlValueLiteral(value)
-                + QLatin1Char(' ');
+            m_query.addKeySearch(f.keyColumn, value);
             m_quickDescription += f.label + f.list->Text() + QStringLiteral("; ");
         }
     }
-    return conditions;
 }
 
 bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const KarConditions& having,
@@ -178,24 +176,19 @@ bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const
     ui::WaitCursor busy;
     m_quickDescription.clear();
     try {
-        QString conditions = quickConditions();
+        addQuickSearch();
         if (m_contextConditions)
-            conditions += m_contextConditions();
-        const QList<KarField> fields = sectionFields(m_regSection);
+            m_query.setContextConditions(m_contextConditions());
         if (!where.empty())
-            renderConditions(where, fields); // refused before it replaces the saved filter
-        if (!where.empty())
-            m_filterWhere = where;
+            m_query.setFilter(where); // refused before it replaces the saved filter
         if (!having.empty())
             m_filterHaving = having;
         if (!opisFiltr.isEmpty())
             m_filterDescription = opisFiltr;
         if (!nazwaFiltr.isEmpty())
             m_filterName = nazwaFiltr;
-        if (useFilter) {
-            conditions += renderConditions(m_filterWhere, fields);
-        } else {
-            m_filterWhere.clear();
+        if (!useFilter) {
+            m_query.clearFilter();
             m_filterHaving.clear();
             m_filterDescription.clear();
             m_filterName.clear();
@@ -210,9 +203,9 @@ bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const
             widths << header->sectionSize(i);
             hidden << header->isSectionHidden(i);
         }
-        m_source->setRecordSource(m_baseQuery + conditions, m_sortOrder);
+        m_source->setRecordSource(m_query.selectText(), m_query.order());
         m_source->Refresh();
-        m_conditions = conditions;
+        m_shown = m_query;
         if (header->count() == widths.size()) {
             for (int i = 0; i < header->count(); ++i) {
                 header->resizeSection(i, widths[i]);
@@ -249,12 +242,12 @@ void KarListWindow::KarRefreshRow(const QString& opcja, const QVariant& key)
 void KarListWindow::KarSaveParam(const QString& opcja)
 {
     if (opcja == QLatin1String("0")) {
-        m_sortOrder = m_resetOrder;
+        m_query.setOrder(m_resetOrder);
         KarRefresh(true);
         ui::MsgBox(QStringLiteral("Standardowa szerokość kolumn tablicy zostanie ustawiona po ponownym otwarciu okna."),
                    ui::vbInformation);
     }
-    RegParProgSave(QStringLiteral("Order ") + m_caption, m_sortOrder);
+    RegParProgSave(QStringLiteral("Order ") + m_caption, m_query.order());
     CoolBarSave(*m_bar, m_caption);
     ColumnsSaveWidth(*m_grid, m_caption, opcja);
 }
@@ -284,8 +277,8 @@ void KarListWindow::KarLoad()
         if (QPushButton* b = button(QLatin1String(name)))
             b->setEnabled(!readOnly);
     const QString remembered = RegParProgRead(QStringLiteral("Order ") + m_caption, QStringLiteral("1"));
-    const int columns = m_captions.isEmpty() ? 255 : int(m_captions.size());
-    m_sortOrder = sqlOrderAccepted(remembered, columns, m_specialOrder) ? remembered : QStringLiteral("1");
+    m_query.setOrderColumns(m_captions.isEmpty() ? 255 : int(m_captions.size()), m_specialOrder);
+    m_query.setRememberedOrder(remembered);
     for (const QuickField& f : m_quick) {
         if (f.list && BaseConnected()) {
             try {
@@ -419,7 +412,9 @@ void KarListWindow::currentRowMoved()
 
 void KarListWindow::headerClicked(int column)
 {
-    SqlOrderToggle(m_sortOrder, column, m_grid->SelStartCol(), m_grid->SelEndCol(), m_specialCol, m_specialOrder);
+    QString order = m_query.order();
+    SqlOrderToggle(order, column, m_grid->SelStartCol(), m_grid->SelEndCol(), m_specialCol, m_specialOrder);
+    m_query.setOrder(order);
     KarRefresh(true);
 }
 

@@ -12,6 +12,7 @@
 #include "app/cardfile/kar_condition.h"
 #include "app/cardfile/kar_contract.h"
 #include "app/cardfile/kar_editor_window.h"
+#include "app/cardfile/kar_query.h"
 
 class QLineEdit;
 class QPushButton;
@@ -62,15 +63,15 @@ public:
     void KarLoad();
 
     // State read by the shared routines and the tests.
-    QString SortOrder() const { return m_sortOrder; }
-    void setSortOrder(const QString& order) { m_sortOrder = order; }
-    const KarConditions& FilterWhere() const { return m_filterWhere; }
+    QString SortOrder() const { return m_query.order(); }
+    void setSortOrder(const QString& order) { m_query.setOrder(order); }
+    const KarConditions& FilterWhere() const { return m_query.filter(); }
     QString FilterDescription() const { return m_filterDescription; }
     QString FilterName() const { return m_filterName; }
     QString QuickDescription() const { return m_quickDescription; }
-    // The conditions the last reload appended to the base query (quick search, working
-    // context, saved filter), ready to follow a WHERE clause; the sums query reuses them.
-    QString currentConditions() const { return m_conditions; }
+    // The query of the rows the list shows: as the last reload that ran assembled it (quick
+    // search, working context, saved filter); the sums query takes its conditions.
+    const KarQuery& shownQuery() const { return m_shown; }
     KarEditorWindow* EditorWindow() const { return m_editor; }
     QString keyFieldName() const { return m_keyField; }
     BandBar* bandBar() const { return m_bar; }
@@ -87,7 +88,7 @@ Q_SIGNALS:
 protected:
     // ---- configuration by the concrete list ----
     // The list query without ORDER BY; its WHERE clause holds the joins or "WHERE 1 = 1 ".
-    void setBaseQuery(const QString& select) { m_baseQuery = select; }
+    void setBaseQuery(const QString& select) { m_query.setBaseQuery(select); }
     // One caption and number format per column of the query, in order.
     void setColumns(const QStringList& captions, const QStringList& numberFormats = {});
     // The columns saved filters of this list's section may name.
@@ -154,7 +155,8 @@ private:
         ColumnChoice columnFor;
         QString keyColumn;
     };
-    QString quickConditions();
+    // Gives the query this reload's quick-search conditions and builds their description.
+    void addQuickSearch();
     void openEditor(const QString& mode);
     void headerClicked(int column);
     void showContextMenu(const QPoint& pos);
@@ -167,7 +169,6 @@ private:
     KarDataSource* m_source = nullptr;
     KarGrid* m_grid = nullptr;
 
-    QString m_baseQuery;
     QStringList m_captions;
     QString m_keyField;
     QString m_resetOrder = QStringLiteral("1");
@@ -184,13 +185,12 @@ private:
     std::function<QString()> m_deleteQuestion;
     QString m_contextKind;
 
-    QString m_sortOrder = QStringLiteral("1");
-    KarConditions m_filterWhere;
+    KarQuery m_query; // what the next reload runs
+    KarQuery m_shown; // what the rows shown came from: the last reload that ran
     KarConditions m_filterHaving;
     QString m_filterDescription;
     QString m_filterName;
     QString m_quickDescription;
-    QString m_conditions;
     QPointer<KarEditorWindow> m_editor;
 };
 

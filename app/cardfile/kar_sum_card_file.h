@@ -1,7 +1,7 @@
 // A card file with a sum bar under its grid (the warehouse lists). The sums query is the
 // list's own: a SELECT with one output per grid column and the list's FROM and join
-// WHERE, to which the conditions of the list's last reload are appended, so the totals
-// always cover exactly the rows shown.
+// WHERE, to which the list's query (KarQuery) of the last reload appends its conditions,
+// so the totals always cover exactly the rows shown.
 #pragma once
 #include "app/cardfile/card_file_window.h"
 
@@ -19,7 +19,7 @@ public:
     Q_INVOKABLE void KarSumuj(bool wsk_suma);
     SumBar* sumBar() const { return m_bar; }
     // The sums query that the totals come from now.
-    QString sumsQuery() const { return m_sumsSelect + currentConditions(); }
+    QString sumsQuery() const { return shownQuery().sumsSql(m_sumsSelect); }
 
 protected:
     // "SELECT null, count(*), sum(t.kwota), ... FROM t WHERE 1 = 1 ".

@@ -44,6 +44,8 @@ TEST(SqlOrderToggle, RememberedOrdersAccepted)
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("6"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("0"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral(""), 5, {}));
+    EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("1,"), 5, {}));
+    EXPECT_FALSE(sqlOrderAccepted(Compound + QStringLiteral(","), 15, Compound));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("nazwa"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("1; DELETE FROM swkon"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("mgdok.rok DESC"), 15, Compound));

@@ -12,6 +12,7 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/dao_state.h"
+#include "platform/dao/sql_quote.h"
 
 namespace dao {
 
@@ -22,11 +23,6 @@ namespace {
 const QString RebuildName = QStringLiteral("zz_rebuild");
 
 QString q(const QString& name) { return quoteIdentifier(name); }
-
-QString literal(const QString& text)
-{
-    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
-}
 
 void run(DatabaseState& db, const QString& sql, const QString& table = {})
 {
@@ -58,7 +54,7 @@ QString defaultClause(const FieldDef& f)
         return QStringLiteral(" DEFAULT (datetime('now', 'localtime'))");
     if (value.size() >= 2 && (value.front() == QLatin1Char('"') || value.front() == QLatin1Char('\''))
         && value.back() == value.front())
-        return QStringLiteral(" DEFAULT ") + literal(value.mid(1, value.size() - 2));
+        return QStringLiteral(" DEFAULT ") + sqlQuote(value.mid(1, value.size() - 2));
     raise(err::SyntaxInExpression, DatabaseSource, {f.defaultValue});
 }
 
