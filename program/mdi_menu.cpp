@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -457,10 +458,8 @@ void mdiMenu::applyGates(const QString& name)
     if (!action || action->isSeparator())
         return;
     const Gates g = m_gates.value(name);
-    const bool previous = m_applying;
-    m_applying = true;
+    QScopedValueRollback applying(m_applying, true);
     action->setEnabled(g.database && g.rights && g.cardFile && g.available);
-    m_applying = previous;
 }
 
 void mdiMenu::watchDirectWrites(QAction* action)

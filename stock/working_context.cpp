@@ -17,6 +17,7 @@
 #include "app/shell/window_registry.h"
 #include "controls/zan_list_base.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
 
 namespace zz {
@@ -80,18 +81,6 @@ void clearRegisterFields()
     ctx.RejestrNumEdycja = false;
     ctx.RejestrNumMiesieczna = false;
     ctx.AutoMP = false;
-}
-
-QString textOf(const dao::Recordset& rs, const QString& name)
-{
-    const vb::Variant v = RstToText(rs.Fields(name));
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
-bool flagOf(const dao::Recordset& rs, const QString& name)
-{
-    const vb::Variant v = rs.value(name);
-    return !v.isNull() && !v.isEmpty() && v.toBool();
 }
 
 qint32 wholeNumber(const QString& text)
@@ -216,13 +205,13 @@ void OdczytMgRejestr()
                 clearRegisterFields();
             } else {
                 ctx.RejestrId = rs.value(QStringLiteral("Indrmg")).toLong();
-                ctx.RejestrNazwa = textOf(rs, QStringLiteral("nazwa"));
-                ctx.RejestrDokumenty = textOf(rs, QStringLiteral("Dokumenty"));
-                ctx.RejestrOznaczenie = textOf(rs, QStringLiteral("Oznaczenie"));
-                ctx.RejestrMetoda = textOf(rs, QStringLiteral("Metoda"));
-                ctx.RejestrNumAuto = flagOf(rs, QStringLiteral("NumAuto"));
-                ctx.RejestrNumEdycja = flagOf(rs, QStringLiteral("NumEdycja"));
-                ctx.RejestrNumMiesieczna = flagOf(rs, QStringLiteral("NumMiesieczna"));
+                ctx.RejestrNazwa = vb::Nz(RstToText(rs.Fields(QStringLiteral("nazwa")))).toString();
+                ctx.RejestrDokumenty = vb::Nz(RstToText(rs.Fields(QStringLiteral("Dokumenty")))).toString();
+                ctx.RejestrOznaczenie = vb::Nz(RstToText(rs.Fields(QStringLiteral("Oznaczenie")))).toString();
+                ctx.RejestrMetoda = vb::Nz(RstToText(rs.Fields(QStringLiteral("Metoda")))).toString();
+                ctx.RejestrNumAuto = vb::Nz(rs.value(QStringLiteral("NumAuto"))).toBool();
+                ctx.RejestrNumEdycja = vb::Nz(rs.value(QStringLiteral("NumEdycja"))).toBool();
+                ctx.RejestrNumMiesieczna = vb::Nz(rs.value(QStringLiteral("NumMiesieczna"))).toBool();
             }
         }
         ctx.AutoMP = BaseParRead(BaseDb(), QStringLiteral("MGAUTOMP"), QStringLiteral("Nie")) == QLatin1String("Tak");
