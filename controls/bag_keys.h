@@ -10,10 +10,9 @@
 
 #include "controls/ole_color.h"
 #include "controls/property_bag.h"
+#include "controls/zan_control.h"
 
 namespace zan {
-
-class ZanControl;
 
 template <class Control>
 struct BagKey {
@@ -54,11 +53,18 @@ std::function<QVariant(const Control&)> fixedDefault(QVariant value)
 // members: BackColor and ForeColor (a box's window colours unless told), Enabled (true) and
 // Font (the ambient font). One place, so that every control stores them alike.
 template <class Control>
+BagKey<Control> colorKey(const QString& name, OleColor byDefault, OleColor (ZanControl::*get)() const,
+                         void (ZanControl::*set)(OleColor))
+{
+    return {name, fixedDefault<Control>(uint(byDefault)),
+            [get](const Control& c) { return QVariant(uint((c.*get)())); },
+            [set](Control& c, const QVariant& v) { (c.*set)(v.toUInt()); }};
+}
+
+template <class Control>
 BagKey<Control> backColorKey(OleColor byDefault = SysWindow)
 {
-    return {QStringLiteral("BackColor"), fixedDefault<Control>(uint(byDefault)),
-            [](const Control& c) { return QVariant(uint(c.BackColor())); },
-            [](Control& c, const QVariant& v) { c.setBackColor(v.toUInt()); }};
+    return colorKey<Control>(QStringLiteral("BackColor"), byDefault, &ZanControl::BackColor, &ZanControl::setBackColor);
 }
 
 // BackColor applied as the base control's own colour only, for the controls whose setter
@@ -74,9 +80,7 @@ BagKey<Control> boxBackColorKey()
 template <class Control>
 BagKey<Control> foreColorKey(OleColor byDefault = SysWindowText)
 {
-    return {QStringLiteral("ForeColor"), fixedDefault<Control>(uint(byDefault)),
-            [](const Control& c) { return QVariant(uint(c.ForeColor())); },
-            [](Control& c, const QVariant& v) { c.setForeColor(v.toUInt()); }};
+    return colorKey<Control>(QStringLiteral("ForeColor"), byDefault, &ZanControl::ForeColor, &ZanControl::setForeColor);
 }
 
 template <class Control>

@@ -25,17 +25,6 @@ public:
     QFrame* panel() const { return m_panel; }
     QToolButton* button() const { return m_button; }
 
-Q_SIGNALS:
-    // The events the three controls share; the box raises the key events.
-    void Change();
-    void DblClick();
-    void KeyDown(qint16& KeyCode, qint16& Shift);
-    void KeyPress(qint16& KeyAscii);
-    void KeyUp(qint16& KeyCode, qint16& Shift);
-    void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
-    void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
-    void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
-
 protected:
     // A bordered, filled panel named "picBack". With a border the box is the panel's inner
     // height less `boxHeightBorders` border units high (see ButtonBox).

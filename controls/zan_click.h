@@ -73,9 +73,16 @@ public:
     QLineEdit* textBox() const { return m_box; }
 
 Q_SIGNALS:
-    // Besides the events of ZanButtonBox.
+    void Change();
     void CmdLostFocus();
     void Click();
+    void DblClick();
+    void KeyDown(qint16& KeyCode, qint16& Shift);
+    void KeyPress(qint16& KeyAscii);
+    void KeyUp(qint16& KeyCode, qint16& Shift);
+    void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

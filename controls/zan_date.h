@@ -91,8 +91,15 @@ public:
     const RegionalValues& regional() const { return m_regional; }
 
 Q_SIGNALS:
-    // Besides the events of ZanButtonBox.
+    void Change();
     void Click();
+    void DblClick();
+    void KeyDown(qint16& KeyCode, qint16& Shift);
+    void KeyPress(qint16& KeyAscii);
+    void KeyUp(qint16& KeyCode, qint16& Shift);
+    void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
 
 protected:
     void showEvent(QShowEvent* event) override;

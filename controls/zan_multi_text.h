@@ -63,6 +63,16 @@ public:
 
     QPlainTextEdit* textBox() const { return m_box; }
 
+Q_SIGNALS:
+    void DblClick();
+    void KeyDown(qint16& KeyCode, qint16& Shift);
+    void KeyPress(qint16& KeyAscii);
+    void KeyUp(qint16& KeyCode, qint16& Shift);
+    void MouseDown(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseMove(qint16& Button, qint16& Shift, float& X, float& Y);
+    void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
+    void Change();
+
 private:
     void takeOverPopupChange();
     void boxGotFocus();
