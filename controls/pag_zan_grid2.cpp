@@ -11,6 +11,7 @@
 
 #include "controls/pag_zan_grid_subject.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
@@ -28,15 +29,10 @@ struct AlignEntry {
 };
 constexpr AlignEntry kAlignments[] = {{"General", 9}, {"Left", 1}, {"Right", 7}, {"Center", 4}};
 
-QString textOf(const vb::Variant& value)
-{
-    return value.isNull() || value.isEmpty() ? QString() : value.toString();
-}
-
 // A check state from a setting: the number its text reads as, 0 clear, otherwise checked.
 bool checkedOf(const vb::Variant& value)
 {
-    return vb::Val(textOf(value)) != 0;
+    return vb::Val(vb::Nz(value).toString()) != 0;
 }
 
 vb::Variant stateOf(const QCheckBox* box)
@@ -180,24 +176,24 @@ void pagZanGrid2::loadColumn()
     const qint16 col = columnNumber();
     auto read = [&](const char* name) { return m_control->ReadColProperty(col, QLatin1String(name)); };
     m_loading = true;
-    txtTitle->setText(textOf(read("Title")));
+    txtTitle->setText(vb::Nz(read("Title")).toString());
     cmbType->setCurrentIndex(read("Type").toLong());
-    txtWidth->setText(textOf(read("Width")));
+    txtWidth->setText(vb::Nz(read("Width")).toString());
     const int align = read("Align").toLong();
     int alignIndex = 0; // "General" for any other code
     for (int i = 0; i < cmbAlign->count(); ++i)
         if (i > 0 && cmbAlign->itemData(i).toInt() == align)
             alignIndex = i;
     cmbAlign->setCurrentIndex(alignIndex);
-    txtSQL->setText(textOf(read("CmbSQL")));
+    txtSQL->setText(vb::Nz(read("CmbSQL")).toString());
     cbNull->setChecked(checkedOf(read("CmbNull")));
-    txtNullValue->setText(textOf(read("CmbNullValue")));
-    txtSlownik->setText(textOf(read("CmbSlownik")));
+    txtNullValue->setText(vb::Nz(read("CmbNullValue")).toString());
+    txtSlownik->setText(vb::Nz(read("CmbSlownik")).toString());
     cbNumCheck->setChecked(checkedOf(read("NumCheck")));
     cbLocked->setChecked(checkedOf(read("Locked")));
-    txtNumMin->setText(textOf(read("NumMin")));
-    txtNumMax->setText(textOf(read("NumMax")));
-    txtNumMask->setText(textOf(read("NumMask")));
+    txtNumMin->setText(vb::Nz(read("NumMin")).toString());
+    txtNumMax->setText(vb::Nz(read("NumMax")).toString());
+    txtNumMask->setText(vb::Nz(read("NumMask")).toString());
     m_loading = false;
     typeChosen(); // setting the type's position acts as choosing it
 }

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "controls/button_box_layout.h"
+#include "controls/bag_keys.h"
 #include "controls/control_error.h"
 #include "controls/focus_watch.h"
 #include "controls/key_codes.h"
@@ -40,20 +40,17 @@ QIcon folderGlyph()
 } // namespace
 
 ZanClick::ZanClick(QWidget* parent)
-    : ZanControl(parent), m_panel(new QFrame(this)), m_box(new QLineEdit(m_panel)),
-      m_button(new QToolButton(m_panel))
+    : ZanButtonBox(parent, 2), m_box(new QLineEdit(panel()))
 {
-    m_panel->setObjectName(QStringLiteral("picBack"));
-    m_panel->setFrameShape(QFrame::Box);
-    m_panel->setAutoFillBackground(true);
-    m_panel->setFocusPolicy(Qt::ClickFocus);
+    setBoxAndButton(m_box, new QToolButton(panel()));
+    panel()->setFocusPolicy(Qt::ClickFocus);
     m_box->setObjectName(QStringLiteral("txtClick"));
     m_box->setFrame(false);
     m_box->setMaxLength(kNoLimit);
-    m_button->setObjectName(QStringLiteral("cmdClick"));
-    m_button->setIcon(folderGlyph());
-    m_button->setFocusPolicy(Qt::StrongFocus);
-    m_button->installEventFilter(this);
+    button()->setObjectName(QStringLiteral("cmdClick"));
+    button()->setIcon(folderGlyph());
+    button()->setFocusPolicy(Qt::StrongFocus);
+    button()->installEventFilter(this);
     setConstituent(m_box);
     resize(120, m_box->sizeHint().height() + 2);
 
@@ -61,7 +58,7 @@ ZanClick::ZanClick(QWidget* parent)
         m_dataChanged = true;
         Q_EMIT Change();
     });
-    connect(m_button, &QToolButton::clicked, this, &ZanClick::buttonClicked);
+    connect(button(), &QToolButton::clicked, this, &ZanClick::buttonClicked);
 
     auto* keys = new KeyRouter(m_box);
     keys->keyDown = [this](qint16& c, qint16& s) { keyDown(c, s); };
@@ -82,47 +79,15 @@ ZanClick::~ZanClick() = default;
 
 bool ZanClick::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_button && event->type() == QEvent::FocusOut)
+    if (watched == button() && event->type() == QEvent::FocusOut)
         Q_EMIT CmdLostFocus();
-    return ZanControl::eventFilter(watched, event);
-}
-
-void ZanClick::resizeEvent(QResizeEvent* event)
-{
-    ZanControl::resizeEvent(event);
-    layOut();
-}
-
-void ZanClick::layOut()
-{
-    layOutButtonBox({this, m_panel, m_box, m_button, 2});
-}
-
-void ZanClick::setBackColor(OleColor color)
-{
-    QPalette palette = m_panel->palette();
-    applyColors(palette, color, ForeColor(), QApplication::palette());
-    m_panel->setPalette(palette);
-    ZanControl::setBackColor(color);
+    return ZanButtonBox::eventFilter(watched, event);
 }
 
 void ZanClick::setControlEnabled(bool enabled)
 {
-    m_button->setEnabled(enabled);
-    ZanControl::setControlEnabled(enabled);
-}
-
-BorderStyleType ZanClick::BorderStyle() const
-{
-    return m_panel->frameShape() == QFrame::NoFrame ? BorderStyleType::None : BorderStyleType::FixedSingle;
-}
-
-void ZanClick::setBorderStyle(BorderStyleType style)
-{
-    m_panel->setFrameShape(style == BorderStyleType::None ? QFrame::NoFrame : QFrame::Box);
-    m_box->setFrame(false);
-    notifyChanged(QStringLiteral("BorderStyle"));
-    layOut();
+    button()->setEnabled(enabled);
+    ZanButtonBox::setControlEnabled(enabled);
 }
 
 void ZanClick::Refresh() { m_box->update(); }
@@ -208,19 +173,19 @@ void ZanClick::setMaxLength(qint32 length)
     notifyChanged(QStringLiteral("MaxLength"));
 }
 
-bool ZanClick::EnabledClick() const { return m_button->isEnabled(); }
+bool ZanClick::EnabledClick() const { return button()->isEnabled(); }
 
 void ZanClick::setEnabledClick(bool enabled)
 {
-    m_button->setEnabled(enabled);
+    button()->setEnabled(enabled);
     notifyChanged(QStringLiteral("EnabledClick"));
 }
 
-QString ZanClick::ToolButText() const { return m_button->toolTip(); }
+QString ZanClick::ToolButText() const { return button()->toolTip(); }
 
 void ZanClick::setToolButText(const QString& text)
 {
-    m_button->setToolTip(text);
+    button()->setToolTip(text);
     notifyChanged(QStringLiteral("ToolButText"));
 }
 
@@ -246,7 +211,7 @@ void ZanClick::keyDown(qint16& code, qint16& shift)
 void ZanClick::buttonClicked()
 {
     Q_EMIT Click();
-    m_panel->setFocus(Qt::OtherFocusReason);
+    panel()->setFocus(Qt::OtherFocusReason);
 }
 
 void ZanClick::InitProperties()
@@ -257,11 +222,8 @@ void ZanClick::InitProperties()
 
 void ZanClick::ReadProperties(const PropertyBag& bag)
 {
-    ZanControl::setBackColor(bag.read(QStringLiteral("BackColor"), uint(SysWindow)).toUInt());
-    setForeColor(bag.read(QStringLiteral("ForeColor"), uint(SysWindowText)).toUInt());
-    setControlEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
-    setControlFont(bag.read(QStringLiteral("Font"), ambientFont()).value<QFont>());
-    m_panel->setFrameShape(bag.read(QStringLiteral("BorderStyle"), 1).toInt() == 0 ? QFrame::NoFrame
+    readBagKeys(bag, *this, boxColorFontKeys<ZanClick>());
+    panel()->setFrameShape(bag.read(QStringLiteral("BorderStyle"), 1).toInt() == 0 ? QFrame::NoFrame
                                                                                       : QFrame::Box);
     m_box->setFrame(false);
     setAppearance(AppearanceType(bag.read(QStringLiteral("Appearance"), 1).toInt()));
@@ -283,16 +245,13 @@ void ZanClick::ReadProperties(const PropertyBag& bag)
         m_box->setCursorPosition(start);
     if (BorderStyle() == BorderStyleType::None)
         layOut();
-    m_button->setEnabled(bag.read(QStringLiteral("EnabledClick"), true).toBool());
-    m_button->setToolTip(bag.read(QStringLiteral("ToolButText"), QString()).toString());
+    button()->setEnabled(bag.read(QStringLiteral("EnabledClick"), true).toBool());
+    button()->setToolTip(bag.read(QStringLiteral("ToolButText"), QString()).toString());
 }
 
 void ZanClick::WriteProperties(PropertyBag& bag) const
 {
-    bag.write(QStringLiteral("BackColor"), uint(BackColor()), uint(SysWindow));
-    bag.write(QStringLiteral("ForeColor"), uint(ForeColor()), uint(SysWindowText));
-    bag.write(QStringLiteral("Enabled"), ControlEnabled(), true);
-    bag.write(QStringLiteral("Font"), QVariant::fromValue(ControlFont()), QVariant::fromValue(ambientFont()));
+    writeBagKeys(bag, *this, boxColorFontKeys<ZanClick>());
     bag.write(QStringLiteral("BorderStyle"), int(BorderStyle()), 1);
     bag.write(QStringLiteral("Appearance"), int(m_appearance), 1);
     bag.write(QStringLiteral("BlockUpDown"), m_blockUpDown, false);

@@ -4,16 +4,14 @@
 // picked into, or cleared with Delete.
 #pragma once
 #include "controls/control_enums.h"
-#include "controls/zan_control.h"
+#include "controls/zan_button_box.h"
 #include "platform/vb/variant.h"
 
-class QFrame;
 class QLineEdit;
-class QToolButton;
 
 namespace zan {
 
-class ZanClick : public ZanControl {
+class ZanClick : public ZanButtonBox {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(bool Locked READ Locked WRITE setLocked)
@@ -27,13 +25,8 @@ public:
     explicit ZanClick(QWidget* parent = nullptr);
     ~ZanClick() override;
 
-    // Paints the box and the panel; reads the box's.
-    void setBackColor(OleColor color) override;
     // The box's; setting it switches the box and the button.
     void setControlEnabled(bool enabled) override;
-    // The panel's border; the box never has one of its own. Lays the control out again.
-    BorderStyleType BorderStyle() const;
-    void setBorderStyle(BorderStyleType style);
     // Repaints the box.
     void Refresh() override;
     AppearanceType Appearance() const { return m_appearance; }
@@ -78,8 +71,6 @@ public:
     void WriteProperties(PropertyBag& bag) const override;
 
     QLineEdit* textBox() const { return m_box; }
-    QToolButton* button() const { return m_button; }
-    QFrame* panel() const { return m_panel; }
 
 Q_SIGNALS:
     void Change();
@@ -94,17 +85,13 @@ Q_SIGNALS:
     void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void keyDown(qint16& code, qint16& shift);
     void buttonClicked();
-    void layOut();
 
-    QFrame* m_panel;
     QLineEdit* m_box;
-    QToolButton* m_button;
     vb::Variant m_value = vb::Variant::null();
     AppearanceType m_appearance = AppearanceType::A3D;
     bool m_blockUpDown = false;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QToolButton>
 
+#include "controls/bag_keys.h"
 #include "controls/color_palette.h"
 #include "controls/key_router.h"
 #include "controls/mouse_relay.h"
@@ -147,20 +148,14 @@ void ZanColor::InitProperties()
 
 void ZanColor::ReadProperties(const PropertyBag& bag)
 {
-    setBackColor(bag.read(QStringLiteral("BackColor"), uint(SysWindow)).toUInt());
-    setForeColor(bag.read(QStringLiteral("ForeColor"), uint(SysWindowText)).toUInt());
-    setControlEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
-    setControlFont(bag.read(QStringLiteral("Font"), ambientFont()).value<QFont>());
+    readBagKeys(bag, *this, colorFontKeys<ZanColor>());
     setValue(bag.read(QStringLiteral("Value"), uint(SysButtonFace)).toUInt());
     setToolTipText(bag.read(QStringLiteral("ToolTipText"), QString()).toString());
 }
 
 void ZanColor::WriteProperties(PropertyBag& bag) const
 {
-    bag.write(QStringLiteral("BackColor"), uint(BackColor()), uint(SysWindow));
-    bag.write(QStringLiteral("ForeColor"), uint(ForeColor()), uint(SysWindowText));
-    bag.write(QStringLiteral("Enabled"), ControlEnabled(), true);
-    bag.write(QStringLiteral("Font"), QVariant::fromValue(ControlFont()), QVariant::fromValue(ambientFont()));
+    writeBagKeys(bag, *this, colorFontKeys<ZanColor>());
     bag.write(QStringLiteral("Value"), uint(m_swatch), uint(SysButtonFace));
     bag.write(QStringLiteral("ToolTipText"), ToolTipText(), QString());
 }

@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "controls/bag_keys.h"
-#include "controls/button_box_layout.h"
 #include "controls/control_beep.h"
 #include "controls/control_error.h"
 #include "controls/date_text.h"
@@ -60,24 +59,20 @@ bool isDateLikeZero(const vb::Variant& v)
 } // namespace
 
 ZanDate::ZanDate(QWidget* parent)
-    : ZanControl(parent), m_frame(new QFrame(this)), m_box(new QLineEdit(m_frame)),
-      m_button(new QToolButton(m_frame)), m_regional(RegionalValues::current()),
+    : ZanButtonBox(parent, 1), m_box(new QLineEdit(panel())), m_regional(RegionalValues::current()),
       m_formatMask(kShortDate)
 {
-    m_frame->setObjectName(QStringLiteral("picBack"));
-    m_frame->setFrameShape(QFrame::Box);
-    m_frame->setLineWidth(1);
-    m_frame->setAutoFillBackground(true);
+    setBoxAndButton(m_box, new QToolButton(panel()));
     m_box->setObjectName(QStringLiteral("txtDate"));
     m_box->setFrame(false);
-    m_button->setObjectName(QStringLiteral("cmdDate"));
-    m_button->setIcon(calendarGlyph());
-    m_button->setFocusPolicy(Qt::NoFocus);
+    button()->setObjectName(QStringLiteral("cmdDate"));
+    button()->setIcon(calendarGlyph());
+    button()->setFocusPolicy(Qt::NoFocus);
     setConstituent(m_box);
     resize(100, m_box->sizeHint().height() + 2);
 
     connect(m_box, &QLineEdit::textChanged, this, &ZanDate::textChanged);
-    connect(m_button, &QToolButton::clicked, this, &ZanDate::toggleCalendar);
+    connect(button(), &QToolButton::clicked, this, &ZanDate::toggleCalendar);
 
     auto* keys = new KeyRouter(m_box);
     keys->keyDown = [this](qint16& c, qint16& s) { keyDown(c, s); };
@@ -104,45 +99,13 @@ frmMonth* ZanDate::popup() const
     return m_popup.data();
 }
 
-void ZanDate::resizeEvent(QResizeEvent* event)
-{
-    ZanControl::resizeEvent(event);
-    layOut();
-}
-
-void ZanDate::layOut()
-{
-    layOutButtonBox({this, m_frame, m_box, m_button, 1});
-}
-
 void ZanDate::showEvent(QShowEvent* event)
 {
-    ZanControl::showEvent(event);
+    ZanButtonBox::showEvent(event);
     if (m_currentDate && !event->spontaneous()) {
         m_value = vb::Variant(vb::today());
         m_dataChanged = true;
     }
-}
-
-void ZanDate::setBackColor(OleColor color)
-{
-    QPalette palette = m_frame->palette();
-    applyColors(palette, color, ForeColor(), QApplication::palette());
-    m_frame->setPalette(palette);
-    ZanControl::setBackColor(color);
-}
-
-BorderStyleType ZanDate::BorderStyle() const
-{
-    return m_frame->frameShape() == QFrame::NoFrame ? BorderStyleType::None : BorderStyleType::FixedSingle;
-}
-
-void ZanDate::setBorderStyle(BorderStyleType style)
-{
-    m_frame->setFrameShape(style == BorderStyleType::None ? QFrame::NoFrame : QFrame::Box);
-    m_box->setFrame(false);
-    layOut();
-    notifyChanged(QStringLiteral("BorderStyle"));
 }
 
 void ZanDate::Refresh() { m_box->update(); }
@@ -192,7 +155,7 @@ bool ZanDate::Locked() const { return m_box->isReadOnly(); }
 void ZanDate::setLocked(bool locked)
 {
     m_box->setReadOnly(locked);
-    m_button->setEnabled(!locked);
+    button()->setEnabled(!locked);
     notifyChanged(QStringLiteral("Locked"));
 }
 
@@ -222,11 +185,11 @@ void ZanDate::setAppearance(AppearanceType appearance)
     notifyChanged(QStringLiteral("Appearance"));
 }
 
-bool ZanDate::EnabledClick() const { return m_button->isEnabled(); }
+bool ZanDate::EnabledClick() const { return button()->isEnabled(); }
 
 void ZanDate::setEnabledClick(bool enabled)
 {
-    m_button->setEnabled(enabled);
+    button()->setEnabled(enabled);
     notifyChanged(QStringLiteral("EnabledClick"));
 }
 
@@ -410,18 +373,10 @@ using D = ZanDate;
 const BagKeys<D>& headKeys()
 {
     static const BagKeys<D> keys{
-        {QStringLiteral("BackColor"), fixedDefault<D>(uint(SysWindow)),
-         [](const D& c) { return QVariant(uint(c.BackColor())); },
-         [](D& c, const QVariant& v) { c.setBackColor(v.toUInt()); }},
-        {QStringLiteral("ForeColor"), fixedDefault<D>(uint(SysWindowText)),
-         [](const D& c) { return QVariant(uint(c.ForeColor())); },
-         [](D& c, const QVariant& v) { c.setForeColor(v.toUInt()); }},
-        {QStringLiteral("Enabled"), fixedDefault<D>(true),
-         [](const D& c) { return QVariant(c.ControlEnabled()); },
-         [](D& c, const QVariant& v) { c.setControlEnabled(v.toBool()); }},
-        {QStringLiteral("Font"), [](const D& c) { return QVariant::fromValue(c.ambientFont()); },
-         [](const D& c) { return QVariant::fromValue(c.ControlFont()); },
-         [](D& c, const QVariant& v) { c.setControlFont(v.value<QFont>()); }},
+        backColorKey<D>(),
+        foreColorKey<D>(),
+        enabledKey<D>(),
+        fontKey<D>(),
         {QStringLiteral("BorderStyle"), fixedDefault<D>(1),
          [](const D& c) { return QVariant(int(c.BorderStyle())); },
          [](D& c, const QVariant& v) { c.setBorderStyle(BorderStyleType(v.toInt())); }},

@@ -7,18 +7,16 @@
 
 #include "controls/control_enums.h"
 #include "controls/regional_values.h"
-#include "controls/zan_control.h"
+#include "controls/zan_button_box.h"
 #include "platform/vb/variant.h"
 
-class QFrame;
 class QLineEdit;
-class QToolButton;
 
 namespace zan {
 
 class frmMonth;
 
-class ZanDate : public ZanControl {
+class ZanDate : public ZanButtonBox {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(QString FormatMask READ FormatMask WRITE setFormatMask)
@@ -30,11 +28,6 @@ public:
     explicit ZanDate(QWidget* parent = nullptr);
     ~ZanDate() override;
 
-    // Paints the frame and the box; reads the frame's.
-    void setBackColor(OleColor color) override;
-    // The frame's border; the box never has one of its own. Lays the control out again.
-    BorderStyleType BorderStyle() const;
-    void setBorderStyle(BorderStyleType style);
     // Repaints the box.
     void Refresh() override;
     // The box's text. Setting it: "" makes Value Null and empties the box; a date that can
@@ -95,7 +88,6 @@ public:
     void setFormatMaskField(const QString& mask) { m_formatMask = mask; }
 
     QLineEdit* textBox() const { return m_box; }
-    QToolButton* button() const { return m_button; }
     const RegionalValues& regional() const { return m_regional; }
 
 Q_SIGNALS:
@@ -110,7 +102,6 @@ Q_SIGNALS:
     void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -125,11 +116,8 @@ private:
     void keyDown(qint16& code, qint16& shift);
     void keyPress(qint16& ascii);
     void stepDate(int days);
-    void layOut();
 
-    QFrame* m_frame;
     QLineEdit* m_box;
-    QToolButton* m_button;
     QPointer<frmMonth> m_popup;
     RegionalValues m_regional;
     QString m_textAtFocus;

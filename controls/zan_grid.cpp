@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScopedValueRollback>
 
 #include "controls/control_error.h"
 #include "controls/number_text.h"
@@ -22,17 +23,6 @@ namespace {
 // The item data of a title cell that keeps its column's type code.
 constexpr int kTypeRole = Qt::UserRole + 20;
 constexpr int kSubscriptOutOfRange = 9;
-
-// Sets a flag for a scope, also when the scope is left by an error.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = m_old; }
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
 
 // The hourglass for a scope.
 
@@ -130,7 +120,7 @@ void ZanGrid::formatRow(int row)
 {
     // Every data row looks the same, so the alignment is the column's; the row's cells take
     // the column colours (the title row keeps its fixed look). The current cell stays.
-    FlagGuard suppress(m_suppressEditors);
+    QScopedValueRollback suppress(m_suppressEditors, true);
     const int cols = qMin<int>(m_grid->Cols(), m_columns.size());
     for (int c = 1; c < cols; ++c) {
         const ColumnRecord& record = m_columns.at(c);
@@ -176,7 +166,7 @@ void ZanGrid::setRowMode(int row)
 void ZanGrid::AddRow(qint32 Row, qint32 FocusCol, qint32 LpCol)
 {
     ui::WaitCursor busy;
-    FlagGuard suppress(m_suppressEditors);
+    QScopedValueRollback suppress(m_suppressEditors, true);
     float number = 0;
     if (FocusCol > 0)
         step([&] { number = vb::toSingle(double(MaxColumn(LpCol)) + 1); });
@@ -217,7 +207,7 @@ void ZanGrid::DelRow(qint32 StartRow, qint32 EndRow)
         return;
     ui::WaitCursor busy;
     cellLeave();
-    FlagGuard suppress(m_suppressEditors);
+    QScopedValueRollback suppress(m_suppressEditors, true);
     if (EndRow <= StartRow)
         EndRow = StartRow;
     // Rows past the last one are not there to delete.
@@ -314,12 +304,12 @@ void ZanGrid::settleValueColumn(int row, int col)
     cellLeave(); // an editor being used elsewhere keeps what was typed
     QWidget* editor = editorOfColumn(col);
     {
-        FlagGuard loading(m_loading);
+        QScopedValueRollback loading(m_loading, true);
         loadEditor(editor, col, m_grid->TextMatrix(row, col));
     }
     if (type == TypeCombo)
         m_cmb->setBlockClick(false);
-    FlagGuard moving(m_movingCell);
+    QScopedValueRollback moving(m_movingCell, true);
     writeBack(editor, row, col);
 }
 
@@ -405,7 +395,7 @@ float ZanGrid::MaxColumn(qint32 Col)
 
 bool ZanGrid::SetFocusCell(qint32& Row, qint32& Col)
 {
-    FlagGuard moving(m_movingCell);
+    QScopedValueRollback moving(m_movingCell, true);
     const bool rowOk = Row >= 1 && Row <= m_grid->Rows() - 1;
     const bool colOk = Col >= 1 && Col <= m_grid->Cols() - 1;
     step([&] {
@@ -428,7 +418,7 @@ void ZanGrid::Refresh()
     cellLeave();
     for (int r = 0; r < m_grid->Rows(); ++r)
         formatRow(r);
-    FlagGuard suppress(m_suppressEditors);
+    QScopedValueRollback suppress(m_suppressEditors, true);
     m_grid->viewport()->update();
     update();
     step([&] { m_grid->setCurrentCell(0, 0); });

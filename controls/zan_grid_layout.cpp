@@ -249,9 +249,7 @@ using G = ZanGrid;
 const BagKeys<G>& bagKeys()
 {
     static const BagKeys<G> keys{
-        {QStringLiteral("BackColor"), fixedDefault<G>(uint(SysButtonFace)),
-         [](const G& c) { return QVariant(uint(c.BackColor())); },
-         [](G& c, const QVariant& v) { c.setBackColor(v.toUInt()); }},
+        backColorKey<G>(SysButtonFace),
         {QStringLiteral("ForeColor"), fixedDefault<G>(uint(SysButtonText)),
          [](const G& c) { return QVariant(uint(c.ForeColor())); },
          [](G& c, const QVariant& v) {
@@ -261,9 +259,7 @@ const BagKeys<G>& bagKeys()
              cells.setColor(QPalette::Text, toQColor(v.toUInt(), QApplication::palette()));
              c.grid()->setPalette(cells);
          }},
-        {QStringLiteral("Enabled"), fixedDefault<G>(true),
-         [](const G& c) { return QVariant(c.ControlEnabled()); },
-         [](G& c, const QVariant& v) { c.setControlEnabled(v.toBool()); }},
+        enabledKey<G>(),
         {QStringLiteral("Font"), [](const G& c) { return QVariant::fromValue(c.ambientFont()); },
          [](const G& c) { return QVariant::fromValue(c.ControlFont()); },
          [](G& c, const QVariant& v) {

@@ -5,6 +5,7 @@
 #include <QListWidget>
 
 #include "controls/control_error.h"
+#include "platform/vb/functions.h"
 
 namespace zan {
 namespace {
@@ -12,10 +13,8 @@ namespace {
 // A key as it appears in the ticked-keys text; Null and unprintable keys give "".
 QString keyText(const vb::Variant& key)
 {
-    if (key.isNull() || key.isEmpty())
-        return QString();
     try {
-        return key.toString();
+        return vb::Nz(key).toString();
     } catch (const std::exception&) {
         return QString();
     }

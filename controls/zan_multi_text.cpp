@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include "controls/button_box_layout.h"
+#include "controls/bag_keys.h"
 #include "controls/control_error.h"
 #include "controls/focus_watch.h"
 #include "controls/frm_text.h"
@@ -56,20 +56,17 @@ void select(QPlainTextEdit* edit, int start, int length)
 } // namespace
 
 ZanMultiText::ZanMultiText(QWidget* parent)
-    : ZanControl(parent), m_panel(new QFrame(this)), m_box(new QPlainTextEdit(m_panel)),
-      m_button(new QToolButton(m_panel))
+    : ZanButtonBox(parent, 2), m_box(new QPlainTextEdit(panel()))
 {
-    m_panel->setObjectName(QStringLiteral("picBack"));
-    m_panel->setFrameShape(QFrame::Box);
-    m_panel->setAutoFillBackground(true);
+    setBoxAndButton(m_box, new QToolButton(panel()));
     m_box->setObjectName(QStringLiteral("txtText"));
     m_box->setFrameShape(QFrame::NoFrame);
     m_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_box->setTabChangesFocus(true);
-    m_button->setObjectName(QStringLiteral("cmdClick"));
-    m_button->setIcon(boxGlyph());
-    m_button->setFocusPolicy(Qt::NoFocus);
+    button()->setObjectName(QStringLiteral("cmdClick"));
+    button()->setIcon(boxGlyph());
+    button()->setFocusPolicy(Qt::NoFocus);
     setConstituent(m_box);
     resize(160, 22);
 
@@ -77,7 +74,7 @@ ZanMultiText::ZanMultiText(QWidget* parent)
         m_dataChanged = true;
         Q_EMIT Change();
     });
-    connect(m_button, &QToolButton::clicked, this, &ZanMultiText::openEditor);
+    connect(button(), &QToolButton::clicked, this, &ZanMultiText::openEditor);
 
     auto* keys = new KeyRouter(m_box);
     keys->keyDown = [this](qint16& c, qint16& s) { keyDown(c, s); };
@@ -101,38 +98,6 @@ ZanMultiText::~ZanMultiText()
 frmText* ZanMultiText::editor() const
 {
     return m_editor.data();
-}
-
-void ZanMultiText::resizeEvent(QResizeEvent* event)
-{
-    ZanControl::resizeEvent(event);
-    layOut();
-}
-
-void ZanMultiText::layOut()
-{
-    layOutButtonBox({this, m_panel, m_box, m_button, 2});
-}
-
-void ZanMultiText::setBackColor(OleColor color)
-{
-    QPalette palette = m_panel->palette();
-    applyColors(palette, color, ForeColor(), QApplication::palette());
-    m_panel->setPalette(palette);
-    ZanControl::setBackColor(color);
-}
-
-BorderStyleType ZanMultiText::BorderStyle() const
-{
-    return m_panel->frameShape() == QFrame::NoFrame ? BorderStyleType::None : BorderStyleType::FixedSingle;
-}
-
-void ZanMultiText::setBorderStyle(BorderStyleType style)
-{
-    m_panel->setFrameShape(style == BorderStyleType::None ? QFrame::NoFrame : QFrame::Box);
-    m_box->setFrameShape(QFrame::NoFrame);
-    notifyChanged(QStringLiteral("BorderStyle"));
-    layOut();
 }
 
 void ZanMultiText::Refresh() { m_box->viewport()->update(); }
@@ -240,7 +205,7 @@ void ZanMultiText::openEditor()
     const SelectionOf sel = selectionOf(m_box);
     if (!m_editor) {
         m_editor = new frmText(window());
-        m_editor->ParentWidth = m_panel->contentsRect().width();
+        m_editor->ParentWidth = panel()->contentsRect().width();
         m_editor->WindowHeight = m_openLines * m_box->height();
         m_editor->Load();
         m_editor->ParentControl = this;
@@ -266,11 +231,8 @@ void ZanMultiText::InitProperties()
 
 void ZanMultiText::ReadProperties(const PropertyBag& bag)
 {
-    ZanControl::setBackColor(bag.read(QStringLiteral("BackColor"), uint(SysWindow)).toUInt());
-    setForeColor(bag.read(QStringLiteral("ForeColor"), uint(SysWindowText)).toUInt());
-    setControlEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
-    setControlFont(bag.read(QStringLiteral("Font"), ambientFont()).value<QFont>());
-    m_panel->setFrameShape(bag.read(QStringLiteral("BorderStyle"), 1).toInt() == 0 ? QFrame::NoFrame
+    readBagKeys(bag, *this, boxColorFontKeys<ZanMultiText>());
+    panel()->setFrameShape(bag.read(QStringLiteral("BorderStyle"), 1).toInt() == 0 ? QFrame::NoFrame
                                                                                       : QFrame::Box);
     m_box->setFrameShape(QFrame::NoFrame);
     setAlignment(AlignmentType(bag.read(QStringLiteral("Alignment"), 0).toInt()));
@@ -286,10 +248,7 @@ void ZanMultiText::ReadProperties(const PropertyBag& bag)
 
 void ZanMultiText::WriteProperties(PropertyBag& bag) const
 {
-    bag.write(QStringLiteral("BackColor"), uint(BackColor()), uint(SysWindow));
-    bag.write(QStringLiteral("ForeColor"), uint(ForeColor()), uint(SysWindowText));
-    bag.write(QStringLiteral("Enabled"), ControlEnabled(), true);
-    bag.write(QStringLiteral("Font"), QVariant::fromValue(ControlFont()), QVariant::fromValue(ambientFont()));
+    writeBagKeys(bag, *this, boxColorFontKeys<ZanMultiText>());
     bag.write(QStringLiteral("BorderStyle"), int(BorderStyle()), 1);
     bag.write(QStringLiteral("Alignment"), int(m_alignment), 0);
     bag.write(QStringLiteral("OpenDrection"), int(m_openDirection), 0);

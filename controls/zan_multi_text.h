@@ -6,17 +6,15 @@
 #include <QPointer>
 
 #include "controls/control_enums.h"
-#include "controls/zan_control.h"
+#include "controls/zan_button_box.h"
 
-class QFrame;
 class QPlainTextEdit;
-class QToolButton;
 
 namespace zan {
 
 class frmText;
 
-class ZanMultiText : public ZanControl {
+class ZanMultiText : public ZanButtonBox {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE setText)
     Q_PROPERTY(qint16 OpenLines READ OpenLines WRITE setOpenLines)
@@ -27,11 +25,6 @@ public:
     explicit ZanMultiText(QWidget* parent = nullptr);
     ~ZanMultiText() override;
 
-    // Paints the box and the panel; reads the box's.
-    void setBackColor(OleColor color) override;
-    // The panel's border; the box never has one of its own. Lays the control out again.
-    BorderStyleType BorderStyle() const;
-    void setBorderStyle(BorderStyleType style);
     // Repaints the box.
     void Refresh() override;
     AlignmentType Alignment() const { return m_alignment; }
@@ -69,8 +62,6 @@ public:
     void WriteProperties(PropertyBag& bag) const override;
 
     QPlainTextEdit* textBox() const { return m_box; }
-    QToolButton* button() const { return m_button; }
-    QFrame* panel() const { return m_panel; }
 
 Q_SIGNALS:
     void DblClick();
@@ -82,19 +73,13 @@ Q_SIGNALS:
     void MouseUp(qint16& Button, qint16& Shift, float& X, float& Y);
     void Change();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void takeOverPopupChange();
     void boxGotFocus();
     void keyDown(qint16& code, qint16& shift);
     void keyPress(qint16& ascii);
-    void layOut();
 
-    QFrame* m_panel;
     QPlainTextEdit* m_box;
-    QToolButton* m_button;
     QPointer<frmText> m_editor;
     qint32 m_maxLength = 0;
     qint16 m_openLines = 3;

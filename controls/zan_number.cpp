@@ -420,18 +420,10 @@ using N = ZanNumber;
 const BagKeys<N>& headKeys()
 {
     static const BagKeys<N> keys{
-        {QStringLiteral("BackColor"), fixedDefault<N>(uint(SysWindow)),
-         [](const N& c) { return QVariant(uint(c.BackColor())); },
-         [](N& c, const QVariant& v) { c.setBackColor(v.toUInt()); }},
-        {QStringLiteral("ForeColor"), fixedDefault<N>(uint(SysWindowText)),
-         [](const N& c) { return QVariant(uint(c.ForeColor())); },
-         [](N& c, const QVariant& v) { c.setForeColor(v.toUInt()); }},
-        {QStringLiteral("Enabled"), fixedDefault<N>(true),
-         [](const N& c) { return QVariant(c.ControlEnabled()); },
-         [](N& c, const QVariant& v) { c.setControlEnabled(v.toBool()); }},
-        {QStringLiteral("Font"), [](const N& c) { return QVariant::fromValue(c.ambientFont()); },
-         [](const N& c) { return QVariant::fromValue(c.ControlFont()); },
-         [](N& c, const QVariant& v) { c.setControlFont(v.value<QFont>()); }},
+        backColorKey<N>(),
+        foreColorKey<N>(),
+        enabledKey<N>(),
+        fontKey<N>(),
         {QStringLiteral("Type"), fixedDefault<N>(toBagValue(vb::Variant(std::int32_t(0)))),
          [](const N& c) { return toBagValue(c.typeField()); },
          [](N& c, const QVariant& v) { c.setTypeField(fromBagValue(v)); }},

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include "controls/bag_keys.h"
@@ -16,6 +17,7 @@
 #include "controls/zan_number.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/twips.h"
+#include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/vb_error.h"
 
@@ -43,24 +45,11 @@ const char* const kHiddenTitles[] = {"Symbol",   "ControlType",    "TextLength",
     throw vb::VbError(9, QStringLiteral("ZanDaoUC"), QStringLiteral("Subscript out of range"));
 }
 
-// Sets a flag for the lifetime of the guard, also when the guarded code throws.
-class FlagGuard {
-public:
-    explicit FlagGuard(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
-    ~FlagGuard() { m_flag = m_old; }
-
-private:
-    bool& m_flag;
-    bool m_old;
-};
-
 // The text a TEXT row shows for its value; no value, Empty and Null show nothing.
 QString displayText(const vb::Variant& value)
 {
-    if (value.isMissing() || value.isEmpty() || value.isNull())
-        return QString();
     try {
-        return value.toString();
+        return vb::Nz(value).toString();
     } catch (const vb::VbError&) {
         return QString();
     }
@@ -257,7 +246,7 @@ ZanParam::EditorKind ZanParam::kindOfRow(int row) const
 
 void ZanParam::moveSuppressed(int row, int col)
 {
-    FlagGuard guard(m_suppressEditors);
+    QScopedValueRollback guard(m_suppressEditors, true);
     if (col != m_grid->Col())
         m_grid->setCurrentCell(row, col);
     else
@@ -272,7 +261,7 @@ bool ZanParam::AddParam(const QString& nazwa, const QString& Symbol, const QStri
 {
     // A number being typed reaches its row before the current cell moves.
     commitCellEditor();
-    FlagGuard guard(m_suppressEditors);
+    QScopedValueRollback guard(m_suppressEditors, true);
 
     int r = m_grid->Rows() - 1;
     if (!cellText(r, ColCaption).isEmpty()) {
@@ -414,21 +403,13 @@ using P = ZanParam;
 const BagKeys<P>& bagKeys()
 {
     static const BagKeys<P> keys{
-        {QStringLiteral("BackColor"), fixedDefault<P>(uint(SysWindow)),
-         [](const P& c) { return QVariant(uint(c.BackColor())); },
-         [](P& c, const QVariant& v) { c.setBackColor(v.toUInt()); }},
+        backColorKey<P>(),
         {QStringLiteral("BackColorBkg"), fixedDefault<P>(uint(SysWindow)),
          [](const P& c) { return QVariant(uint(c.BackColorBkg())); },
          [](P& c, const QVariant& v) { c.setBackColorBkg(v.toUInt()); }},
-        {QStringLiteral("ForeColor"), fixedDefault<P>(uint(SysWindowText)),
-         [](const P& c) { return QVariant(uint(c.ForeColor())); },
-         [](P& c, const QVariant& v) { c.setForeColor(v.toUInt()); }},
-        {QStringLiteral("Enabled"), fixedDefault<P>(true),
-         [](const P& c) { return QVariant(c.ControlEnabled()); },
-         [](P& c, const QVariant& v) { c.setControlEnabled(v.toBool()); }},
-        {QStringLiteral("Font"), [](const P& c) { return QVariant::fromValue(c.ambientFont()); },
-         [](const P& c) { return QVariant::fromValue(c.ControlFont()); },
-         [](P& c, const QVariant& v) { c.setControlFont(v.value<QFont>()); }},
+        foreColorKey<P>(),
+        enabledKey<P>(),
+        fontKey<P>(),
         {QStringLiteral("BorderStyle"), fixedDefault<P>(0),
          [](const P& c) { return QVariant(int(c.BorderStyle())); },
          [](P& c, const QVariant& v) { c.setBorderStyle(BorderStyleType(v.toInt())); }},

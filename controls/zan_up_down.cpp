@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 
+#include "controls/bag_keys.h"
 #include "controls/control_error.h"
 #include "controls/focus_watch.h"
 #include "controls/key_router.h"
@@ -201,10 +202,7 @@ void ZanUpDown::ReadProperties(const PropertyBag& bag)
 
 void ZanUpDown::WriteProperties(PropertyBag& bag) const
 {
-    bag.write(QStringLiteral("BackColor"), uint(BackColor()), uint(SysWindow));
-    bag.write(QStringLiteral("ForeColor"), uint(ForeColor()), uint(SysWindowText));
-    bag.write(QStringLiteral("Enabled"), ControlEnabled(), true);
-    bag.write(QStringLiteral("Font"), QVariant::fromValue(ControlFont()), QVariant::fromValue(ambientFont()));
+    writeBagKeys(bag, *this, colorFontKeys<ZanUpDown>());
     bag.write(QStringLiteral("BackStyle"), int(m_backStyle), 1);
     bag.write(QStringLiteral("BorderStyle"), int(BorderStyle()), 1);
     bag.write(QStringLiteral("Text"), Text(), QStringLiteral("Text1"));

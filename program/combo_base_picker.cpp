@@ -2,13 +2,15 @@
 
 #include <QComboBox>
 
+#include "platform/vb/functions.h"
+
 namespace zz {
 
 namespace {
 
 QString text(const vb::Variant& v)
 {
-    return v.isNull() || v.isEmpty() || v.isMissing() ? QString() : v.toString();
+    return v.isMissing() ? QString() : vb::Nz(v).toString();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -474,10 +475,10 @@ void mdiMenu::applyGates(const QString& name)
     // A toolbar button runs a menu command: it is enabled exactly when that command is.
     if (const QString target = m_toolTargets.value(name); !target.isEmpty())
         enabled = enabled && command(target) && command(target)->isEnabled();
-    const bool previous = m_applying;
-    m_applying = true;
-    action->setEnabled(enabled);
-    m_applying = previous;
+    {
+        QScopedValueRollback applying(m_applying, true);
+        action->setEnabled(enabled);
+    }
     for (auto it = m_toolTargets.cbegin(); it != m_toolTargets.cend(); ++it)
         if (it.value() == name)
             applyGates(it.key());

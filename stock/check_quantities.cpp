@@ -1,6 +1,7 @@
 // Quantities of the change checks.
 #include "stock/check_quantities.h"
 
+#include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
 #include "stock/stock_quantity.h"
 
@@ -8,7 +9,7 @@ namespace stock::detail {
 
 double storedDecimal(const vb::Variant& value)
 {
-    return value.isNull() ? 0.0 : normalizeQuantity(value.toDouble());
+    return normalizeQuantity(vb::Nz(value).toDouble());
 }
 
 bool decimalGreater(double a, double b)

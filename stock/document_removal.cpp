@@ -4,6 +4,7 @@
 #include "app/shell/error_show.h"
 #include "platform/dao/recordset.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/vb/functions.h"
 #include "stock/consistency.h"
 #include "stock/document_kind.h"
 #include "stock/lot_table.h"
@@ -15,16 +16,11 @@ namespace stock {
 
 namespace {
 
-QString text(const vb::Variant& value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
-
 // The lot an issue line drew from, or std::nullopt when its reference is incomplete.
 std::optional<LotKey> sourceLot(const dao::Recordset& line, int registerId)
 {
-    const QString kind = text(line.value(QStringLiteral("ZInddok")));
-    const QString number = text(line.value(QStringLiteral("ZNumer")));
+    const QString kind = vb::Nz(line.value(QStringLiteral("ZInddok"))).toString();
+    const QString number = vb::Nz(line.value(QStringLiteral("ZNumer"))).toString();
     const vb::Variant position = line.value(QStringLiteral("ZPozycja"));
     if (kind.isEmpty() || number.isEmpty() || position.isNull())
         return std::nullopt;
@@ -47,7 +43,7 @@ bool undoLine(dao::Database& db, const dao::Recordset& line, int registerId, con
                    line.value(QStringLiteral("Indpro")).toLong(),
                    float(-line.value(QStringLiteral("Ilosc")).toDouble() * KierunekDok(kind)),
                    price.isNull() ? vb::Currency() : price.toCurrency(),
-                   text(line.value(QStringLiteral("Uwagi")))};
+                   vb::Nz(line.value(QStringLiteral("Uwagi"))).toString()};
     QString source;
     if (issueLine) {
         const std::optional<LotKey> lot = sourceLot(line, registerId);

@@ -2,18 +2,10 @@
 #include "stock/number_key.h"
 
 #include "platform/dao/recordset.h"
+#include "platform/vb/functions.h"
 #include "stock/numbering_names.h"
 
 namespace stock {
-
-namespace {
-
-QString text(const vb::Variant& value)
-{
-    return value.isNull() ? QString() : value.toString();
-}
-
-} // namespace
 
 bool KluczNumeru(dao::Database& db, const QString& documentTable, const QString& registerTable,
                  const vb::Variant& registerId, const vb::Variant& number, QString& key)
@@ -32,9 +24,9 @@ bool KluczNumeru(dao::Database& db, const QString& documentTable, const QString&
             return false;
         }
         const QString running = QString::number(detail::leadingRunningNumber(number.toString()));
-        const QString month = QStringLiteral("0") + text(rs.value(QStringLiteral("Miesiac")));
+        const QString month = QStringLiteral("0") + vb::Nz(rs.value(QStringLiteral("Miesiac"))).toString();
         const QString padded = QStringLiteral("00000") + running;
-        key = text(rs.value(QStringLiteral("Rok"))) + month.right(2) + padded.right(5);
+        key = vb::Nz(rs.value(QStringLiteral("Rok"))).toString() + month.right(2) + padded.right(5);
         rs.Close();
         return key.length() == 11;
     } catch (...) {

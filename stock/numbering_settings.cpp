@@ -3,18 +3,10 @@
 
 #include "app/shell/error_show.h"
 #include "platform/dao/recordset.h"
+#include "platform/vb/functions.h"
 #include "stock/numbering_names.h"
 
 namespace stock {
-
-namespace {
-
-bool flag(const vb::Variant& value)
-{
-    return !value.isNull() && value.toBool();
-}
-
-} // namespace
 
 bool NumerSzablonOdczyt(dao::Database& db, const QString& registerTable, const vb::Variant& registerId,
                         NumeracjaRejestru& settings)
@@ -34,9 +26,9 @@ bool NumerSzablonOdczyt(dao::Database& db, const QString& registerTable, const v
         }
         const vb::Variant text = rs.value(QStringLiteral("NumSzablon"));
         settings.NumSzablon = text.isNull() ? QString() : text.toString();
-        settings.NumMiesieczna = flag(rs.value(QStringLiteral("NumMiesieczna")));
-        settings.NumEdycja = flag(rs.value(QStringLiteral("NumEdycja")));
-        settings.NumAuto = flag(rs.value(QStringLiteral("NumAuto")));
+        settings.NumMiesieczna = vb::Nz(rs.value(QStringLiteral("NumMiesieczna"))).toBool();
+        settings.NumEdycja = vb::Nz(rs.value(QStringLiteral("NumEdycja"))).toBool();
+        settings.NumAuto = vb::Nz(rs.value(QStringLiteral("NumAuto"))).toBool();
         rs.Close();
         return !settings.NumSzablon.isEmpty();
     } catch (...) {

@@ -4,6 +4,7 @@
 #include "app/database/current_user.h"
 #include "app/database/user_rights.h"
 #include "platform/dao/recordset.h"
+#include "platform/vb/functions.h"
 #include "stock/template_parts.h"
 
 namespace stock {
@@ -17,19 +18,6 @@ const QStringList& rejestrKolejnoscDokumentow()
     return codes;
 }
 
-namespace {
-QString text(const dao::Recordset& rs, const char* name)
-{
-    const vb::Variant v = rs.value(QLatin1String(name));
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-bool flag(const dao::Recordset& rs, const char* name)
-{
-    const vb::Variant v = rs.value(QLatin1String(name));
-    return !v.isNull() && !v.isEmpty() && v.toBool();
-}
-} // namespace
-
 std::optional<RejestrMg> rejestrOdczyt(dao::Database& db, long id)
 {
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swrmg WHERE indrmg = ?"),
@@ -37,16 +25,16 @@ std::optional<RejestrMg> rejestrOdczyt(dao::Database& db, long id)
     if (rs.Eof())
         return std::nullopt;
     RejestrMg r;
-    r.nazwa = text(rs, "nazwa");
-    r.Dokumenty = text(rs, "Dokumenty");
-    r.Metoda = metodaWycenyZTekstu(text(rs, "Metoda"));
-    r.NumAuto = flag(rs, "NumAuto");
-    r.NumEdycja = flag(rs, "NumEdycja");
-    r.NumMiesieczna = flag(rs, "NumMiesieczna");
-    r.NumSzablon = text(rs, "NumSzablon");
-    r.StartDok = text(rs, "StartDok");
-    r.Wyrozniki = text(rs, "Wyrozniki");
-    r.Oznaczenie = text(rs, "Oznaczenie");
+    r.nazwa = vb::Nz(rs.value(QStringLiteral("nazwa"))).toString();
+    r.Dokumenty = vb::Nz(rs.value(QStringLiteral("Dokumenty"))).toString();
+    r.Metoda = metodaWycenyZTekstu(vb::Nz(rs.value(QStringLiteral("Metoda"))).toString());
+    r.NumAuto = vb::Nz(rs.value(QStringLiteral("NumAuto"))).toBool();
+    r.NumEdycja = vb::Nz(rs.value(QStringLiteral("NumEdycja"))).toBool();
+    r.NumMiesieczna = vb::Nz(rs.value(QStringLiteral("NumMiesieczna"))).toBool();
+    r.NumSzablon = vb::Nz(rs.value(QStringLiteral("NumSzablon"))).toString();
+    r.StartDok = vb::Nz(rs.value(QStringLiteral("StartDok"))).toString();
+    r.Wyrozniki = vb::Nz(rs.value(QStringLiteral("Wyrozniki"))).toString();
+    r.Oznaczenie = vb::Nz(rs.value(QStringLiteral("Oznaczenie"))).toString();
     rs.Close();
     return r;
 }

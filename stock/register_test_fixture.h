@@ -7,22 +7,21 @@
 
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
-#include "app/shell/error_show.h"
-#include "app/shell/window_registry.h"
+#include "app/database/database_test_support.h"
 #include "stock/working_context.h"
-#include "creator/testdb/test_database.h"
 #include "platform/dao/recordset.h"
 #include "stock/register_clock.h"
 #include "stock/register_create.h"
-#include "testing/scripted_prompts.h"
 
 namespace stock::testing {
 
-class RegisterTest : public ::testing::Test {
+class RegisterTest : public zz::testing::DatabaseTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(zz::BaseConnect(zz::testing::makeTestDatabase(), QString(), false, false));
+        DatabaseTest::SetUp();
+        openDatabase();
+        ASSERT_TRUE(zz::BaseConnected());
         zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, zz::RightsEdit);
         setRegisterToday(vb::Date::fromQDate(QDate(2025, 3, 15)));
         for (int month = 1; month <= 4; ++month)
@@ -31,10 +30,8 @@ protected:
     }
     void TearDown() override
     {
-        zz::resetWindowRegistry();
         zz::resetWorkingContext();
-        zz::resetBaseConnection();
-        zz::resetCurrentUser();
+        DatabaseTest::TearDown();
         setRegisterToday(std::nullopt);
     }
 
@@ -81,10 +78,6 @@ protected:
         rs.Close();
         return n;
     }
-
-    zz::testing::ScriptedPrompts prompts;
-    zz::RecordingErrorReporter errors;
-    zz::ScopedErrorReporter errorScope{&errors};
 };
 
 } // namespace stock::testing

@@ -8,7 +8,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
-#include "creator/testdb/test_database.h"
+#include "app/database/database_test_support.h"
 #include "platform/dao/dao_error.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/recordset.h"
@@ -44,10 +44,11 @@ struct StoredLot {
 // What drawIssueLine gave for one issue line.
 using IssueOutcome = IssueLineDraws;
 
-class StockTest : public ::testing::Test {
+class StockTest : public zz::testing::DatabaseTest {
 protected:
     void SetUp() override
     {
+        DatabaseTest::SetUp();
         db = dao::dbEngine().defaultWorkspace().OpenDatabase(zz::testing::makeTestDatabase());
         db.Execute("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Towary handlowe', 'Towary')");
         db.Execute("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Usługi', 'Usługi')");
@@ -57,7 +58,11 @@ protected:
         db.Execute("INSERT INTO swpro (Nazwa, Indgpr, Indjed, Indvat, Cenazak) VALUES ('Montaż', 2, 'szt', '23', 40)");
         db.Execute("INSERT INTO swrmg (Nazwa, Metoda) VALUES ('Magazyn główny', 'FIFO')");
     }
-    void TearDown() override { db.Close(); }
+    void TearDown() override
+    {
+        db.Close();
+        DatabaseTest::TearDown();
+    }
 
     // A receipt line as the save writes it, then its lot through MagazynWpisz.
     void receipt(const QString& kind, const QString& number, int position, vb::Date date, int product,

@@ -16,6 +16,7 @@
 #include "app/shell/window_registry.h"
 #include "controls/zan_list_base.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
 
 namespace zz {

@@ -4,18 +4,17 @@
 #pragma once
 #include <QLineEdit>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/database/base_connection.h"
 #include "app/cardfile/card_file_window.h"
 #include "app/database/current_user.h"
+#include "app/database/database_test_support.h"
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_editor_window.h"
 #include "app/cardfile/kar_grid.h"
 #include "app/cardfile/kar_picker_window.h"
 #include "app/cardfile/kar_sum_card_file.h"
-#include "app/shell/error_show.h"
 #include "app/shell/window_registry.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
@@ -132,12 +131,12 @@ public:
 };
 
 // A database with `rows` rows: symbol "S001"..., nazwa "Nazwa 001"..., kwota = row number.
-class KarTest : public ::testing::Test {
+class KarTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
+        DatabaseTest::SetUp();
         qRegisterMetaType<dao::Recordset>();
-        ASSERT_TRUE(dir.isValid());
         const QString path = dir.filePath(QStringLiteral("firma.mdb"));
         {
             dao::Database db = dao::dbEngine().defaultWorkspace().CreateDatabase(path);
@@ -146,14 +145,6 @@ protected:
         }
         ASSERT_TRUE(BaseConnect(path, QString(), false, false));
         setCurrentUser(QStringLiteral("AD"), QStringLiteral("Admin"), true, QStringLiteral("E+W"));
-    }
-    void TearDown() override
-    {
-        for (QWidget* w : loadedWindows())
-            discardWindow(w);
-        resetWindowRegistry();
-        resetBaseConnection();
-        resetCurrentUser();
     }
     void addRows(int count, int from = 1)
     {
@@ -167,17 +158,6 @@ protected:
         }
         BaseWs().CommitTrans();
     }
-    QStringList reportedLabels() const
-    {
-        QStringList labels;
-        for (const ErrorReport& r : errors.reports())
-            labels << r.label;
-        return labels;
-    }
-
-    QTemporaryDir dir;
-    RecordingErrorReporter errors;
-    ScopedErrorReporter errorScope{&errors};
 };
 
 } // namespace zz::testing

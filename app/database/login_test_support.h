@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "app/database/base_connection.h"
-#include "app/database/current_user.h"
 #include "app/database/routines_test_support.h"
 #include "app/database/user_shell_hooks.h"
 
@@ -71,21 +70,19 @@ private:
     Steps m_steps = std::make_shared<std::vector<Step>>();
 };
 
-// A database with the users, rights and parameter tables, the current user and the shell
-// hooks reset around each test.
+// A database with the users, rights and parameter tables, and the shell hooks reset around
+// each test.
 class UsersTest : public RoutinesTest {
 protected:
     void SetUp() override
     {
-        resetCurrentUser();
+        RoutinesTest::SetUp();
         m_previousHooks = setUserShellHooks({});
         makeDatabase({QStringLiteral("dboso"), QStringLiteral("dbupr"), QStringLiteral("dbpar")});
     }
     void TearDown() override
     {
         setUserShellHooks(m_previousHooks);
-        resetCurrentUser();
-        resetBaseConnection();
         RoutinesTest::TearDown();
     }
 

@@ -1,25 +1,23 @@
-// Test support for the shared record routines: a fresh database in a temporary folder
+// Test support for the shared record routines: a fresh database in the test's folder
 // holding the schema's tables that a test names, plus tables of its own. Included by the
 // *_test.cpp files only.
 #pragma once
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <vector>
 
+#include "app/database/database_test_support.h"
 #include "app/schema/schema.h"
-#include "app/shell/error_show.h"
 #include "platform/dao/database.h"
-#include "platform/dao/db_engine.h"
 #include "platform/dao/workspace.h"
 
 namespace zz::testing {
 
-class RoutinesTest : public ::testing::Test {
+class RoutinesTest : public DatabaseTest {
 protected:
     void TearDown() override
     {
         if (!db.isNothing() && db.isOpen())
             db.Close();
-        dao::dbEngine().reset();
+        DatabaseTest::TearDown();
     }
 
     QString path() const { return dir.filePath(QStringLiteral("firma.mdb")); }
@@ -27,7 +25,6 @@ protected:
     // Makes the database with the schema's tables `tables` and `extra`, and keeps it open.
     void makeDatabase(const QStringList& tables, const std::vector<dao::TableDef>& extra = {})
     {
-        ASSERT_TRUE(dir.isValid());
         db = dao::dbEngine().defaultWorkspace().CreateDatabase(path());
         for (const QString& name : tables) {
             const dao::TableDef* def = schemaTable(name);
@@ -50,19 +47,7 @@ protected:
         db.Execute(sql, dao::dbFailOnError, parameters);
     }
 
-    // The labels of the errors reported so far.
-    QStringList reportedLabels() const
-    {
-        QStringList labels;
-        for (const ErrorReport& r : errors.reports())
-            labels << r.label;
-        return labels;
-    }
-
-    QTemporaryDir dir;
     dao::Database db;
-    RecordingErrorReporter errors;
-    ScopedErrorReporter errorScope{&errors};
 };
 
 } // namespace zz::testing

@@ -19,6 +19,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/dao/db_engine.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/vb/functions.h"
 
 namespace zz {
 namespace {
@@ -117,8 +118,7 @@ dao::Recordset programRow(dao::Database& db)
 
 QString versionText(const vb::Variant& major, const vb::Variant& minor)
 {
-    const auto text = [](const vb::Variant& v) { return v.isNull() ? QString() : v.toString(); };
-    return text(major) + QLatin1Char('.') + text(minor);
+    return vb::Nz(major).toString() + QLatin1Char('.') + vb::Nz(minor).toString();
 }
 
 QString requiredVersionText()

@@ -13,22 +13,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "app/database/base_connection.h"
+#include "app/database/database_test_support.h"
 #include "app/login/base_list.h"
 #include "app/login/base_list_entry.h"
 #include "app/login/base_list_hooks.h"
-#include "app/database/current_user.h"
 #include "app/login/dlg_baza_haslo.h"
 #include "app/login/dlg_user_haslo.h"
 #include "app/login/dlg_user_lista.h"
 #include "app/login/login_users.h"
 #include "app/database/user_passwords.h"
-#include "app/shell/error_show.h"
-#include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
-#include "creator/testdb/test_database.h"
 #include "platform/dao/db_engine.h"
-#include "testing/scripted_prompts.h"
 
 namespace zz::testing {
 
@@ -66,8 +61,9 @@ public:
             auto* dlg = qobject_cast<dlgBazaHaslo*>(w);
             ASSERT_NE(dlg, nullptr);
             EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Podaj hasło"));
-            if (!baseName.isEmpty())
+            if (!baseName.isEmpty()) {
                 EXPECT_EQ(dlg->txtOpis->text(), baseName);
+            }
             if (password.isEmpty()) {
                 dlg->cmdAnuluj->click();
                 return;
@@ -122,15 +118,14 @@ private:
 };
 
 // Registry entries, databases and the process-wide state of the list, reset around each
-// test.
-class BaseListTest : public ::testing::Test {
+// test. The registry stays the process's own, which the creator started by a test writes
+// to.
+class BaseListTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
+        DatabaseTest::SetUp();
         resetBaseList();
-        resetBaseConnection();
-        resetCurrentUser();
-        resetSettings();
         RegKeyDeleteTree(SuiteKey(), QStringLiteral("Bazy danych"));
         RegPakietKeyCreate(); // also forgets the remembered values
         m_previousHooks = setBaseListHooks({});
@@ -139,9 +134,7 @@ protected:
     {
         setBaseListHooks(m_previousHooks);
         resetBaseList();
-        resetBaseConnection();
-        resetCurrentUser();
-        resetSettings();
+        DatabaseTest::TearDown();
     }
 
     // A database of this program whose administrator "AD" has AdminPassword; `prepare`
@@ -175,21 +168,9 @@ protected:
     }
     static QString folderOf(const QString& path) { return QFileInfo(path).absolutePath(); }
 
-    // The labels of the errors reported so far.
-    QStringList reportedLabels() const
-    {
-        QStringList labels;
-        for (const ErrorReport& r : errors.reports())
-            labels << r.label;
-        return labels;
-    }
-
-    ScriptedPrompts prompts;
     // Answers the modal windows of every test; one that no test scripted fails it and is
     // closed, so nothing waits for ever.
     ModalDriver modal;
-    RecordingErrorReporter errors;
-    ScopedErrorReporter errorScope{&errors};
 
 private:
     BaseListHooks m_previousHooks;

@@ -14,6 +14,7 @@
 #include "app/shell/error_show.h"
 #include "app/shell/guarded_step.h"
 #include "platform/dao/database.h"
+#include "platform/vb/functions.h"
 
 namespace zz {
 
@@ -24,12 +25,6 @@ struct UserRow {
     bool admin = false;
 };
 
-QString fieldText(const dao::Recordset& rs, const QString& name)
-{
-    const vb::Variant v = rs.Fields(name).Value();
-    return v.isNull() ? QString() : v.toString();
-}
-
 // The user's row, nullopt when there is none. Throws dao::DaoError.
 std::optional<UserRow> readUser(dao::Database& db, const QString& code)
 {
@@ -39,7 +34,8 @@ std::optional<UserRow> readUser(dao::Database& db, const QString& code)
     if (rs.Eof())
         return std::nullopt;
     const vb::Variant admin = rs.Fields(QStringLiteral("Admin")).Value();
-    return UserRow{fieldText(rs, QStringLiteral("Imie")) + QLatin1Char(' ') + fieldText(rs, QStringLiteral("Nazwisko")),
+    return UserRow{vb::Nz(rs.value(QStringLiteral("Imie"))).toString() + QLatin1Char(' ')
+                       + vb::Nz(rs.value(QStringLiteral("Nazwisko"))).toString(),
                    !admin.isNull() && admin.toBool()};
 }
 
@@ -52,7 +48,7 @@ QString readLevel(dao::Database& db, const QString& code)
     RecordsetCloser closer(rs);
     if (rs.Eof())
         return RightsEdit;
-    return fieldText(rs, QStringLiteral("Poziom"));
+    return vb::Nz(rs.value(QStringLiteral("Poziom"))).toString();
 }
 
 // Shows the user and sets the main window's commands; each step that fails is skipped.

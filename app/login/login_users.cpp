@@ -3,6 +3,7 @@
 
 #include "app/database/recordset_closer.h"
 #include "platform/dao/database.h"
+#include "platform/vb/functions.h"
 
 namespace zz {
 
@@ -11,12 +12,6 @@ namespace {
 // Active users who are administrators or have rights in this program.
 const QString LoginCondition = QStringLiteral(
     "Aktywny = True AND (Admin = True OR Indoso IN (SELECT Indoso FROM dbupr WHERE Indprg = 'MG'))");
-
-QString text(const dao::Recordset& rs, const char* name)
-{
-    const vb::Variant v = rs.Fields(QString::fromLatin1(name)).Value();
-    return v.isNull() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -63,7 +58,7 @@ std::vector<LoginUser> loginUsers(dao::Database& db)
     RecordsetCloser closer(rs);
     std::vector<LoginUser> users;
     for (; !rs.Eof(); rs.MoveNext())
-        users.push_back({text(rs, "Indoso"), text(rs, "Nazwisko"), text(rs, "Imie"), QString()});
+        users.push_back({vb::Nz(rs.value(QStringLiteral("Indoso"))).toString(), vb::Nz(rs.value(QStringLiteral("Nazwisko"))).toString(), vb::Nz(rs.value(QStringLiteral("Imie"))).toString(), QString()});
     return users;
 }
 
@@ -75,7 +70,7 @@ std::optional<LoginUser> readLoginUser(dao::Database& db, const QString& code)
     RecordsetCloser closer(rs);
     if (rs.Eof())
         return std::nullopt;
-    return LoginUser{text(rs, "Indoso"), text(rs, "Nazwisko"), text(rs, "Imie"), text(rs, "Haslo")};
+    return LoginUser{vb::Nz(rs.value(QStringLiteral("Indoso"))).toString(), vb::Nz(rs.value(QStringLiteral("Nazwisko"))).toString(), vb::Nz(rs.value(QStringLiteral("Imie"))).toString(), vb::Nz(rs.value(QStringLiteral("Haslo"))).toString()};
 }
 
 } // namespace zz

@@ -79,7 +79,7 @@ TEST_F(BaseFromArchiwTest, CopiesThatCannotBeTrustedChangeNothing)
         ASSERT_TRUE(BaseConnect(path, MaintenancePassword, false, false));
     }
     EXPECT_TRUE(errors.reports().empty());
-    EXPECT_EQ(QDir(root.filePath(QStringLiteral("baza"))).entryList({QStringLiteral(".*.zz-*")}, QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("baza"))).entryList({QStringLiteral(".*.zz-*")}, QDir::Files | QDir::Hidden),
               QStringList());
 }
 

@@ -21,7 +21,7 @@ TEST_F(BaseRenameTest, TheFileTheRegistryEntryAndTheListFollowTheNewName)
     RegSaveString(key(), QStringLiteral("Kopia data"), QStringLiteral("01.03.2024"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     const QByteArray before = fileHash(path);
-    const QString target = root.filePath(QStringLiteral("baza/nowa.mdb"));
+    const QString target = dir.filePath(QStringLiteral("baza/nowa.mdb"));
 
     EXPECT_TRUE(BaseRename(path, QStringLiteral("baza"), QStringLiteral("nowa")));
 
@@ -58,14 +58,14 @@ TEST_F(BaseRenameTest, NamesThatAreNoPlainFileNameAreRefused)
         EXPECT_FALSE(BaseRename(path, QStringLiteral("baza"), QString::fromUtf8(name))) << name;
     }
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("baza2.mdb"))));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("baza2.mdb"))));
     EXPECT_TRUE(BaseConnected());
     EXPECT_EQ(reopened, 0);
 }
 
 TEST_F(BaseRenameTest, AnExistingTargetIsReplacedOnlyAfterYes)
 {
-    const QString target = root.filePath(QStringLiteral("baza/nowa.mdb"));
+    const QString target = dir.filePath(QStringLiteral("baza/nowa.mdb"));
     writeFile(target, "inna baza");
     const QString question = QStringLiteral(
         "Baza danych o nazwie: nowa istnieje na dysku. Baza może zawierać dane. Zamiana nazwy bazy spowoduje usunięcie "

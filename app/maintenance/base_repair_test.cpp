@@ -29,13 +29,13 @@ TEST_F(BaseRepairTest, ASoundFileIsRepairedAndOpenedAgain)
     BaseDisconnect();
     EXPECT_EQ(maintenanceRowCount(path, MaintenancePassword), 300);
     EXPECT_FALSE(QFileInfo::exists(repairKeptOriginal(path)));
-    EXPECT_EQ(QDir(root.filePath(QStringLiteral("baza"))).entryList(QDir::Files | QDir::Hidden),
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("baza"))).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("baza.mdb"), QStringLiteral("baza.mdb.lck")}));
 }
 
 TEST_F(BaseRepairTest, AMissingFileOrNoChangesNothing)
 {
-    BaseReapir(root.filePath(QStringLiteral("baza/BAZA.mdb")));
+    BaseReapir(dir.filePath(QStringLiteral("baza/BAZA.mdb")));
     BaseReapir(QString());
     prompts.expectMessage(question, ui::vbNo);
     BaseReapir(path);

@@ -20,9 +20,9 @@ protected:
 TEST_F(BaseSaveAsTest, TheDatabaseItselfIsRefusedUnderAnySpelling)
 {
     // The path itself, the name without its extension through "..", and a link to the folder.
-    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("baza")), root.filePath(QStringLiteral("skrot"))));
-    for (const QString& chosen : {path, root.filePath(QStringLiteral("baza/../baza/baza")),
-                                  root.filePath(QStringLiteral("skrot/baza.MDB"))}) {
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("baza")), dir.filePath(QStringLiteral("skrot"))));
+    for (const QString& chosen : {path, dir.filePath(QStringLiteral("baza/../baza/baza")),
+                                  dir.filePath(QStringLiteral("skrot/baza.MDB"))}) {
         prompts.expectSaveFile(title, chosen);
         prompts.expectMessage(QStringLiteral("Nie można zapisać bazy w miejsce istniejącej bazy: ") + path, ui::vbOK,
                               ui::vbInformation);
@@ -36,10 +36,10 @@ TEST_F(BaseSaveAsTest, TheDatabaseItselfIsRefusedUnderAnySpelling)
 TEST_F(BaseSaveAsTest, CopiesUnderTheChosenNameAndReopens)
 {
     windowsLoaded = true;
-    const QString target = root.filePath(QStringLiteral("kopie/druga.mdb"));
+    const QString target = dir.filePath(QStringLiteral("kopie/druga.mdb"));
     writeFile(target, "stary plik");
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    prompts.expectSaveFile(title, root.filePath(QStringLiteral("kopie/druga.MDB")));
+    prompts.expectSaveFile(title, dir.filePath(QStringLiteral("kopie/druga.MDB")));
     prompts.expectMessage(QStringLiteral("Plik o nazwie ") + target + QStringLiteral(" istnieje na dysku. Zastapić istniejący plik?"),
                           ui::vbYes, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1);
     prompts.expectMessageStartingWith(QStringLiteral("Przed zapisaniem bazy wymagane jest zamknięcie"), ui::vbYes);
@@ -59,7 +59,7 @@ TEST_F(BaseSaveAsTest, CancelAndNoLeaveEverythingAsItWas)
 {
     prompts.expectSaveFile(title, std::nullopt);
     BaseSaveAs(path);
-    const QString target = root.filePath(QStringLiteral("kopie/druga.mdb"));
+    const QString target = dir.filePath(QStringLiteral("kopie/druga.mdb"));
     writeFile(target, "stary plik");
     prompts.expectSaveFile(title, target);
     prompts.expectMessageStartingWith(QStringLiteral("Plik o nazwie "), ui::vbNo);

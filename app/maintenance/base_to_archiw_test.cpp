@@ -51,8 +51,8 @@ TEST_F(BaseToArchiwTest, ForcedRunWithTheDailyCopyReplacesTheCopyAndDropsTheLeft
 TEST_F(BaseToArchiwTest, TheEntrysFolderComesBeforeTheSettingAndWithNeitherNothingIsTouched)
 {
     BaseDisconnect();
-    QDir(root.path()).mkpath(QStringLiteral("wlasne"));
-    const QString own = root.filePath(QStringLiteral("wlasne"));
+    QDir(dir.path()).mkpath(QStringLiteral("wlasne"));
+    const QString own = dir.filePath(QStringLiteral("wlasne"));
     RegSaveString(key(), QStringLiteral("Kopia"), QStringLiteral("1"));
     RegSaveString(key(), QStringLiteral("Kopia potwierdz"), QStringLiteral("0"));
     RegSaveString(key(), QStringLiteral("Kopia folder"), own);

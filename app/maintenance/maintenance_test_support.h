@@ -5,24 +5,22 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/database/base_connection.h"
+#include "app/database/current_user.h"
+#include "app/database/database_test_support.h"
 #include "app/login/base_list.h"
 #include "app/login/base_list_entry.h"
 #include "app/login/base_picker_rows.h"
-#include "app/database/current_user.h"
 #include "app/maintenance/maintenance_hooks.h"
 #include "app/schema/schema.h"
 #include "app/database/user_shell_hooks.h"
-#include "app/shell/error_show.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/workspace.h"
-#include "testing/scripted_prompts.h"
 
 namespace zz::testing {
 
@@ -85,19 +83,19 @@ inline QByteArray readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The current database "baza" at <temporary>/baza/baza.mdb with 300 rows, opened, with an
+// The current database "baza" at <test folder>/baza/baza.mdb with 300 rows, opened, with an
 // administrator logged in, and working and backup folders of its own.
-class MaintenanceTest : public ::testing::Test {
+class MaintenanceTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(root.isValid());
-        QDir(root.path()).mkpath(QStringLiteral("baza"));
-        QDir(root.path()).mkpath(QStringLiteral("robocze"));
-        QDir(root.path()).mkpath(QStringLiteral("kopie"));
-        path = root.filePath(QStringLiteral("baza/baza.mdb"));
-        working = root.filePath(QStringLiteral("robocze"));
-        backups = root.filePath(QStringLiteral("kopie"));
+        DatabaseTest::SetUp();
+        QDir(dir.path()).mkpath(QStringLiteral("baza"));
+        QDir(dir.path()).mkpath(QStringLiteral("robocze"));
+        QDir(dir.path()).mkpath(QStringLiteral("kopie"));
+        path = dir.filePath(QStringLiteral("baza/baza.mdb"));
+        working = dir.filePath(QStringLiteral("robocze"));
+        backups = dir.filePath(QStringLiteral("kopie"));
         makeMaintenanceDatabase(path, 300, MaintenancePassword);
         settings().FolderRoboczy = working;
         settings().FolderArchiwum = backups;
@@ -122,26 +120,18 @@ protected:
 
     void TearDown() override
     {
-        resetBaseConnection();
-        dao::dbEngine().reset();
+        DatabaseTest::TearDown();
         setMaintenanceHooks({});
         setUserShellHooks({});
         resetBaseList();
-        resetCurrentUser();
-        settings().FolderRoboczy.clear();
-        settings().FolderArchiwum.clear();
         RegKeyDeleteTree(baseListKey(), QStringLiteral("baza"));
         RegKeyDeleteTree(baseListKey(), QStringLiteral("nowa"));
     }
 
     QString key(const QString& name = QStringLiteral("baza")) const { return baseListKey() + QLatin1Char('\\') + name; }
 
-    QTemporaryDir root;
     QString path, working, backups;
     BasePickerRows picker;
-    RecordingErrorReporter errors;
-    ScopedErrorReporter errorScope{&errors};
-    ScriptedPrompts prompts;
     bool windowsLoaded = false;
     bool windowsClose = true;
     int closeAllCalls = 0;

@@ -31,6 +31,7 @@
 #include "controls/zan_list.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/vb/functions.h"
 
 namespace zz {
 
@@ -264,8 +265,7 @@ void dlgBazaUzyt::setPending()
 
 QString dlgBazaUzyt::selectedCode(const zan::ZanList* list) const
 {
-    const vb::Variant v = list->Value();
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+    return vb::Nz(list->Value()).toString();
 }
 
 void dlgBazaUzyt::refillList(zan::ZanList* list)

@@ -6,6 +6,7 @@
 #include "app/database/recordset_closer.h"
 #include "app/users/users_table.h"
 #include "platform/dao/database.h"
+#include "platform/vb/functions.h"
 
 namespace zz {
 
@@ -43,8 +44,7 @@ QString programUserLevel(dao::Database& db, const QString& code)
     RecordsetCloser closer(rs);
     if (rs.Eof())
         return RightsEdit;
-    const vb::Variant level = rs.Fields(0).Value();
-    return level.isNull() ? QString() : level.toString();
+    return vb::Nz(rs.Fields(0).Value()).toString();
 }
 
 bool addProgramUser(dao::Database& db, const QString& code)

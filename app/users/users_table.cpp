@@ -11,6 +11,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/dao/workspace.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/vb/functions.h"
 
 namespace zz {
 
@@ -18,12 +19,6 @@ namespace {
 
 // The register tables whose access lists are kept per user.
 const char* const AccessTables[] = {"swrmg", "swrzm"};
-
-QString text(const dao::Recordset& rs, const char* name)
-{
-    const vb::Variant v = rs.Fields(QString::fromLatin1(name)).Value();
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -51,11 +46,11 @@ std::optional<DatabaseUser> readDatabaseUser(dao::Database& db, const QString& c
     if (rs.Eof())
         return std::nullopt;
     DatabaseUser user;
-    user.code = text(rs, "Indoso");
-    user.firstName = text(rs, "Imie");
-    user.surname = text(rs, "Nazwisko");
-    user.phone = text(rs, "Telefon");
-    user.email = text(rs, "Email");
+    user.code = vb::Nz(rs.value(QStringLiteral("Indoso"))).toString();
+    user.firstName = vb::Nz(rs.value(QStringLiteral("Imie"))).toString();
+    user.surname = vb::Nz(rs.value(QStringLiteral("Nazwisko"))).toString();
+    user.phone = vb::Nz(rs.value(QStringLiteral("Telefon"))).toString();
+    user.email = vb::Nz(rs.value(QStringLiteral("Email"))).toString();
     if (rs.FieldsCount() > 8)
         user.department = rs.Fields(QStringLiteral("Indkom")).Value();
     user.active = rs.Fields(QStringLiteral("Aktywny")).Value().toBool();

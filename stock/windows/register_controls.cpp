@@ -1,6 +1,7 @@
 // Filling the register windows' lists.
 #include "stock/windows/register_controls.h"
 
+#include "platform/vb/functions.h"
 #include "stock/document_kinds.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list_check.h"
@@ -40,8 +41,7 @@ void wypelnijMetody(zan::ZanCombo& picker)
 
 QString wartoscTekst(const zan::ZanCombo& picker)
 {
-    const vb::Variant v = picker.Value();
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+    return vb::Nz(picker.Value()).toString();
 }
 
 SzablonCzesci czesciSzablonu(const zan::ZanCombo& s1, const zan::ZanCombo& s2, const zan::ZanCombo& s3,
