@@ -5,7 +5,9 @@
 #include <QPointer>
 
 #include "app/login/base_set_user.h"
+#include "controls/zan_list.h"
 #include "dictionaries/windows/dictionary_windows.h"
+#include "program/baza_zmien.h"
 #include "program/mdi_menu.h"
 #include "program/program_test_support.h"
 
@@ -70,6 +72,27 @@ TEST_F(DictionaryCommandsTest, MenuCommandsOpenOneModelessWindowEach)
         EXPECT_EQ(findLoadedWindow(name), w) << d.window;
         EXPECT_EQ(loaded(name), 1) << d.window;
     }
+    EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
+}
+
+// The database switch's broadcast reaches an open dictionary, which lists the new database.
+TEST_F(DictionaryCommandsTest, ADatabaseSwitchReloadsAnOpenDictionary)
+{
+    BaseSetUser(BaseDb(), BuiltInAdmin);
+    exec(QStringLiteral("INSERT INTO swjed (Indjed, Nazwa) VALUES ('kg', 'kilogram')"));
+    ASSERT_TRUE(window->runCommand(QStringLiteral("mnuSloJednostki")));
+    QWidget* w = findLoadedWindow(QStringLiteral("sloSWJED"));
+    ASSERT_NE(w, nullptr);
+    auto* list = w->findChild<zan::ZanList*>(QStringLiteral("lstSWJED"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Text(), QStringLiteral("kg\tkilogram"));
+
+    ASSERT_TRUE(BaseConnect(testing::makeTestDatabase({QStringLiteral("MG")}, QStringLiteral("other.mdb")), QString(),
+                            false, false));
+    exec(QStringLiteral("INSERT INTO swjed (Indjed, Nazwa) VALUES ('l', 'litr')"));
+    baseChangeBroadcast();
+    EXPECT_EQ(list->Text(), QStringLiteral("l\tlitr"));
+    EXPECT_EQ(list->ListCount(), 1);
     EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
 }
 

@@ -403,14 +403,14 @@ TEST_F(DictionaryWindowTest, AReaderCanNeitherSaveNorDeleteEvenWithTheButtonsOpe
 TEST_F(DictionaryWindowTest, CheckBoxesAndTheRateEnableZapiszAndAreStored)
 {
     exec(QStringLiteral("INSERT INTO swvat (Indvat, Nazwa, Wartosc, Wymksp) VALUES ('23', 'Podstawowa', 23, False), "
-                        "('8', 'Obniżona', 8, True)"));
+                        "('8', 'Obniżona', 7.5, True)"));
     open("sloSWVAT");
     EXPECT_EQ(rows(), (QStringList{QStringLiteral("8\tObniżona"), QStringLiteral("23\tPodstawowa")}));
     auto* wymksp = w->findChild<QCheckBox*>(QStringLiteral("cbWymksp"));
     auto* rate = w->findChild<zan::ZanNumber*>(QStringLiteral("txtWartosc"));
     ASSERT_TRUE(wymksp && rate);
     EXPECT_TRUE(wymksp->isChecked());
-    EXPECT_EQ(rate->Value().toDouble(), 8.0);
+    EXPECT_EQ(rate->Value().toDouble(), 7.5);
     wymksp->click();
     EXPECT_TRUE(w->cmdZapisz->isEnabled());
     EXPECT_TRUE(w->Zapisz());
@@ -466,14 +466,59 @@ TEST_F(DictionaryWindowTest, EachDictionaryOpensOverAnEditorAndRefreshesItsList)
             win->findChild<QLineEdit*>(QStringLiteral("txtNazwa"))->setText(QStringLiteral("Nowa"));
             win->cmdZapisz->click();
             EXPECT_EQ(editor.combo->ListCount(), 1) << def.window.toStdString();
-            win->cmdZamknij->click();
+            win->cmdUsun->click();
+            EXPECT_EQ(editor.combo->ListCount(), 0) << def.window.toStdString();
+            win->cmdNowy->click();
+            if (def.typedKey())
+                win->keyBox->setText(QStringLiteral("9"));
+            win->findChild<QLineEdit*>(QStringLiteral("txtNazwa"))->setText(QStringLiteral("Druga"));
+            win->cmdZamknij->click(); // asks, and saves
         });
+        prompts.expectMessage(Question, ui::vbYes, QuestionStyle);
         SlownikShow(def.window, &editor, QString());
         EXPECT_TRUE(ran) << def.window.toStdString();
         EXPECT_EQ(findLoadedWindow(def.window), nullptr) << def.window.toStdString();
         EXPECT_EQ(count(def.table), 1) << def.window.toStdString();
+        EXPECT_EQ(editor.combo->ListCount(), 1) << def.window.toStdString();
     }
     EXPECT_TRUE(errors.reports().empty()) << reported().join(u',').toStdString();
+}
+
+// A dictionary already open is closed before it opens over an editor; when the user cancels
+// that close, nothing opens.
+TEST_F(DictionaryWindowTest, AnOpenCopyIsClosedBeforeItOpensOverAnEditor)
+{
+    exec(QStringLiteral("INSERT INTO swjed (Indjed, Nazwa) VALUES ('kg', 'kilogram')"));
+    FakeEditor editor(QStringLiteral("SWJED"), QStringLiteral("SELECT Indjed, Nazwa FROM swjed"));
+    QPointer<QWidget> modeless = loadWindow(QStringLiteral("sloSWJED"));
+    ASSERT_TRUE(modeless);
+    modeless->show();
+    modeless->findChild<QLineEdit*>(QStringLiteral("txtNazwa"))->setText(QStringLiteral("zmiana"));
+
+    prompts.expectMessage(Question, ui::vbCancel, QuestionStyle);
+    SlownikShow(QStringLiteral("sloSWJED"), &editor, QString());
+    ASSERT_TRUE(modeless);
+    EXPECT_EQ(findLoadedWindow(QStringLiteral("sloSWJED")), modeless.data());
+    EXPECT_EQ(qobject_cast<DictionaryWindow*>(modeless.data())->state(), DictionaryState::Changed);
+
+    prompts.expectMessage(Question, ui::vbNo, QuestionStyle);
+    QPointer<QWidget> modal;
+    QString modalName;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        if (!modal)
+            modal = findLoadedWindow(QStringLiteral("sloSWJED"));
+        modalName = modal ? modal->objectName() : QString();
+        if (modal)
+            modal->close();
+    });
+    SlownikShow(QStringLiteral("sloSWJED"), &editor, QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(modeless);
+    EXPECT_EQ(modalName, QStringLiteral("sloSWJED"));
+    EXPECT_FALSE(modal);
+    EXPECT_EQ(findLoadedWindow(QStringLiteral("sloSWJED")), nullptr);
+    EXPECT_EQ(value(QStringLiteral("SELECT Nazwa FROM swjed")), vb::Variant(QStringLiteral("kilogram")));
 }
 
 } // namespace
