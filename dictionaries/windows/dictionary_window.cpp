@@ -2,6 +2,8 @@
 // what is open, and the routines of dictionaries/ do the reading and writing.
 #include "dictionaries/windows/dictionary_window.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QStyle>
 
 #include "app/database/base_connection.h"
 #include "app/database/dao_row_source.h"
@@ -34,6 +37,9 @@ const QString ChangedQuestion = QStringLiteral("Dane zostaÅ‚y zmienione. ZapisaÄ
 // The label beside a key the database assigns.
 const QString AssignedKeyNote = QStringLiteral("(Nadawany automatycznie)");
 constexpr int LabelAbove = 210; // twips between a label's top and its box's top
+// The frame's controls stand this much lower than designed, clear of the frame's caption,
+// which takes more room here than in the design's font.
+constexpr int FrameShift = 90;
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -55,6 +61,34 @@ QPushButton* makeButton(const char* name, const QString& text, QWidget* parent, 
     button->setAutoDefault(false);
     button->setGeometry(twipsRect(left, 3435, 1005, 345));
     return button;
+}
+
+// A check box's caption broken into lines that fit its width, as the design's two-line
+// check boxes show it.
+QString fittedCaption(const QCheckBox* box, const QString& caption, int width)
+{
+    const QStyle* style = box->style();
+    const int room = width - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+                     - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) - 4;
+    const QFontMetrics metrics(box->font());
+    QStringList lines;
+    for (const QString& word : caption.split(QLatin1Char(' '))) {
+        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= room)
+            lines.last() += QLatin1Char(' ') + word;
+        else
+            lines << word;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A label whose text is wider than its place gets a smaller font (down to 6 points), so
+// that it is read whole.
+void shrinkToFit(QLabel* label)
+{
+    QFont font = label->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    label->setFont(font);
 }
 
 // A flag as the frame shows it: RstToText gives 1 or 0, Empty for Null.
@@ -95,15 +129,16 @@ void DictionaryWindow::buildFrame()
     fraWlas->setObjectName(QStringLiteral("fraWlas"));
     fraWlas->setGeometry(twipsRect(3360, 240, 3825, 2985));
 
-    makeLabel(m_def.keyLabelName, m_def.keyLabel, fraWlas, 180, 480 - LabelAbove, 3450);
+    makeLabel(m_def.keyLabelName, m_def.keyLabel, fraWlas, 180, 480 - LabelAbove + FrameShift, 3450);
     keyBox = new QLineEdit(fraWlas);
     keyBox->setObjectName(m_def.keyControl);
-    keyBox->setGeometry(twipsRect(180, 480, m_def.keyWidth, 315));
+    keyBox->setGeometry(twipsRect(180, 480 + FrameShift, m_def.keyWidth, 315));
     if (m_def.keyMaxLength > 0)
         keyBox->setMaxLength(m_def.keyMaxLength);
     if (!m_def.typedKey()) {
         keyBox->setReadOnly(true);
-        makeLabel(QStringLiteral("Label1"), AssignedKeyNote, fraWlas, 1380, 510, 2300);
+        QLabel* note = makeLabel(QStringLiteral("Label1"), AssignedKeyNote, fraWlas, 1380, 510 + FrameShift, 2385);
+        shrinkToFit(note);
     }
 
     for (const DictionaryField& field : m_def.fields) {
@@ -125,14 +160,19 @@ void DictionaryWindow::buildFrame()
             box = number;
             break;
         }
-        case DictionaryFieldKind::Flag:
-            box = new QCheckBox(field.caption, fraWlas);
+        case DictionaryFieldKind::Flag: {
+            auto* check = new QCheckBox(fraWlas);
+            check->setText(fittedCaption(check, field.caption, ui::twipsToPixelsX(p.width)));
+            box = check;
             break;
         }
+        }
         box->setObjectName(field.control);
-        box->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
+        QRect place = twipsRect(p.left, p.top + FrameShift, p.width, p.height);
+        place.setHeight(std::max(place.height(), box->sizeHint().height()));
+        box->setGeometry(place);
         if (field.kind != DictionaryFieldKind::Flag)
-            makeLabel(field.labelName, field.caption, fraWlas, p.left, p.top - LabelAbove, 3450);
+            makeLabel(field.labelName, field.caption, fraWlas, p.left, p.top - LabelAbove + FrameShift, 3450);
         m_fieldBoxes.push_back(box);
     }
 }
