@@ -222,11 +222,14 @@ void DictionaryWindow::load()
 {
     {
         ui::WaitCursor wait;
-        if (BaseConnected())
+        if (BaseConnected()) {
             lst->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
-        else
+            lst->Refresh();
+        } else {
+            // No database to list: the rows of the one closed are not shown.
             lst->setDatabase(nullptr);
-        lst->Refresh();
+            lst->Clear();
+        }
     }
     Odczyt();
 }

@@ -351,6 +351,13 @@ TEST_F(DictionaryWindowTest, ASwitchToAnotherDatabaseDropsUnsavedChanges)
     ASSERT_TRUE(BaseConnect(path, QString(), false, false));
     EXPECT_EQ(count(QStringLiteral("swjed")), 1);
     EXPECT_EQ(value(QStringLiteral("SELECT Nazwa FROM swjed")), vb::Variant(QStringLiteral("zmieniony")));
+
+    // A switch that left no database open: nothing is listed.
+    BaseDisconnect();
+    w->BaseChange();
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(w->state(), DictionaryState::Empty);
+    EXPECT_TRUE(errors.reports().empty()) << reported().join(u',').toStdString();
 }
 
 // A new entry whose key the database assigns is selected by that key, also when another
