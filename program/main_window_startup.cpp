@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/database/base_connection.h"
+#include "dictionaries/windows/dictionary_windows.h"
 #include "program/base_list_startup.h"
 #include "app/login/base_picker_rows.h"
 #include "program/auto_refresh.h"
@@ -56,6 +57,9 @@ void addMainWindowSteps(StartupSteps& steps)
 {
     static MainWindowPicker picker;
     steps.loadMainWindow = [] {
+        // The subsystems' windows are known before the main window decides which of its
+        // commands are available.
+        registerDictionaryWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

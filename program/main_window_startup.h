@@ -1,7 +1,7 @@
-// The main window's part of the start-up: loading mdiMenu, reading and testing the
-// registered databases into its database picker, then with a usable database the working
-// context, the user, the print commands, the start window and the automatic refresh; without
-// one the database commands switched off.
+// The main window's part of the start-up: the subsystems' window makers registered and
+// mdiMenu loaded, reading and testing the registered databases into its database picker,
+// then with a usable database the working context, the user, the print commands, the start
+// window and the automatic refresh; without one the database commands switched off.
 #pragma once
 #include "program/startup.h"
 

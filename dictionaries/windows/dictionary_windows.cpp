@@ -1,0 +1,16 @@
+// Each maker builds the template window from its dictionary's description.
+#include "dictionaries/windows/dictionary_windows.h"
+
+#include "app/shell/window_factory.h"
+#include "dictionaries/simple_dictionaries.h"
+#include "dictionaries/windows/dictionary_window.h"
+
+namespace zz {
+
+void registerDictionaryWindows()
+{
+    for (const DictionaryDefinition& def : simpleDictionaries())
+        registerWindowMaker(def.window, [&def] { return new DictionaryWindow(def); });
+}
+
+} // namespace zz
