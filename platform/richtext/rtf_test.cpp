@@ -244,6 +244,13 @@ TEST(RtfReader, RefusesHostileTextAndLeavesTheDocumentAlone)
     QTextDocument d;
     EXPECT_TRUE(readRtfBytes(deepEnough, d));
     EXPECT_EQ(d.toPlainText(), QStringLiteral("x"));
+
+    // A text cut anywhere (in a control word, an escape, a \bin or a group) is refused.
+    const QByteArray whole = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset238 Arial;}}{\\colortbl ;\\red1\\green2\\blue3;}"
+                             "{\\*\\x{\\pict\\bin3 a}b}}{}\\pard{\\*\\pn\\pnlvlblt}\\li200\\f0\\cf1 \\'b3\\u322?\\{\\par}";
+    ASSERT_TRUE(readRtfBytes(whole, d));
+    for (qsizetype cut = 0; cut < whole.size(); ++cut)
+        EXPECT_FALSE(readRtfBytes(whole.left(cut), d)) << cut;
 }
 
 } // namespace

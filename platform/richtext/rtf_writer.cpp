@@ -8,6 +8,7 @@
 #include <QTextList>
 #include <cmath>
 
+#include "platform/richtext/char_format.h"
 #include "platform/richtext/rtf_code_page.h"
 #include "platform/richtext/rtf_units.h"
 
@@ -26,17 +27,8 @@ struct RunFormat {
 RunFormat runFormat(const QTextCharFormat& f, const QTextDocument& document)
 {
     RunFormat r;
-    const QStringList families = f.fontFamilies().toStringList();
-    if (!families.isEmpty() && !families.first().isEmpty())
-        r.family = families.first();
-    else if (f.hasProperty(QTextFormat::FontFamily) && !f.stringProperty(QTextFormat::FontFamily).isEmpty())
-        r.family = f.stringProperty(QTextFormat::FontFamily);
-    else
-        r.family = document.defaultFont().family();
-    double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize() : document.defaultFont().pointSizeF();
-    if (points <= 0)
-        points = 12;
-    r.halfPoints = int(std::lround(points * 2));
+    r.family = fontFamilyOf(f, document);
+    r.halfPoints = int(std::lround(pointSizeOf(f, document) * 2));
     r.bold = f.fontWeight() >= QFont::DemiBold;
     r.italic = f.fontItalic();
     r.underline = f.fontUnderline();
@@ -144,7 +136,7 @@ void Writer::paragraph(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
     m_out += QLatin1String("\\pard");
-    int left = documentToTwips(format.leftMargin());
+    int left = documentToTwips(format.leftMargin() + format.indent() * m_document.indentWidth());
     int first = documentToTwips(format.textIndent());
     if (const QTextList* list = block.textList()) {
         // A bullet hangs BulletIndentTwips left of the text, in the list's own indentation.
