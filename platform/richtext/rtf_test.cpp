@@ -182,6 +182,7 @@ TEST(RtfReader, ReadsTextOfOtherWritersByTheRightCodePage)
         {"a picture's \\bin data is passed over", "{\\rtf1 {\\pict\\bin4 {}\\}}tekst\\par}", QStringLiteral("tekst")},
         {"escaped braces, backslash and symbols", "{\\rtf1 \\{\\}\\\\\\~\\emdash\\par}", QStringLiteral("{}\\") + QChar(0xA0) + QChar(0x2014)},
         {"a last paragraph without \\par", "{\\rtf1 a\\par b}", QStringLiteral("a\nb")},
+        {"a bullet without indents", "{\\rtf1 {\\*\\pn\\pnlvlblt}x\\par}", QStringLiteral("x")},
     };
     for (const Foreign& t : cases) {
         SCOPED_TRACE(t.name);
@@ -189,6 +190,12 @@ TEST(RtfReader, ReadsTextOfOtherWritersByTheRightCodePage)
         ASSERT_TRUE(readRtfBytes(t.rtf, d));
         // The raw text, since toPlainText() would turn a no-break space into a space.
         EXPECT_EQ(d.toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), t.text);
+        // Written and read again, it stays the same.
+        const QString written = writeRtf(d);
+        QTextDocument again;
+        ASSERT_TRUE(readRtf(written, again));
+        EXPECT_EQ(again.toRawText(), d.toRawText()) << written.toStdString();
+        EXPECT_EQ(writeRtf(again), written);
     }
 }
 

@@ -156,7 +156,9 @@ void Writer::paragraph(const QTextBlock& block)
         m_out += QLatin1String("\\qj");
     else if ((align & Qt::AlignRight) || ((align & Qt::AlignTrailing) && block.textDirection() == Qt::LeftToRight))
         m_out += QLatin1String("\\qr");
-    m_out += QLatin1Char(' ');
+    // A space ends the last control word; after a group's brace it would be text.
+    if (!m_out.endsWith(QLatin1Char('}')))
+        m_out += QLatin1Char(' ');
 
     if (block.text().isEmpty())
         switchTo(runFormat(block.charFormat(), m_document));
@@ -176,10 +178,9 @@ QString Writer::write()
     if (m_bullets && !m_fonts.contains(QStringLiteral("Symbol")))
         m_fonts.append(QStringLiteral("Symbol"));
     m_out = QStringLiteral("{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl");
-    for (int i = 0; i < m_fonts.size(); ++i) {
-        const bool symbol = m_fonts[i] == QLatin1String("Symbol");
-        m_out += QStringLiteral("{\\f%1\\fnil\\fcharset%2 %3;}").arg(i).arg(symbol ? 2 : 238).arg(escaped(m_fonts[i]));
-    }
+    // Every font, the bullets' Symbol too, carries the set whose code page the text is in.
+    for (int i = 0; i < m_fonts.size(); ++i)
+        m_out += QStringLiteral("{\\f%1\\fnil\\fcharset238 %2;}").arg(i).arg(escaped(m_fonts[i]));
     m_out += QLatin1Char('}');
     if (!m_colours.isEmpty()) {
         m_out += QLatin1String("\n{\\colortbl ;");
