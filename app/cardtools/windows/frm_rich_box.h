@@ -58,7 +58,6 @@ public:
 
     // The toolbar button with the key `key` ("Bold", "Center", "Indent+" ...).
     QAction* toolButton(const QString& key) const { return m_buttons.value(key); }
-    const FieldMenus& fieldMenus() const { return m_fields; }
 
     RichTextBox* rtfData;
     QToolBar* toolbarRTF;

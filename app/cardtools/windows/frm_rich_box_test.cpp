@@ -95,7 +95,7 @@ TEST(FrmRichBox, LengthCheckKeepsTheWindowOpenWithBothNumbers)
 {
     frmRichBox box;
     box.TextLength = 5;
-    box.rtfData->setPlainText(QStringLiteral("abcdef"));
+    box.setText(QStringLiteral("abcdef")); // not RTF: shown as it stands
     box.show();
     testing::ScriptedPrompts().expectMessage(
         QStringLiteral("Przekroczony rozmiar tekstu. Do pola można wprowadzić tekst o długości do 5 znaków. "
