@@ -40,7 +40,7 @@ struct DictionaryField {
     int maxLength = 0;     // the box's maximum length in characters (0: none)
     DictionaryPlace place; // the box inside the frame; its label stands 210 twips above it
     // Number boxes: the display format and the upper bound, whose range test stays off.
-    QString numberMask;
+    QString numberMask{};
     double numberMax = 0;
 };
 

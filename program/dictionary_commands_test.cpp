@@ -107,8 +107,9 @@ TEST_F(DictionaryCommandsTest, AUserWhoseLevelHoldsDFindsTheDictionaryCommandsOf
         EXPECT_FALSE(window->runCommand(QString::fromLatin1(command))) << command;
     }
     for (const MenuDictionary& d : MenuDictionaries)
-        if (QLatin1String(d.command) != QLatin1String("mnuSloDzialy"))
+        if (QLatin1String(d.command) != QLatin1String("mnuSloDzialy")) {
             EXPECT_EQ(findLoadedWindow(QString::fromLatin1(d.window)), nullptr) << d.window;
+        }
     // The departments are not among them.
     EXPECT_TRUE(window->runCommand(QStringLiteral("mnuSloDzialy")));
     EXPECT_NE(findLoadedWindow(QStringLiteral("sloSWKOM")), nullptr);
