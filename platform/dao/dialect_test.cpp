@@ -56,7 +56,7 @@ const RewriteCase kRewrites[] = {
      "SELECT * FROM (SELECT a, count(*) FROM t GROUP BY a UNION SELECT b, 1 FROM u) ORDER BY 1 COLLATE PL DESC"},
     {"& binds looser than arithmetic, tighter than comparison",
      "WHERE a + 1 & b = c & 'x'",
-     "WHERE (jet_concat(a + 1, b) COLLATE PL) = (jet_concat(c, 'x') COLLATE PL)"},
+     "WHERE (jet_concat(jet_add(a, 1), b) COLLATE PL) = (jet_concat(c, 'x') COLLATE PL)"},
     {"& with function calls, groups and a line break inside",
      "SELECT Left(a,1) & (b & c) &\r\n d x FROM t LEFT JOIN u ON t.k = u.k",
      "SELECT (jet_concat(\"Left\"(a,1), ((jet_concat(b, c) COLLATE PL)), d) COLLATE PL) x "
@@ -64,7 +64,7 @@ const RewriteCase kRewrites[] = {
     {"real division, chained", "SELECT a / b / c, x * y / 2, -a/b FROM t",
      "SELECT a * 1.0 / b * 1.0 / c, x * y * 1.0 / 2, -a * 1.0/b FROM t"},
     {"\\ and Mod with VB precedence", "SELECT a \\ b * c, a Mod b \\ c + 1, 1--1 FROM t",
-     "SELECT jet_intdiv(a, b * c), jet_mod(a, jet_intdiv(b, c)) + 1, 1- -1 FROM t"},
+     "SELECT jet_intdiv(a, b * c), jet_add(jet_mod(a, jet_intdiv(b, c)), 1), 1- -1 FROM t"},
     {"text functions carry the collation, other calls do not",
      "SELECT Cstr(a), -Cstr(a), Val(b), count(*), Right(c, 2) FROM t",
      "SELECT (Cstr(a) COLLATE PL), -Cstr(a), Val(b), count(*), (\"Right\"(c, 2) COLLATE PL) FROM t"},
@@ -72,6 +72,15 @@ const RewriteCase kRewrites[] = {
      "SELECT a FROM (SELECT a, b FROM t GROUP BY a, b HAVING count(*) > 1 ORDER BY a) ORDER BY a ASC, Val(b) DESC, c COLLATE BINARY",
      "SELECT a FROM (SELECT a, b FROM t GROUP BY a, b HAVING count(*) > 1 "
      "ORDER BY a) ORDER BY a ASC, Val(b) COLLATE PL DESC, c COLLATE BINARY"},
+    {"text comparisons of literals, parameters and functions carry the collation; columns and numbers do not",
+     "SELECT 'a' = 'A', ? <> 'x', Trim(a) < 'b', DateValue(d) >= ?, ? IN ('A', 'B'), ? NOT BETWEEN 'a' AND 'c' "
+     "FROM t WHERE a = 'x' And ? = b And Year(d) = 2024 And k IN (1, 2) And a * 2 > ?",
+     "SELECT 'a' COLLATE PL = 'A', ? COLLATE PL <> 'x', (Trim(a) COLLATE PL) < 'b', DateValue(d) COLLATE PL >= ?, "
+     "? COLLATE PL IN ('A', 'B'), ? COLLATE PL NOT BETWEEN 'a' AND 'c' "
+     "FROM t WHERE a = 'x' And ? = b And Year(d) = 2024 And k IN (1, 2) And a * 2 > ?"},
+    {"+ becomes jet_add unless both operands are numbers",
+     "SELECT Symbol + Numkat, 'a' + 'b' + c, a + 1, 2 + 3 * b, x.a + -y, 1 + 2 FROM t",
+     "SELECT jet_add(Symbol, Numkat), jet_add(jet_add('a', 'b'), c), jet_add(a, 1), 2 + 3 * b, jet_add(x.a, -y), 1 + 2 FROM t"},
     {"an & that cannot be read stays a syntax error, never SQLite's bitwise AND",
      "SELECT 'a' & Not b, c &", "SELECT 'a' && Not b, c &&"},
     {"unbalanced parentheses are passed on for SQLite to refuse",
@@ -308,6 +317,16 @@ const StatementCase kStatements[] = {
     {"Format", nullptr,
      "SELECT Format(1234.5, '#,##0.00'), Format('2024-03-05', 'dd.mm.yyyy')",
      "1\u00a0234,50|05.03.2024"},
+    {"texts compare without case wherever they come from", nullptr,
+     "SELECT 'a' = 'A', 'ą' < 'B', 'ż' > 'Z', 'Ż' IN ('a', 'ż'), 'b' BETWEEN 'A' AND 'C', Trim(' łódź ') = 'ŁÓDŹ', "
+     "'x' <> 'X', UCase('a') = LCase('A') UNION ALL "
+     "SELECT count(*), Null, Null, Null, Null, Null, Null, Null FROM swrmg WHERE 'GŁÓWNY' = nazwa Or nazwa IN ('hurtownia')",
+     "1|1|1|1|1|1|0|1\n2|Null|Null|Null|Null|Null|Null|Null"},
+    {"+ joins texts, Null joined is Null, a number and a numeric text add, a date and days give a date", nullptr,
+     "SELECT symbol + indjed, 'a' + 'b', 'a' + Null, '10' + 5, 5 + '10', indvat + 1, Null + 1, '2024-02-28' + 2 "
+     "FROM swpro WHERE indpro = 1",
+     "ZAZszt|ab|Null|15.0|15.0|24.0|Null|2024-03-01"},
+    {"+ of a text that is no number fails the statement", nullptr, "SELECT 'a' + 1", "ERROR: Type mismatch"},
     {"VB's errors fail the statement", nullptr, "SELECT CLng(Null)", "ERROR: Invalid use of Null"},
     {"an unknown bracketed name fails instead of reading as text", nullptr,
      "SELECT [Nazwa2] FROM dboko", "ERROR: no such column: Nazwa2"},

@@ -30,6 +30,7 @@ QString rewrite(const QString& jetSql)
     jet::rewriteLiterals(items);
     jet::rewriteDeleteStar(items);
     jet::rewriteExpressions(items);
+    jet::addComparisonCollations(items);
     jet::rewriteTop(items);
     jet::addCollations(items);
     return jet::render(items);

@@ -1,17 +1,15 @@
 // Expression rewrites of the Jet dialect adapter (see jet_rewrites.h): each run of operands
 // joined by arithmetic and "&" is read with VB's operator precedence and written back with
-// "&" as jet_concat(), "\" and Mod as jet_intdiv() and jet_mod(), and "/" as a real division;
+// "&" as jet_concat(), "\" and Mod as jet_intdiv() and jet_mod(), "/" as a real division and
+// "+" of two operands that may be texts as jet_add();
 // a lone call of a text function carries COLLATE PL.
 #include "platform/dao/jet_rewrites.h"
 
 namespace dao::jet {
 
-namespace {
-
 using Kind = Node::Kind;
 using Nodes = std::vector<Node>;
 
-// Words that are never the start of an operand.
 bool isKeyword(const Node& n)
 {
     if (n.kind != Kind::Word)
@@ -29,6 +27,8 @@ bool isKeyword(const Node& n)
             return true;
     return false;
 }
+
+namespace {
 
 // Functions whose result is text: their calls carry the Polish collation.
 bool isTextFunction(QString name)
@@ -152,6 +152,14 @@ private:
         QStringList concatArgs; // non-empty: an "&" chain not written out yet
     };
 
+    static bool isNumberLiteral(const Expr& e)
+    {
+        if (!e.concatArgs.isEmpty())
+            return false;
+        const std::vector<Node> tokens = jet::parse(e.text);
+        return tokens.size() == 1 && tokens.front().kind == Kind::Number;
+    }
+
     QString finish(const Expr& e) const
     {
         if (e.concatArgs.isEmpty())
@@ -203,6 +211,9 @@ private:
             return {QStringLiteral("jet_mod(") + l + QStringLiteral(", ") + r + u')', {}};
         if (op.isSymbol(QLatin1String("/")))
             return {l + QStringLiteral(" * 1.0") + operatorText(opIndex) + r, {}};
+        // "+" joins two texts in Jet, adds a number to a numeric text and days to a date.
+        if (op.isSymbol(QLatin1String("+")) && !(isNumberLiteral(lhs) && isNumberLiteral(rhs)))
+            return {QStringLiteral("jet_add(") + l + QStringLiteral(", ") + r + u')', {}};
         return {l + operatorText(opIndex) + r, {}};
     }
 
@@ -212,8 +223,10 @@ private:
     size_t m_next = 0;
 };
 
-bool needsRewrite(const Node& op)
+bool needsRewrite(const Node& op, const Node& left, const Node& right)
 {
+    if (op.isSymbol(QLatin1String("+")))
+        return left.kind != Kind::Number || right.kind != Kind::Number; // 1 + 2 stays
     return op.isSymbol(QLatin1String("&")) || op.isSymbol(QLatin1String("\\"))
         || op.isSymbol(QLatin1String("/")) || op.isWord(QLatin1String("Mod"));
 }
@@ -251,7 +264,7 @@ void rewriteExpressions(Nodes& items)
             Operand next;
             if (!readOperand(items, nextNonSpace(items, op + 1), &next))
                 break;
-            rewrite = rewrite || needsRewrite(items[size_t(op)]);
+            rewrite = rewrite || needsRewrite(items[size_t(op)], items[size_t(operands.back().from)], items[size_t(next.from)]);
             ops.push_back(op);
             operands.push_back(next);
         }

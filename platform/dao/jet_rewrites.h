@@ -11,6 +11,9 @@ namespace dao::jet {
 // Appended to text that must sort, group and compare as the text columns do.
 inline constexpr QLatin1String kCollatePl(" COLLATE PL");
 
+// Words that are never the start of an operand (SELECT, AND, LIKE, ...).
+bool isKeyword(const Node& n);
+
 // "text" -> 'text', [name] -> "name", #date# -> 'ISO date', True/False -> -1/0,
 // DISTINCTROW dropped, Left( and Right( quoted (SQLite reads LEFT/RIGHT as join words).
 void rewriteLiterals(std::vector<Node>& items);
@@ -18,6 +21,10 @@ void rewriteLiterals(std::vector<Node>& items);
 void rewriteDeleteStar(std::vector<Node>& items);
 // "&", "\", Mod and "/" with VB's precedence; COLLATE PL on lone text-function calls.
 void rewriteExpressions(std::vector<Node>& items);
+// COLLATE PL on the left operand of a comparison (=, <>, <, >, <=, >=, IN, BETWEEN) when
+// neither operand is a column or a number, so that texts from literals, parameters and
+// functions compare without case as Jet compares them (a column brings its own collation).
+void addComparisonCollations(std::vector<Node>& items);
 // SELECT TOP n ... -> SELECT ... LIMIT n (a UNION member becomes a subquery).
 void rewriteTop(std::vector<Node>& items);
 // COLLATE PL on ORDER BY and GROUP BY terms; a UNION with an ORDER BY becomes a select

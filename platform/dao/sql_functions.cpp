@@ -152,6 +152,26 @@ void concatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     });
 }
 
+// A date stored as ISO text, read back as a date where it meets a number in "+".
+vb::Variant dateOrValue(const vb::Variant& v, const vb::Variant& other)
+{
+    if (v.isString() && other.isNumeric())
+        if (auto d = vb::fromIsoText(v.get<QString>()))
+            return vb::Variant(*d);
+    return v;
+}
+
+// a + b as Jet evaluates it: two texts are joined (Null when either is Null), a number and
+// a numeric text add, a date and a number give a date.
+void addFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        const vb::Variant a = toVariant(argv[0]);
+        const vb::Variant b = toVariant(argv[1]);
+        setResult(ctx, vb::add(dateOrValue(a, b), dateOrValue(b, a)));
+    });
+}
+
 void intDivFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     guarded(ctx, [&] { setResult(ctx, vb::intDivide(toVariant(argv[0]), toVariant(argv[1]))); });
@@ -223,6 +243,7 @@ void registerJetExtensions(sqlite3* db)
     }
     createFunction(db, "jet_concat", -1, true, nullptr, concatFunction);
     createFunction(db, "jet_intdiv", 2, true, nullptr, intDivFunction);
+    createFunction(db, "jet_add", 2, true, nullptr, addFunction);
     createFunction(db, "jet_mod", 2, true, nullptr, modFunction);
     // Replaces SQLite's LIKE (GLOB is a separate function and stays as it is).
     createFunction(db, "like", 2, true, nullptr, likeFunction);

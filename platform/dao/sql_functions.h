@@ -14,7 +14,10 @@ namespace dao {
 //  - VB's built-in functions (vb::builtinFunctions(): CStr, Val, Round, IIf, Switch, Nz,
 //    DateValue, Date, Format, Left, ...), overriding SQLite's functions of the same name and
 //    argument count (round, trim, iif, date(), ...); dates come back as the stored ISO text;
-//  - jet_concat(a, ...) for "&", jet_intdiv(a, b) for "" and jet_mod(a, b) for Mod;
+//  - jet_concat(a, ...) for "&", jet_intdiv(a, b) for "\" and jet_mod(a, b) for Mod;
+//  - jet_add(a, b) for "+" where an operand may be text: texts join (Null stays Null), a
+//    numeric text adds to a number, an ISO date plus a number gives the date that many
+//    days later;
 //  - like(pattern, text) with Jet's wildcards, so LIKE and NOT LIKE follow Jet on this
 //    connection ("%" and "_" are ordinary characters); LIKE ... ESCAPE and GLOB keep
 //    SQLite's meaning.
