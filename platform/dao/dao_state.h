@@ -21,6 +21,7 @@ struct ColumnInfo {
     QString name;
     QString table;        // the table the column comes from, empty for computed columns
     QString origin;       // the column's name in that table
+    QString qualifier;    // the table or alias that names it in the select list ("swrmg2")
     DataType type = DataType::Text;
     int size = 0;
     bool required = false;

@@ -440,4 +440,36 @@ TEST_F(DialectThroughDatabase, RecordsetsOfJetSqlSortAndMatchInPolish)
     EXPECT_EQ(active.Fields(1).Value().toDouble(), 10.5);
 }
 
+TEST_F(DialectThroughDatabase, ColumnsOfJoinedTablesAreNamedAsJetNamesThem)
+{
+    createSample();
+    dao::Database db = openSample();
+    // the nested join makes SQLite name the columns of the inner tables "Nazwa:1"
+    dao::Recordset rs = db.OpenRecordset(
+        u"SELECT swkon.Symbol, swkon.Nazwa, g.[Nazwa], swkon.Indgko, g.Indgko, Cena * 2, Cena * 3 As Razem, Symbol & '', "
+        "Aktywny Czynny FROM swjed RIGHT JOIN (swgko g INNER JOIN swkon ON g.Indgko = swkon.Indgko) ON swjed.Indjed = swkon.Symbol "
+        "ORDER BY swkon.Symbol"_s,
+        dao::RecordsetType::Snapshot);
+    QStringList names;
+    for (int i = 0; i < rs.FieldsCount(); ++i)
+        names << rs.Fields(i).Name();
+    EXPECT_EQ(names.join(u',').toStdString(),
+              "Symbol,swkon.Nazwa,g.Nazwa,swkon.Indgko,g.Indgko,Expr1000,Razem,Expr1001,Czynny");
+    EXPECT_EQ(rs.Fields(u"Symbol"_s).Value(), vb::Variant(u"ABC"_s));
+    EXPECT_EQ(rs.Fields(u"swkon.Nazwa"_s).Value(), vb::Variant(u"Abacus"_s));
+    EXPECT_EQ(rs.Fields(u"g.nazwa"_s).Value(), vb::Variant(u"Hurtownie"_s));
+    EXPECT_EQ(rs.Fields(u"swgko.Nazwa"_s).Value(), vb::Variant(u"Hurtownie"_s));
+    EXPECT_EQ(rs.Fields(u"Czynny"_s).Value(), vb::Variant(true));
+    EXPECT_EQ(dao::testing::errorOf([&] { rs.Fields(u"Nazwa"_s); }), 3265);
+
+    // a name that only one column gives stays plain, also inside nested joins
+    dao::Recordset one = db.OpenRecordset(
+        u"SELECT swkon.Nazwa, swkon.Symbol, g.Indgko FROM swjed RIGHT JOIN (swgko g INNER JOIN swkon ON g.Indgko = swkon.Indgko) "
+        "ON swjed.Indjed = swkon.Symbol WHERE swkon.Symbol = 'ZET'"_s,
+        dao::RecordsetType::Snapshot);
+    EXPECT_EQ(one.Fields(0).Name().toStdString(), "Nazwa");
+    EXPECT_EQ(one.Fields(u"Nazwa"_s).Value(), vb::Variant(u"Żurawie"_s));
+    EXPECT_EQ(one.Fields(u"Indgko"_s).Value(), vb::Variant(std::int32_t(2)));
+}
+
 } // namespace

@@ -6,6 +6,8 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/jet_dialect.h"
+#include "platform/dao/jet_lexer.h"
+#include "platform/dao/jet_rewrites.h"
 #include "platform/dao/value_codec.h"
 
 namespace dao::detail {
@@ -69,6 +71,85 @@ QString keyStatement(const QString& sql, const QString& table)
     const QString owner = alias.match(sql).captured(1);
     const QString qualifier = owner.isEmpty() ? quoteIdentifier(table) : owner;
     return sql.left(m.capturedEnd()) + qualifier + QStringLiteral(".rowid, ") + sql.mid(m.capturedEnd());
+}
+
+// What one select item says about its column's name.
+struct ItemName {
+    QString alias;      // AS name
+    QString qualifier;  // t of a plain column reference t.column
+    QString column;     // column of a plain column reference
+};
+
+QString unbracketed(const jet::Node& n)
+{
+    if (n.kind == jet::Node::Kind::Name || (n.kind == jet::Node::Kind::String && n.text.startsWith(u'"')))
+        return n.text.mid(1, n.text.size() - 2);
+    return n.text;
+}
+
+ItemName itemName(const QString& item)
+{
+    using Kind = jet::Node::Kind;
+    std::vector<jet::Node> tokens;
+    for (jet::Node& n : jet::parse(item))
+        if (!n.isSpace())
+            tokens.push_back(std::move(n));
+    ItemName result;
+    const size_t n = tokens.size();
+    if (n >= 3 && tokens[n - 2].isWord(QLatin1String("AS"))) {
+        result.alias = unbracketed(tokens[n - 1]);
+        return result;
+    }
+    // "expression name", the alias without AS that SQLite also reads
+    if (n >= 2 && (tokens[n - 1].kind == Kind::Name || (tokens[n - 1].kind == Kind::Word && !jet::isKeyword(tokens[n - 1])))
+        && (tokens[n - 2].kind == Kind::Group || tokens[n - 2].kind == Kind::Word || tokens[n - 2].kind == Kind::Name
+            || tokens[n - 2].kind == Kind::String || tokens[n - 2].kind == Kind::Number)) {
+        result.alias = unbracketed(tokens[n - 1]);
+        return result;
+    }
+    // [qualifier.]column: names at even places, dots between them
+    if (n % 2 == 0)
+        return result;
+    for (size_t i = 0; i < n; ++i) {
+        const bool name = tokens[i].kind == Kind::Name || (tokens[i].kind == Kind::Word && !jet::isKeyword(tokens[i]));
+        if (i % 2 == 0 ? !name : !tokens[i].isSymbol(QLatin1String(".")))
+            return result;
+    }
+    result.column = unbracketed(tokens[n - 1]);
+    if (n >= 3)
+        result.qualifier = unbracketed(tokens[n - 3]);
+    return result;
+}
+
+// Names the columns as Jet does: an alias as given; a column by its name when no other
+// column of the list has that name, else "table.column" (the alias where the table has
+// one); an unnamed expression Expr1000, Expr1001, ... SQLite's own names differ for
+// columns of nested joins ("Numer:1") and for expressions (their text).
+void nameColumnsAsJet(std::vector<ColumnInfo>& columns, const QStringList& items)
+{
+    if (qsizetype(columns.size()) != items.size())
+        return;
+    std::vector<ItemName> names;
+    QHash<QString, int> uses;
+    for (const QString& item : items) {
+        names.push_back(itemName(item));
+        if (!names.back().column.isEmpty())
+            ++uses[names.back().column.toLower()];
+    }
+    int unnamed = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const ItemName& n = names[i];
+        ColumnInfo& c = columns[i];
+        if (!n.alias.isEmpty()) {
+            c.name = n.alias;
+        } else if (!n.column.isEmpty()) {
+            c.qualifier = n.qualifier;
+            c.name = uses.value(n.column.toLower()) > 1 && !n.qualifier.isEmpty()
+                         ? n.qualifier + u'.' + n.column : n.column;
+        } else {
+            c.name = QStringLiteral("Expr%1").arg(1000 + unnamed++);
+        }
+    }
 }
 
 } // namespace
@@ -168,6 +249,7 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
         table = c.table;
         shape->columns.push_back(c);
     }
+    nameColumnsAsJet(shape->columns, items);
     for (int i = int(shape->columns.size()) - 1; i >= 0; --i)
         shape->columnIndex.insert(shape->columns[size_t(i)].name.toLower(), i);
     if (oneTable && kind == StatementKind::Select) {
