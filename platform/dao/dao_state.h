@@ -28,7 +28,6 @@ struct ColumnInfo {
     bool allowZeroLength = false;
     QString validationText;
     bool computed = false;        // type judged by the values read
-    bool currencyAggregate = false;
 };
 
 // What a statement text yields, worked out once per text.
@@ -56,10 +55,14 @@ struct DatabaseState {
     std::weak_ptr<WorkspaceState> workspace;
     std::vector<std::weak_ptr<RecordsetState>> recordsets;
     QHash<QString, std::shared_ptr<const QueryShape>> shapes;
+    QHash<QString, QString> rewrites; // Jet text -> SQLite text with this file's column types
     long recordsAffected = 0;
     int transactionLevel = 0;
 
     void requireOpen(const QString& source) const;
+    // The SQLite text of a Jet statement on this file (toSqlite with the file's structure),
+    // cached until the structure changes.
+    QString sqliteText(const QString& jetSql);
     [[noreturn]] void fail(int rc, const ErrorContext& context) const;
     // Prepared statement of SQLite text, or the Jet error (3138 for an ORDER BY that
     // cannot run).

@@ -8,9 +8,11 @@
 #include <QDate>
 #include <sqlite3.h>
 
+#include "platform/dao/connection.h"
 #include "platform/dao/dao_test_support.h"
 #include "platform/dao/jet_dialect.h"
 #include "platform/dao/jet_like.h"
+#include "platform/dao/schema.h"
 #include "platform/dao/sql_functions.h"
 #include "platform/vb/regional.h"
 
@@ -470,6 +472,105 @@ TEST_F(DialectThroughDatabase, ColumnsOfJoinedTablesAreNamedAsJetNamesThem)
     EXPECT_EQ(one.Fields(0).Name().toStdString(), "Nazwa");
     EXPECT_EQ(one.Fields(u"Nazwa"_s).Value(), vb::Variant(u"Żurawie"_s));
     EXPECT_EQ(one.Fields(u"Indgko"_s).Value(), vb::Variant(std::int32_t(2)));
+}
+
+// ---- constructs whose result depends on the file's column types ---------------------------
+
+struct TypedCase {
+    const char* name;
+    const char* jet;
+    const char* sqlite;   // the rewrite with the file's column types
+    const char* values;   // rows joined by "\n", fields by "|" as CStr prints them; Null as "Null"
+    const char* types;    // the fields' Type codes joined by ","
+    std::vector<const char*> parameters = {};
+};
+
+// swkon rows added to the sample: C1 and C2 (Rok 7) price 0.1 and 0.2; D1 price 0.05 dated
+// 5 March 2024; D2 dated with a time of day.
+const TypedCase kTyped[] = {
+    {"a date turned into text is the regional short date, the time only when there is one",
+     "SELECT CStr(Datazap), Datazap & '', 'Dnia ' & swkon.Datazap, Datazap FROM swkon WHERE Symbol IN ('D1', 'D2') ORDER BY Symbol",
+     "SELECT (jet_datetext(Datazap) COLLATE PL), (jet_concat(jet_datetext(Datazap), '') COLLATE PL), "
+     "(jet_concat('Dnia ', jet_datetext(swkon.Datazap)) COLLATE PL), Datazap FROM swkon WHERE Symbol IN ('D1', 'D2') ORDER BY Symbol",
+     "05.03.2024|05.03.2024|Dnia 05.03.2024|05.03.2024\n"
+     "05.03.2024 14:30:00|05.03.2024 14:30:00|Dnia 05.03.2024 14:30:00|05.03.2024 14:30:00",
+     "10,10,10,8"},
+    {"computed dates come back typed Date",
+     "SELECT DateValue('05.03.2024'), DateSerial(2024, 3, 5), IIf(Symbol = 'D1', Datazap, Null), #3/5/2024# FROM swkon WHERE Symbol = 'D1'",
+     "SELECT DateValue('05.03.2024'), DateSerial(2024, 3, 5), (IIf(Symbol = 'D1', Datazap, Null) COLLATE PL), '2024-03-05' "
+     "FROM swkon WHERE Symbol = 'D1'",
+     "05.03.2024|05.03.2024|05.03.2024|05.03.2024", "8,8,8,8"},
+    {"Max of a date is a date", "SELECT Max(Datazap) As Ostatnia, Min(swkon.Datazap) FROM swkon",
+     "SELECT Max(Datazap) As Ostatnia, Min(swkon.Datazap) FROM swkon", "05.03.2024 14:30:00|05.03.2024", "8,8"},
+    {"Currency sums and differences are exact and typed Currency",
+     "SELECT Sum(Cena) - 0.3, IIf(Sum(Cena) = 0.3, 'tak', 'nie'), Sum(Cena), Round(Sum(Cena), 2), "
+     "IIf(Count(*) > 1, Max(Cena), Min(Cena)), Avg(Cena), Sum(Cena) / 3 FROM swkon WHERE Rok = 7",
+     "SELECT jet_csub(jet_cur_sum(Cena), 0.3), (IIf(jet_cur_sum(Cena) = 0.3, 'tak', 'nie') COLLATE PL), jet_cur_sum(Cena), "
+     "Round(jet_cur_sum(Cena), 2), (IIf(Count(*) > 1, Max(Cena), Min(Cena)) COLLATE PL), jet_cur_avg(Cena), "
+     "jet_cur_sum(Cena) * 1.0 / 3 FROM swkon WHERE Rok = 7",
+     "0|tak|0,3|0,3|0,2|0,15|0,1", "5,10,5,5,5,5,7"},
+    {"Currency products with a number compare exactly",
+     "SELECT IIf(Cena * 3 = 0.15, 'tak', 'nie'), Cena * 3, 3 * Cena + Cena - 0.2, Cena * Ilosc FROM swkon WHERE Cena * 3 = 0.15",
+     "SELECT (IIf(jet_cmul(Cena, 3) = 0.15, 'tak', 'nie') COLLATE PL), jet_cmul(Cena, 3), jet_csub(jet_cadd(jet_cmul(3, Cena), Cena), 0.2), "
+     "Cena * Ilosc FROM swkon WHERE jet_cmul(Cena, 3) = 0.15",
+     "tak|0,15|0|Null", "10,5,5,10"},
+    {"texts compare without case: literals, parameters, functions, IN, BETWEEN, < and >",
+     "SELECT IIf('a' = 'A', 1, 0), IIf(? = 'żuraw', 1, 0), IIf(UCase(Nazwa) = 'żurawie', 1, 0), IIf(? IN ('X', 'ŻURAW'), 1, 0), "
+     "IIf(? BETWEEN 'Ż' AND 'Żz', 1, 0), IIf('ą' < 'B', 1, 0), IIf(Trim(?) > 'ŻURAV', 1, 0) FROM swkon WHERE ? = Symbol",
+     "SELECT (IIf('a' COLLATE PL = 'A', 1, 0) COLLATE PL), (IIf(? COLLATE PL = 'żuraw', 1, 0) COLLATE PL), "
+     "(IIf((UCase(Nazwa) COLLATE PL) = 'żurawie', 1, 0) COLLATE PL), (IIf(? COLLATE PL IN ('X', 'ŻURAW'), 1, 0) COLLATE PL), "
+     "(IIf(? COLLATE PL BETWEEN 'Ż' AND 'Żz', 1, 0) COLLATE PL), (IIf('ą' COLLATE PL < 'B', 1, 0) COLLATE PL), "
+     "(IIf((Trim(?) COLLATE PL) > 'ŻURAV', 1, 0) COLLATE PL) FROM swkon WHERE ? = Symbol",
+     "1|1|1|1|1|1|1", "4,4,4,4,4,4,4", {"ŻURAW", "żuraw", "żuraw", "żuraw", "zet"}},
+    {"+ joins texts (Null when one is Null), adds a number and a numeric text",
+     "SELECT Symbol + Nazwa, Symbol + Null, Indgko + '1', '2' + Indgko FROM swkon WHERE Symbol = 'ABC'",
+     "SELECT jet_add(Symbol, Nazwa), jet_add(Symbol, Null), jet_add(Indgko, '1'), jet_add('2', Indgko) FROM swkon WHERE Symbol = 'ABC'",
+     "ABCAbacus|Null|2|3", "10,10,7,7"},
+};
+
+QString printed(const vb::Variant& v)
+{
+    return v.isNull() ? u"Null"_s : v.toString();
+}
+
+TEST_F(DialectThroughDatabase, TypedConstructsGiveJetsResultsAndTypes)
+{
+    vb::setRegionalLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    createSample();
+    dao::Database db = openSample();
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Rok) VALUES ('C1', 'c1', False, 1, 0.1, 7)"_s);
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Rok) VALUES ('C2', 'c2', False, 1, 0.2, 7)"_s);
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Datazap) VALUES ('D1', 'd1', False, 1, 0.05, #3/5/2024#)"_s);
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Datazap) VALUES ('D2', 'd2', False, 1, ?)"_s, 0,
+               {vb::Variant(vb::Date::fromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30))))});
+    dao::Connection connection(path(), true);
+    dao::Schema schema;
+    schema.load(connection);
+
+    for (const TypedCase& c : kTyped) {
+        EXPECT_EQ(dao::toSqlite(QString::fromUtf8(c.jet), schema).toStdString(), c.sqlite) << c.name;
+        dao::Parameters parameters;
+        for (const char* p : c.parameters)
+            parameters.push_back(vb::Variant(QString::fromUtf8(p)));
+        dao::Recordset rs = db.OpenRecordset(QString::fromUtf8(c.jet), dao::RecordsetType::Snapshot, 0, parameters);
+        QStringList rows;
+        QStringList types;
+        for (int i = 0; i < rs.FieldsCount(); ++i)
+            types << QString::number(int(rs.Fields(i).Type()));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.FieldsCount(); ++i)
+                fields << printed(rs.Fields(i).Value());
+            rows << fields.join(u'|');
+        }
+        EXPECT_EQ(rows.join(u'\n').toStdString(), c.values) << c.name;
+        EXPECT_EQ(types.join(u',').toStdString(), c.types) << c.name;
+    }
+
+    // a Currency sum over the whole table matches the exact sum of the stored prices
+    dao::Recordset total = db.OpenRecordset(u"SELECT Sum(Cena) + 0 FROM swkon"_s, dao::RecordsetType::Snapshot);
+    EXPECT_EQ(total.Fields(0).Value(), vb::Variant(vb::Currency::fromRaw(131000)));
+    vb::resetRegionalSettings();
 }
 
 } // namespace

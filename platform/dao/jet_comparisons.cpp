@@ -104,10 +104,6 @@ bool carriesCollation(const Node& n)
 
 void addComparisonCollations(Nodes& items)
 {
-    for (Node& n : items)
-        if (n.kind == Kind::Group)
-            addComparisonCollations(n.children);
-
     for (qsizetype i = 0; i < qsizetype(items.size()); ++i) {
         const Node& op = items[size_t(i)];
         const bool list = op.isWord(QLatin1String("IN")) || op.isWord(QLatin1String("BETWEEN"));
@@ -123,6 +119,8 @@ void addComparisonCollations(Nodes& items)
             continue;
         if (kindOf(items, first, last) != OperandKind::Other)
             continue;
+        if (items[size_t(first)].kind == Kind::Word && isTextFunction(items[size_t(first)].text))
+            continue; // collated as a text-function call already
         const qsizetype right = nextNonSpace(items, i + 1);
         const OperandKind rightKind = op.isWord(QLatin1String("IN")) ? OperandKind::Other : kindAt(items, right);
         if (rightKind == OperandKind::Column || rightKind == OperandKind::Number || rightKind == OperandKind::None)

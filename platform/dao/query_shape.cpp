@@ -8,6 +8,7 @@
 #include "platform/dao/jet_dialect.h"
 #include "platform/dao/jet_lexer.h"
 #include "platform/dao/jet_rewrites.h"
+#include "platform/dao/jet_types.h"
 #include "platform/dao/value_codec.h"
 
 namespace dao::detail {
@@ -17,30 +18,6 @@ namespace {
 QString utf8(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
-}
-
-// The Currency column aggregated by a select item such as "Sum(Cenanet) AS Razem".
-QString aggregatedColumn(const QString& item)
-{
-    static const QRegularExpression aggregate(
-        QStringLiteral("^\\s*(?:sum|min|max|first|last)\\s*\\(\\s*(?:distinct\\s+)?(?:[\\w\\[\\]\"]+\\.)?[\\[\"]?(\\w+)[\\]\"]?\\s*\\)"
-                       "(?:\\s+as\\s+.*|\\s+[\\w\\[\\]\"]+)?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return aggregate.match(item).captured(1);
-}
-
-bool isCurrencyColumnOfQuery(const Schema& schema, const QString& sql, const QString& column)
-{
-    for (const QString& name : schema.tableNames()) {
-        const FieldDef* f = schema.field(name, column);
-        if (!f || f->type != DataType::Currency)
-            continue;
-        const QRegularExpression word(QStringLiteral("(?<![\\w$])") + QRegularExpression::escape(name) + QStringLiteral("(?![\\w$])"),
-                                      QRegularExpression::CaseInsensitiveOption);
-        if (word.match(sql).hasMatch())
-            return true;
-    }
-    return false;
 }
 
 // "SELECT <row id>, ..." for a dynaset over `table`, or empty when the text does not allow it.
@@ -202,13 +179,14 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
     if (auto cached = db.shapes.value(jetSql))
         return cached;
     auto shape = std::make_shared<QueryShape>();
-    shape->sqliteSql = toSqlite(jetSql);
+    shape->sqliteSql = db.sqliteText(jetSql);
     const StatementKind kind = statementKind(shape->sqliteSql);
     const ErrorContext context{source, kind, writtenTable(shape->sqliteSql)};
     sqlite3_stmt* stmt = db.prepare(shape->sqliteSql, context);
     shape->parameterCount = sqlite3_bind_parameter_count(stmt);
     const int count = sqlite3_column_count(stmt);
     const QStringList items = selectItems(jetSql);
+    const jet::ColumnTypes types(db.schema, jet::parse(jetSql));
     QString table;
     bool oneTable = count > 0;
     for (int i = 0; i < count; ++i) {
@@ -234,12 +212,13 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
                 c.type = DataType::Long;
             else if (declared.contains(QLatin1String("REAL")) || declared.contains(QLatin1String("DOUB")))
                 c.type = DataType::Double;
+            // Jet types a computed date or Currency (Max(Data), Sum(WartNetto), IIf(..., Data, Null))
             if (items.size() == count) {
-                const QString aggregated = aggregatedColumn(items.at(i));
-                if (!aggregated.isEmpty() && isCurrencyColumnOfQuery(db.schema, jetSql, aggregated)) {
-                    c.currencyAggregate = true;
+                const std::vector<jet::Node> item = jet::parse(items.at(i));
+                const jet::ValueType yields = jet::typeOf(item, 0, qsizetype(item.size()), &types);
+                if (yields == jet::ValueType::Date || yields == jet::ValueType::Currency) {
                     c.computed = false;
-                    c.type = DataType::Currency;
+                    c.type = yields == jet::ValueType::Date ? DataType::Date : DataType::Currency;
                 }
             }
         }

@@ -18,6 +18,10 @@ namespace dao {
 //  - jet_add(a, b) for "+" where an operand may be text: texts join (Null stays Null), a
 //    numeric text adds to a number, an ISO date plus a number gives the date that many
 //    days later;
+//  - jet_cadd, jet_csub, jet_cmul (a, b) and the aggregates jet_cur_sum, jet_cur_avg (x):
+//    Currency arithmetic, exact to four decimal places (vb::Currency), the result a real;
+//  - jet_datetext(d): a date stored as ISO text printed as the regional short date (with
+//    its time of day when it has one), as "&" and CStr print dates;
 //  - like(pattern, text) with Jet's wildcards, so LIKE and NOT LIKE follow Jet on this
 //    connection ("%" and "_" are ordinary characters); LIKE ... ESCAPE and GLOB keep
 //    SQLite's meaning.
