@@ -456,7 +456,7 @@ TEST_F(DialectThroughDatabase, ColumnsOfJoinedTablesAreNamedAsJetNamesThem)
     for (int i = 0; i < rs.FieldsCount(); ++i)
         names << rs.Fields(i).Name();
     EXPECT_EQ(names.join(u',').toStdString(),
-              "Symbol,swkon.Nazwa,g.Nazwa,swkon.Indgko,g.Indgko,Expr1000,Razem,Expr1001,Czynny");
+              "Symbol,swkon.Nazwa,g.Nazwa,swkon.Indgko,g.Indgko,Expr1005,Razem,Expr1007,Czynny");
     EXPECT_EQ(rs.Fields(u"Symbol"_s).Value(), vb::Variant(u"ABC"_s));
     EXPECT_EQ(rs.Fields(u"swkon.Nazwa"_s).Value(), vb::Variant(u"Abacus"_s));
     EXPECT_EQ(rs.Fields(u"g.nazwa"_s).Value(), vb::Variant(u"Hurtownie"_s));

@@ -100,8 +100,9 @@ ItemName itemName(const QString& item)
 
 // Names the columns as Jet does: an alias as given; a column by its name when no other
 // column of the list has that name, else "table.column" (the alias where the table has
-// one); an unnamed expression Expr1000, Expr1001, ... SQLite's own names differ for
-// columns of nested joins ("Numer:1") and for expressions (their text).
+// one); an unnamed expression Expr1000 plus its place (the first column Expr1000, the third
+// Expr1002). SQLite's own names differ for columns of nested joins ("Numer:1") and for
+// expressions (their text).
 void nameColumnsAsJet(std::vector<ColumnInfo>& columns, const QStringList& items)
 {
     if (qsizetype(columns.size()) != items.size())
@@ -113,7 +114,6 @@ void nameColumnsAsJet(std::vector<ColumnInfo>& columns, const QStringList& items
         if (!names.back().column.isEmpty())
             ++uses[names.back().column.toLower()];
     }
-    int unnamed = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
         const ItemName& n = names[i];
         ColumnInfo& c = columns[i];
@@ -124,7 +124,7 @@ void nameColumnsAsJet(std::vector<ColumnInfo>& columns, const QStringList& items
             c.name = uses.value(n.column.toLower()) > 1 && !n.qualifier.isEmpty()
                          ? n.qualifier + u'.' + n.column : n.column;
         } else {
-            c.name = QStringLiteral("Expr%1").arg(1000 + unnamed++);
+            c.name = QStringLiteral("Expr%1").arg(1000 + int(i)); // numbered by position
         }
     }
 }
