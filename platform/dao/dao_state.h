@@ -34,7 +34,6 @@ struct ColumnInfo {
 struct QueryShape {
     QString sqliteSql;
     std::vector<ColumnInfo> columns;
-    QHash<QString, int> columnIndex; // lower-case name -> first column of that name
     QString baseTable;    // the one table an updatable dynaset writes
     QString keySql;       // the statement with the row id of baseTable in front
     QString rowSql;       // reads one row of baseTable by row id

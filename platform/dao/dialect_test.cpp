@@ -567,6 +567,13 @@ TEST_F(DialectThroughDatabase, TypedConstructsGiveJetsResultsAndTypes)
         EXPECT_EQ(types.join(u',').toStdString(), c.types) << c.name;
     }
 
+    // a text the rewriter cannot read fails with Jet's error, never runs as something else
+    for (const char* broken : {"SELECT Symbol + FROM swkon", "SELECT Cena * FROM swkon", "SELECT Datazap & FROM swkon",
+                               "SELECT 'a' & Not Symbol FROM swkon", "SELECT Sum(Cena FROM swkon"})
+        EXPECT_EQ(dao::testing::errorOf([&] { db.OpenRecordset(QString::fromUtf8(broken), dao::RecordsetType::Snapshot); }),
+                  dao::err::SyntaxInExpression) << broken;
+    EXPECT_NE(dao::testing::errorOf([&] { db.OpenRecordset(u"SELECT Nazwa + 1 FROM swkon"_s, dao::RecordsetType::Snapshot); }), 0);
+
     // a Currency sum over the whole table matches the exact sum of the stored prices
     dao::Recordset total = db.OpenRecordset(u"SELECT Sum(Cena) + 0 FROM swkon"_s, dao::RecordsetType::Snapshot);
     EXPECT_EQ(total.Fields(0).Value(), vb::Variant(vb::Currency::fromRaw(131000)));

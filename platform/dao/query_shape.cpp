@@ -229,8 +229,6 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
         shape->columns.push_back(c);
     }
     nameColumnsAsJet(shape->columns, items);
-    for (int i = int(shape->columns.size()) - 1; i >= 0; --i)
-        shape->columnIndex.insert(shape->columns[size_t(i)].name.toLower(), i);
     if (oneTable && kind == StatementKind::Select) {
         const QString keySql = keyStatement(shape->sqliteSql, table);
         int rc = 0;

@@ -437,9 +437,13 @@ Field Recordset::Fields(int index) const
 Field Recordset::Fields(const QString& name) const
 {
     const RecordsetState& rs = state();
-    auto it = rs.shape->columnIndex.constFind(name.toLower());
-    if (it != rs.shape->columnIndex.constEnd())
-        return Field(m_state, *it);
+    // the first column of that name; a scan, since hashing a name costs more than comparing
+    // the few names of a record (the lengths mostly differ)
+    for (int i = 0; i < int(rs.columns.size()); ++i) {
+        const QString& column = rs.columns[size_t(i)].name;
+        if (column.size() == name.size() && column.compare(name, Qt::CaseInsensitive) == 0)
+            return Field(m_state, i);
+    }
     // "table.field" and "alias.field" name a column by its source.
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot > 0)

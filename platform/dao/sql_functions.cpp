@@ -8,7 +8,6 @@
 // Date -> the ISO text the database stores, Empty -> "" (as Nz gives it to a query).
 #include "platform/dao/sql_functions.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -176,21 +175,10 @@ void addFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 // Currency as Jet keeps it: a stored real is a value of four decimal places at most, and
 // a whole number stays a Long (Currency op Long is Currency in VB's arithmetic).
-vb::Currency storedCurrency(double value)
-{
-    // the stored real of four decimal places lies next to a whole number of ten-thousandths;
-    // anything nearer a half goes the long way round
-    const double scaled = value * double(vb::Currency::Scale);
-    const double whole = std::nearbyint(scaled);
-    if (std::fabs(value) < 1e11 && std::fabs(scaled - whole) < 0.25)
-        return vb::Currency::fromRaw(std::int64_t(whole));
-    return vb::Currency::fromDouble(value);
-}
-
 vb::Variant currencyOf(sqlite3_value* value)
 {
     if (sqlite3_value_type(value) == SQLITE_FLOAT)
-        return vb::Variant(storedCurrency(sqlite3_value_double(value)));
+        return vb::Variant(vb::Currency::fromDouble(sqlite3_value_double(value)));
     const vb::Variant v = toVariant(value);
     return v.isString() ? vb::Variant(v.toCurrency()) : v;
 }
@@ -215,7 +203,7 @@ void currencyStep(sqlite3_context* ctx, int, sqlite3_value** argv)
         return;
     switch (sqlite3_value_type(argv[0])) {
     case SQLITE_FLOAT:
-        total->raw += storedCurrency(sqlite3_value_double(argv[0])).raw();
+        total->raw += vb::Currency::fromDouble(sqlite3_value_double(argv[0])).raw();
         break;
     case SQLITE_INTEGER:
         total->raw += sqlite3_value_int64(argv[0]) * vb::Currency::Scale;
