@@ -472,6 +472,19 @@ TEST_F(DialectThroughDatabase, ColumnsOfJoinedTablesAreNamedAsJetNamesThem)
     EXPECT_EQ(one.Fields(0).Name().toStdString(), "Nazwa");
     EXPECT_EQ(one.Fields(u"Nazwa"_s).Value(), vb::Variant(u"Żurawie"_s));
     EXPECT_EQ(one.Fields(u"Indgko"_s).Value(), vb::Variant(std::int32_t(2)));
+
+    // "*" over nested joins: the tables' names, table.column where two tables give one
+    dao::Recordset all = db.OpenRecordset(
+        u"SELECT * FROM swjed RIGHT JOIN (swgko INNER JOIN swkon ON swgko.Indgko = swkon.Indgko) ON swjed.Indjed = swkon.Symbol "
+        "WHERE swkon.Symbol = 'ZET'"_s,
+        dao::RecordsetType::Snapshot);
+    QStringList allNames;
+    for (int i = 0; i < all.FieldsCount(); ++i)
+        allNames << all.Fields(i).Name();
+    EXPECT_EQ(allNames.join(u',').toStdString(),
+              "Indjed,swjed.Nazwa,swgko.Indgko,swgko.Nazwa,Indkon,Symbol,swkon.Nazwa,Aktywny,swkon.Indgko,Cena,Ilosc,Waga,"
+              "Poziom,Rok,Datazap,Uwagi,Logo");
+    EXPECT_EQ(all.Fields(u"swkon.Nazwa"_s).Value(), vb::Variant(u"Żurawie"_s));
 }
 
 // ---- constructs whose result depends on the file's column types ---------------------------

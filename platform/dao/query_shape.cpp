@@ -105,8 +105,17 @@ ItemName itemName(const QString& item)
 // expressions (their text).
 void nameColumnsAsJet(std::vector<ColumnInfo>& columns, const QStringList& items)
 {
-    if (qsizetype(columns.size()) != items.size())
+    if (qsizetype(columns.size()) != items.size()) {
+        // "*" and "t.*": the columns of the tables, by their names as the file has them
+        QHash<QString, int> uses;
+        for (const ColumnInfo& c : columns)
+            if (!c.table.isEmpty())
+                ++uses[c.origin.toLower()];
+        for (ColumnInfo& c : columns)
+            if (!c.table.isEmpty())
+                c.name = uses.value(c.origin.toLower()) > 1 ? c.table + u'.' + c.origin : c.origin;
         return;
+    }
     std::vector<ItemName> names;
     QHash<QString, int> uses;
     for (const QString& item : items) {
