@@ -517,11 +517,11 @@ const TypedCase kTyped[] = {
      "SELECT Max(Datazap) As Ostatnia, Min(swkon.Datazap) FROM swkon", "05.03.2024 14:30:00|05.03.2024", "8,8"},
     {"Currency sums and differences are exact and typed Currency",
      "SELECT Sum(Cena) - 0.3, IIf(Sum(Cena) = 0.3, 'tak', 'nie'), Sum(Cena), Round(Sum(Cena), 2), "
-     "IIf(Count(*) > 1, Max(Cena), Min(Cena)), Avg(Cena), Sum(Cena) / 3 FROM swkon WHERE Rok = 7",
+     "IIf(Count(*) > 1, Max(Cena), Min(Cena)), Avg(Cena), Sum(Cena) / 3, Sum(IIf(Cena > 0.15, 0, Cena)) FROM swkon WHERE Rok = 7",
      "SELECT jet_csub(jet_cur_sum(Cena), 0.3), (IIf(jet_cur_sum(Cena) = 0.3, 'tak', 'nie') COLLATE PL), jet_cur_sum(Cena), "
      "Round(jet_cur_sum(Cena), 2), (IIf(Count(*) > 1, Max(Cena), Min(Cena)) COLLATE PL), jet_cur_avg(Cena), "
-     "jet_cur_sum(Cena) * 1.0 / 3 FROM swkon WHERE Rok = 7",
-     "0|tak|0,3|0,3|0,2|0,15|0,1", "5,10,5,5,5,5,7"},
+     "jet_cur_sum(Cena) * 1.0 / 3, jet_cur_sum((IIf(Cena > 0.15, 0, Cena) COLLATE PL)) FROM swkon WHERE Rok = 7",
+     "0|tak|0,3|0,3|0,2|0,15|0,1|0,1", "5,10,5,5,5,5,7,5"},
     {"Currency products with a number compare exactly",
      "SELECT IIf(Cena * 3 = 0.15, 'tak', 'nie'), Cena * 3, 3 * Cena + Cena - 0.2, Cena * Ilosc FROM swkon WHERE Cena * 3 = 0.15",
      "SELECT (IIf(jet_cmul(Cena, 3) = 0.15, 'tak', 'nie') COLLATE PL), jet_cmul(Cena, 3), jet_csub(jet_cadd(jet_cmul(3, Cena), Cena), 0.2), "

@@ -43,9 +43,16 @@ ValueType callType(const QString& name, const Nodes& args, const ColumnTypes* ty
         return arg(0);
     if (named(name, {"Avg", "jet_cur_avg", "Round"}))
         return arg(0) == ValueType::Currency ? ValueType::Currency : ValueType::Real;
-    if (named(name, {"IIf"})) {
-        const ValueType t = arg(1);
-        return t != ValueType::Unknown ? t : arg(2);
+    if (named(name, {"IIf"})) { // the type both branches share; Null takes the other's
+        const ValueType a = arg(1);
+        const ValueType b = arg(2);
+        if (a == b || b == ValueType::Unknown)
+            return a;
+        if (a == ValueType::Unknown)
+            return b;
+        const bool number = a == ValueType::Integer || a == ValueType::RealLiteral
+                         || b == ValueType::Integer || b == ValueType::RealLiteral;
+        return number && (a == ValueType::Currency || b == ValueType::Currency) ? ValueType::Currency : ValueType::Unknown;
     }
     if (named(name, {"CCur", "jet_cadd", "jet_csub", "jet_cmul"}))
         return ValueType::Currency;
