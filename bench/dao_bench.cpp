@@ -1,6 +1,7 @@
 // The database layer against raw prepared SQLite statements doing the same work in the same
-// run: 100,000 rows added through a recordset in one transaction, and 100,000 keyed
-// look-ups with a parameter by an integer key and by a text key (PL collation).
+// run: 100,000 rows added through a recordset in one transaction, 100,000 keyed look-ups
+// with a parameter by an integer key and by a text key (PL collation), the exact Currency
+// sum of 100,000 prices, and 10,000 rows of a select over nested joins read by field name.
 // Each pair is "<case>/dao" and "<case>/raw"; the ratio dao/raw is printed at the end
 // against its target, 2.
 #include <QCoreApplication>
@@ -167,6 +168,97 @@ void Lookup_raw(benchmark::State& state)
     sqlite3_close(db);
 }
 
+// Sum of a Currency column over every row: the layer adds exactly (scaled integers), raw
+// SQLite adds reals.
+void CurrencySum_dao(benchmark::State& state)
+{
+    Workspace ws = dbEngine().CreateWorkspace({}, QStringLiteral("admin"));
+    Database db = ws.OpenDatabase(lookupDatabase());
+    double total = 0;
+    for (auto _ : state) {
+        Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Sum(Cena) AS Razem FROM towar"), RecordsetType::Snapshot);
+        total += rs.Fields(QStringLiteral("Razem")).Value().toDouble();
+        rs.Close();
+    }
+    benchmark::DoNotOptimize(total);
+    ws.Close();
+}
+
+void CurrencySum_raw(benchmark::State& state)
+{
+    sqlite3* db = openRaw(lookupDatabase());
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sum(Cena) AS Razem FROM towar", -1, &select, nullptr);
+    double total = 0;
+    for (auto _ : state) {
+        while (sqlite3_step(select) == SQLITE_ROW)
+            total += sqlite3_column_double(select, 0);
+        sqlite3_reset(select);
+    }
+    benchmark::DoNotOptimize(total);
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+}
+
+constexpr int JoinedRows = 10000;
+
+// Three copies of the table joined as the document record sources join theirs (a nested
+// INNER JOIN with aliases); Kod and Nazwa come from two of them, so Jet names them
+// "t.Kod", "g.Kod", ...
+const char* const JoinedJet =
+    "SELECT t.Indpro, t.Kod, t.Nazwa, t.Cena, g.Kod, g.Nazwa FROM towar t INNER JOIN (towar g INNER JOIN towar h "
+    "ON g.Indpro = h.Indpro) ON t.Indpro = g.Indpro WHERE t.Indpro <= 10000 ORDER BY t.Indpro";
+
+void JoinedByName_dao(benchmark::State& state)
+{
+    Workspace ws = dbEngine().CreateWorkspace({}, QStringLiteral("admin"));
+    Database db = ws.OpenDatabase(lookupDatabase());
+    double total = 0;
+    for (auto _ : state) {
+        Recordset rs = db.OpenRecordset(QString::fromLatin1(JoinedJet), RecordsetType::Snapshot);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            benchmark::DoNotOptimize(rs.Fields(QStringLiteral("t.Kod")).Value());
+            benchmark::DoNotOptimize(rs.Fields(QStringLiteral("t.Nazwa")).Value());
+            benchmark::DoNotOptimize(rs.Fields(QStringLiteral("g.Kod")).Value());
+            benchmark::DoNotOptimize(rs.Fields(QStringLiteral("g.Nazwa")).Value());
+            total += rs.Fields(QStringLiteral("Cena")).Value().toDouble() + rs.Fields(QStringLiteral("Indpro")).Value().toDouble();
+        }
+        rs.Close();
+    }
+    benchmark::DoNotOptimize(total);
+    ws.Close();
+}
+
+void JoinedByName_raw(benchmark::State& state)
+{
+    sqlite3* db = openRaw(lookupDatabase());
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(db, JoinedJet, -1, &select, nullptr);
+    // the columns by name, looked up once as a program over raw SQLite would
+    auto column = [&](const char* name, int from) {
+        for (int c = from; c < sqlite3_column_count(select); ++c)
+            if (QByteArray(sqlite3_column_name(select, c)).startsWith(name))
+                return c;
+        return -1;
+    };
+    const int kod = column("Kod", 0), nazwa = column("Nazwa", 0), cena = column("Cena", 0), indpro = column("Indpro", 0);
+    const int kod2 = column("Kod", kod + 1), nazwa2 = column("Nazwa", nazwa + 1);
+    double total = 0;
+    for (auto _ : state) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            // read the whole row as text and numbers, as a snapshot does
+            for (int c : {kod, nazwa, kod2, nazwa2})
+                benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, c)),
+                                                           sqlite3_column_bytes(select, c)));
+            total += sqlite3_column_double(select, cena) + sqlite3_column_double(select, indpro);
+        }
+        sqlite3_reset(select);
+    }
+    benchmark::DoNotOptimize(total);
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+}
+
 } // namespace
 
 BENCHMARK(AddNew_dao)->Name("AddNew/dao")->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -175,6 +267,10 @@ BENCHMARK(Lookup_dao<false>)->Name("LookupLong/dao")->Unit(benchmark::kMilliseco
 BENCHMARK(Lookup_raw<false>)->Name("LookupLong/raw")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Lookup_dao<true>)->Name("LookupText/dao")->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(Lookup_raw<true>)->Name("LookupText/raw")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(CurrencySum_dao)->Name("CurrencySum/dao")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(CurrencySum_raw)->Name("CurrencySum/raw")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(JoinedByName_dao)->Name("JoinedByName/dao")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(JoinedByName_raw)->Name("JoinedByName/raw")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

@@ -1,6 +1,8 @@
 // Closing and checking the shared state behind the DAO handles.
 #include "platform/dao/dao_state.h"
 
+#include "platform/dao/jet_dialect.h"
+
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -64,9 +66,21 @@ sqlite3_stmt* DatabaseState::prepare(const QString& sqliteSql, const ErrorContex
     fail(rc, context);
 }
 
+QString DatabaseState::sqliteText(const QString& jetSql)
+{
+    if (auto it = rewrites.constFind(jetSql); it != rewrites.constEnd())
+        return *it;
+    if (rewrites.size() > 2000)
+        rewrites.clear();
+    const QString sql = toSqlite(jetSql, schema);
+    rewrites.insert(jetSql, sql);
+    return sql;
+}
+
 void DatabaseState::structureChanged()
 {
     shapes.clear();
+    rewrites.clear();
     connection->clearCache();
     schema.load(*connection);
 }

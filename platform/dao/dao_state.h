@@ -21,20 +21,19 @@ struct ColumnInfo {
     QString name;
     QString table;        // the table the column comes from, empty for computed columns
     QString origin;       // the column's name in that table
+    QString qualifier;    // the table or alias that names it in the select list ("swrmg2")
     DataType type = DataType::Text;
     int size = 0;
     bool required = false;
     bool allowZeroLength = false;
     QString validationText;
     bool computed = false;        // type judged by the values read
-    bool currencyAggregate = false;
 };
 
 // What a statement text yields, worked out once per text.
 struct QueryShape {
     QString sqliteSql;
     std::vector<ColumnInfo> columns;
-    QHash<QString, int> columnIndex; // lower-case name -> first column of that name
     QString baseTable;    // the one table an updatable dynaset writes
     QString keySql;       // the statement with the row id of baseTable in front
     QString rowSql;       // reads one row of baseTable by row id
@@ -55,10 +54,14 @@ struct DatabaseState {
     std::weak_ptr<WorkspaceState> workspace;
     std::vector<std::weak_ptr<RecordsetState>> recordsets;
     QHash<QString, std::shared_ptr<const QueryShape>> shapes;
+    QHash<QString, QString> rewrites; // Jet text -> SQLite text with this file's column types
     long recordsAffected = 0;
     int transactionLevel = 0;
 
     void requireOpen(const QString& source) const;
+    // The SQLite text of a Jet statement on this file (toSqlite with the file's structure),
+    // cached until the structure changes.
+    QString sqliteText(const QString& jetSql);
     [[noreturn]] void fail(int rc, const ErrorContext& context) const;
     // Prepared statement of SQLite text, or the Jet error (3138 for an ORDER BY that
     // cannot run).

@@ -120,7 +120,7 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
 bool Database::isReadOnlyQuery(const QString& sql)
 {
     DatabaseState& db = state(DatabaseSource);
-    const QString sqliteSql = toSqlite(sql);
+    const QString sqliteSql = db.sqliteText(sql);
     const StatementKind kind = statementKind(sqliteSql);
     const ErrorContext context{DatabaseSource, kind, QString()};
     sqlite3_stmt* stmt = db.prepare(sqliteSql, context);
@@ -132,7 +132,7 @@ bool Database::isReadOnlyQuery(const QString& sql)
 long Database::Execute(const QString& sql, int, const Parameters& parameters)
 {
     DatabaseState& db = state(DatabaseSource);
-    const QString sqliteSql = toSqlite(sql);
+    const QString sqliteSql = db.sqliteText(sql);
     const StatementKind kind = statementKind(sqliteSql);
     const ErrorContext context{DatabaseSource, kind, writtenTable(sqliteSql)};
     if (db.readOnly && kind != StatementKind::Select)

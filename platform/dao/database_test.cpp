@@ -81,7 +81,7 @@ TEST_F(DatabaseTest, ComputedColumnsHaveTypes)
         {"SELECT Count(*) AS n FROM swkon", DataType::Long, vb::Variant(std::int32_t(2))},
         {"SELECT Sum(Cena) AS s FROM swkon", DataType::Currency, vb::Variant(vb::Currency::fromRaw(127500))},
         {"SELECT Max(swkon.Cena) FROM swkon", DataType::Currency, vb::Variant(vb::Currency::fromRaw(105000))},
-        {"SELECT Cena * 2 AS x FROM swkon ORDER BY Indkon", DataType::Double, vb::Variant(21.0)},
+        {"SELECT Cena * 2 AS x FROM swkon ORDER BY Indkon", DataType::Currency, vb::Variant(vb::Currency::fromRaw(210000))},
         {"SELECT Symbol & '-' & Indkon AS t FROM swkon ORDER BY Indkon", DataType::Text, vb::Variant(QStringLiteral("ABC-1"))},
         {"SELECT Null AS z FROM swkon", DataType::Text, vb::Variant::null()},
     };

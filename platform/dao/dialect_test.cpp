@@ -8,9 +8,11 @@
 #include <QDate>
 #include <sqlite3.h>
 
+#include "platform/dao/connection.h"
 #include "platform/dao/dao_test_support.h"
 #include "platform/dao/jet_dialect.h"
 #include "platform/dao/jet_like.h"
+#include "platform/dao/schema.h"
 #include "platform/dao/sql_functions.h"
 #include "platform/vb/regional.h"
 
@@ -56,7 +58,7 @@ const RewriteCase kRewrites[] = {
      "SELECT * FROM (SELECT a, count(*) FROM t GROUP BY a UNION SELECT b, 1 FROM u) ORDER BY 1 COLLATE PL DESC"},
     {"& binds looser than arithmetic, tighter than comparison",
      "WHERE a + 1 & b = c & 'x'",
-     "WHERE (jet_concat(a + 1, b) COLLATE PL) = (jet_concat(c, 'x') COLLATE PL)"},
+     "WHERE (jet_concat(jet_add(a, 1), b) COLLATE PL) = (jet_concat(c, 'x') COLLATE PL)"},
     {"& with function calls, groups and a line break inside",
      "SELECT Left(a,1) & (b & c) &\r\n d x FROM t LEFT JOIN u ON t.k = u.k",
      "SELECT (jet_concat(\"Left\"(a,1), ((jet_concat(b, c) COLLATE PL)), d) COLLATE PL) x "
@@ -64,7 +66,7 @@ const RewriteCase kRewrites[] = {
     {"real division, chained", "SELECT a / b / c, x * y / 2, -a/b FROM t",
      "SELECT a * 1.0 / b * 1.0 / c, x * y * 1.0 / 2, -a * 1.0/b FROM t"},
     {"\\ and Mod with VB precedence", "SELECT a \\ b * c, a Mod b \\ c + 1, 1--1 FROM t",
-     "SELECT jet_intdiv(a, b * c), jet_mod(a, jet_intdiv(b, c)) + 1, 1- -1 FROM t"},
+     "SELECT jet_intdiv(a, b * c), jet_add(jet_mod(a, jet_intdiv(b, c)), 1), 1- -1 FROM t"},
     {"text functions carry the collation, other calls do not",
      "SELECT Cstr(a), -Cstr(a), Val(b), count(*), Right(c, 2) FROM t",
      "SELECT (Cstr(a) COLLATE PL), -Cstr(a), Val(b), count(*), (\"Right\"(c, 2) COLLATE PL) FROM t"},
@@ -72,6 +74,15 @@ const RewriteCase kRewrites[] = {
      "SELECT a FROM (SELECT a, b FROM t GROUP BY a, b HAVING count(*) > 1 ORDER BY a) ORDER BY a ASC, Val(b) DESC, c COLLATE BINARY",
      "SELECT a FROM (SELECT a, b FROM t GROUP BY a, b HAVING count(*) > 1 "
      "ORDER BY a) ORDER BY a ASC, Val(b) COLLATE PL DESC, c COLLATE BINARY"},
+    {"text comparisons of literals, parameters and functions carry the collation; columns and numbers do not",
+     "SELECT 'a' = 'A', ? <> 'x', Trim(a) < 'b', DateValue(d) >= ?, ? IN ('A', 'B'), ? NOT BETWEEN 'a' AND 'c' "
+     "FROM t WHERE a = 'x' And ? = b And Year(d) = 2024 And k IN (1, 2) And a * 2 > ?",
+     "SELECT 'a' COLLATE PL = 'A', ? COLLATE PL <> 'x', (Trim(a) COLLATE PL) < 'b', DateValue(d) COLLATE PL >= ?, "
+     "? COLLATE PL IN ('A', 'B'), ? COLLATE PL NOT BETWEEN 'a' AND 'c' "
+     "FROM t WHERE a = 'x' And ? = b And Year(d) = 2024 And k IN (1, 2) And a * 2 > ?"},
+    {"+ becomes jet_add unless both operands are numbers",
+     "SELECT Symbol + Numkat, 'a' + 'b' + c, a + 1, 2 + 3 * b, x.a + -y, 1 + 2 FROM t",
+     "SELECT jet_add(Symbol, Numkat), jet_add(jet_add('a', 'b'), c), jet_add(a, 1), 2 + 3 * b, jet_add(x.a, -y), 1 + 2 FROM t"},
     {"an & that cannot be read stays a syntax error, never SQLite's bitwise AND",
      "SELECT 'a' & Not b, c &", "SELECT 'a' && Not b, c &&"},
     {"unbalanced parentheses are passed on for SQLite to refuse",
@@ -308,6 +319,16 @@ const StatementCase kStatements[] = {
     {"Format", nullptr,
      "SELECT Format(1234.5, '#,##0.00'), Format('2024-03-05', 'dd.mm.yyyy')",
      "1\u00a0234,50|05.03.2024"},
+    {"texts compare without case wherever they come from", nullptr,
+     "SELECT 'a' = 'A', 'ą' < 'B', 'ż' > 'Z', 'Ż' IN ('a', 'ż'), 'b' BETWEEN 'A' AND 'C', Trim(' łódź ') = 'ŁÓDŹ', "
+     "'x' <> 'X', UCase('a') = LCase('A') UNION ALL "
+     "SELECT count(*), Null, Null, Null, Null, Null, Null, Null FROM swrmg WHERE 'GŁÓWNY' = nazwa Or nazwa IN ('hurtownia')",
+     "1|1|1|1|1|1|0|1\n2|Null|Null|Null|Null|Null|Null|Null"},
+    {"+ joins texts, Null joined is Null, a number and a numeric text add, a date and days give a date", nullptr,
+     "SELECT symbol + indjed, 'a' + 'b', 'a' + Null, '10' + 5, 5 + '10', indvat + 1, Null + 1, '2024-02-28' + 2 "
+     "FROM swpro WHERE indpro = 1",
+     "ZAZszt|ab|Null|15.0|15.0|24.0|Null|2024-03-01"},
+    {"+ of a text that is no number fails the statement", nullptr, "SELECT 'a' + 1", "ERROR: Type mismatch"},
     {"VB's errors fail the statement", nullptr, "SELECT CLng(Null)", "ERROR: Invalid use of Null"},
     {"an unknown bracketed name fails instead of reading as text", nullptr,
      "SELECT [Nazwa2] FROM dboko", "ERROR: no such column: Nazwa2"},
@@ -419,6 +440,157 @@ TEST_F(DialectThroughDatabase, RecordsetsOfJetSqlSortAndMatchInPolish)
         dao::RecordsetType::Snapshot);
     EXPECT_EQ(active.Fields(0).Value(), vb::Variant(u"10,5 zł"_s));
     EXPECT_EQ(active.Fields(1).Value().toDouble(), 10.5);
+}
+
+TEST_F(DialectThroughDatabase, ColumnsOfJoinedTablesAreNamedAsJetNamesThem)
+{
+    createSample();
+    dao::Database db = openSample();
+    // the nested join makes SQLite name the columns of the inner tables "Nazwa:1"
+    dao::Recordset rs = db.OpenRecordset(
+        u"SELECT swkon.Symbol, swkon.Nazwa, g.[Nazwa], swkon.Indgko, g.Indgko, Cena * 2, Cena * 3 As Razem, Symbol & '', "
+        "Aktywny Czynny FROM swjed RIGHT JOIN (swgko g INNER JOIN swkon ON g.Indgko = swkon.Indgko) ON swjed.Indjed = swkon.Symbol "
+        "ORDER BY swkon.Symbol"_s,
+        dao::RecordsetType::Snapshot);
+    QStringList names;
+    for (int i = 0; i < rs.FieldsCount(); ++i)
+        names << rs.Fields(i).Name();
+    EXPECT_EQ(names.join(u',').toStdString(),
+              "Symbol,swkon.Nazwa,g.Nazwa,swkon.Indgko,g.Indgko,Expr1005,Razem,Expr1007,Czynny");
+    EXPECT_EQ(rs.Fields(u"Symbol"_s).Value(), vb::Variant(u"ABC"_s));
+    EXPECT_EQ(rs.Fields(u"swkon.Nazwa"_s).Value(), vb::Variant(u"Abacus"_s));
+    EXPECT_EQ(rs.Fields(u"g.nazwa"_s).Value(), vb::Variant(u"Hurtownie"_s));
+    EXPECT_EQ(rs.Fields(u"swgko.Nazwa"_s).Value(), vb::Variant(u"Hurtownie"_s));
+    EXPECT_EQ(rs.Fields(u"Czynny"_s).Value(), vb::Variant(true));
+    EXPECT_EQ(dao::testing::errorOf([&] { rs.Fields(u"Nazwa"_s); }), 3265);
+
+    // a name that only one column gives stays plain, also inside nested joins
+    dao::Recordset one = db.OpenRecordset(
+        u"SELECT swkon.Nazwa, swkon.Symbol, g.Indgko FROM swjed RIGHT JOIN (swgko g INNER JOIN swkon ON g.Indgko = swkon.Indgko) "
+        "ON swjed.Indjed = swkon.Symbol WHERE swkon.Symbol = 'ZET'"_s,
+        dao::RecordsetType::Snapshot);
+    EXPECT_EQ(one.Fields(0).Name().toStdString(), "Nazwa");
+    EXPECT_EQ(one.Fields(u"Nazwa"_s).Value(), vb::Variant(u"Żurawie"_s));
+    EXPECT_EQ(one.Fields(u"Indgko"_s).Value(), vb::Variant(std::int32_t(2)));
+
+    // "*" over nested joins: the tables' names, table.column where two tables give one
+    dao::Recordset all = db.OpenRecordset(
+        u"SELECT * FROM swjed RIGHT JOIN (swgko INNER JOIN swkon ON swgko.Indgko = swkon.Indgko) ON swjed.Indjed = swkon.Symbol "
+        "WHERE swkon.Symbol = 'ZET'"_s,
+        dao::RecordsetType::Snapshot);
+    QStringList allNames;
+    for (int i = 0; i < all.FieldsCount(); ++i)
+        allNames << all.Fields(i).Name();
+    EXPECT_EQ(allNames.join(u',').toStdString(),
+              "Indjed,swjed.Nazwa,swgko.Indgko,swgko.Nazwa,Indkon,Symbol,swkon.Nazwa,Aktywny,swkon.Indgko,Cena,Ilosc,Waga,"
+              "Poziom,Rok,Datazap,Uwagi,Logo");
+    EXPECT_EQ(all.Fields(u"swkon.Nazwa"_s).Value(), vb::Variant(u"Żurawie"_s));
+}
+
+// ---- constructs whose result depends on the file's column types ---------------------------
+
+struct TypedCase {
+    const char* name;
+    const char* jet;
+    const char* sqlite;   // the rewrite with the file's column types
+    const char* values;   // rows joined by "\n", fields by "|" as CStr prints them; Null as "Null"
+    const char* types;    // the fields' Type codes joined by ","
+    std::vector<const char*> parameters = {};
+};
+
+// swkon rows added to the sample: C1 and C2 (Rok 7) price 0.1 and 0.2; D1 price 0.05 dated
+// 5 March 2024; D2 dated with a time of day.
+const TypedCase kTyped[] = {
+    {"a date turned into text is the regional short date, the time only when there is one",
+     "SELECT CStr(Datazap), Datazap & '', 'Dnia ' & swkon.Datazap, Datazap FROM swkon WHERE Symbol IN ('D1', 'D2') ORDER BY Symbol",
+     "SELECT (jet_datetext(Datazap) COLLATE PL), (jet_concat(jet_datetext(Datazap), '') COLLATE PL), "
+     "(jet_concat('Dnia ', jet_datetext(swkon.Datazap)) COLLATE PL), Datazap FROM swkon WHERE Symbol IN ('D1', 'D2') ORDER BY Symbol",
+     "05.03.2024|05.03.2024|Dnia 05.03.2024|05.03.2024\n"
+     "05.03.2024 14:30:00|05.03.2024 14:30:00|Dnia 05.03.2024 14:30:00|05.03.2024 14:30:00",
+     "10,10,10,8"},
+    {"computed dates come back typed Date",
+     "SELECT DateValue('05.03.2024'), DateSerial(2024, 3, 5), IIf(Symbol = 'D1', Datazap, Null), #3/5/2024# FROM swkon WHERE Symbol = 'D1'",
+     "SELECT DateValue('05.03.2024'), DateSerial(2024, 3, 5), (IIf(Symbol = 'D1', Datazap, Null) COLLATE PL), '2024-03-05' "
+     "FROM swkon WHERE Symbol = 'D1'",
+     "05.03.2024|05.03.2024|05.03.2024|05.03.2024", "8,8,8,8"},
+    {"Max of a date is a date", "SELECT Max(Datazap) As Ostatnia, Min(swkon.Datazap) FROM swkon",
+     "SELECT Max(Datazap) As Ostatnia, Min(swkon.Datazap) FROM swkon", "05.03.2024 14:30:00|05.03.2024", "8,8"},
+    {"Currency sums and differences are exact and typed Currency",
+     "SELECT Sum(Cena) - 0.3, IIf(Sum(Cena) = 0.3, 'tak', 'nie'), Sum(Cena), Round(Sum(Cena), 2), "
+     "IIf(Count(*) > 1, Max(Cena), Min(Cena)), Avg(Cena), Sum(Cena) / 3, Sum(IIf(Cena > 0.15, 0, Cena)) FROM swkon WHERE Rok = 7",
+     "SELECT jet_csub(jet_cur_sum(Cena), 0.3), (IIf(jet_cur_sum(Cena) = 0.3, 'tak', 'nie') COLLATE PL), jet_cur_sum(Cena), "
+     "Round(jet_cur_sum(Cena), 2), (IIf(Count(*) > 1, Max(Cena), Min(Cena)) COLLATE PL), jet_cur_avg(Cena), "
+     "jet_cur_sum(Cena) * 1.0 / 3, jet_cur_sum((IIf(Cena > 0.15, 0, Cena) COLLATE PL)) FROM swkon WHERE Rok = 7",
+     "0|tak|0,3|0,3|0,2|0,15|0,1|0,1", "5,10,5,5,5,5,7,5"},
+    {"Currency products with a number compare exactly",
+     "SELECT IIf(Cena * 3 = 0.15, 'tak', 'nie'), Cena * 3, 3 * Cena + Cena - 0.2, Cena * Ilosc FROM swkon WHERE Cena * 3 = 0.15",
+     "SELECT (IIf(jet_cmul(Cena, 3) = 0.15, 'tak', 'nie') COLLATE PL), jet_cmul(Cena, 3), jet_csub(jet_cadd(jet_cmul(3, Cena), Cena), 0.2), "
+     "Cena * Ilosc FROM swkon WHERE jet_cmul(Cena, 3) = 0.15",
+     "tak|0,15|0|Null", "10,5,5,10"},
+    {"texts compare without case: literals, parameters, functions, IN, BETWEEN, < and >",
+     "SELECT IIf('a' = 'A', 1, 0), IIf(? = 'żuraw', 1, 0), IIf(UCase(Nazwa) = 'żurawie', 1, 0), IIf(? IN ('X', 'ŻURAW'), 1, 0), "
+     "IIf(? BETWEEN 'Ż' AND 'Żz', 1, 0), IIf('ą' < 'B', 1, 0), IIf(Trim(?) > 'ŻURAV', 1, 0) FROM swkon WHERE ? = Symbol",
+     "SELECT (IIf('a' COLLATE PL = 'A', 1, 0) COLLATE PL), (IIf(? COLLATE PL = 'żuraw', 1, 0) COLLATE PL), "
+     "(IIf((UCase(Nazwa) COLLATE PL) = 'żurawie', 1, 0) COLLATE PL), (IIf(? COLLATE PL IN ('X', 'ŻURAW'), 1, 0) COLLATE PL), "
+     "(IIf(? COLLATE PL BETWEEN 'Ż' AND 'Żz', 1, 0) COLLATE PL), (IIf('ą' COLLATE PL < 'B', 1, 0) COLLATE PL), "
+     "(IIf((Trim(?) COLLATE PL) > 'ŻURAV', 1, 0) COLLATE PL) FROM swkon WHERE ? = Symbol",
+     "1|1|1|1|1|1|1", "4,4,4,4,4,4,4", {"ŻURAW", "żuraw", "żuraw", "żuraw", "zet"}},
+    {"+ joins texts (Null when one is Null), adds a number and a numeric text",
+     "SELECT Symbol + Nazwa, Symbol + Null, Indgko + '1', '2' + Indgko FROM swkon WHERE Symbol = 'ABC'",
+     "SELECT jet_add(Symbol, Nazwa), jet_add(Symbol, Null), jet_add(Indgko, '1'), jet_add('2', Indgko) FROM swkon WHERE Symbol = 'ABC'",
+     "ABCAbacus|Null|2|3", "10,10,7,7"},
+};
+
+QString printed(const vb::Variant& v)
+{
+    return v.isNull() ? u"Null"_s : v.toString();
+}
+
+TEST_F(DialectThroughDatabase, TypedConstructsGiveJetsResultsAndTypes)
+{
+    vb::setRegionalLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    createSample();
+    dao::Database db = openSample();
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Rok) VALUES ('C1', 'c1', False, 1, 0.1, 7)"_s);
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Rok) VALUES ('C2', 'c2', False, 1, 0.2, 7)"_s);
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Datazap) VALUES ('D1', 'd1', False, 1, 0.05, #3/5/2024#)"_s);
+    db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Datazap) VALUES ('D2', 'd2', False, 1, ?)"_s, 0,
+               {vb::Variant(vb::Date::fromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30))))});
+    dao::Connection connection(path(), true);
+    dao::Schema schema;
+    schema.load(connection);
+
+    for (const TypedCase& c : kTyped) {
+        EXPECT_EQ(dao::toSqlite(QString::fromUtf8(c.jet), schema).toStdString(), c.sqlite) << c.name;
+        dao::Parameters parameters;
+        for (const char* p : c.parameters)
+            parameters.push_back(vb::Variant(QString::fromUtf8(p)));
+        dao::Recordset rs = db.OpenRecordset(QString::fromUtf8(c.jet), dao::RecordsetType::Snapshot, 0, parameters);
+        QStringList rows;
+        QStringList types;
+        for (int i = 0; i < rs.FieldsCount(); ++i)
+            types << QString::number(int(rs.Fields(i).Type()));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList fields;
+            for (int i = 0; i < rs.FieldsCount(); ++i)
+                fields << printed(rs.Fields(i).Value());
+            rows << fields.join(u'|');
+        }
+        EXPECT_EQ(rows.join(u'\n').toStdString(), c.values) << c.name;
+        EXPECT_EQ(types.join(u',').toStdString(), c.types) << c.name;
+    }
+
+    // a text the rewriter cannot read fails with Jet's error, never runs as something else
+    for (const char* broken : {"SELECT Symbol + FROM swkon", "SELECT Cena * FROM swkon", "SELECT Datazap & FROM swkon",
+                               "SELECT 'a' & Not Symbol FROM swkon", "SELECT Sum(Cena FROM swkon"})
+        EXPECT_EQ(dao::testing::errorOf([&] { db.OpenRecordset(QString::fromUtf8(broken), dao::RecordsetType::Snapshot); }),
+                  dao::err::SyntaxInExpression) << broken;
+    EXPECT_NE(dao::testing::errorOf([&] { db.OpenRecordset(u"SELECT Nazwa + 1 FROM swkon"_s, dao::RecordsetType::Snapshot); }), 0);
+
+    // a Currency sum over the whole table matches the exact sum of the stored prices
+    dao::Recordset total = db.OpenRecordset(u"SELECT Sum(Cena) + 0 FROM swkon"_s, dao::RecordsetType::Snapshot);
+    EXPECT_EQ(total.Fields(0).Value(), vb::Variant(vb::Currency::fromRaw(131000)));
+    vb::resetRegionalSettings();
 }
 
 } // namespace

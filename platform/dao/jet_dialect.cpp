@@ -14,22 +14,27 @@
 // Everything else, including parameters ("?"), is left as written.
 #include "platform/dao/jet_dialect.h"
 
+#include <optional>
 #include <QCache>
 #include <QMutex>
 #include <QMutexLocker>
 
 #include "platform/dao/jet_rewrites.h"
+#include "platform/dao/jet_types.h"
 
 namespace dao {
 
 namespace {
 
-QString rewrite(const QString& jetSql)
+QString rewrite(const QString& jetSql, const Schema* schema)
 {
     std::vector<jet::Node> items = jet::parse(jetSql);
+    std::optional<jet::ColumnTypes> types;
+    if (schema)
+        types.emplace(*schema, items);
     jet::rewriteLiterals(items);
     jet::rewriteDeleteStar(items);
-    jet::rewriteExpressions(items);
+    jet::rewriteExpressions(items, types ? &*types : nullptr);
     jet::rewriteTop(items);
     jet::addCollations(items);
     return jet::render(items);
@@ -44,9 +49,14 @@ QString toSqlite(const QString& jetSql)
     QMutexLocker lock(&mutex);
     if (const QString* hit = cache.object(jetSql))
         return *hit;
-    const QString result = rewrite(jetSql);
+    const QString result = rewrite(jetSql, nullptr);
     cache.insert(jetSql, new QString(result));
     return result;
+}
+
+QString toSqlite(const QString& jetSql, const Schema& schema)
+{
+    return rewrite(jetSql, &schema);
 }
 
 } // namespace dao

@@ -13,4 +13,11 @@ namespace dao {
 // from one thread only.
 QString toSqlite(const QString& jetSql);
 
+class Schema;
+// The same with the column types of the open file's `schema`, where Jet's types change the
+// result: Currency sums, differences and products are exact, and dates turned into text
+// in "&" and CStr give the regional short date. Not cached: the caller keeps the result
+// while the structure stays the same.
+QString toSqlite(const QString& jetSql, const Schema& schema);
+
 } // namespace dao

@@ -8,6 +8,11 @@
 
 namespace dao::jet {
 
+// What an expression yields, as far as the adapter needs to know: dates turn into the
+// regional short date as text, and Currency is computed exactly.
+// RealLiteral is a number written with a fraction: Currency with it stays Currency.
+enum class ValueType { Unknown, Text, Date, Currency, Integer, Real, RealLiteral };
+
 struct Node {
     enum class Kind {
         Space,      // blanks, tabs and line breaks
@@ -26,6 +31,7 @@ struct Node {
     std::vector<Node> children;   // groups only
     QString open;                 // groups: "(" as read, or a rewrite's opening text
     QString close;                // groups: ")" as read ("" when the text ended first)
+    ValueType valueType = ValueType::Unknown; // Raw text of a rewrite: what it yields
 
     bool isWord(QLatin1String w) const
     {

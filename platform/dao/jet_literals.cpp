@@ -107,8 +107,10 @@ void rewriteLiterals(Nodes& items)
             const QString iso = dateLiteralToIso(n.text);
             if (iso.isEmpty())
                 n.text += u' '; // stays "#...#": SQLite refuses it instead of misreading it
-            else
+            else {
                 n = Node::leaf(Kind::String, singleQuoted(iso));
+                n.valueType = ValueType::Date;
+            }
             break;
         }
         case Kind::Word:
@@ -116,8 +118,10 @@ void rewriteLiterals(Nodes& items)
                 break;
             if (n.isWord(QLatin1String("True"))) {
                 n = Node::leaf(Kind::Raw, QStringLiteral("-1"));
+                n.valueType = ValueType::Integer;
             } else if (n.isWord(QLatin1String("False"))) {
                 n = Node::leaf(Kind::Raw, QStringLiteral("0"));
+                n.valueType = ValueType::Integer;
             } else if (n.isWord(QLatin1String("Left")) || n.isWord(QLatin1String("Right"))) {
                 const qsizetype next = nextNonSpace(items, i + 1);
                 if (next < qsizetype(items.size()) && items[size_t(next)].isParenGroup())

@@ -6,6 +6,9 @@
 
 #include "platform/dao/dao_error.h"
 #include "platform/dao/jet_dialect.h"
+#include "platform/dao/jet_lexer.h"
+#include "platform/dao/jet_rewrites.h"
+#include "platform/dao/jet_types.h"
 #include "platform/dao/value_codec.h"
 
 namespace dao::detail {
@@ -15,30 +18,6 @@ namespace {
 QString utf8(const char* text)
 {
     return text ? QString::fromUtf8(text) : QString();
-}
-
-// The Currency column aggregated by a select item such as "Sum(Cenanet) AS Razem".
-QString aggregatedColumn(const QString& item)
-{
-    static const QRegularExpression aggregate(
-        QStringLiteral("^\\s*(?:sum|min|max|first|last)\\s*\\(\\s*(?:distinct\\s+)?(?:[\\w\\[\\]\"]+\\.)?[\\[\"]?(\\w+)[\\]\"]?\\s*\\)"
-                       "(?:\\s+as\\s+.*|\\s+[\\w\\[\\]\"]+)?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    return aggregate.match(item).captured(1);
-}
-
-bool isCurrencyColumnOfQuery(const Schema& schema, const QString& sql, const QString& column)
-{
-    for (const QString& name : schema.tableNames()) {
-        const FieldDef* f = schema.field(name, column);
-        if (!f || f->type != DataType::Currency)
-            continue;
-        const QRegularExpression word(QStringLiteral("(?<![\\w$])") + QRegularExpression::escape(name) + QStringLiteral("(?![\\w$])"),
-                                      QRegularExpression::CaseInsensitiveOption);
-        if (word.match(sql).hasMatch())
-            return true;
-    }
-    return false;
 }
 
 // "SELECT <row id>, ..." for a dynaset over `table`, or empty when the text does not allow it.
@@ -69,6 +48,94 @@ QString keyStatement(const QString& sql, const QString& table)
     const QString owner = alias.match(sql).captured(1);
     const QString qualifier = owner.isEmpty() ? quoteIdentifier(table) : owner;
     return sql.left(m.capturedEnd()) + qualifier + QStringLiteral(".rowid, ") + sql.mid(m.capturedEnd());
+}
+
+// What one select item says about its column's name.
+struct ItemName {
+    QString alias;      // AS name
+    QString qualifier;  // t of a plain column reference t.column
+    QString column;     // column of a plain column reference
+};
+
+QString unbracketed(const jet::Node& n)
+{
+    if (n.kind == jet::Node::Kind::Name || (n.kind == jet::Node::Kind::String && n.text.startsWith(u'"')))
+        return n.text.mid(1, n.text.size() - 2);
+    return n.text;
+}
+
+ItemName itemName(const QString& item)
+{
+    using Kind = jet::Node::Kind;
+    std::vector<jet::Node> tokens;
+    for (jet::Node& n : jet::parse(item))
+        if (!n.isSpace())
+            tokens.push_back(std::move(n));
+    ItemName result;
+    const size_t n = tokens.size();
+    if (n >= 3 && tokens[n - 2].isWord(QLatin1String("AS"))) {
+        result.alias = unbracketed(tokens[n - 1]);
+        return result;
+    }
+    // "expression name", the alias without AS that SQLite also reads
+    if (n >= 2 && (tokens[n - 1].kind == Kind::Name || (tokens[n - 1].kind == Kind::Word && !jet::isKeyword(tokens[n - 1])))
+        && (tokens[n - 2].kind == Kind::Group || tokens[n - 2].kind == Kind::Word || tokens[n - 2].kind == Kind::Name
+            || tokens[n - 2].kind == Kind::String || tokens[n - 2].kind == Kind::Number)) {
+        result.alias = unbracketed(tokens[n - 1]);
+        return result;
+    }
+    // [qualifier.]column: names at even places, dots between them
+    if (n % 2 == 0)
+        return result;
+    for (size_t i = 0; i < n; ++i) {
+        const bool name = tokens[i].kind == Kind::Name || (tokens[i].kind == Kind::Word && !jet::isKeyword(tokens[i]));
+        if (i % 2 == 0 ? !name : !tokens[i].isSymbol(QLatin1String(".")))
+            return result;
+    }
+    result.column = unbracketed(tokens[n - 1]);
+    if (n >= 3)
+        result.qualifier = unbracketed(tokens[n - 3]);
+    return result;
+}
+
+// Names the columns as Jet does: an alias as given; a column by its name when no other
+// column of the list has that name, else "table.column" (the alias where the table has
+// one); an unnamed expression Expr1000 plus its place (the first column Expr1000, the third
+// Expr1002). SQLite's own names differ for columns of nested joins ("Numer:1") and for
+// expressions (their text).
+void nameColumnsAsJet(std::vector<ColumnInfo>& columns, const QStringList& items)
+{
+    if (qsizetype(columns.size()) != items.size()) {
+        // "*" and "t.*": the columns of the tables, by their names as the file has them
+        QHash<QString, int> uses;
+        for (const ColumnInfo& c : columns)
+            if (!c.table.isEmpty())
+                ++uses[c.origin.toLower()];
+        for (ColumnInfo& c : columns)
+            if (!c.table.isEmpty())
+                c.name = uses.value(c.origin.toLower()) > 1 ? c.table + u'.' + c.origin : c.origin;
+        return;
+    }
+    std::vector<ItemName> names;
+    QHash<QString, int> uses;
+    for (const QString& item : items) {
+        names.push_back(itemName(item));
+        if (!names.back().column.isEmpty())
+            ++uses[names.back().column.toLower()];
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const ItemName& n = names[i];
+        ColumnInfo& c = columns[i];
+        if (!n.alias.isEmpty()) {
+            c.name = n.alias;
+        } else if (!n.column.isEmpty()) {
+            c.qualifier = n.qualifier;
+            c.name = uses.value(n.column.toLower()) > 1 && !n.qualifier.isEmpty()
+                         ? n.qualifier + u'.' + n.column : n.column;
+        } else {
+            c.name = QStringLiteral("Expr%1").arg(1000 + int(i)); // numbered by position
+        }
+    }
 }
 
 } // namespace
@@ -121,13 +188,14 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
     if (auto cached = db.shapes.value(jetSql))
         return cached;
     auto shape = std::make_shared<QueryShape>();
-    shape->sqliteSql = toSqlite(jetSql);
+    shape->sqliteSql = db.sqliteText(jetSql);
     const StatementKind kind = statementKind(shape->sqliteSql);
     const ErrorContext context{source, kind, writtenTable(shape->sqliteSql)};
     sqlite3_stmt* stmt = db.prepare(shape->sqliteSql, context);
     shape->parameterCount = sqlite3_bind_parameter_count(stmt);
     const int count = sqlite3_column_count(stmt);
     const QStringList items = selectItems(jetSql);
+    const jet::ColumnTypes types(db.schema, jet::parse(jetSql));
     QString table;
     bool oneTable = count > 0;
     for (int i = 0; i < count; ++i) {
@@ -153,12 +221,13 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
                 c.type = DataType::Long;
             else if (declared.contains(QLatin1String("REAL")) || declared.contains(QLatin1String("DOUB")))
                 c.type = DataType::Double;
+            // Jet types a computed date or Currency (Max(Data), Sum(WartNetto), IIf(..., Data, Null))
             if (items.size() == count) {
-                const QString aggregated = aggregatedColumn(items.at(i));
-                if (!aggregated.isEmpty() && isCurrencyColumnOfQuery(db.schema, jetSql, aggregated)) {
-                    c.currencyAggregate = true;
+                const std::vector<jet::Node> item = jet::parse(items.at(i));
+                const jet::ValueType yields = jet::typeOf(item, 0, qsizetype(item.size()), &types);
+                if (yields == jet::ValueType::Date || yields == jet::ValueType::Currency) {
                     c.computed = false;
-                    c.type = DataType::Currency;
+                    c.type = yields == jet::ValueType::Date ? DataType::Date : DataType::Currency;
                 }
             }
         }
@@ -168,8 +237,7 @@ std::shared_ptr<const QueryShape> queryShape(DatabaseState& db, const QString& j
         table = c.table;
         shape->columns.push_back(c);
     }
-    for (int i = int(shape->columns.size()) - 1; i >= 0; --i)
-        shape->columnIndex.insert(shape->columns[size_t(i)].name.toLower(), i);
+    nameColumnsAsJet(shape->columns, items);
     if (oneTable && kind == StatementKind::Select) {
         const QString keySql = keyStatement(shape->sqliteSql, table);
         int rc = 0;

@@ -437,15 +437,20 @@ Field Recordset::Fields(int index) const
 Field Recordset::Fields(const QString& name) const
 {
     const RecordsetState& rs = state();
-    auto it = rs.shape->columnIndex.constFind(name.toLower());
-    if (it != rs.shape->columnIndex.constEnd())
-        return Field(m_state, *it);
-    // "table.field" names a column by its source.
+    // the first column of that name; a scan, since hashing a name costs more than comparing
+    // the few names of a record (the lengths mostly differ)
+    for (int i = 0; i < int(rs.columns.size()); ++i) {
+        const QString& column = rs.columns[size_t(i)].name;
+        if (column.size() == name.size() && column.compare(name, Qt::CaseInsensitive) == 0)
+            return Field(m_state, i);
+    }
+    // "table.field" and "alias.field" name a column by its source.
     const qsizetype dot = name.indexOf(QLatin1Char('.'));
     if (dot > 0)
         for (int i = 0; i < int(rs.columns.size()); ++i) {
             const ColumnInfo& c = rs.columns[size_t(i)];
-            if (c.table.compare(name.left(dot), Qt::CaseInsensitive) == 0
+            const QString owner = name.left(dot);
+            if ((c.table.compare(owner, Qt::CaseInsensitive) == 0 || c.qualifier.compare(owner, Qt::CaseInsensitive) == 0)
                 && c.origin.compare(name.mid(dot + 1), Qt::CaseInsensitive) == 0)
                 return Field(m_state, i);
         }

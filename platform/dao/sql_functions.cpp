@@ -8,6 +8,7 @@
 // Date -> the ISO text the database stores, Empty -> "" (as Nz gives it to a query).
 #include "platform/dao/sql_functions.h"
 
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <sqlite3.h>
@@ -152,6 +153,109 @@ void concatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     });
 }
 
+// A date stored as ISO text, read back as a date where it meets a number in "+".
+vb::Variant dateOrValue(const vb::Variant& v, const vb::Variant& other)
+{
+    if (v.isString() && other.isNumeric())
+        if (auto d = vb::fromIsoText(v.get<QString>()))
+            return vb::Variant(*d);
+    return v;
+}
+
+// a + b as Jet evaluates it: two texts are joined (Null when either is Null), a number and
+// a numeric text add, a date and a number give a date.
+void addFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        const vb::Variant a = toVariant(argv[0]);
+        const vb::Variant b = toVariant(argv[1]);
+        setResult(ctx, vb::add(dateOrValue(a, b), dateOrValue(b, a)));
+    });
+}
+
+// Currency as Jet keeps it: a stored real is a value of four decimal places at most, and
+// a whole number stays a Long (Currency op Long is Currency in VB's arithmetic).
+vb::Variant currencyOf(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) == SQLITE_FLOAT)
+        return vb::Variant(vb::Currency::fromDouble(sqlite3_value_double(value)));
+    const vb::Variant v = toVariant(value);
+    return v.isString() ? vb::Variant(v.toCurrency()) : v;
+}
+
+template <vb::Variant (*Op)(const vb::Variant&, const vb::Variant&)>
+void currencyFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    guarded(ctx, [&] { setResult(ctx, Op(currencyOf(argv[0]), currencyOf(argv[1]))); });
+}
+
+struct CurrencyTotal {
+    std::int64_t raw;
+    std::int64_t count;
+};
+
+void currencyStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return;
+    auto* total = static_cast<CurrencyTotal*>(sqlite3_aggregate_context(ctx, sizeof(CurrencyTotal)));
+    if (!total)
+        return;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_FLOAT:
+        total->raw += vb::Currency::fromDouble(sqlite3_value_double(argv[0])).raw();
+        break;
+    case SQLITE_INTEGER:
+        total->raw += sqlite3_value_int64(argv[0]) * vb::Currency::Scale;
+        break;
+    default:
+        guarded(ctx, [&] { total->raw += currencyOf(argv[0]).toCurrency().raw(); });
+        break;
+    }
+    ++total->count;
+}
+
+// Sum of Currency: exact, Null over no values.
+void currencySumFinal(sqlite3_context* ctx)
+{
+    const auto* total = static_cast<CurrencyTotal*>(sqlite3_aggregate_context(ctx, 0));
+    if (!total || total->count == 0)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_double(ctx, vb::Currency::fromRaw(total->raw).toDouble());
+}
+
+// Avg of Currency: a Currency again, rounded to four places halves to even.
+void currencyAvgFinal(sqlite3_context* ctx)
+{
+    const auto* total = static_cast<CurrencyTotal*>(sqlite3_aggregate_context(ctx, 0));
+    if (!total || total->count == 0) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    std::int64_t quotient = total->raw / total->count;
+    const std::int64_t twice = 2 * (total->raw % total->count);
+    const std::int64_t sign = total->raw < 0 ? -1 : 1;
+    if (std::abs(twice) > total->count || (std::abs(twice) == total->count && quotient % 2 != 0))
+        quotient += sign;
+    sqlite3_result_double(ctx, vb::Currency::fromRaw(quotient).toDouble());
+}
+
+// A date stored as ISO text printed as CStr prints a date: the regional short date, with
+// the time only when there is one.
+void dateTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    guarded(ctx, [&] {
+        const vb::Variant v = toVariant(argv[0]);
+        if (v.isString())
+            if (auto d = vb::fromIsoText(v.get<QString>())) {
+                setText(ctx, vb::Variant(*d).toString());
+                return;
+            }
+        setResult(ctx, v.isNull() ? v : vb::Variant(v.toString()));
+    });
+}
+
 void intDivFunction(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     guarded(ctx, [&] { setResult(ctx, vb::intDivide(toVariant(argv[0]), toVariant(argv[1]))); });
@@ -223,6 +327,15 @@ void registerJetExtensions(sqlite3* db)
     }
     createFunction(db, "jet_concat", -1, true, nullptr, concatFunction);
     createFunction(db, "jet_intdiv", 2, true, nullptr, intDivFunction);
+    createFunction(db, "jet_add", 2, true, nullptr, addFunction);
+    createFunction(db, "jet_cadd", 2, true, nullptr, currencyFunction<vb::add>);
+    createFunction(db, "jet_csub", 2, true, nullptr, currencyFunction<vb::subtract>);
+    createFunction(db, "jet_cmul", 2, true, nullptr, currencyFunction<vb::multiply>);
+    createFunction(db, "jet_datetext", 1, true, nullptr, dateTextFunction);
+    sqlite3_create_function_v2(db, "jet_cur_sum", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                               currencyStep, currencySumFinal, nullptr);
+    sqlite3_create_function_v2(db, "jet_cur_avg", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                               currencyStep, currencyAvgFinal, nullptr);
     createFunction(db, "jet_mod", 2, true, nullptr, modFunction);
     // Replaces SQLite's LIKE (GLOB is a separate function and stays as it is).
     createFunction(db, "like", 2, true, nullptr, likeFunction);

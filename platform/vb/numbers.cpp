@@ -382,6 +382,15 @@ Currency Currency::fromDouble(double value)
         raise(err::Overflow);
     if (value == 0)
         return Currency();
+    // Most values (every stored Currency) lie next to a whole number of ten-thousandths: the
+    // rounding below gives that number, so it is taken at once. Values nearer a half take
+    // the decimal way.
+    if (std::fabs(value) < 1e11) {
+        const double scaled = value * double(Scale);
+        const double whole = std::nearbyint(scaled);
+        if (std::fabs(scaled - whole) < 0.25)
+            return fromRaw(std::int64_t(whole));
+    }
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
     const std::string text(buf);
