@@ -233,6 +233,15 @@ TEST_F(StockIssueTest, NamedDeliveryIsTakenWhateverItsAge)
     EXPECT_EQ(outcome.draws[0].price, money(2));
     EXPECT_FALSE(lot("PZ", "2", 1));
 
+    // a lot of 1.9996 is 2.000 at three places: a named delivery of 2 takes it without the
+    // question (an unexpected box fails the test) and uses it up
+    receipt("PZ", "4", 1, day(2024, 3, 4), Screw, 1.9996f, 4);
+    IssueOutcome rounded = issue("3", Screw, 2, "FIFO", sourceText({Register, "PZ", "4", 1}));
+    ASSERT_TRUE(rounded.ok) << rounded.refusal.toStdString();
+    ASSERT_EQ(rounded.draws.size(), 1u);
+    EXPECT_EQ(rounded.remaining, 0.0f);
+    EXPECT_FALSE(lot("PZ", "4", 1));
+
     // a text naming no lot in a readable form names no stock
     IssueOutcome unreadable = issue("2", Screw, 1, "FIFO", "1•PZ•1•1' Or 'a'='a");
     EXPECT_FALSE(unreadable.ok);

@@ -83,6 +83,13 @@ TEST_F(KarWindowTest, QuickSearchMatchesPrefixesWithQuotedTextAndRefusesBadPatte
     w.symbol->setText(QStringLiteral("S[0"));
     EXPECT_FALSE(w.KarRefresh(false));
     EXPECT_EQ(reportedLabels(), QStringList{QStringLiteral("Testy:KarRefresh")});
+
+    // A saved filter's value with a quote finds its row, and only that row.
+    w.symbol->clear();
+    BaseDb().Execute(QStringLiteral("INSERT INTO tkon (symbol, nazwa) VALUES ('OB2', 'O''Brien')"));
+    ASSERT_TRUE(w.KarRefresh(true, {{{QStringLiteral("tkon.nazwa"), KarOperator::Equal, QStringLiteral("O'Brien")}}},
+                             {}, QStringLiteral("Nazwa = O'Brien"), QStringLiteral("Irlandczyk")));
+    EXPECT_EQ(column(w.grid(), 1), QStringList{QStringLiteral("OB2")});
 }
 
 TEST_F(KarWindowTest, HeaderClicksToggleTheSortAndKeepTheSavedFilter)
