@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/dao/recordset.h"
+#include "platform/vb/functions.h"
 #include "stock/source_text.h"
 #include "stock/stock_quantity.h"
 
@@ -47,6 +48,22 @@ QString NazwaProduktu(dao::Database& db, int productId)
     } catch (...) {
         return QString();
     }
+}
+
+QString OdczytProduktu(dao::Database& db, int productId, QString& symbol, QString& unit, QString& catalogueNumber)
+{
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT Nazwa, Symbol, Indjed, Numkat FROM swpro WHERE swpro.indpro = ?"),
+        dao::RecordsetType::Snapshot, dao::dbReadOnly, {productId});
+    QString name;
+    if (!rs.Eof()) {
+        name = vb::Nz(rs.Fields(0).Value()).toString();
+        symbol = vb::Nz(rs.Fields(1).Value()).toString();
+        unit = vb::Nz(rs.Fields(2).Value()).toString();
+        catalogueNumber = vb::Nz(rs.Fields(3).Value()).toString();
+    }
+    rs.Close();
+    return name;
 }
 
 bool OdczytRodzajProduktu(dao::Database& db, int productId, vb::Currency& price)

@@ -17,6 +17,11 @@ float MagazynIlosc(dao::Database& db, int registerId, int productId, const QStri
 // swpro.Nazwa of the product; an empty text when there is no such product or the read fails.
 QString NazwaProduktu(dao::Database& db, int productId);
 
+// The product's name, with its symbol, unit and catalogue number in the three outputs (a
+// Null column gives an empty text). With no such product the answer is empty and the
+// outputs keep what the caller had in them. Database errors propagate.
+QString OdczytProduktu(dao::Database& db, int productId, QString& symbol, QString& unit, QString& catalogueNumber);
+
 // Whether the product is goods (its group's Rodzaj is "Towary"), with its purchase price in
 // `price` (0 when it has none). A product without a row in both swpro and swgpr answers
 // false and leaves `price` alone. Database errors propagate.

@@ -53,5 +53,18 @@ TEST_F(StockLookupTest, ProductNameAndKind)
     EXPECT_EQ(price, money(7)); // untouched
 }
 
+TEST_F(StockLookupTest, ProductDataWithNullsAsEmptyAndAMissingProductLeavingTheOutputs)
+{
+    db.Execute("UPDATE swpro SET Symbol = 'ŚR-8', Numkat = NULL WHERE Indpro = 1");
+    QString symbol = "x", unit = "x", catalogue = "x";
+    EXPECT_EQ(OdczytProduktu(db, Screw, symbol, unit, catalogue), QString("Śruba M8"));
+    EXPECT_EQ(symbol, QString("ŚR-8"));
+    EXPECT_EQ(unit, QString("szt"));
+    EXPECT_EQ(catalogue, QString()); // Null reads as empty
+    symbol = unit = catalogue = "kept";
+    EXPECT_EQ(OdczytProduktu(db, 99, symbol, unit, catalogue), QString());
+    EXPECT_EQ(symbol + unit + catalogue, QString("keptkeptkept"));
+}
+
 } // namespace
 } // namespace stock::testing

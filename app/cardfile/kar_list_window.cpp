@@ -272,11 +272,11 @@ void KarListWindow::KarLoad()
     placeWindow();
     if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons)
         m_bar->addBand(m_buttons, 2000, 360, 3000);
-    const bool readOnly = RightsReadOnly();
+    const bool readOnly = listReadOnly();
     for (const char* name : {"cmdNowy", "cmdPopraw", "cmdUsun"})
         if (QPushButton* b = button(QLatin1String(name)))
             b->setEnabled(!readOnly);
-    const QString remembered = RegParProgRead(QStringLiteral("Order ") + m_caption, QStringLiteral("1"));
+    const QString remembered = RegParProgRead(QStringLiteral("Order ") + m_caption, m_query.defaultOrder());
     m_query.setOrderColumns(m_captions.isEmpty() ? 255 : int(m_captions.size()), m_specialOrder);
     m_query.setRememberedOrder(remembered);
     for (const QuickField& f : m_quick) {
@@ -359,9 +359,14 @@ void KarListWindow::openEditor(const QString& mode)
         m_editor->focusFirstField();
 }
 
+bool KarListWindow::listReadOnly() const
+{
+    return RightsReadOnly();
+}
+
 void KarListWindow::cmdNowy_Click()
 {
-    if (RightsReadOnly())
+    if (listReadOnly())
         return;
     openEditor(TagNowy);
 }
@@ -373,7 +378,7 @@ void KarListWindow::cmdPopraw_Click()
 
 void KarListWindow::cmdUsun_Click()
 {
-    if (m_deleteTable.isEmpty() || RightsReadOnly())
+    if (m_deleteTable.isEmpty() || listReadOnly())
         return;
     const int row = m_grid->currentRow();
     if (row < 0)

@@ -98,6 +98,12 @@ protected:
     // The standard order ("1 DESC") and the compound-order column with its descending text.
     void setResetOrder(const QString& order) { m_resetOrder = order; }
     void setSpecialOrder(int column, const QString& descendingText);
+    // The order the list starts with before any is remembered, and falls back to when the
+    // remembered one is refused ("1" unless set).
+    void setDefaultOrder(const QString& order) { m_query.setDefaultOrder(order); }
+    // A GROUP BY part after the list's conditions and before its ORDER BY ("" for none);
+    // the sums under the list stay ungrouped.
+    void setGroupBy(const QString& groupBy) { m_query.setGroupBy(groupBy); }
     // The band rows CoolBarLoad allows (1 card files, 2 pickers).
     void setBandRows(qint16 rows) { m_bandRows = rows; }
     // Grid font from "Rozmiar czcionki kartoteki" (true) or "Rozmiar czcionki slownika".
@@ -138,6 +144,9 @@ protected:
     virtual bool handleKey(QKeyEvent* event);
     // The grid's double-click: edit in card files, pick in pickers.
     virtual void gridDoubleClicked() { cmdPopraw_Click(); }
+    // Whether the user may only look at this list's data: asked when the list loads and by
+    // "Nowy" and "Usuń". A list of one register's data asks about that register.
+    virtual bool listReadOnly() const;
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -43,7 +43,7 @@ void KarQuery::clearFilter()
 bool KarQuery::setRememberedOrder(const QString& remembered)
 {
     const bool accepted = sqlOrderAccepted(remembered, m_columnCount, m_specialOrder);
-    m_order = accepted ? remembered : QStringLiteral("1");
+    m_order = accepted ? remembered : m_defaultOrder;
     return accepted;
 }
 

@@ -22,6 +22,14 @@ public:
     // What a remembered sort order may name: column numbers 1..`columnCount` and the list's
     // compound order `specialOrder` (its descending text; empty for none).
     void setOrderColumns(int columnCount, const QString& specialOrder);
+    // The list's grouping (GROUP BY text without its keywords; empty for none): it follows
+    // the conditions and comes before the ORDER BY. The sums stay ungrouped.
+    void setGroupBy(const QString& groupBy) { m_groupBy = groupBy; }
+    QString groupBy() const { return m_groupBy; }
+    // The order a list starts with and falls back to when a remembered one is refused ("1"
+    // unless the list declares another).
+    void setDefaultOrder(const QString& order) { m_defaultOrder = order; }
+    QString defaultOrder() const { return m_defaultOrder; }
 
     // ---- the conditions of one reload, in the order the list adds them ----
     // Forgets the quick search and the context conditions of the reload before.
@@ -48,16 +56,20 @@ public:
     // As a header click or the standard order leaves it; not checked again.
     void setOrder(const QString& order) { m_order = order; }
     // A remembered order becomes the order only when sqlOrderAccepted holds for the declared
-    // columns; otherwise the order is "1". True when `remembered` was taken.
+    // columns; otherwise the order is defaultOrder(). True when `remembered` was taken.
     bool setRememberedOrder(const QString& remembered);
 
     // ---- the SQL ----
     // The conditions after the base query: quick search, context, saved filter (" And ( ... )"
     // per group).
     QString conditions() const { return m_search + m_context + m_filterText; }
-    // The base query with the conditions: the select text the list's data source gets, with
-    // order() as its ORDER BY.
-    QString selectText() const { return m_base + conditions(); }
+    // The base query with the conditions and the grouping: the select text the list's data
+    // source gets, with order() as its ORDER BY.
+    QString selectText() const
+    {
+        const QString select = m_base + conditions();
+        return m_groupBy.isEmpty() ? select : select + QStringLiteral(" GROUP BY ") + m_groupBy;
+    }
     // The sums under the list: `sumsSelect` ("SELECT count(*), sum(t.kwota) ... FROM t
     // WHERE 1 = 1 ") with this list's conditions appended.
     QString sumsSql(const QString& sumsSelect) const { return sumsSelect + conditions(); }
@@ -71,6 +83,8 @@ private:
     QString m_context;
     KarConditions m_filter;
     QString m_filterText;
+    QString m_groupBy;
+    QString m_defaultOrder = QStringLiteral("1");
     QString m_order = QStringLiteral("1");
 };
 

@@ -153,6 +153,12 @@ TEST_F(KarQueryTest, RememberedOrderIsCheckedAgainstTheListsColumns)
         EXPECT_EQ(q.order(), c.taken ? c.remembered : QStringLiteral("1")) << c.remembered.toStdString();
     }
 
+    // A list with an order of its own falls back to it, not to "1".
+    KarQuery own = query();
+    own.setDefaultOrder(QStringLiteral("3"));
+    EXPECT_FALSE(own.setRememberedOrder(QStringLiteral("9")));
+    EXPECT_EQ(own.order(), QStringLiteral("3"));
+
     // A list that declares no columns of its own takes any of SQL's 255.
     KarQuery any;
     any.setBaseQuery(Base);
@@ -161,6 +167,22 @@ TEST_F(KarQueryTest, RememberedOrderIsCheckedAgainstTheListsColumns)
     // A header click's order is taken as it comes.
     any.setOrder(QStringLiteral("3 ASC, 1 DESC"));
     EXPECT_EQ(any.order(), QStringLiteral("3 ASC, 1 DESC"));
+}
+
+// A grouped list: the grouping follows every condition and comes before the data source's
+// ORDER BY; the sums under the list stay ungrouped.
+TEST_F(KarQueryTest, GroupingFollowsTheConditionsAndLeavesTheSumsUngrouped)
+{
+    KarQuery q = query();
+    q.setGroupBy(QStringLiteral("tkon.nazwa"));
+    q.addPrefixSearch(QStringLiteral("tkon.symbol"), QStringLiteral("S"));
+    q.setContextConditions(QStringLiteral(" AND tkon.kwota > 0"));
+    q.setFilter({{cond("tkon.kwota", KarOperator::LessOrEqual, QStringLiteral("5"))}});
+    EXPECT_EQ(q.selectText(), Base + QStringLiteral(" AND tkon.symbol LIKE 'S*'  AND tkon.kwota > 0 And ( tkon.kwota <= 5 )")
+                                  + QStringLiteral(" GROUP BY tkon.nazwa"));
+    EXPECT_FALSE(q.sumsSql(QStringLiteral("SELECT count(*) FROM tkon WHERE 1 = 1 ")).contains(QLatin1String("GROUP BY")));
+    q.setGroupBy(QString());
+    EXPECT_FALSE(q.selectText().contains(QLatin1String("GROUP BY")));
 }
 
 long refusal(const std::function<void()>& fn)

@@ -21,6 +21,7 @@
 #include "app/shell/main_window_items.h"
 #include "app/cardfile/kar_test_support.h"
 #include "app/cardfile/menu_card.h"
+#include "app/cardfile/stock_list_refresh.h"
 #include "app/cardfile/sum_bar.h"
 #include "platform/vb/format.h"
 #include "app/shell/form_routines.h"
@@ -558,6 +559,25 @@ TEST(GridContextMenu, ItemsEachKindShows)
     EXPECT_FALSE(shown(QStringLiteral("daj")).contains(QStringLiteral("mnuRSUsun")));
     EXPECT_FALSE(shown(QStringLiteral("pozycje")).contains(QStringLiteral("mnuRSNowy")));
     EXPECT_TRUE(shown(QStringLiteral("pozycje")).contains(QStringLiteral("mnuRSSumuj")));
+}
+
+// The stock-card list is reloaded by name after stock changed, its saved filter kept; with
+// no such list loaded nothing happens.
+TEST_F(KarWindowTest, TheStockListIsReloadedByNameKeepingItsFilter)
+{
+    OdswiezKarMGKAR(); // none loaded
+    addRows(10);
+    TestCardFile w;
+    w.setObjectName(QStringLiteral("karMGKAR"));
+    w.KarLoad();
+    ASSERT_TRUE(w.KarRefresh(true, {{{QStringLiteral("tkon.symbol"), KarOperator::Like, QStringLiteral("S00*")}}}, {},
+                             QStringLiteral("Symbol S00"), QStringLiteral("zera")));
+    EXPECT_EQ(w.DataSource()->RecordCount(), 9);
+    BaseDb().Execute(QStringLiteral("INSERT INTO tkon (symbol, nazwa) VALUES ('S00X', 'nowy')"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO tkon (symbol, nazwa) VALUES ('T001', 'inny')"));
+    OdswiezKarMGKAR();
+    EXPECT_EQ(w.DataSource()->RecordCount(), 10);
+    EXPECT_EQ(w.FilterName(), QStringLiteral("zera"));
 }
 
 TEST_F(KarWindowTest, CallsByNameReachTheContractMembers)
