@@ -15,6 +15,9 @@ struct BaseListHooks {
     std::function<void(const QString& path, const QString& password)> scheduledMaintenance;
     // Switches the main window's database commands on or off.
     std::function<void(bool)> menuBaseEnable;
+    // Offers the repair of a file that failed to open as damaged (3049, 3343); true when it
+    // was repaired and may be opened again.
+    std::function<bool(const QString& path)> repairDamaged;
 };
 
 // The installed hooks (all empty until someone installs them).

@@ -77,9 +77,11 @@ TEST_F(MaintenanceTest, FailedCompactionLeavesTheOriginalUntouched)
 TEST_F(MaintenanceTest, RepairKeepsRows)
 {
     createSample();
-    dbEngine().RepairDatabase(path());
+    const RepairReport report = dbEngine().RepairDatabase(path(), path(QStringLiteral("przed.mdb")));
+    EXPECT_FALSE(report.salvaged);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("przed.mdb"))));
     EXPECT_EQ(symbols(openSample()), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
-    EXPECT_EQ(errorOf([&] { dbEngine().RepairDatabase(path()); }), err::FileInUse);
+    EXPECT_EQ(errorOf([&] { dbEngine().RepairDatabase(path(), path(QStringLiteral("przed.mdb"))); }), err::FileInUse);
 }
 
 TEST_F(MaintenanceTest, RepairRebuildsADamagedFileFromWhatCanBeRead)
@@ -105,11 +107,15 @@ TEST_F(MaintenanceTest, RepairRebuildsADamagedFileFromWhatCanBeRead)
     file.write(QByteArray(4096, '\x5a'));
     file.close();
 
-    dbEngine().RepairDatabase(path());
+    const QByteArray damaged = digest(path());
+    const RepairReport report = dbEngine().RepairDatabase(path(), path(QStringLiteral("przed.mdb")));
+    EXPECT_TRUE(report.salvaged);
+    for (const RepairedTable& table : report.tables)
+        EXPECT_EQ(table.after, table.before) << table.name.toStdString(); // an index loses no rows
     Database db = openSample();
     EXPECT_EQ(db.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'ok'")), 302);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("INSERT INTO swkon (Symbol, Nazwa) VALUES ('s1', 'y')")); }), err::DuplicateKey);
-    EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".bak")));
+    EXPECT_EQ(digest(path(QStringLiteral("przed.mdb"))), damaged);
 }
 
 TEST_F(MaintenanceTest, StructureUpgradeAddsFieldsIndexesAndRelationsKeepingRows)
