@@ -36,11 +36,15 @@ std::unique_ptr<LockFile> LockFile::acquire(const QString& databasePath, Mode mo
 {
     const QByteArray lockPath = QFile::encodeName(pathFor(databasePath));
     int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const int createError = fd < 0 ? errno : 0;
     if (fd < 0)
         fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
         if (readOnly && mode == Mode::Shared)
             return std::unique_ptr<LockFile>(new LockFile(-1));
+        // Nobody uses the file: its folder does not let the lock file be made.
+        if (createError == EACCES || createError == EROFS || createError == EPERM)
+            raise(err::CannotOpenLocked, source, {databasePath});
         raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
     }
     int rc;
