@@ -52,10 +52,13 @@ std::optional<QList<OrderItem>> parseOrder(const QString& order, const QString& 
             used = comma < 0 ? int(rest.size()) : int(comma);
         }
         rest = rest.mid(used).trimmed();
-        if (rest.startsWith(QLatin1Char(',')))
+        if (rest.startsWith(QLatin1Char(','))) {
             rest = rest.mid(1).trimmed();
-        else if (!rest.isEmpty())
+            if (rest.isEmpty()) // "1," would end the list's ORDER BY in a comma
+                return std::nullopt;
+        } else if (!rest.isEmpty()) {
             return std::nullopt;
+        }
         items << item;
     }
     return items;
