@@ -30,7 +30,7 @@ const QString ReopenFailure =
     QStringLiteral("Ponowne otwarcie bazy po naprawie nie powiodło się. Zamknij i uruchom program ponownie.");
 
 // The lines of the message after a salvage: per table, what was kept of what was there.
-QString lossLines(const dao::RepairReport& report, const QStringList& restoredTables)
+QString lossLines(const dao::RepairReport& report, const QStringList& restoredTables, const QString& structureFailure)
 {
     QStringList lines;
     for (const dao::RepairedTable& table : report.tables) {
@@ -47,6 +47,8 @@ QString lossLines(const dao::RepairReport& report, const QStringList& restoredTa
     }
     for (const QString& table : restoredTables)
         lines << QStringLiteral("tabela %1: opis tabeli był uszkodzony, tabela została odtworzona pusta").arg(table);
+    if (!structureFailure.isEmpty())
+        lines << QStringLiteral("struktury bazy nie udało się uzupełnić (") + structureFailure + QLatin1Char(')');
     if (lines.isEmpty())
         return QStringLiteral("Wszystkie wiersze zostały odczytane.");
     return QStringLiteral("Utracone dane: ") + lines.join(QStringLiteral("; ")) + QLatin1Char('.');
@@ -74,9 +76,10 @@ void restorePassword(const QString& path, const QString& password)
 }
 
 // Completes from the program's schema the structure of a file that lost definitions with
-// a damaged schema page, and its password. Answers the tables that had to be made anew, or
-// the reason it could not be done as the last line.
-QStringList completeStructure(const QString& path, const QString& password, const dao::RepairReport& report)
+// a damaged schema page, and its password. Answers the tables that had to be made anew;
+// `failure` gets the reason when it could not be done.
+QStringList completeStructure(const QString& path, const QString& password, const dao::RepairReport& report,
+                              QString& failure)
 {
     if (!report.schemaDamaged)
         return {};
@@ -88,7 +91,7 @@ QStringList completeStructure(const QString& path, const QString& password, cons
             if (change.startsWith(added))
                 made << change.mid(added.size());
     } catch (const vb::VbError& e) {
-        made << QStringLiteral("struktury bazy nie udało się uzupełnić (") + e.description() + QLatin1Char(')');
+        failure = e.description();
     }
     return made;
 }
@@ -118,10 +121,11 @@ bool repairAndReport(const QString& path, const QString& password)
     try {
         dao::RepairReport report;
         QStringList restored;
+        QString structureFailure;
         {
             ui::WaitCursor wait;
             report = dao::dbEngine().RepairDatabase(path, repairKeptOriginal(path));
-            restored = completeStructure(path, password, report);
+            restored = completeStructure(path, password, report, structureFailure);
         }
         repaired = true;
         if (!report.salvaged)
@@ -130,7 +134,7 @@ bool repairAndReport(const QString& path, const QString& password)
         else
             ui::MsgBox(QStringLiteral("Baza: ") + file
                            + QStringLiteral(" była uszkodzona i została odtworzona z danych, które udało się odczytać. ")
-                           + lossLines(report, restored)
+                           + lossLines(report, restored, structureFailure)
                            + QStringLiteral(" Pierwotna wersja bazy została zachowana w pliku: ") + report.keptOriginal
                            + QStringLiteral("."),
                        ui::vbExclamation, QStringLiteral("Komunikat"));
