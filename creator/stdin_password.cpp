@@ -1,9 +1,11 @@
-// Reads one line of standard input without echoing it on a terminal.
+// Reads one line of standard input without echoing it on a terminal, and wipes its own
+// copies of it (sodium_memzero) before they are freed.
 #include "creator/stdin_password.h"
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <sodium.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -35,6 +37,17 @@ private:
     bool m_active = false;
 };
 
+// Doubles the room of `line`, wiping the old buffer, so that no copy of the password is
+// left behind in freed memory by the string's own reallocation.
+void grow(std::string& line)
+{
+    std::string larger;
+    larger.reserve(2 * line.capacity());
+    larger.assign(line);
+    sodium_memzero(line.data(), line.size());
+    line.swap(larger);
+}
+
 } // namespace
 
 QString readPasswordFromStdin()
@@ -48,16 +61,20 @@ QString readPasswordFromStdin()
             std::fflush(stderr);
             quiet.emplace();
         }
+        line.reserve(128);
         int ch;
-        while ((ch = std::fgetc(stdin)) != EOF && ch != '\n')
+        while ((ch = std::fgetc(stdin)) != EOF && ch != '\n') {
+            if (line.size() == line.capacity())
+                grow(line);
             line.push_back(char(ch));
+        }
     }
     if (terminal)
         std::fputs("\n", stderr);
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     QString password = QString::fromUtf8(line.data(), qsizetype(line.size()));
-    std::fill(line.begin(), line.end(), '\0');
+    sodium_memzero(line.data(), line.size());
     return password;
 }
 

@@ -9,7 +9,8 @@ namespace creator {
 
 class WorkingCopy {
 public:
-    // Copies `original` to a new file in its folder with the same permissions. Throws
+    // Copies the database `original` (through the database layer, checked) to a new hidden
+    // file in its folder (dao::temporaryBeside) with the same permissions. Throws
     // dao::DaoError 3043 (disk error) when the copy cannot be made.
     explicit WorkingCopy(const QString& original);
     // Removes the copy (and the lock file the database layer made for it) unless it has
@@ -20,8 +21,8 @@ public:
 
     QString path() const { return m_copy; }
 
-    // Flushes the copy to disk and renames it over the original. Throws 3043 on failure,
-    // the original being unchanged then.
+    // Puts the copy in the original's place (dao::replaceFileDurably). Throws 3043 on
+    // failure, the original being unchanged then.
     void replaceOriginal();
 
 private:

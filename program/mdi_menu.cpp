@@ -32,6 +32,7 @@
 #include "app/login/base_login.h"
 #include "app/login/base_set_user.h"
 #include "app/database/current_user.h"
+#include "app/maintenance/base_repair.h"
 #include "app/maintenance/maintenance_commands.h"
 #include "app/maintenance/maintenance_hooks.h"
 #include "app/cardfile/menu_card.h"
@@ -419,6 +420,7 @@ void mdiMenu::installHooks()
     list.scheduledMaintenance = [](const QString& path, const QString& password) {
         BaseScheduledMaintenance(path, password);
     };
+    list.repairDamaged = [](const QString& path) { return BaseRepairDamaged(path); };
     setBaseListHooks(list);
 
     // The maintenance commands close every other window, work on the closed file and open
@@ -451,6 +453,7 @@ void mdiMenu::uninstallHooks()
     list.statusMessage = {};
     list.menuBaseEnable = {};
     list.scheduledMaintenance = {};
+    list.repairDamaged = {};
     setBaseListHooks(list);
     setMaintenanceHooks({});
     setStatusTarget({});

@@ -49,6 +49,10 @@ TEST(SqlOrderToggle, RememberedOrdersAccepted)
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("nazwa"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("1; DELETE FROM swkon"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("mgdok.rok DESC"), 15, Compound));
+    // A dangling comma would end the list's ORDER BY in one (3138 at every opening).
+    for (const QString& dangling : QStringList{QStringLiteral("1,"), QStringLiteral("1 DESC , "), QStringLiteral("1,,2"),
+                                                QStringLiteral(", 1"), Compound + QStringLiteral(",")})
+        EXPECT_FALSE(sqlOrderAccepted(dangling, 15, Compound)) << dangling.toStdString();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 
+#include "app/login/base_list_hooks.h"
 #include "app/login/base_login.h"
 #include "app/login/base_struct_update.h"
 #include "app/schema/base_structure_version.h"
@@ -146,6 +147,7 @@ bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& 
     dao::Workspace ws;
     dao::Database db;
     QString tried;
+    bool repairOffered = false;
     for (;;) {
         try {
             ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
@@ -174,6 +176,15 @@ bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& 
                                                 "uruchamiając program ponownie."),
                            ui::vbExclamation);
                 return false;
+            case dao::err::CannotOpen:
+            case dao::err::UnrecognizedFormat:
+                // The message sends the user to the repair, which is offered here, since a
+                // file that does not open can never become the current database.
+                ErrorShow(QStringLiteral("BaseCheck"));
+                if (repairOffered || !baseListHooks().repairDamaged || !baseListHooks().repairDamaged(path))
+                    return false;
+                repairOffered = true;
+                continue;
             default:
                 ErrorShow(QStringLiteral("BaseCheck"));
                 return false;

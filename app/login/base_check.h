@@ -21,7 +21,9 @@ namespace zz {
 //
 // Neither the current connection's password nor the session's user is changed: the caller
 // decides what to do with what the check found. Messages go to the user; unexpected errors
-// are reported with ErrorShow("BaseCheck").
+// are reported with ErrorShow("BaseCheck"). A file that does not open as damaged (3049,
+// 3343) is offered once to the repair hook (BaseListHooks::repairDamaged) and tried again
+// when it was repaired.
 bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& lastUser,
                bool closeWindows, bool missingStructureMessage, bool structureRequired);
 

@@ -103,6 +103,53 @@ TEST_F(BaseCheckTest, OnlyDatabaseFileNamesAreTried)
     EXPECT_EQ(reportedLabels(), QStringList{QStringLiteral("BaseCheck")});
 }
 
+TEST_F(BaseCheckTest, AFileThatDoesNotOpenAsDamagedIsOfferedToTheRepairOnce)
+{
+    const QString path = makeDatabase(QStringLiteral("uszkodzona.mdb"));
+    const QString sound = folderOf(path) + QStringLiteral("/zdrowa.kopia");
+    ASSERT_TRUE(QFile::copy(path, sound));
+    const auto damage = [&] {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(100); // the list of tables, past the file header
+        file.write(QByteArray(64, '\xA5'));
+    };
+    QStringList offered;
+    bool repairs = true;
+    zz::setBaseListHooks({{}, {}, {}, [&](const QString& damaged) {
+                              offered << damaged;
+                              if (repairs) {
+                                  QFile::remove(damaged);
+                                  QFile::copy(sound, damaged);
+                              }
+                              return true;
+                          }});
+
+    // Repaired: opened again, and the login runs.
+    damage();
+    modal.login();
+    EXPECT_TRUE(check(path).ok);
+    EXPECT_EQ(offered, QStringList{path});
+    EXPECT_EQ(reportedLabels(), QStringList{QStringLiteral("BaseCheck")});
+
+    // A repair that does not help is not offered a second time.
+    offered.clear();
+    damage();
+    repairs = false;
+    EXPECT_FALSE(check(path).ok);
+    EXPECT_EQ(offered, QStringList{path});
+
+    // Declined: refused.
+    offered.clear();
+    zz::setBaseListHooks({{}, {}, {}, [&](const QString& damaged) {
+                              offered << damaged;
+                              return false;
+                          }});
+    EXPECT_FALSE(check(path).ok);
+    EXPECT_EQ(offered, QStringList{path});
+    zz::setBaseListHooks({});
+}
+
 TEST_F(BaseCheckTest, PasswordAskedUntilRightOrCancelledAndNothingOfTheSessionChanges)
 {
     const QString path = makeDatabase(QStringLiteral("chroniona.mdb"),

@@ -65,6 +65,14 @@ bool openRegistered(BasePicker& picker, const QString& name)
     const QString fileName = fileNameOf(path);
     QString password, lastUser;
     bool readOnly = false;
+    if (fileExists(path) && !path.contains(QLatin1String(".mdb"), Qt::CaseInsensitive)) {
+        // The check takes only database files; a registered path that names another file
+        // is said, not passed over in silence.
+        ui::MsgBox(QStringLiteral("Wskazanie do bazy: ") + name + QStringLiteral(" nie jest plikiem bazy danych (*.mdb): ")
+                       + path + QStringLiteral(". Baza nie zostanie otwarta."),
+                   ui::vbExclamation, QStringLiteral("Błąd otwarcia bazy"));
+        return false;
+    }
     if (fileExists(path)) {
         baseStatusMessage(QStringLiteral("Sprawdzanie bazy ") + fileName + QStringLiteral("..."));
         if (!BaseCheck(path, password, readOnly, lastUser, true, false, true))

@@ -5,6 +5,8 @@
 
 #include <iostream>
 #include <string>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 
 #include "app/login/base_list_choice.h"
@@ -149,6 +151,25 @@ TEST_F(BaseListOpenTest, MissingFileForgottenOnRequest)
     EXPECT_EQ(picker.ListCount(), 0);
     EXPECT_FALSE(zz::RegKeyExists(zz::baseListKey() + QStringLiteral("\\Stara")));
     EXPECT_TRUE(zz::RegKeyExists(zz::baseListKey() + QStringLiteral("\\Zapasowa")));
+}
+
+TEST_F(BaseListOpenTest, ARegisteredFileThatIsNoDatabaseFileIsReported)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("baza.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    registerBase(QStringLiteral("Tekst"), {QStringLiteral("Folder"), path, QStringLiteral("Aktywna"), One});
+    enumerateBaseKeys();
+    prompts.expectMessage(QStringLiteral("Wskazanie do bazy: Tekst nie jest plikiem bazy danych (*.mdb): ") + path
+                              + QStringLiteral(". Baza nie zostanie otwarta."),
+                          ui::vbOK, ui::vbExclamation);
+    zz::BasePickerRows picker;
+    EXPECT_FALSE(zz::BaseListOpen(picker));
+    EXPECT_EQ(picker.ListCount(), 0);
+    EXPECT_TRUE(zz::RegKeyExists(zz::baseListKey() + QStringLiteral("\\Tekst")));
 }
 
 TEST_F(BaseListOpenTest, RememberedDatabaseChosen)

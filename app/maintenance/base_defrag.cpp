@@ -77,13 +77,13 @@ void BaseDefrag(const QString& path, const QString& password, bool force)
             const QString after = defragAfterCopy(folder, name);
             removeQuietly(before);
             removeQuietly(after);
-            copyFileChecked(path, before, OwnerOnly);
+            copyDatabaseChecked(path, before, OwnerOnly);
             copied = true;
             dao::dbEngine().CompactDatabase(before, after, password);
             QFile::setPermissions(after, OwnerOnly);
             proveItOpens(after, password);
             // The compacted copy replaces the file only once it is complete beside it.
-            copyFileChecked(after, path, permissionsOf(path));
+            copyDatabaseChecked(after, path, permissionsOf(path));
         } catch (...) {
             failure = std::current_exception();
         }

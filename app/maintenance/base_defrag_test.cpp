@@ -61,7 +61,7 @@ TEST_F(BaseDefragTest, ForcedRunKeepsEveryRowAndThePasswordAndShrinksTheFile)
         ASSERT_TRUE(QFileInfo::exists(copy)) << copy.toStdString();
         EXPECT_EQ(QFileInfo(copy).permissions() & 0x0077, QFileDevice::Permissions());
     }
-    EXPECT_EQ(fileHash(defragAfterCopy(working, "baza")), fileHash(path));
+    EXPECT_EQ(contentHash(defragAfterCopy(working, "baza")), contentHash(path));
 }
 
 TEST_F(BaseDefragTest, AFailurePartWayLeavesTheDatabaseFileAsItWas)
@@ -168,8 +168,8 @@ TEST_F(BaseDefragTest, TheStartUpCompactsThenCopiesWithoutAnAdministrator)
         RegSaveString(key(), QString::fromUtf8(value), QStringLiteral("0"));
     BaseScheduledMaintenance(path, MaintenancePassword);
     EXPECT_TRUE(QFileInfo::exists(defragAfterCopy(working, "baza")));
-    EXPECT_EQ(fileHash(QDir(backups).filePath(QStringLiteral("Kopia baza.mdb"))), fileHash(path));
-    EXPECT_EQ(fileHash(defragAfterCopy(working, "baza")), fileHash(path)); // the copy was made after the compaction
+    EXPECT_EQ(contentHash(QDir(backups).filePath(QStringLiteral("Kopia baza.mdb"))), contentHash(path));
+    EXPECT_EQ(contentHash(defragAfterCopy(working, "baza")), contentHash(path)); // the copy was made after the compaction
     EXPECT_TRUE(errors.reports().empty());
 }
 

@@ -10,7 +10,9 @@
 #include "app/maintenance/maintenance_session.h"
 #include "app/shell/error_show.h"
 #include "app/shell/program_settings.h"
+#include "platform/dao/dao_error.h"
 #include "platform/dao/db_engine.h"
+#include "platform/dao/file_replace.h"
 #include "platform/dao/lock_file.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/dates.h"
@@ -46,6 +48,19 @@ std::optional<QString> chooseCopy(const QString& path)
     return copy;
 }
 
+// Keeps the current version in the working folder before it is replaced: through SQLite,
+// or, for a database too damaged to be copied so (the usual reason to restore), its bytes
+// as they are.
+void keepCurrentVersion(const QString& path, const QString& kept)
+{
+    try {
+        copyDatabaseChecked(path, kept, OwnerOnly);
+    } catch (const dao::DaoError&) {
+        if (!dao::copyFileAsItIs(path, kept, OwnerOnly))
+            throw;
+    }
+}
+
 // The day the copy was written, as the question shows it.
 QString copyDate(const QString& copy)
 {
@@ -66,10 +81,10 @@ bool replaceFromCopy(const QString& path, const QString& copy, const QString& ke
             reached = Step::Check;
             // The replacement is built beside the file from the copy: it must open with the
             // database's password and read back whole before anything is replaced.
-            staged = temporaryBeside(path);
+            staged = dao::temporaryBeside(path);
             dao::dbEngine().CompactDatabase(copy, staged, currentBaseEntry(path).BasePwd);
             reached = Step::Keep;
-            copyFileChecked(path, kept, OwnerOnly);
+            keepCurrentVersion(path, kept);
             reached = Step::Replace;
             QFile::setPermissions(staged, permissionsOf(path));
             renameReplacing(staged, path);

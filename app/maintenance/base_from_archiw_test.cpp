@@ -30,6 +30,7 @@ TEST_F(BaseFromArchiwTest, AGoodCopyReplacesTheDatabaseWhichIsOpenedAgain)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     windowsLoaded = true;
     const QByteArray current = fileHash(path);
+    const QByteArray currentContent = contentHash(path);
 
     prompts.expectOpenFile(title, copyPath());
     prompts.expectMessageStartingWith(QStringLiteral("Przed odtworzeniem bazy wymagane jest zamknięcie"), ui::vbYes);
@@ -43,8 +44,30 @@ TEST_F(BaseFromArchiwTest, AGoodCopyReplacesTheDatabaseWhichIsOpenedAgain)
     EXPECT_EQ(maintenanceRowCount(path, MaintenancePassword), 120);
     EXPECT_EQ(QFileInfo(path).permissions() & 0x7077,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
-    EXPECT_EQ(fileHash(QDir(working).filePath(QStringLiteral("baza.mdb"))), current);
+    EXPECT_EQ(contentHash(QDir(working).filePath(QStringLiteral("baza.mdb"))), currentContent);
     EXPECT_EQ(maintenanceRowCount(copyPath(), MaintenancePassword), 120); // the copy itself is untouched
+}
+
+TEST_F(BaseFromArchiwTest, ADamagedDatabaseIsReplacedAndKeptAsItWas)
+{
+    makeMaintenanceDatabase(copyPath(), 120, MaintenancePassword);
+    BaseDisconnect();
+    QByteArray data = readFile(path);
+    const qsizetype page = data.size() / 4096 / 2 * 4096; // the header of a page in the middle
+    for (qsizetype i = page; i < page + 64; ++i)
+        data[i] = char(0xA5);
+    writeFile(path, data);
+    const QByteArray damaged = fileHash(path);
+    ASSERT_TRUE(BaseConnect(path, MaintenancePassword, false, false));
+
+    prompts.expectOpenFile(title, copyPath());
+    prompts.expectMessageStartingWith(questionStart(), ui::vbYes);
+    BaseFromArchiw(path);
+    EXPECT_TRUE(errors.reports().empty());
+    EXPECT_TRUE(BaseConnected());
+    BaseDisconnect();
+    EXPECT_EQ(maintenanceRowCount(path, MaintenancePassword), 120);
+    EXPECT_EQ(fileHash(QDir(working).filePath(QStringLiteral("baza.mdb"))), damaged);
 }
 
 TEST_F(BaseFromArchiwTest, CopiesThatCannotBeTrustedChangeNothing)
@@ -62,6 +85,7 @@ TEST_F(BaseFromArchiwTest, CopiesThatCannotBeTrustedChangeNothing)
          }},
     };
     const QByteArray current = fileHash(path);
+    const QByteArray currentContent = contentHash(path);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QFile::remove(copyPath());

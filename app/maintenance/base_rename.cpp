@@ -82,7 +82,7 @@ bool BaseRename(const QString& path, const QString& oldName, const QString& newN
                 const QString saved = QDir(maintenanceWorkingFolder())
                                           .filePath(oldName + QStringLiteral(" przed zmianą nazwy.mdb"));
                 removeQuietly(saved);
-                copyFileChecked(path, saved, OwnerOnly);
+                copyDatabaseChecked(path, saved, OwnerOnly);
                 reached = Step::Rename;
                 renameReplacing(path, target); // keeps the file mode; the old name goes only now
                 reached = Step::Done;

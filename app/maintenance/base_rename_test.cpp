@@ -21,12 +21,13 @@ TEST_F(BaseRenameTest, TheFileTheRegistryEntryAndTheListFollowTheNewName)
     RegSaveString(key(), QStringLiteral("Kopia data"), QStringLiteral("01.03.2024"));
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     const QByteArray before = fileHash(path);
+    const QByteArray content = contentHash(path);
     const QString target = dir.filePath(QStringLiteral("baza/nowa.mdb"));
 
     EXPECT_TRUE(BaseRename(path, QStringLiteral("baza"), QStringLiteral("nowa")));
 
     EXPECT_FALSE(QFileInfo::exists(path));
-    EXPECT_EQ(fileHash(QDir(working).filePath(QStringLiteral("baza przed zmianą nazwy.mdb"))), before);
+    EXPECT_EQ(contentHash(QDir(working).filePath(QStringLiteral("baza przed zmianą nazwy.mdb"))), content);
     EXPECT_EQ(QFileInfo(target).permissions() & 0x7077,
               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
     EXPECT_FALSE(RegKeyExists(key()));

@@ -1,16 +1,23 @@
-// BaseReapir: repairing the current database file.
+// BaseReapir: repairing the current database file, and telling the user what a salvage
+// could not keep.
 #include "app/maintenance/base_repair.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include "app/database/base_connection.h"
+#include "app/database/current_user.h"
+#include "app/login/base_list.h"
 #include "app/login/base_list_hooks.h"
 #include "app/maintenance/maintenance_files.h"
 #include "app/maintenance/maintenance_session.h"
 #include "app/shell/error_show.h"
+#include "creator/database_creator.h"
+#include "platform/dao/dao_error.h"
+#include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
-#include "platform/dao/lock_file.h"
+#include "platform/dao/workspace.h"
+#include "platform/vb/vb_error.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
 
@@ -22,34 +29,71 @@ const QString Label = QStringLiteral("BaseReapir");
 const QString ReopenFailure =
     QStringLiteral("Ponowne otwarcie bazy po naprawie nie powiodło się. Zamknij i uruchom program ponownie.");
 
-// Repairs a copy of `path` beside it and puts it in place. Answers where the original was
-// kept when the repair had to salvage the data (empty when it did not).
-QString repairInPlace(const QString& path)
+// The lines of the message after a salvage: per table, what was kept of what was there.
+QString lossLines(const dao::RepairReport& report, const QStringList& restoredTables, const QString& structureFailure)
 {
-    const auto lock = lockForMaintenance(path, Label);
-    const QString copy = temporaryBeside(path);
-    // The engine keeps a salvaged file's original as "<file>.bak"; its lock file is ours.
-    const QString salvaged = copy + QStringLiteral(".bak");
-    const auto cleanUp = [&] {
-        removeQuietly(copy);
-        removeQuietly(salvaged);
-        removeQuietly(dao::LockFile::pathFor(copy));
-    };
+    QStringList lines;
+    for (const dao::RepairedTable& table : report.tables) {
+        if (table.before < 0)
+            lines << QStringLiteral("tabela %1: odczytano %2 wierszy, liczby wierszy w uszkodzonej bazie nie udało się "
+                                    "ustalić")
+                         .arg(table.name)
+                         .arg(table.after);
+        else if (table.after < table.before)
+            lines << QStringLiteral("tabela %1: utracono %2 z %3 wierszy")
+                         .arg(table.name)
+                         .arg(table.before - table.after)
+                         .arg(table.before);
+    }
+    for (const QString& table : restoredTables)
+        lines << QStringLiteral("tabela %1: opis tabeli był uszkodzony, tabela została odtworzona pusta").arg(table);
+    if (!structureFailure.isEmpty())
+        lines << QStringLiteral("struktury bazy nie udało się uzupełnić (") + structureFailure + QLatin1Char(')');
+    if (lines.isEmpty())
+        return QStringLiteral("Wszystkie wiersze zostały odczytane.");
+    return QStringLiteral("Utracone dane: ") + lines.join(QStringLiteral("; ")) + QLatin1Char('.');
+}
+
+// Gives a file that lost its password with a damaged schema page the password of its list
+// entry again, so that the repair does not leave the data unprotected.
+void restorePassword(const QString& path, const QString& password)
+{
+    if (password.isEmpty())
+        return;
+    dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("admin"));
     try {
-        copyFileChecked(path, copy, permissionsOf(path));
-        dao::dbEngine().RepairDatabase(copy);
-        QString kept;
-        if (QFileInfo::exists(salvaged)) {
-            kept = repairKeptOriginal(path);
-            copyFileChecked(path, kept, permissionsOf(path));
-        }
-        renameReplacing(copy, path);
-        cleanUp();
-        return kept;
-    } catch (...) {
-        cleanUp();
+        // Only a file that opens without a password lost it.
+        dao::Database db = ws.OpenDatabase(path, true, false, QString());
+        db.NewPassword(QString(), password);
+        db.Close();
+    } catch (const vb::VbError& e) {
+        ws.Close();
+        if (e.number() == dao::err::WrongPassword)
+            return;
         throw;
     }
+    ws.Close();
+}
+
+// Completes from the program's schema the structure of a file that lost definitions with
+// a damaged schema page, and its password. Answers the tables that had to be made anew;
+// `failure` gets the reason when it could not be done.
+QStringList completeStructure(const QString& path, const QString& password, const dao::RepairReport& report,
+                              QString& failure)
+{
+    if (!report.schemaDamaged)
+        return {};
+    const QString added = QStringLiteral("Dodano tabelę ");
+    QStringList made;
+    try {
+        restorePassword(path, password);
+        for (const QString& change : creator::upgradeDatabase(path, password).changes)
+            if (change.startsWith(added))
+                made << change.mid(added.size());
+    } catch (const vb::VbError& e) {
+        failure = e.description();
+    }
+    return made;
 }
 
 } // namespace
@@ -59,6 +103,59 @@ QString repairKeptOriginal(const QString& path)
     return QDir(databaseFolder(path)).filePath(databaseName(path) + QStringLiteral(" przed naprawą.mdb"));
 }
 
+namespace {
+
+QString repairQuestion(const QString& file)
+{
+    return QStringLiteral("Wykonana zostanie próba naprawy bazy danych ") + file
+           + QStringLiteral(". Naprawić bazę danych?");
+}
+
+// Repairs the closed file at `path` (opened afterwards with `password` where the structure
+// has to be completed) and tells the user the outcome. True when the file was repaired.
+bool repairAndReport(const QString& path, const QString& password)
+{
+    const QString file = databaseFileName(path);
+    baseStatusMessage(QStringLiteral("Naprawa bazy ") + file + QStringLiteral("..."));
+    bool repaired = false;
+    try {
+        dao::RepairReport report;
+        QStringList restored;
+        QString structureFailure;
+        {
+            ui::WaitCursor wait;
+            report = dao::dbEngine().RepairDatabase(path, repairKeptOriginal(path));
+            restored = completeStructure(path, password, report, structureFailure);
+        }
+        repaired = true;
+        if (!report.salvaged)
+            ui::MsgBox(QStringLiteral("Operacja naprawy bazy: ") + file + QStringLiteral(" zakończyła się sukcesem."),
+                       ui::vbInformation, QStringLiteral("Komunikat"));
+        else
+            ui::MsgBox(QStringLiteral("Baza: ") + file
+                           + QStringLiteral(" była uszkodzona i została odtworzona z danych, które udało się odczytać. ")
+                           + lossLines(report, restored, structureFailure)
+                           + QStringLiteral(" Pierwotna wersja bazy została zachowana w pliku: ") + report.keptOriginal
+                           + QStringLiteral("."),
+                       ui::vbExclamation, QStringLiteral("Komunikat"));
+    } catch (...) {
+        ErrorShow(Label);
+    }
+    baseStatusMessage(QString());
+    return repaired;
+}
+
+// The registered entry of the file at `path` (not necessarily the current database).
+BaseListEntry entryOf(const QString& path)
+{
+    for (const BaseListEntry& entry : BaseList())
+        if (entry.BasePath == path)
+            return entry;
+    return {};
+}
+
+} // namespace
+
 void BaseReapir(const QString& path)
 {
     const QString file = databaseFileName(path);
@@ -67,10 +164,7 @@ void BaseReapir(const QString& path)
             return;
         if (!maintenanceAllowed(path))
             return;
-        if (ui::MsgBox(QStringLiteral("Wykonana zostanie próba naprawy bazy danych ") + file
-                           + QStringLiteral(". Naprawić bazę danych?"),
-                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1)
-            != ui::vbYes)
+        if (ui::MsgBox(repairQuestion(file), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1) != ui::vbYes)
             return;
     } catch (...) {
         ErrorShow(Label);
@@ -80,28 +174,35 @@ void BaseReapir(const QString& path)
                                           "programu. Zamknąć okna i kontynuować?")))
         return;
     BaseDisconnect();
-    baseStatusMessage(QStringLiteral("Naprawa bazy ") + file + QStringLiteral("..."));
+    repairAndReport(path, currentBaseEntry(path).BasePwd);
+    reopenCurrentDatabase(path, ReopenFailure, ui::vbCritical);
+}
+
+bool BaseRepairDamaged(const QString& path)
+{
     try {
-        QString kept;
-        {
-            ui::WaitCursor wait;
-            kept = repairInPlace(path);
+        if (path.isEmpty() || !QFileInfo(path).isFile())
+            return false;
+        // Before anyone has logged in to this file its users cannot be known; a user already
+        // logged in to the session must be an administrator, as for the menu command.
+        if (UserLoaded() && !UserAdmin()) {
+            ui::MsgBox(QStringLiteral("Operacja dostępna jest tylko dla administratora."), ui::vbExclamation,
+                       QStringLiteral("Komunikat"));
+            return false;
         }
-        if (kept.isEmpty())
-            ui::MsgBox(QStringLiteral("Operacja naprawy bazy: ") + file + QStringLiteral(" zakończyła się sukcesem."),
-                       ui::vbInformation, QStringLiteral("Komunikat"));
-        else
-            ui::MsgBox(QStringLiteral("Baza: ") + file
-                           + QStringLiteral(" była uszkodzona i została odtworzona z danych, które udało się odczytać; "
-                                            "część danych mogła zostać utracona. Pierwotna wersja bazy została "
-                                            "zachowana w pliku: ")
-                           + kept + QStringLiteral("."),
-                       ui::vbExclamation, QStringLiteral("Komunikat"));
+        if (entryOf(path).IsReplica) {
+            ui::MsgBox(QStringLiteral("Operacja nie jest dostępna dla repliki bazy."), ui::vbExclamation,
+                       QStringLiteral("Komunikat"));
+            return false;
+        }
+        if (ui::MsgBox(repairQuestion(databaseFileName(path)), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1)
+            != ui::vbYes)
+            return false;
     } catch (...) {
         ErrorShow(Label);
+        return false;
     }
-    reopenCurrentDatabase(path, ReopenFailure, ui::vbCritical);
-    baseStatusMessage(QString());
+    return repairAndReport(path, entryOf(path).BasePwd);
 }
 
 } // namespace zz

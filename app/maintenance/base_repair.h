@@ -5,13 +5,21 @@
 namespace zz {
 
 // Asks whether to repair the file at `path` (nothing happens when it does not exist under
-// exactly that name), closes the other windows and the database, repairs a copy of the
-// file beside it under the file's exclusive lock and puts the repaired copy in its place,
-// then opens the database again. When the file was damaged and only what could be read
-// was salvaged, the original is kept beside it as name + " przed naprawą.mdb" and the
-// user is told so. Errors are reported with the label "BaseReapir". Needs an administrator
+// exactly that name), closes the other windows and the database, repairs the file
+// (dao::DBEngine::RepairDatabase; a file that lost table definitions has its structure
+// completed by the creator), then opens the database again. When the file was damaged and
+// only what could be read was salvaged, the original is kept beside it as name +
+// " przed naprawą.mdb" and the user is told so, with what was lost per table. Errors are reported with the label "BaseReapir". Needs an administrator
 // and a non-replica entry. (The name is spelled so.)
 void BaseReapir(const QString& path);
+
+// The repair of a file that failed to open as damaged (3049, 3343), which therefore cannot
+// be the current database: refused with the menu command's message when a user logged in
+// to the session is no administrator, or when the file's list entry is a replica; then the
+// same question, repair and report as BaseReapir, without touching the current database.
+// True when the file was repaired (the caller may try to open it again). Errors are
+// reported with the label "BaseReapir".
+bool BaseRepairDamaged(const QString& path);
 
 // Where a salvaging repair keeps the original file: beside it, name + " przed naprawą.mdb".
 QString repairKeptOriginal(const QString& path);

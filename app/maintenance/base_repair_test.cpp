@@ -55,18 +55,21 @@ TEST_F(BaseRepairTest, ASalvagedFileKeepsItsOriginalBesideIt)
     ASSERT_TRUE(BaseConnect(path, MaintenancePassword, false, false));
 
     prompts.expectMessage(question, ui::vbYes);
-    prompts.expectMessage(QStringLiteral("Baza: baza.mdb była uszkodzona i została odtworzona z danych, które udało się "
-                                         "odczytać; część danych mogła zostać utracona. Pierwotna wersja bazy została "
-                                         "zachowana w pliku: ")
-                              + repairKeptOriginal(path) + QStringLiteral("."),
-                          ui::vbOK, ui::vbExclamation);
+    prompts.expectMessageStartingWith(QStringLiteral("Baza: baza.mdb była uszkodzona i została odtworzona z danych, "
+                                                     "które udało się odczytać. Utracone dane: tabela dbpar: utracono "),
+                                      ui::vbOK, ui::vbExclamation);
     BaseReapir(path);
     EXPECT_TRUE(errors.reports().empty());
     EXPECT_TRUE(BaseConnected());
     BaseDisconnect();
     EXPECT_EQ(fileHash(repairKeptOriginal(path)), damaged);
     EXPECT_NE(fileHash(path), damaged);
-    EXPECT_LE(maintenanceRowCount(path, MaintenancePassword), 300);
+    const long kept = maintenanceRowCount(path, MaintenancePassword);
+    EXPECT_LT(kept, 300);
+    EXPECT_TRUE(prompts.shown().back().text.endsWith(
+        QStringLiteral("utracono %1 z 300 wierszy. Pierwotna wersja bazy została zachowana w pliku: ").arg(300 - kept)
+        + repairKeptOriginal(path) + QStringLiteral(".")))
+        << prompts.shown().back().text.toStdString();
 }
 
 } // namespace

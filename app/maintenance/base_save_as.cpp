@@ -66,7 +66,7 @@ void BaseSaveAs(const QString& path)
         try {
             const auto lock = lockForMaintenance(path, QStringLiteral("BaseSaveAs"));
             const auto targetLock = lockForMaintenance(*target, QStringLiteral("BaseSaveAs"));
-            copyFileChecked(path, *target, permissionsOf(QFileInfo::exists(*target) ? *target : path));
+            copyDatabaseChecked(path, *target, permissionsOf(QFileInfo::exists(*target) ? *target : path));
         } catch (const vb::VbError& e) {
             failed = true;
             failure = e.description();

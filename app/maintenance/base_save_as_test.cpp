@@ -50,7 +50,7 @@ TEST_F(BaseSaveAsTest, CopiesUnderTheChosenNameAndReopens)
     EXPECT_TRUE(BaseConnected());
     EXPECT_EQ(BaseDb().Name(), path);
     BaseDisconnect();
-    EXPECT_EQ(fileHash(target), fileHash(path));
+    EXPECT_EQ(contentHash(target), contentHash(path));
     EXPECT_EQ(QFileInfo(target).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(errors.reports().empty());
 }

@@ -79,10 +79,10 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
             // Fails when there is no previous copy or a leftover is in the way; either way
             // the previous copy stays until the new one has taken its name.
             QFile::rename(copy, previous);
-            copyFileChecked(path, copy, permissionsOf(path));
+            copyDatabaseChecked(path, copy, permissionsOf(path));
             reached = Step::Daily;
             if (daily)
-                copyFileChecked(path, backups.filePath(dailyBackupName(name, QDate::currentDate())),
+                copyDatabaseChecked(path, backups.filePath(dailyBackupName(name, QDate::currentDate())),
                                 permissionsOf(path));
             reached = Step::Done;
         } catch (const std::exception&) {

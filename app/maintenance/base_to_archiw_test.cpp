@@ -38,8 +38,8 @@ TEST_F(BaseToArchiwTest, ForcedRunWithTheDailyCopyReplacesTheCopyAndDropsTheLeft
     BaseToArchiw(path, QString(), true);
 
     const QString daily = folder.filePath(dailyBackupName(QStringLiteral("baza"), QDate::currentDate()));
-    EXPECT_EQ(fileHash(folder.filePath(QStringLiteral("Kopia baza.mdb"))), fileHash(path));
-    EXPECT_EQ(fileHash(daily), fileHash(path));
+    EXPECT_EQ(contentHash(folder.filePath(QStringLiteral("Kopia baza.mdb"))), contentHash(path));
+    EXPECT_EQ(contentHash(daily), contentHash(path));
     EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("Temp Kopia baza.mdb"))));
     EXPECT_FALSE(RegReadString(key(), QStringLiteral("Kopia data"), QString()).isEmpty());
     // Nothing else is left behind, no temporary file either.

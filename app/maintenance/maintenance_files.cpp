@@ -1,76 +1,16 @@
-// Checked copies and path names for the maintenance routines.
+// Path names for the maintenance routines, and their copies and renames through the
+// database layer.
 #include "app/maintenance/maintenance_files.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
-#include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "platform/dao/database_copy.h"
+#include "platform/dao/file_replace.h"
 #include "platform/vb/vb_error.h"
 
 namespace zz {
-
-namespace {
-
-const QString ZedezazSource = QStringLiteral("Zedezaz");
-
-[[noreturn]] void fileError(long number, const QString& description)
-{
-    throw vb::VbError(number, ZedezazSource, description);
-}
-
-QByteArray sha256Of(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return hash.result();
-}
-
-bool syncFile(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-// Writes the whole of `source` into the new file `target` (which must not exist).
-bool writeCopy(const QString& source, const QString& target, QFileDevice::Permissions permissions)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QFile out(target);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions))
-        return false;
-    char buffer[1 << 16];
-    while (true) {
-        const qint64 got = in.read(buffer, sizeof buffer);
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        if (out.write(buffer, got) != got)
-            return false;
-    }
-    if (!out.flush())
-        return false;
-    out.close();
-    // The umask may have narrowed what open() was asked for.
-    return out.error() == QFileDevice::NoError && QFile::setPermissions(target, permissions);
-}
-
-} // namespace
 
 QString databaseFileName(const QString& path)
 {
@@ -113,31 +53,9 @@ bool sameFile(const QString& a, const QString& b)
     return !a.isEmpty() && !b.isEmpty() && canonical(a) == canonical(b);
 }
 
-QString temporaryBeside(const QString& path)
+void copyDatabaseChecked(const QString& source, const QString& destination, QFileDevice::Permissions permissions)
 {
-    return QDir(databaseFolder(path))
-        .filePath(QStringLiteral(".") + databaseFileName(path) + QStringLiteral(".zz-")
-                  + QUuid::createUuid().toString(QUuid::Id128));
-}
-
-void copyFileChecked(const QString& source, const QString& destination, QFileDevice::Permissions permissions)
-{
-    if (!QFileInfo(source).isFile())
-        fileError(53, QStringLiteral("File not found: ") + source);
-    const QString temporary = temporaryBeside(destination);
-    const bool written = writeCopy(source, temporary, permissions);
-    const bool complete = written && syncFile(temporary) && sha256Of(temporary) == sha256Of(source)
-                          && !sha256Of(source).isEmpty();
-    if (!complete) {
-        removeQuietly(temporary);
-        fileError(written ? 61 : 75, QStringLiteral("Path/File access error: ") + destination);
-    }
-    try {
-        renameReplacing(temporary, destination);
-    } catch (...) {
-        removeQuietly(temporary);
-        throw;
-    }
+    dao::copyDatabaseFile(source, destination, permissions);
 }
 
 QFileDevice::Permissions permissionsOf(const QString& path)
@@ -149,9 +67,8 @@ QFileDevice::Permissions permissionsOf(const QString& path)
 
 void renameReplacing(const QString& from, const QString& to)
 {
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        fileError(75, QStringLiteral("Path/File access error: ") + to);
-    syncFile(databaseFolder(to));
+    if (!dao::replaceFileDurably(from, to))
+        throw vb::VbError(75, QStringLiteral("Zedezaz"), QStringLiteral("Path/File access error: ") + to);
 }
 
 void removeQuietly(const QString& path)

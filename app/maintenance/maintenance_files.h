@@ -1,8 +1,9 @@
 // File steps shared by the maintenance routines (compaction, backup copies, save as,
 // repair, rename, restore): names derived from a database path, recognising one file
 // under two spellings, and copies that never leave a half-written file under the target's
-// name. Every copy is written beside its target, checked byte for byte and then renamed
-// into place, so the file it replaces stays whole until the new one is complete.
+// name. Every copy goes through the database layer (never a byte copy of the file alone),
+// is written beside its target, checked and then renamed into place, so the file it
+// replaces stays whole until the new one is complete and sound.
 #pragma once
 #include <QFileDevice>
 #include <QString>
@@ -24,23 +25,21 @@ QString normalisedDatabaseFileName(const QString& chosen);
 // and its name are compared.
 bool sameFile(const QString& a, const QString& b);
 
-// Copies `source` to `destination`, replacing a file of that name only once the copy is
-// complete and reads back equal to the source. The new file gets `permissions`; it is
-// written without following a link at the temporary name. Throws vb::VbError (53 source
-// missing, 75 access error, 61 when the copy cannot be written whole); on failure the
+// Copies the database `source` to `destination` (dao::copyDatabaseFile: through SQLite,
+// after rolling back a journal a killed writer left, checked before it replaces a file of
+// that name). The new file gets `permissions`. Throws dao::DaoError (3024 source missing,
+// 3049 source unreadable, 3043 the copy cannot be written or is not sound); on failure the
 // destination is as it was and no temporary file is left.
-void copyFileChecked(const QString& source, const QString& destination,
-                     QFileDevice::Permissions permissions);
+void copyDatabaseChecked(const QString& source, const QString& destination,
+                         QFileDevice::Permissions permissions);
 // Owner read and write only: the permissions of every working copy.
 inline constexpr QFileDevice::Permissions OwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 // The permissions `path` has now; owner-only when it cannot be read.
 QFileDevice::Permissions permissionsOf(const QString& path);
 
-// Renames `from` to `to`, replacing `to` atomically when it exists. Throws vb::VbError 75
-// when the rename fails (for example across file systems).
+// Renames `from` to `to` durably (dao::replaceFileDurably), replacing `to` atomically when
+// it exists. Throws vb::VbError 75 when the rename fails (for example across file systems).
 void renameReplacing(const QString& from, const QString& to);
-// A fresh name in the folder of `path` for a file written before it replaces `path`.
-QString temporaryBeside(const QString& path);
 
 // Deletes a file, ignoring any failure (also when it does not exist).
 void removeQuietly(const QString& path);

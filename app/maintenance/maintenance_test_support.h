@@ -5,7 +5,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
@@ -20,6 +23,7 @@
 #include "app/shell/registry_routines.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
+#include "platform/dao/sql_functions.h"
 #include "platform/dao/workspace.h"
 
 namespace zz::testing {
@@ -68,6 +72,52 @@ inline QByteArray fileHash(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+// A digest of what the database at `path` holds: its definitions, its version number and
+// every row of every table in row order. Copies made through SQLite hold the same data as
+// their source without being the same bytes. Empty when the file cannot be read.
+inline QByteArray contentHash(const QString& path)
+{
+    sqlite3* db = nullptr;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    bool read = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (read)
+        dao::registerJetExtensions(db);
+    const auto each = [&](const QByteArray& sql, const std::function<void(sqlite3_stmt*)>& row) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) {
+            read = false;
+            return;
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            row(stmt);
+        read = read && rc == SQLITE_DONE;
+        sqlite3_finalize(stmt);
+    };
+    QList<QByteArray> tables;
+    if (read)
+        each("SELECT name, type, ifnull(sql, '') FROM sqlite_master WHERE name NOT LIKE 'sqlite!_%' ESCAPE '!' ORDER BY name",
+             [&](sqlite3_stmt* stmt) {
+                 for (int i = 0; i < 3; ++i)
+                     hash.addData(QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt, i))));
+                 if (QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))) == "table")
+                     tables << QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+             });
+    if (read)
+        each("PRAGMA user_version", [&](sqlite3_stmt* stmt) { hash.addData(QByteArray::number(sqlite3_column_int64(stmt, 0))); });
+    for (const QByteArray& table : tables)
+        if (read)
+            each("SELECT * FROM \"" + table + "\" ORDER BY rowid", [&](sqlite3_stmt* stmt) {
+                for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+                    hash.addData(QByteArray::number(sqlite3_column_type(stmt, i)));
+                    hash.addData(QByteArrayView(static_cast<const char*>(sqlite3_column_blob(stmt, i)),
+                                                sqlite3_column_bytes(stmt, i)));
+                }
+            });
+    sqlite3_close_v2(db);
+    return read ? hash.result() : QByteArray();
 }
 
 inline void writeFile(const QString& path, const QByteArray& data)

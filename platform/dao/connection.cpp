@@ -40,6 +40,11 @@ Connection::Connection(const QString& path, bool readOnly, bool create) : m_read
         m_db = nullptr;
         if (primary == SQLITE_NOTADB)
             raise(err::UnrecognizedFormat, Source, {path});
+        if (check == SQLITE_READONLY_ROLLBACK)
+            throw DaoError(err::CannotOpenLocked, Source,
+                           QStringLiteral("The file '") + path
+                               + QStringLiteral("' holds a save that was cut short. It must be opened once with write "
+                                                "access, which undoes that save, before it can be opened read-only."));
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             raise(err::TableLocked, Source, {QStringLiteral("MSysObjects")});
         raise(err::CannotOpen, Source, {path});

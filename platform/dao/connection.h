@@ -16,7 +16,9 @@ namespace dao {
 class Connection {
 public:
     // Opens an existing file (create: makes it when missing). Throws DaoError 3024 when the
-    // file is missing, 3343 when it is no database, 3049 when it cannot be opened.
+    // file is missing, 3343 when it is no database, 3049 when it cannot be opened, 3051 when
+    // a read-only open meets the journal of a save that was cut short (it has to be opened
+    // once with write access, which rolls that save back).
     Connection(const QString& path, bool readOnly, bool create = false);
     ~Connection();
     Connection(const Connection&) = delete;

@@ -26,6 +26,7 @@ const QHash<long, QString>& descriptions()
         {err::DiskError, QStringLiteral("Disk or network error.")},
         {err::FileInUse, QStringLiteral("Could not use '|1'; file already in use.")},
         {err::CannotOpen, QStringLiteral("Cannot open database '|1'. It may not be a database that your application recognizes, or the file may be corrupt.")},
+        {err::CannotOpenLocked, QStringLiteral("The Microsoft Jet database engine cannot open the file '|1'. It is already opened exclusively by another user, or you need permission to view its data.")},
         {err::NullInKey, QStringLiteral("Index or primary key cannot contain a Null value.")},
         {err::TooFewParameters, QStringLiteral("Too few parameters. Expected |1.")},
         {err::SyntaxInExpression, QStringLiteral("Syntax error in query expression '|1'.")},

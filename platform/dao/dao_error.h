@@ -25,6 +25,7 @@ constexpr long NoTransaction = 3034;
 constexpr long DiskError = 3043;
 constexpr long FileInUse = 3045;
 constexpr long CannotOpen = 3049;
+constexpr long CannotOpenLocked = 3051;     // locked, read-only or no permission
 constexpr long NullInKey = 3058;
 constexpr long TooFewParameters = 3061;
 constexpr long SyntaxInExpression = 3075;

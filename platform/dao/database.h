@@ -22,7 +22,7 @@ public:
     bool isOpen() const;
 
     QString Name() const;                 // the path it was opened with
-    bool Updatable() const;               // false when opened read-only
+    bool Updatable() const;               // false when opened read-only or the file cannot be written
     bool isExclusive() const;
 
     // Opens a recordset on a Jet SQL text or a table name; "?" in the text take

@@ -13,8 +13,10 @@ public:
     enum class Mode { Shared, Exclusive };
 
     // Takes the lock for `databasePath`. Throws DaoError 3045 (with `source`) when another
-    // open conflicts. A read-only shared open of a file whose folder allows no lock file
-    // goes ahead without one.
+    // open conflicts, 3051 when the folder does not let the lock file be created. A read-only shared open of a file whose folder allows no lock file
+    // goes ahead without one. An exclusive lock, once held, removes the hidden working
+    // copies (".<file>.zz-...", see temporaryBeside) a killed maintenance step left beside
+    // the database.
     static std::unique_ptr<LockFile> acquire(const QString& databasePath, Mode mode, bool readOnly,
                                              const QString& source);
     ~LockFile();

@@ -76,6 +76,25 @@ TEST_F(LockingTest, AnExclusiveOpenExcludesEveryOther)
     EXPECT_EQ(errorOf([&] { openSample().Close(); }), 0); // free again once the holder ends
 }
 
+TEST_F(LockingTest, TheNextExclusiveOpenRemovesWorkingCopiesAKilledStepLeft)
+{
+    // What a compaction or repair killed half-way leaves beside the file, and a stranger.
+    const QStringList leftovers{QStringLiteral(".firma.mdb.zz-0123"), QStringLiteral(".firma.mdb.zz-0123-journal"),
+                                QStringLiteral(".firma.mdb.zz-4567.lck")};
+    const QString stranger = path(QStringLiteral(".inna.mdb.zz-0123"));
+    for (const QString& name : leftovers + QStringList{QStringLiteral(".inna.mdb.zz-0123")}) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    openSample().Close(); // a shared open leaves them: someone may still be writing
+    for (const QString& name : leftovers)
+        EXPECT_TRUE(QFile::exists(path(name))) << name.toStdString();
+    openSample(true).Close();
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
+    EXPECT_TRUE(QFile::exists(stranger));
+}
+
 TEST_F(LockingTest, OpenRecordsetsDoNotBlockAnotherCopysCommit)
 {
     Database db = openSample();

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "platform/dao/dao_test_support.h"
@@ -58,8 +59,11 @@ TEST_F(MaintenanceTest, CompactionKeepsRowsAndPassword)
     EXPECT_EQ(errorOf([&] { copy.Execute(QStringLiteral("DELETE FROM swgko")); }), err::RelatedRecordsExist);
     copy.Close();
 
-    // In place, as the maintenance commands may ask for.
+    // In place, as the maintenance commands may ask for; the file keeps its permissions.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    ASSERT_TRUE(QFile::setPermissions(target, ownerOnly));
     dbEngine().CompactDatabase(target, target, QStringLiteral("haslo"));
+    EXPECT_EQ(QFileInfo(target).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
     EXPECT_EQ(symbols(ws.OpenDatabase(target, false, false, QStringLiteral("haslo"))), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
 }
 
@@ -77,9 +81,11 @@ TEST_F(MaintenanceTest, FailedCompactionLeavesTheOriginalUntouched)
 TEST_F(MaintenanceTest, RepairKeepsRows)
 {
     createSample();
-    dbEngine().RepairDatabase(path());
+    const RepairReport report = dbEngine().RepairDatabase(path(), path(QStringLiteral("przed.mdb")));
+    EXPECT_FALSE(report.salvaged);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("przed.mdb"))));
     EXPECT_EQ(symbols(openSample()), (QStringList{QStringLiteral("ABC"), QStringLiteral("ZET")}));
-    EXPECT_EQ(errorOf([&] { dbEngine().RepairDatabase(path()); }), err::FileInUse);
+    EXPECT_EQ(errorOf([&] { dbEngine().RepairDatabase(path(), path(QStringLiteral("przed.mdb"))); }), err::FileInUse);
 }
 
 TEST_F(MaintenanceTest, RepairRebuildsADamagedFileFromWhatCanBeRead)
@@ -105,11 +111,18 @@ TEST_F(MaintenanceTest, RepairRebuildsADamagedFileFromWhatCanBeRead)
     file.write(QByteArray(4096, '\x5a'));
     file.close();
 
-    dbEngine().RepairDatabase(path());
+    ASSERT_TRUE(QFile::setPermissions(path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray damaged = digest(path());
+    const RepairReport report = dbEngine().RepairDatabase(path(), path(QStringLiteral("przed.mdb")));
+    EXPECT_TRUE(report.salvaged);
+    for (const RepairedTable& table : report.tables)
+        EXPECT_EQ(table.after, table.before) << table.name.toStdString(); // an index loses no rows
     Database db = openSample();
     EXPECT_EQ(db.Execute(QStringLiteral("UPDATE swkon SET Uwagi = 'ok'")), 302);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("INSERT INTO swkon (Symbol, Nazwa) VALUES ('s1', 'y')")); }), err::DuplicateKey);
-    EXPECT_TRUE(QFile::exists(path() + QStringLiteral(".bak")));
+    EXPECT_EQ(digest(path(QStringLiteral("przed.mdb"))), damaged);
+    EXPECT_EQ(QFileInfo(path()).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner); // a salvage turned 0600 into 0644
 }
 
 TEST_F(MaintenanceTest, StructureUpgradeAddsFieldsIndexesAndRelationsKeepingRows)

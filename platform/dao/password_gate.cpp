@@ -47,8 +47,10 @@ bool passwordMatches(const QString& verifier, const QString& password)
         return true;
     initSodium();
     const QByteArray hash = verifier.toLatin1();
-    const QByteArray pw = password.toUtf8();
-    return crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0;
+    QByteArray pw = password.toUtf8();
+    const bool matches = crypto_pwhash_str_verify(hash.constData(), pw.constData(), quint64(pw.size())) == 0;
+    sodium_memzero(pw.data(), size_t(pw.size())); // no copy of the password stays in freed memory
+    return matches;
 }
 
 QString passwordVerifier(const QString& password, const QString& source)

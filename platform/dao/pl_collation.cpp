@@ -3,6 +3,7 @@
 
 #include <array>
 #include <QChar>
+#include <QString>
 
 #include "platform/dao/sql_functions.h"
 

@@ -126,7 +126,7 @@ void raiseSqlite(sqlite3* db, int rc, const ErrorContext& context, const Schema*
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        raise(err::TableLocked, src, {context.table.isEmpty() ? QStringLiteral("?") : context.table});
+        raise(err::TableLocked, src, {context.table.isEmpty() ? QStringLiteral("baza") : context.table});
     case SQLITE_READONLY:
         raise(err::ReadOnly, src);
     case SQLITE_NOTADB:

@@ -13,6 +13,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/dao/dao_state.h"
 #include "platform/dao/sql_quote.h"
+#include "platform/dao/structure_objects.h"
 
 namespace dao {
 
@@ -428,6 +429,40 @@ void Database::createRelation(const RelationDef& relation)
         relations.push_back(relation);
         rebuild(db, def, relations);
     });
+}
+
+} // namespace dao
+
+namespace dao {
+
+QStringList missingStructureObjects(Connection& c)
+{
+    Schema schema;
+    schema.load(c);
+    QStringList present;
+    int rc = 0;
+    if (sqlite3_stmt* stmt = c.prepare(QStringLiteral("SELECT lower(name) FROM sqlite_master"), &rc)) {
+        StatementScope scope(stmt);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            present << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    const auto missing = [&](const QString& name) { return !present.contains(name.toLower()); };
+    QStringList sql;
+    for (const QString& name : schema.tableNames()) {
+        const TableDef& t = *schema.table(name);
+        if (missing(t.name))
+            continue; // the table itself is gone: the creator makes it whole
+        for (const IndexDef& ix : t.indexes)
+            if ((!ix.primary || !primaryIsSqliteKey(t, ix))
+                && missing(QStringLiteral("zz_ix_") + t.name + QLatin1Char('_') + ix.name))
+                sql << indexSql(t, ix);
+        const QStringList triggers = normalizingTriggers(t); // on insert, then on update
+        const QStringList events{QStringLiteral("insert"), QStringLiteral("update")};
+        for (qsizetype i = 0; i < triggers.size() && i < events.size(); ++i)
+            if (missing(QStringLiteral("zz_norm_") + events.at(i) + QLatin1Char('_') + t.name))
+                sql << triggers.at(i);
+    }
+    return sql;
 }
 
 } // namespace dao

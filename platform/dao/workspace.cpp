@@ -26,6 +26,9 @@ std::shared_ptr<DatabaseState> openState(const QString& path, bool exclusive, bo
     st->lock = LockFile::acquire(path, exclusive ? LockFile::Mode::Exclusive : LockFile::Mode::Shared, readOnly,
                                  WorkspaceSource);
     st->connection = std::make_unique<Connection>(path, readOnly, create);
+    // A file nobody may write opens read-only even when asked otherwise: say so (Updatable)
+    // and refuse changes with 3027 instead of failing them half-way.
+    st->readOnly = readOnly || sqlite3_db_readonly(st->connection->handle(), "main") == 1;
     st->schema.load(*st->connection);
     st->open = true;
     return st;

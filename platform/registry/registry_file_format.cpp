@@ -117,7 +117,10 @@ QByteArray serializeTree(const RegistryTree& tree)
     QString out = QStringLiteral("; Zedezaz settings of the current user: keys and their values\n");
     for (const QString& key : tree.allKeys()) {
         const QStringList names = tree.values(key);
-        if (key.isEmpty() && names.isEmpty())
+        // A key without values is written only where nothing below it names it: reading a
+        // key makes the keys above it, so a deep chain of keys costs its deepest path once
+        // instead of every path on the way down.
+        if (names.isEmpty() && (key.isEmpty() || !tree.subkeys(key).isEmpty()))
             continue;
         out += QLatin1Char('[') + key + QStringLiteral("]\n");
         for (const QString& name : names)

@@ -1,5 +1,6 @@
-// The text form of the registry store's file: UTF-8, one "[key path]" line per key (every
-// key, also one without values), followed by its values as "name"="text",
+// The text form of the registry store's file: UTF-8, one "[key path]" line per key that
+// holds values or has no subkeys (the keys above a listed key are implied), followed by its
+// values as "name"="text",
 // "name"=dword:0000000a or "name"=hex(3):01,ff. Names and texts are quoted with \\, \" and
 // \xHH escapes, so any character survives; key paths are written as they stand (they hold
 // no line breaks).

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -129,6 +130,30 @@ TEST_F(RegistryStoreTest, EveryKindOfValueSurvivesTheFile)
     QFile raw(file());
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_TRUE(raw.readAll().contains("łódź")) << "texts are stored as UTF-8";
+}
+
+TEST_F(RegistryStoreTest, TheFileGrowsLinearlyWithTheDepthOfAKey)
+{
+    // A chain of keys `depth` deep with one value at its end and an empty key beside it.
+    const auto fileSize = [&](int depth) {
+        QFile::remove(file());
+        RegistryStore store(file());
+        QString path = Suite;
+        for (int i = 0; i < depth; ++i)
+            path += QStringLiteral("\\Poziom %1").arg(i, 4, 10, QLatin1Char('0'));
+        EXPECT_TRUE(store.createKey(path));
+        EXPECT_TRUE(store.writeValue(path, QStringLiteral("Wartosc"), RegistryValue::fromText(QStringLiteral("x"))));
+        EXPECT_TRUE(store.createKey(Suite + QStringLiteral("\\Pusty")));
+        // Everything reads back from the file: the keys on the way down, the empty key.
+        RegistryStore again(file());
+        EXPECT_TRUE(again.keyExists(path.section(QLatin1Char('\\'), 0, -3)));
+        EXPECT_TRUE(again.keyExists(Suite + QStringLiteral("\\Pusty")));
+        EXPECT_EQ(again.readValue(path, QStringLiteral("Wartosc")).text, QStringLiteral("x"));
+        return QFileInfo(file()).size();
+    };
+    const qint64 small = fileSize(200);
+    const qint64 large = fileSize(400);
+    EXPECT_LT(large, small * 21 / 10) << small << " bytes for 200 keys, " << large << " for 400";
 }
 
 TEST_F(RegistryStoreTest, ReadsWhatAnotherWriterPutIntoTheFile)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -56,9 +57,11 @@ QString workingFolder(const QString& configuredFolder)
             pathNotFound(configuredFolder);
         return configuredFolder;
     }
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && isPrivateFolder(QFile::encodeName(runtime))) {
-        const QString folder = privateFolderUnder(runtime, QStringLiteral("zedezaz"));
+    // Under the data folder, not the runtime folder: the messages send the user back to
+    // these copies, so they must survive logging out and a restart.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!data.isEmpty() && QDir().mkpath(data)) {
+        const QString folder = privateFolderUnder(data, QStringLiteral("zedezaz-robocze"));
         if (!folder.isEmpty())
             return folder;
     }

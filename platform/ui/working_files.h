@@ -12,9 +12,10 @@ namespace ui {
 
 // The folder for this user's working files. `configuredFolder` (the program setting) is
 // used as it stands when it is not empty; it must exist. Otherwise a private folder
-// "zedezaz" under the user's runtime folder ($XDG_RUNTIME_DIR), or "zedezaz-<uid>" under
-// the temporary folder when there is no usable runtime folder; it is created owner-only
-// (0700) and refused when it is a link, another user's or open to others.
+// "zedezaz-robocze" under the user's data folder ($XDG_DATA_HOME, else ~/.local/share),
+// which survives logging out, or "zedezaz-<uid>" under the temporary folder when the data
+// folder cannot be had; it is created owner-only (0700) and refused when it is a link,
+// another user's or open to others.
 // Throws vb::VbError 76 (path not found) when no such folder can be had.
 QString workingFolder(const QString& configuredFolder = QString());
 

@@ -38,43 +38,50 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// XDG_RUNTIME_DIR and TMPDIR pointed elsewhere for one test, restored after.
+// XDG_DATA_HOME, XDG_RUNTIME_DIR and TMPDIR pointed elsewhere for one test, restored after.
 class EnvironmentOverride {
 public:
-    EnvironmentOverride(const QByteArray& runtime, const QByteArray& temp)
-        : m_runtime(qgetenv("XDG_RUNTIME_DIR")), m_temp(qgetenv("TMPDIR"))
+    EnvironmentOverride(const QByteArray& data, const QByteArray& runtime, const QByteArray& temp)
+        : m_data(qgetenv("XDG_DATA_HOME")), m_runtime(qgetenv("XDG_RUNTIME_DIR")), m_temp(qgetenv("TMPDIR"))
     {
+        qputenv("XDG_DATA_HOME", data);
         qputenv("XDG_RUNTIME_DIR", runtime);
         qputenv("TMPDIR", temp);
     }
     ~EnvironmentOverride()
     {
+        qputenv("XDG_DATA_HOME", m_data);
         qputenv("XDG_RUNTIME_DIR", m_runtime);
         qputenv("TMPDIR", m_temp);
     }
 
 private:
-    QByteArray m_runtime, m_temp;
+    QByteArray m_data, m_runtime, m_temp;
 };
 
-TEST(WorkingFilesTest, PrivateFolderUnderRuntimeElseTemporaryFolder)
+TEST(WorkingFilesTest, PrivateFolderUnderTheDataFolderElseTemporaryFolder)
 {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
+    const QString data = base.filePath(QStringLiteral("data"));
     const QString runtime = base.filePath(QStringLiteral("run"));
     const QString temp = base.filePath(QStringLiteral("tmp"));
     QDir().mkpath(runtime);
     QDir().mkpath(temp);
     ::chmod(QFile::encodeName(runtime).constData(), 0700);
-    EnvironmentOverride env(QFile::encodeName(runtime), QFile::encodeName(temp));
+    EnvironmentOverride env(QFile::encodeName(data), QFile::encodeName(runtime), QFile::encodeName(temp));
 
+    // Not the runtime folder, which goes at logout with the copies the messages name.
     const QString folder = workingFolder();
-    EXPECT_EQ(folder, runtime + QStringLiteral("/zedezaz"));
+    EXPECT_EQ(folder, data + QStringLiteral("/zedezaz-robocze"));
     EXPECT_EQ(modeOf(folder), 0700u);
     EXPECT_EQ(workingFolder(), folder);
 
-    // A runtime folder others may enter is not used; the temporary folder's private one is.
-    ::chmod(QFile::encodeName(runtime).constData(), 0755);
+    // Without a usable data folder, the temporary folder's private one is used.
+    QDir(data).removeRecursively();
+    QFile blocker(data);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
     const QString fallback = workingFolder();
     EXPECT_EQ(fallback, temp + QStringLiteral("/zedezaz-") + QString::number(::geteuid()));
     EXPECT_EQ(modeOf(fallback), 0700u);
