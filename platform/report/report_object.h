@@ -15,8 +15,9 @@ namespace report {
 
 class ReportDefinition;
 
-// The runtime's object kinds; pictures have their own number here.
-enum class ObjectKind { Field = 1, Text = 2, Line = 3, Box = 4, Picture = 5 };
+// The runtime's object kinds: 1 field, 2 text, 3 line, 4 box; pictures are the runtime's
+// embedded objects (6).
+enum class ObjectKind { Field = 1, Text = 2, Line = 3, Box = 4, Picture = 6 };
 
 // Line styles as the definitions and the style number them.
 enum LineStyleCode { lineNone = 0, lineSingle = 1, lineDashed = 3, lineDotted = 4 };

@@ -1,0 +1,23 @@
+#include "platform/report/printer_setup.h"
+
+#include "platform/report/application_printer.h"
+#include "platform/ui/prompt_service.h"
+
+namespace report {
+
+void chooseApplicationPrinter()
+{
+    try {
+        ui::PrintDialogRequest request;
+        request.title = printerSetupTitle;
+        request.setupOnly = true;
+        if (const std::optional<PrinterInfo> current = currentPrinter())
+            request.printerName = current->deviceName;
+        const std::optional<ui::PrintDialogAnswer> answer = ui::ShowPrinter(request);
+        if (answer)
+            setCurrentPrinter(answer->printerName);
+    } catch (...) {
+    }
+}
+
+} // namespace report
