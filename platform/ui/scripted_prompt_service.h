@@ -31,7 +31,7 @@ struct PromptExpectation {
     int answer = vbOK;                   // message boxes
     std::optional<QString> textAnswer;   // input, password, file and folder dialogs; nullopt cancels
     std::optional<QColor> colourAnswer;  // colour dialog; nullopt cancels
-    std::optional<PrintDialogAnswer> printAnswer; // printer dialog; nullopt cancels
+    std::optional<PrintDialogAnswer> printAnswer{}; // printer dialog; nullopt cancels
 };
 
 // A box as it was shown (never the answer, so no password is kept).
@@ -43,7 +43,7 @@ struct ShownPrompt {
     QString initial;           // input box: the proposed text; folder dialog: the first folder
     FileDialogRequest file;    // file dialogs: how the dialog was set up
     QColor initialColour;      // colour dialog
-    PrintDialogRequest print;  // printer dialog: how it was set up
+    PrintDialogRequest print{}; // printer dialog: how it was set up
 };
 
 class ScriptedPromptService : public PromptService {
