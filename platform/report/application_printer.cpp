@@ -1,3 +1,5 @@
+// The application printer is process-wide state: the set-up command writes it, every
+// report that selects no printer of its own reads it.
 #include "platform/report/application_printer.h"
 
 #include <QPrinter>

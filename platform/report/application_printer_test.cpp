@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/application_printer.h"
+#include "platform/report/report_definition.h"
 #include "platform/report/printer_setup.h"
 #include "testing/scripted_prompts.h"
 
@@ -65,6 +66,26 @@ TEST_F(ApplicationPrinterTest, SetUpFormChoosesTheApplicationPrinterAndCancelCha
     prompts.expectPrinter(printerSetupTitle, gone);
     chooseApplicationPrinter();
     EXPECT_EQ(currentPrinter()->deviceName, QStringLiteral("Laser"));
+}
+
+} // namespace
+} // namespace report
+
+namespace report {
+namespace {
+
+TEST_F(ApplicationPrinterTest, ReportTakesThePaperOfItsPrinter)
+{
+    ReportDefinition rep;
+    EXPECT_EQ(rep.pageSize(), QSizeF(12240, 15840)); // the default printer's paper
+    ASSERT_TRUE(setCurrentPrinter(QStringLiteral("Laser")));
+    EXPECT_EQ(rep.pageSize(), a4PageTwips());
+    rep.SelectPrinter(QString(), QStringLiteral("Etykiety"), QString());
+    rep.PaperOrientation = 2;
+    EXPECT_EQ(rep.pageSize(), QSizeF(2835, 5669));
+    rep.SelectPrinter(QString(), QStringLiteral("Odłączona"), QString()); // gone: the application printer's
+    rep.PaperOrientation = 1;
+    EXPECT_EQ(rep.pageSize(), a4PageTwips());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// Readers of the page model that the tests and the comparison of two layouts use.
 #include "platform/report/page_model.h"
 
 namespace report {

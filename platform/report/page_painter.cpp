@@ -1,3 +1,5 @@
+// One painter for every output: twips are scaled to the device, fonts sized for its
+// resolution, and colours read as the definitions hold them.
 #include "platform/report/page_painter.h"
 
 #include <QFont>

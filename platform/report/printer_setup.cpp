@@ -1,3 +1,4 @@
+// The printer set-up of the main window's "&Drukarkę...", kept beside the printer it sets.
 #include "platform/report/printer_setup.h"
 
 #include "platform/report/application_printer.h"

@@ -1,3 +1,4 @@
+// Without an installed hook an error is written to the log, so a layout never stops for it.
 #include "platform/report/report_errors.h"
 
 #include <exception>

@@ -1,3 +1,5 @@
+// The layout walk: group breaks, section instances, page breaks, and the design put back
+// after each instance, so members set in a handler hold for that instance only.
 #include "platform/report/report_layout.h"
 
 #include "platform/report/report_errors.h"

@@ -1,3 +1,4 @@
+// Pages go to the device in the order of the copies; the device's own copy count stays 1.
 #include "platform/report/report_printing.h"
 
 #include <QFile>

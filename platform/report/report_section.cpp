@@ -1,3 +1,4 @@
+// A section owns its objects; their order is the order ReportObjects lists them in.
 #include "platform/report/report_section.h"
 
 namespace report {

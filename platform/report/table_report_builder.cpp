@@ -1,3 +1,5 @@
+// The house style's geometry: header frame and logo at the top, columns fitted to the
+// printable width, totals and footer line at the bottom.
 #include "platform/report/table_report_builder.h"
 
 namespace report {
