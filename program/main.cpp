@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "app/shell/error_show.h"
 #include "app/shell/error_window_reporter.h"
 #include "program/main_window_startup.h"
 #include "app/shell/program_info.h"
 #include "program/startup.h"
+#include "platform/report/report_errors.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/qt_translations.h"
 
@@ -21,6 +23,8 @@ int main(int argc, char** argv)
 
     ui::setDefaultTitle(zz::programTitle());
     zz::installErrorWindow();
+    // A report's format handler that fails is shown in the error window like every error.
+    report::setReportErrorHook([](const QString& label) { zz::ErrorShow(label); });
 
     zz::StartupSteps steps;
     zz::addMainWindowSteps(steps);

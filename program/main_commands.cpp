@@ -30,6 +30,7 @@
 #include "program/suite_programs.h"
 #include "app/shell/window_registry.h"
 #include "stock/working_context.h"
+#include "platform/report/printer_setup.h"
 #include "platform/ui/prompt_service.h"
 #include "stock/windows/register_commands.h"
 
@@ -98,6 +99,7 @@ std::vector<MainCommand> mainCommands(const MainCommandOpeners& openers)
         {QStringLiteral("mnuNarzDaroduv"), [](mdiMenu&) { startDaroduv(); }, {}},
         {QStringLiteral("mnuBazaDrukuj"), [](mdiMenu& m) { printCardFile(&m, activeCardFile(m)); }, printerInstalled},
         {QStringLiteral("mnuBazaUzyt"), opener(openers.users), {}},
+        {QStringLiteral("mnuBazaUstawDruk"), [](mdiMenu&) { report::chooseApplicationPrinter(); }, {}},
         // "&Edycja"
         {QStringLiteral("mnuEdycjaWytnij"), [](mdiMenu&) { runIgnoringErrors([] { editCut(QApplication::focusWidget()); }); }, {}},
         {QStringLiteral("mnuEdycjaKopiuj"), [](mdiMenu&) { runIgnoringErrors([] { editCopy(QApplication::focusWidget()); }); }, {}},

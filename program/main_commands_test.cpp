@@ -28,6 +28,8 @@
 #include "program/program_test_support.h"
 #include "program/suite_programs.h"
 #include "platform/mail/launcher.h"
+#include "platform/report/application_printer.h"
+#include "platform/report/printer_setup.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz {
@@ -195,6 +197,25 @@ TEST_F(MainCommandsTest, EachCommandReachesItsTarget)
     calls().clear();
     EXPECT_TRUE(window->runCommand(QStringLiteral("mnuRSNowy")));
     EXPECT_EQ(calls(), QStringList{QStringLiteral("karX.cmdNowy_Click")});
+}
+
+TEST_F(MainCommandsTest, PrinterSetUpChangesTheApplicationPrinterWithoutADatabase)
+{
+    report::ListPrinterSource printers({{QStringLiteral("Biuro"), {}, {}, report::a4PageTwips(), {}},
+                                        {QStringLiteral("Magazyn"), {}, {}, report::a4PageTwips(), {}}},
+                                       QStringLiteral("Biuro"));
+    report::PrinterSource* previous = report::setPrinterSource(&printers);
+    ASSERT_TRUE(window->commandGate(QStringLiteral("mnuBazaUstawDruk"), mdiMenu::Gate::Database));
+    prompts.expectPrinter(report::printerSetupTitle, std::nullopt);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuBazaUstawDruk")));
+    EXPECT_EQ(report::currentPrinter()->deviceName, QStringLiteral("Biuro"));
+    ui::PrintDialogAnswer chosen;
+    chosen.printerName = QStringLiteral("Magazyn");
+    prompts.expectPrinter(report::printerSetupTitle, chosen);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuBazaUstawDruk")));
+    EXPECT_EQ(report::currentPrinter()->deviceName, QStringLiteral("Magazyn"));
+    EXPECT_EQ(prompts.shown().back().print.printerName, QStringLiteral("Biuro"));
+    report::setPrinterSource(previous);
 }
 
 TEST_F(MainCommandsTest, RegisterParametersNeedARegisterAndPrintingNeedsThePrintDialog)

@@ -94,6 +94,15 @@ ScriptedPrompts& ScriptedPrompts::expectColour(const QString& title, std::option
     return expect(expected);
 }
 
+ScriptedPrompts& ScriptedPrompts::expectPrinter(const QString& title, std::optional<ui::PrintDialogAnswer> answer)
+{
+    ui::PromptExpectation expected;
+    expected.kind = ui::PromptKind::Printer;
+    expected.text = title;
+    expected.printAnswer = std::move(answer);
+    return expect(expected);
+}
+
 ScriptedPrompts& ScriptedPrompts::expect(const ui::PromptExpectation& expectation)
 {
     promptScript().expect(expectation);

@@ -39,6 +39,8 @@ public:
     ScriptedPrompts& expectSaveFile(const QString& title, std::optional<QString> path);
     ScriptedPrompts& expectFolder(const QString& title, std::optional<QString> folder);
     ScriptedPrompts& expectColour(const QString& title, std::optional<QColor> colour);
+    // The printer dialog by its title; std::nullopt answers Cancel.
+    ScriptedPrompts& expectPrinter(const QString& title, std::optional<ui::PrintDialogAnswer> answer);
     // Anything else (a title check, a prefix match of a dialog title).
     ScriptedPrompts& expect(const ui::PromptExpectation& expectation);
 

@@ -77,4 +77,9 @@ std::optional<QColor> ShowColor(const QColor& initial, const QString& title)
     return prompt().colour(initial, title);
 }
 
+std::optional<PrintDialogAnswer> ShowPrinter(const PrintDialogRequest& request)
+{
+    return prompt().printer(request);
+}
+
 } // namespace ui

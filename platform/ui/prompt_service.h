@@ -23,6 +23,27 @@ struct FileDialogRequest {
     bool confirmOverwrite = true; // ask before an existing file is replaced (save)
 };
 
+// What the printer dialog is set up with, in the terms of the Windows print dialog.
+struct PrintDialogRequest {
+    QString title;          // empty: the dialog's own title
+    QString printerName;    // the printer shown first; empty: the system's default
+    bool setupOnly = false; // the set-up form: only the printer is chosen
+    int copies = 1;
+    bool collate = false;
+    int minPage = 1, maxPage = 9999; // the pages a range may name
+    int fromPage = 1, toPage = 1;    // the range proposed
+};
+
+// What the user chose in the printer dialog.
+struct PrintDialogAnswer {
+    QString printerName;
+    int copies = 1;
+    bool collate = false;
+    bool pageRange = false;       // a page range was chosen; false: all pages
+    int fromPage = 0, toPage = 0; // the range when pageRange
+    friend bool operator==(const PrintDialogAnswer&, const PrintDialogAnswer&) = default;
+};
+
 // The interface every implementation provides. Titles reach it already resolved (an empty
 // message box title has become defaultTitle()). A cancelled dialog answers std::nullopt.
 class PromptService {
@@ -39,6 +60,9 @@ public:
     virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> folder(const QString& title, const QString& initialFolder) = 0;
     virtual std::optional<QColor> colour(const QColor& initial, const QString& title) = 0;
+    // The printer dialog: printer, copies, collation and page range (or, set up only, the
+    // printer alone).
+    virtual std::optional<PrintDialogAnswer> printer(const PrintDialogRequest& request) = 0;
 };
 
 // The current service: the one installed last, else the Qt dialogs.
@@ -75,5 +99,7 @@ std::optional<QString> ShowOpen(const FileDialogRequest& request);
 std::optional<QString> ShowSave(const FileDialogRequest& request);
 std::optional<QString> ShowFolder(const QString& title, const QString& initialFolder = QString());
 std::optional<QColor> ShowColor(const QColor& initial, const QString& title = QString());
+// The common dialog's ShowPrinter; Cancel answers std::nullopt.
+std::optional<PrintDialogAnswer> ShowPrinter(const PrintDialogRequest& request);
 
 } // namespace ui

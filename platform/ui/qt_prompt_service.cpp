@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
@@ -126,6 +128,36 @@ std::optional<QString> QtPromptService::folder(const QString& title, const QStri
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;
+}
+
+std::optional<PrintDialogAnswer> QtPromptService::printer(const PrintDialogRequest& request)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!request.printerName.isEmpty())
+        printer.setPrinterName(request.printerName);
+    printer.setCopyCount(std::max(1, request.copies));
+    printer.setCollateCopies(request.collate);
+    printer.setFromTo(request.fromPage, request.toPage);
+    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    dialog.setMinMax(request.minPage, request.maxPage);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintShowPageSize;
+    if (!request.setupOnly)
+        options |= QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintCollateCopies;
+    dialog.setOptions(options);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    PrintDialogAnswer answer;
+    answer.printerName = printer.printerName();
+    answer.copies = printer.copyCount();
+    answer.collate = printer.collateCopies();
+    answer.pageRange = printer.printRange() == QPrinter::PageRange;
+    if (answer.pageRange) {
+        answer.fromPage = printer.fromPage();
+        answer.toPage = printer.toPage();
+    }
+    return answer;
 }
 
 std::optional<QColor> QtPromptService::colour(const QColor& initial, const QString& title)

@@ -15,6 +15,7 @@ public:
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QString> folder(const QString& title, const QString& initialFolder) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
+    std::optional<PrintDialogAnswer> printer(const PrintDialogRequest& request) override;
 };
 
 } // namespace ui

@@ -55,6 +55,7 @@ QString promptKindName(PromptKind kind)
     case PromptKind::SaveFile: return QStringLiteral("save-file dialog");
     case PromptKind::Folder: return QStringLiteral("folder dialog");
     case PromptKind::Colour: return QStringLiteral("colour dialog");
+    case PromptKind::Printer: return QStringLiteral("printer dialog");
     }
     return QString();
 }
@@ -150,6 +151,17 @@ std::optional<QColor> ScriptedPromptService::colour(const QColor& initial, const
 {
     const auto expected = take({PromptKind::Colour, title, title, 0, {}, {}, initial});
     return expected ? expected->colourAnswer : std::nullopt;
+}
+
+std::optional<PrintDialogAnswer> ScriptedPromptService::printer(const PrintDialogRequest& request)
+{
+    ShownPrompt shown;
+    shown.kind = PromptKind::Printer;
+    shown.text = request.title;
+    shown.title = request.title;
+    shown.print = request;
+    const auto expected = take(shown);
+    return expected ? expected->printAnswer : std::nullopt;
 }
 
 } // namespace ui

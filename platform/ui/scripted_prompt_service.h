@@ -15,7 +15,7 @@
 
 namespace ui {
 
-enum class PromptKind { Message, Input, Password, OpenFile, SaveFile, Folder, Colour };
+enum class PromptKind { Message, Input, Password, OpenFile, SaveFile, Folder, Colour, Printer };
 
 // "message box", "input box", ... for diagnostics.
 QString promptKindName(PromptKind kind);
@@ -31,6 +31,7 @@ struct PromptExpectation {
     int answer = vbOK;                   // message boxes
     std::optional<QString> textAnswer;   // input, password, file and folder dialogs; nullopt cancels
     std::optional<QColor> colourAnswer;  // colour dialog; nullopt cancels
+    std::optional<PrintDialogAnswer> printAnswer{}; // printer dialog; nullopt cancels
 };
 
 // A box as it was shown (never the answer, so no password is kept).
@@ -42,6 +43,7 @@ struct ShownPrompt {
     QString initial;           // input box: the proposed text; folder dialog: the first folder
     FileDialogRequest file;    // file dialogs: how the dialog was set up
     QColor initialColour;      // colour dialog
+    PrintDialogRequest print{}; // printer dialog: how it was set up
 };
 
 class ScriptedPromptService : public PromptService {
@@ -70,6 +72,8 @@ public:
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QString> folder(const QString& title, const QString& initialFolder) override;
     std::optional<QColor> colour(const QColor& initial, const QString& title) override;
+    // The printer dialog by its title.
+    std::optional<PrintDialogAnswer> printer(const PrintDialogRequest& request) override;
 
 private:
     // Records the box and takes the next expectation when it matches; reports and answers

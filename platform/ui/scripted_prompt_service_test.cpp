@@ -224,3 +224,35 @@ TEST(TestPromptScript, EachTestStartsWithAnEmptyScript)
 }
 
 } // namespace
+
+TEST(ScriptedPromptService, PrinterDialogAnswersTheScriptedChoiceOrCancel)
+{
+    QStringList reported;
+    ui::ScriptedPromptService service([&](const QString& message) { reported << message; });
+    PromptExpectation print;
+    print.kind = PromptKind::Printer;
+    print.text = QStringLiteral("Drukuj");
+    ui::PrintDialogAnswer answer;
+    answer.printerName = QStringLiteral("Biuro");
+    answer.copies = 3;
+    answer.collate = true;
+    answer.pageRange = true;
+    answer.fromPage = 2;
+    answer.toPage = 3;
+    print.printAnswer = answer;
+    service.expect(print);
+    print.printAnswer.reset(); // Cancel
+    service.expect(print);
+
+    ui::PrintDialogRequest request;
+    request.title = QStringLiteral("Drukuj");
+    request.maxPage = 9999;
+    EXPECT_EQ(service.printer(request), answer);
+    EXPECT_EQ(service.shown().last().print.maxPage, 9999);
+    EXPECT_EQ(service.printer(request), std::nullopt);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+    // Nobody expected a third one: reported and cancelled.
+    EXPECT_EQ(service.printer(request), std::nullopt);
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported.first().contains(QStringLiteral("printer dialog"))) << reported.first().toStdString();
+}

@@ -1,0 +1,39 @@
+// The application's printer: the printer reports go to unless a report selects its own. It
+// starts as the system's default printer; the printer set-up command changes it for the rest
+// of the program run. Also makes the QPrinter a report prints on, replaceable in tests.
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/report/printer_source.h"
+
+class QPrinter;
+
+namespace report {
+
+// Installed printers in the system's order.
+std::vector<PrinterInfo> installedPrinters();
+// The printer named `deviceName` (exact name), or nothing.
+std::optional<PrinterInfo> printerInfo(const QString& deviceName);
+// The application printer: the one set last, else the system's default, else the first
+// installed; nothing when no printer is installed.
+std::optional<PrinterInfo> currentPrinter();
+// Makes the installed printer `deviceName` the application printer; false (and no change)
+// when no printer has that name.
+bool setCurrentPrinter(const QString& deviceName);
+// Puts the system's default printer back as the application printer.
+void putBackPrinter();
+
+// Replaces the printer list (nullptr: the system's queues); returns the previous one, nullptr
+// for the system's. The application printer is put back.
+PrinterSource* setPrinterSource(PrinterSource* source);
+
+// Makes the QPrinter that a report prints on for `printer` (high resolution, that queue).
+std::unique_ptr<QPrinter> makePrinter(const PrinterInfo& printer);
+using PrinterMaker = std::function<std::unique_ptr<QPrinter>(const PrinterInfo&)>;
+// Replaces makePrinter (empty: the real one); tests print to PDF files this way.
+void setPrinterMaker(PrinterMaker maker);
+
+} // namespace report

@@ -1,0 +1,33 @@
+// Writers of report exports, one per format code. PDF is built in; the other formats
+// register their writers here, so Export needs no change when one is added.
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/report/export_options.h"
+#include "platform/report/page_model.h"
+
+namespace report {
+
+class ExportWriter {
+public:
+    virtual ~ExportWriter() = default;
+    // Writes `pages` as `options` say (file name, page range). Throws vb::VbError on failure.
+    virtual void write(const PageModel& pages, const ExportOptions& options) = 0;
+};
+
+using ExportWriterMaker = std::function<std::unique_ptr<ExportWriter>()>;
+
+// Registers the writer of `formatType` (replacing the one registered before).
+void registerExportWriter(int formatType, ExportWriterMaker maker);
+// The writer of `formatType`, or nullptr when none is registered.
+std::unique_ptr<ExportWriter> exportWriter(int formatType);
+
+// The PDF writer: every page, or PDFFirstPageNumber..PDFLastPageNumber when
+// PDFExportAllPages is false (clamped to the report's pages).
+class PdfExportWriter : public ExportWriter {
+public:
+    void write(const PageModel& pages, const ExportOptions& options) override;
+};
+
+} // namespace report

@@ -1,0 +1,58 @@
+// Lays a report definition out into pages: reads the data source's rows, walks them with
+// the group breaks, raises each section instance's format handler and places what is not
+// suppressed, breaking pages before a section that no longer fits. Deterministic: the same
+// definition, members and rows give the same pages. Every member the handlers change is put
+// back after the instance, and all of them after the layout.
+#pragma once
+#include <set>
+#include <vector>
+
+#include "platform/report/page_model.h"
+#include "platform/report/report_definition.h"
+
+namespace report {
+
+class ReportLayout {
+public:
+    explicit ReportLayout(ReportDefinition& definition) : m_def(definition) {}
+    // Lays out and answers the pages. Raises errNoData without a data source.
+    PageModel run();
+
+private:
+    // A section's design: its suppression and its objects' props, in object order.
+    struct SavedSection {
+        ReportSection* section;
+        bool suppress;
+        std::vector<ReportObject::Props> props;
+    };
+    void loadRows();
+    void saveDesign();
+    void restore(SavedSection& saved);
+    void restoreSection(ReportSection& s);
+    void restoreAll();
+    long groupEnd(int level, long row) const;
+    bool sameGroup(int level, long a, long b) const;
+    // Formats one instance (rows first..last, current row `row`); false when suppressed.
+    bool format(ReportSection& s, long row, long first, long last);
+    void computeValues(ReportSection& s, long row, long first, long last);
+    void place(const ReportSection& s, double x, double y);
+    void placeBody(ReportSection* s, long row, long first, long last);
+    void flushColumns();
+    void startPage();
+    void finishPage();
+
+    ReportDefinition& m_def;
+    PageModel m_model;
+    std::vector<std::vector<vb::Variant>> m_rows;
+    std::vector<SavedSection> m_saved;
+    std::set<int> m_reported;
+    QSizeF m_page;
+    double m_y = 0;
+    double m_bodyBottom = 0;
+    bool m_bodyOnPage = false;
+    int m_column = 0;
+    long m_detailRow = -1;
+    long m_pageRow = 0; // the row the page footer sees
+};
+
+} // namespace report

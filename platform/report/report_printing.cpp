@@ -1,0 +1,93 @@
+// Pages go to the device in the order of the copies; the device's own copy count stays 1.
+#include "platform/report/report_printing.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include "platform/report/page_painter.h"
+#include "platform/report/report_errors.h"
+#include "platform/vb/vb_error.h"
+
+namespace report {
+
+namespace {
+
+QPageLayout layoutOf(const PageModel& model)
+{
+    const QSizeF s = model.pageSize;
+    const QSizeF portrait(std::min(s.width(), s.height()) / 20.0, std::max(s.width(), s.height()) / 20.0);
+    return QPageLayout(QPageSize(portrait, QPageSize::Point),
+                       s.width() > s.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+void paintSequence(QPagedPaintDevice& device, const PageModel& model, const std::vector<int>& pages, int resolution)
+{
+    QPainter painter(&device);
+    const QRectF target = device.pageLayout().fullRectPixels(resolution);
+    bool first = true;
+    for (int page : pages) {
+        if (!first)
+            device.newPage();
+        first = false;
+        paintPage(painter, model, page, QRectF(0, 0, target.width(), target.height()));
+    }
+    painter.end();
+}
+
+} // namespace
+
+std::vector<int> printSequence(int pageCount, int copies, bool collate, int firstPage, int lastPage)
+{
+    int first = firstPage <= 0 ? 1 : firstPage;
+    int last = firstPage <= 0 || lastPage <= 0 || lastPage > pageCount ? pageCount : lastPage;
+    std::vector<int> out;
+    if (first > last)
+        return out;
+    copies = std::max(1, copies);
+    if (collate) {
+        for (int c = 0; c < copies; ++c)
+            for (int p = first; p <= last; ++p)
+                out.push_back(p - 1);
+    } else {
+        for (int p = first; p <= last; ++p)
+            for (int c = 0; c < copies; ++c)
+                out.push_back(p - 1);
+    }
+    return out;
+}
+
+void printPages(const PageModel& model, QPrinter& printer, int copies, bool collate, int firstPage, int lastPage)
+{
+    const std::vector<int> pages = printSequence(model.pageCount(), copies, collate, firstPage, lastPage);
+    if (pages.empty())
+        return;
+    printer.setFullPage(true);
+    printer.setCopyCount(1);
+    printer.setPageLayout(layoutOf(model));
+    paintSequence(printer, model, pages, printer.resolution());
+}
+
+void writePdf(const PageModel& model, const QString& path, int firstPage, int lastPage)
+{
+    const std::vector<int> pages = printSequence(model.pageCount(), 1, true, firstPage, lastPage);
+    {
+        QFile probe(path);
+        if (path.isEmpty() || !probe.open(QIODevice::WriteOnly))
+            throw vb::VbError(errExportFile, QStringLiteral("Report"),
+                              QStringLiteral("Nie można zapisać pliku %1").arg(path));
+    }
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("Zedezaz"));
+    writer.setResolution(1200);
+    writer.setPageLayout(layoutOf(model));
+    paintSequence(writer, model, pages, writer.resolution());
+    if (QFileInfo(path).size() == 0)
+        throw vb::VbError(errExportFile, QStringLiteral("Report"),
+                          QStringLiteral("Nie można zapisać pliku %1").arg(path));
+}
+
+} // namespace report
