@@ -7,6 +7,7 @@
 #include "app/shell/error_window_reporter.h"
 #include "program/main_window_startup.h"
 #include "app/shell/program_info.h"
+#include "masterdata/windows/masterdata_windows.h"
 #include "program/startup.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/qt_translations.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
 
     ui::setDefaultTitle(zz::programTitle());
     zz::installErrorWindow();
+    zz::registerMasterdataWindows();
 
     zz::StartupSteps steps;
     zz::addMainWindowSteps(steps);
