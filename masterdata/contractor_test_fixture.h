@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "app/cardfile/kar_contract.h"
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
 #include "app/shell/error_show.h"

@@ -39,6 +39,9 @@ qint32 KarEditorWindow::key() const
 
 bool KarEditorWindow::setKeyText(const QString& key)
 {
+    // The record already shown is not read again: what the user typed stays on screen.
+    if (key == m_key->text())
+        return true;
     if (isVisible() && !confirmLeave())
         return false;
     m_key->setText(key);

@@ -27,7 +27,8 @@ public:
     QWidget* KarParent() const override { return m_parent; }
 
     // The key box: writing it loads the record (KarOdczyt with the Tag); "" clears for a new
-    // one. The shown record is left only after the unsaved-changes question allows it: false
+    // one. Writing the key it already holds does nothing, so the shown record keeps what was
+    // typed. The shown record is left only after the unsaved-changes question allows it: false
     // when the question was answered Cancel (or its save failed) and the record stays shown.
     bool setKeyText(const QString& key);
     QString keyText() const;
