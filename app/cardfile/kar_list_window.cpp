@@ -350,8 +350,9 @@ void KarListWindow::openEditor(const QString& mode)
     if (mode == TagNowy)
         presetNewRecord(m_editor);
     QWidget* owner = editorOwner();
+    // A new owner keeps the editor's own frame (its border and buttons).
     if (m_editor->parentWidget() != owner)
-        m_editor->setParent(owner, Qt::Window);
+        m_editor->setParent(owner, m_editor->windowFlags() | Qt::Window);
     m_editor->setWindowState(Qt::WindowNoState);
     m_editor->show();
     m_editor->raise();

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -342,6 +343,30 @@ TEST_F(ContractorEditorTest, CloseQuestionPassesOverAChosenPersonAndAFailedSaveK
     EXPECT_TRUE(e->isVisible());
     EXPECT_EQ(e->txtSymbol->text(), QStringLiteral("F2"));
     EXPECT_EQ(reportedLabels().size(), 1);
+}
+
+TEST_F(ContractorEditorTest, AUserWhoMayOnlyReadChangesNothing)
+{
+    const qint32 key = addContractor(QStringLiteral("R"), QStringLiteral("Ro"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swpko (Indkon, Nazwisko) VALUES (?, 'Lis')"), dao::dbFailOnError,
+                     {vb::Variant(key)});
+    setCurrentUser(QStringLiteral("GO"), QStringLiteral("Gość"), false, QStringLiteral("P"));
+    karSWKON list;
+    EXPECT_FALSE(list.button(QStringLiteral("cmdNowy"))->isEnabled());
+    list.grid()->setCurrentRow(0);
+    list.cmdPopraw_Click(); // opens, read-only
+    dokSWKON* e = editorOf(list);
+    ASSERT_NE(e, nullptr);
+    for (QPushButton* b : {e->cmdZapisz, e->cmdPNowy, e->cmdPUsun})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    e->lstSWPKO->setValue(vb::Variant(std::int32_t(1)));
+    e->cmdPUsun_Click(); // called by name all the same: the delete tests the rights itself
+    EXPECT_EQ(count(QStringLiteral("swpko")), 1);
+    type(e->txtSymbol, QStringLiteral("R2"));
+    EXPECT_FALSE(e->KarZapisz(e->Tag()));
+    e->cmdAnuluj_Click(); // no question
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Symbol FROM swkon")).toString(), QStringLiteral("R"));
 }
 
 TEST_F(ContractorEditorTest, DictionaryKeysShortNameAndTheAddressButtons)
