@@ -37,12 +37,16 @@ qint32 KarEditorWindow::key() const
     return ok ? k : 0;
 }
 
-void KarEditorWindow::setKeyText(const QString& key)
+bool KarEditorWindow::setKeyText(const QString& key)
 {
+    // The record already shown is not read again: what the user typed stays on screen.
+    if (key == m_key->text())
+        return true;
     if (isVisible() && !confirmLeave())
-        return;
+        return false;
     m_key->setText(key);
     KarOdczyt(m_tag);
+    return true;
 }
 
 void KarEditorWindow::KarOdczyt(const QString& opcja)
@@ -65,20 +69,34 @@ bool KarEditorWindow::KarZapisz(const QString& opcja)
     if (RightsReadOnly())
         return false;
     const QString mode = key() > 0 ? opcja : TagNowy;
+    if (!checkRecord(mode))
+        return false;
     qint32 saved = key();
+    bool refused = false;
+    m_refusal.clear();
     try {
         // The guard lives inside the try block: it has rolled back before the catch block
         // shows the error, so the error window never holds the write lock.
         dao::Transaction txn(BaseWs());
         if (!writeRecord(mode, saved))
-            return false;
-        txn.commit();
+            refused = true;
+        else
+            txn.commit();
     } catch (...) {
         ErrorShow(m_caption + QStringLiteral(":KarZapisz"));
         return false;
     }
+    if (refused) {
+        if (!m_refusal.isEmpty())
+            ui::MsgBox(m_refusal, ui::vbInformation);
+        return false;
+    }
     m_tag = TagPopraw;
     m_key->setText(QString::number(saved));
+    try {
+        afterCommit(mode, saved);
+    } catch (...) {
+    }
     setWindowTitle(recordCaption());
     FormDataChangedSet(this, false);
     if (m_parent)

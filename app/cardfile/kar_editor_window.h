@@ -27,8 +27,10 @@ public:
     QWidget* KarParent() const override { return m_parent; }
 
     // The key box: writing it loads the record (KarOdczyt with the Tag); "" clears for a new
-    // one. The shown record is left only after the unsaved-changes question allows it.
-    void setKeyText(const QString& key);
+    // one. Writing the key it already holds does nothing, so the shown record keeps what was
+    // typed. The shown record is left only after the unsaved-changes question allows it: false
+    // when the question was answered Cancel (or its save failed) and the record stays shown.
+    bool setKeyText(const QString& key);
     QString keyText() const;
     // The key box as a number (0 when empty or not a number).
     qint32 key() const;
@@ -56,10 +58,20 @@ protected:
     virtual void loadRecord(qint32 key) = 0;
     // Empties the form for a new record (FormClear has run).
     virtual void clearRecord() {}
+    // The editor's own checks and questions before the transaction begins, with the mode the
+    // save will run in; false ends the save with nothing written.
+    virtual bool checkRecord(const QString& mode) { return true; }
     // Writes the record inside the open transaction: a new record when `mode` is "Nowy";
     // sets `key` to the saved record's key. Raises to refuse or fail; may show its own
-    // message and return false to refuse without an error.
+    // message and return false to refuse without an error, or call refuseSave and return
+    // false to have a message shown once the transaction is rolled back.
     virtual bool writeRecord(const QString& mode, qint32& key) = 0;
+    // Work of the editor after the commit, outside the transaction, with the saved record's
+    // key already in the key box; the edits' changed marks are still set. Its failures are
+    // its own: the save stays done.
+    virtual void afterCommit(const QString& mode, qint32 key) {}
+    // From writeRecord: the message to show after the rollback of this refused save.
+    void refuseSave(const QString& message) { m_refusal = message; }
     // The caption that shows the saved record.
     virtual QString recordCaption() const { return m_caption; }
 
@@ -70,6 +82,7 @@ private:
     QString m_tag;
     QPointer<QWidget> m_parent;
     QLineEdit* m_key = nullptr;
+    QString m_refusal;
 };
 
 } // namespace zz

@@ -350,8 +350,9 @@ void KarListWindow::openEditor(const QString& mode)
     if (mode == TagNowy)
         presetNewRecord(m_editor);
     QWidget* owner = editorOwner();
+    // A new owner keeps the editor's own frame (its border and buttons).
     if (m_editor->parentWidget() != owner)
-        m_editor->setParent(owner, Qt::Window);
+        m_editor->setParent(owner, m_editor->windowFlags() | Qt::Window);
     m_editor->setWindowState(Qt::WindowNoState);
     m_editor->show();
     m_editor->raise();
@@ -406,13 +407,23 @@ void KarListWindow::cmdUsun_Click()
 
 void KarListWindow::currentRowMoved()
 {
-    if (m_editor && m_editor->isVisible()) {
-        const vb::Variant key = currentKey();
-        if (key.isNull() || key.toString().isEmpty())
-            return;
-        m_editor->setTag(TagPopraw);
-        m_editor->setKeyText(key.toString());
-    }
+    if (m_following || !m_editor || !m_editor->isVisible())
+        return;
+    const vb::Variant key = currentKey();
+    if (key.isNull() || key.toString().isEmpty())
+        return;
+    // While the editor follows (its question, a save that reloads this list) the row moves
+    // made meanwhile are not followed again.
+    m_following = true;
+    const QString tag = m_editor->Tag();
+    m_editor->setTag(TagPopraw);
+    if (!m_editor->setKeyText(key.toString()))
+        m_editor->setTag(tag); // Cancel: the record stays on screen
+    // The list stands on the record the editor shows: the new row, or back on the kept one.
+    const long row = m_source->findRow(m_source->fieldIndex(m_keyField), vb::Variant(m_editor->keyText()));
+    if (row >= 0 && row != m_grid->currentRow())
+        m_grid->setCurrentRow(int(row));
+    m_following = false;
 }
 
 void KarListWindow::headerClicked(int column)

@@ -134,7 +134,8 @@ protected:
     virtual void presetNewRecord(KarEditorWindow* editor) {}
     // After each reload (card files show their filter state).
     virtual void afterRefresh() {}
-    // After the grid's current row moved (the open editor follows it).
+    // After the grid's current row moved: the open editor follows it, after its
+    // unsaved-changes question; on Cancel the list goes back to the editor's record.
     virtual void currentRowMoved();
     // The sum flag PokazMenuPodreczne receives.
     virtual bool sumShown() const { return false; }
@@ -201,6 +202,7 @@ private:
     QString m_filterName;
     QString m_quickDescription;
     QPointer<KarEditorWindow> m_editor;
+    bool m_following = false; // the open editor is following the current row
 };
 
 } // namespace zz

@@ -1,0 +1,83 @@
+#include "masterdata/contact_person.h"
+
+#include "app/database/record_check.h"
+#include "app/database/record_values.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/vb/functions.h"
+
+namespace zz {
+
+namespace {
+
+vb::Variant stored(const QString& text)
+{
+    return EmptyToNull(vb::Variant(text));
+}
+
+} // namespace
+
+QString contactPersonListSql(qint32 indkon)
+{
+    // The key is a number written by the program, never typed text.
+    return QStringLiteral("SELECT Indpko, Nazwisko & ' ' & Imie FROM swpko WHERE Indkon = ")
+        + QString::number(indkon > 0 ? indkon : 0) + QStringLiteral(" ORDER BY Nazwisko ");
+}
+
+std::optional<ContactPerson> readContactPerson(dao::Database& db, qint32 indpko)
+{
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swpko WHERE Indpko = ?"),
+                                         dao::RecordsetType::Snapshot, 0, {vb::Variant(indpko)});
+    if (rs.Eof()) {
+        rs.Close();
+        return std::nullopt;
+    }
+    ContactPerson p;
+    p.imie = RstToText(rs.Fields(QStringLiteral("Imie"))).toString();
+    p.nazwisko = RstToText(rs.Fields(QStringLiteral("nazwisko"))).toString();
+    p.stanowisko = RstToText(rs.Fields(QStringLiteral("Stanowisko"))).toString();
+    p.telefon = RstToText(rs.Fields(QStringLiteral("Telefon"))).toString();
+    p.email = RstToText(rs.Fields(QStringLiteral("Email"))).toString();
+    rs.Close();
+    return p;
+}
+
+std::optional<QString> writeContactPerson(dao::Database& db, qint32 indkon, qint32& indpko,
+                                          const ContactPerson& person, const QString& userId)
+{
+    const bool isNew = indpko <= 0;
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swpko WHERE Indpko = ?"),
+                                         dao::RecordsetType::Dynaset, 0, {vb::Variant(isNew ? 0 : indpko)});
+    if (isNew) {
+        rs.AddNew();
+        rs[QStringLiteral("Indkon")] = indkon > 0 ? vb::Variant(indkon) : vb::Variant::null();
+    } else {
+        rs.Edit();
+    }
+    rs[QStringLiteral("Imie")] = stored(person.imie);
+    rs[QStringLiteral("nazwisko")] = stored(person.nazwisko);
+    rs[QStringLiteral("Stanowisko")] = stored(person.stanowisko);
+    rs[QStringLiteral("Telefon")] = stored(person.telefon);
+    rs[QStringLiteral("Email")] = stored(person.email);
+    rs[QStringLiteral("Indoso")] = stored(userId);
+    rs[QStringLiteral("Datazap")] = vb::Now();
+    if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWPKO"))) {
+        rs.CancelUpdate();
+        rs.Close();
+        return refusal;
+    }
+    rs.Update();
+    if (isNew) {
+        rs.setBookmark(rs.LastModified());
+        indpko = rs.value(QStringLiteral("Indpko")).toLong();
+    }
+    rs.Close();
+    return std::nullopt;
+}
+
+void deleteContactPerson(dao::Database& db, qint32 indpko)
+{
+    db.Execute(QStringLiteral("DELETE FROM swpko WHERE Indpko = ?"), dao::dbFailOnError, {vb::Variant(indpko)});
+}
+
+} // namespace zz
