@@ -207,6 +207,15 @@ void DictionaryWindow::buildFrame()
     }
 }
 
+void DictionaryWindow::placeInFrame(QWidget* box, const DictionaryPlace& place, const QString& labelName,
+                                    const QString& caption)
+{
+    box->setParent(fraWlas);
+    box->setGeometry(twipsRect(place.left, place.top + FrameShift, place.width, place.height));
+    if (!caption.isEmpty())
+        makeLabel(labelName, caption, fraWlas, place.left, place.top - LabelAbove + FrameShift, 3450 - place.left);
+}
+
 void DictionaryWindow::buildButtons()
 {
     cmdNowy = makeButton("cmdNowy", QStringLiteral("&Nowy"), this, 975);

@@ -111,6 +111,10 @@ protected:
     // The RTF a RichText field's box holds.
     static QString rtfOf(const QTextEdit* box);
 
+    // Places `box` inside the frame at `place` (twips of the design), with the label
+    // `caption` named `labelName` above it unless `caption` is empty.
+    void placeInFrame(QWidget* box, const DictionaryPlace& place, const QString& labelName, const QString& caption);
+
     QString label(const char* procedure) const;
     DictionaryMode m_mode;
     bool m_filling = false; // the frame is being filled by the window
