@@ -137,7 +137,7 @@ void DictionaryWindow::build()
 
 QString DictionaryWindow::label(const char* procedure) const
 {
-    return m_def.caption + QLatin1Char(':') + QString::fromLatin1(procedure);
+    return windowTitle() + QLatin1Char(':') + QString::fromLatin1(procedure);
 }
 
 void DictionaryWindow::buildFrame()
@@ -488,7 +488,7 @@ vb::Variant DictionaryWindow::listKeyOfNew(const DictionarySaveResult& saved) co
 
 SaveAnswer DictionaryWindow::askToSave()
 {
-    switch (ui::MsgBox(ChangedQuestion, ui::vbYesNoCancel | ui::vbQuestion, m_def.caption)) {
+    switch (ui::MsgBox(ChangedQuestion, ui::vbYesNoCancel | ui::vbQuestion, windowTitle())) {
     case ui::vbYes: return SaveAnswer::Yes;
     case ui::vbNo: return SaveAnswer::No;
     default: return SaveAnswer::Cancel;

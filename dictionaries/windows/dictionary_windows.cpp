@@ -6,6 +6,8 @@
 #include "dictionaries/simple_dictionaries.h"
 #include "dictionaries/windows/dictionary_window.h"
 #include "dictionaries/windows/slo_dboko.h"
+#include "dictionaries/windows/slo_swgpr.h"
+#include "dictionaries/windows/slo_swwks.h"
 
 namespace zz {
 
@@ -14,6 +16,8 @@ void registerDictionaryWindows()
     for (const DictionaryDefinition& def : simpleDictionaries())
         registerWindowMaker(def.window, [&def] { return new DictionaryWindow(def); });
     registerWindowMaker(QStringLiteral("sloDBOKO"), [] { return new sloDBOKO; });
+    registerWindowMaker(QStringLiteral("sloSWGPR"), [] { return new sloSWGPR; });
+    registerWindowMaker(QStringLiteral("sloSWWKS"), [] { return new sloSWWKS; });
 }
 
 } // namespace zz
