@@ -7,6 +7,7 @@
 #include "dictionaries/windows/dictionary_window.h"
 #include "dictionaries/windows/slo_dboko.h"
 #include "dictionaries/windows/slo_swgpr.h"
+#include "dictionaries/windows/slo_swsdm.h"
 #include "dictionaries/windows/slo_swwks.h"
 
 namespace zz {
@@ -18,6 +19,7 @@ void registerDictionaryWindows()
     registerWindowMaker(QStringLiteral("sloDBOKO"), [] { return new sloDBOKO; });
     registerWindowMaker(QStringLiteral("sloSWGPR"), [] { return new sloSWGPR; });
     registerWindowMaker(QStringLiteral("sloSWWKS"), [] { return new sloSWWKS; });
+    registerWindowMaker(QStringLiteral("sloSWSDM"), [] { return new sloSWSDM; });
 }
 
 } // namespace zz
