@@ -20,6 +20,8 @@ enum class DictionaryFieldKind {
     Text,   // a text box; empty text is stored as Null
     Number, // a number box (ZanNumber); an empty box is stored as Null
     Flag,   // a check box; stored as true or false
+    Choice, // a list of entries (ZanCombo); its key is stored, Null for none
+    RichText, // a formatted text kept as RTF; the empty text is stored as Null
 };
 
 // A control's place in the window's design, in twips (1/1440 inch).
@@ -50,7 +52,11 @@ struct DictionaryDefinition {
     QString table;    // the table ("swjed")
     DictionaryKeyKind keyKind = DictionaryKeyKind::TypedText;
     QString keyColumn;     // the key column ("Indjed")
-    QString keyControl;    // the key box ("txtIndjed")
+    // A compound key's further columns, after keyColumn: the period's year after its month,
+    // the program code after a marker's code. Empty for a key of one column.
+    std::vector<QString> moreKeyColumns{};
+    QString keyControl;    // the key box ("txtIndjed"); empty when the window builds its own
+
     QString keyLabel;      // the label above the key box
     QString keyLabelName;  // its name ("labIndjed")
     int keyMaxLength = 0;  // typed keys: the box's maximum length
@@ -62,6 +68,13 @@ struct DictionaryDefinition {
     // The dictionary code: the table's name in upper case ("SWJED"), handed to RstCheck and
     // to ComboRefreshBySlownik.
     QString code() const { return table.toUpper(); }
+    // The key's columns, keyColumn first.
+    std::vector<QString> keyColumns() const
+    {
+        std::vector<QString> all{keyColumn};
+        all.insert(all.end(), moreKeyColumns.begin(), moreKeyColumns.end());
+        return all;
+    }
     // The user types the key of a new entry.
     bool typedKey() const { return keyKind != DictionaryKeyKind::Assigned; }
 };

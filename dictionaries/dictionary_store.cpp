@@ -9,17 +9,32 @@
 #include "platform/dao/database.h"
 #include "platform/vb/functions.h"
 
+#include <QStringList>
+
 namespace zz {
 
 namespace {
 
-// The row of the dictionary whose key equals `key`, bound as a parameter.
-dao::Recordset openRow(dao::Database& db, const DictionaryDefinition& def, const vb::Variant& key,
+// The row of the dictionary whose key equals `key`, every part bound as a parameter.
+dao::Recordset openRow(dao::Database& db, const DictionaryDefinition& def, const DictionaryKey& key,
                        dao::RecordsetType type)
 {
-    return db.OpenRecordset(QStringLiteral("SELECT * FROM ") + def.table + QStringLiteral(" WHERE ") + def.keyColumn
-                                + QStringLiteral(" = ?"),
-                            type, 0, {key});
+    QStringList terms;
+    for (const QString& column : def.keyColumns())
+        terms << column + QStringLiteral(" = ?");
+    dao::Parameters parameters(key.parts.begin(), key.parts.end());
+    parameters.resize(terms.size(), vb::Variant::null());
+    return db.OpenRecordset(QStringLiteral("SELECT * FROM ") + def.table + QStringLiteral(" WHERE ")
+                                + terms.join(QStringLiteral(" AND ")),
+                            type, 0, parameters);
+}
+
+// A key part as a new row stores it.
+vb::Variant storedKeyPart(const DictionaryDefinition& def, const vb::Variant& part)
+{
+    if (def.keyKind == DictionaryKeyKind::TypedText)
+        return EmptyToNull(part);
+    return part.isEmpty() ? vb::Variant::null() : part;
 }
 
 vb::Variant storedValue(DictionaryFieldKind kind, const vb::Variant& value)
@@ -28,6 +43,8 @@ vb::Variant storedValue(DictionaryFieldKind kind, const vb::Variant& value)
     case DictionaryFieldKind::Text: return EmptyToNull(value);
     case DictionaryFieldKind::Number: return value.isEmpty() ? vb::Variant::null() : value;
     case DictionaryFieldKind::Flag: return vb::Variant(!value.isNull() && !value.isEmpty() && value.toBool());
+    case DictionaryFieldKind::Choice: return value.isEmpty() ? vb::Variant::null() : value;
+    case DictionaryFieldKind::RichText: return EmptyToNull(value);
     }
     return value;
 }
@@ -54,7 +71,7 @@ vb::Variant keyBoxKey(const DictionaryDefinition& def, const QString& keyText)
 }
 
 std::optional<DictionaryEntry> readDictionaryEntry(dao::Database& db, const DictionaryDefinition& def,
-                                                   const vb::Variant& lookupKey)
+                                                   const DictionaryKey& lookupKey)
 {
     dao::Recordset rs = openRow(db, def, lookupKey, dao::RecordsetType::Snapshot);
     RecordsetCloser closer(rs);
@@ -62,6 +79,8 @@ std::optional<DictionaryEntry> readDictionaryEntry(dao::Database& db, const Dict
         return std::nullopt;
     DictionaryEntry entry;
     entry.key = RstToText(rs.Fields(def.keyColumn));
+    for (const QString& column : def.keyColumns())
+        entry.keyParts.push_back(RstToText(rs.Fields(column)));
     for (const DictionaryField& field : def.fields)
         entry.values.push_back(RstToText(rs.Fields(field.column)));
     return entry;
@@ -70,16 +89,27 @@ std::optional<DictionaryEntry> readDictionaryEntry(dao::Database& db, const Dict
 DictionarySaveResult saveDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, bool isNew,
                                          const QString& keyText, const std::vector<vb::Variant>& values)
 {
+    if (RightsReadOnly(QString(), 0))
+        return {};
+    return saveDictionaryEntry(db, def, isNew, DictionaryKey(keyBoxKey(def, keyText)), values);
+}
+
+DictionarySaveResult saveDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, bool isNew,
+                                         const DictionaryKey& key, const std::vector<vb::Variant>& values)
+{
     DictionarySaveResult result;
     if (RightsReadOnly(QString(), 0))
         return result;
-    const vb::Variant key = keyBoxKey(def, keyText);
     dao::Recordset rs = openRow(db, def, key, dao::RecordsetType::Dynaset);
     RecordsetCloser closer(rs);
     if (isNew) {
         rs.AddNew();
-        if (def.typedKey())
-            rs.Fields(def.keyColumn).setValue(def.keyKind == DictionaryKeyKind::TypedText ? EmptyToNull(key) : key);
+        if (def.typedKey()) {
+            const std::vector<QString> columns = def.keyColumns();
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                rs.Fields(columns[i]).setValue(
+                    storedKeyPart(def, i < key.parts.size() ? key.parts[i] : vb::Variant()));
+        }
     } else {
         rs.Edit();
     }
@@ -97,7 +127,7 @@ DictionarySaveResult saveDictionaryEntry(dao::Database& db, const DictionaryDefi
     return result;
 }
 
-bool deleteDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, const vb::Variant& lookupKey)
+bool deleteDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, const DictionaryKey& lookupKey)
 {
     if (RightsReadOnly(QString(), 0))
         return false;

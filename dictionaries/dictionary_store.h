@@ -5,6 +5,7 @@
 // number) are raised as they come, for the window to report under its own label.
 #pragma once
 #include <optional>
+#include <utility>
 #include <vector>
 #include <QString>
 
@@ -15,11 +16,20 @@ namespace dao { class Database; }
 
 namespace zz {
 
+// The values of an entry's key, one per key column in the order of keyColumns(). A key of
+// one column converts from its one value.
+struct DictionaryKey {
+    DictionaryKey(const vb::Variant& single) : parts{single} {}
+    DictionaryKey(std::vector<vb::Variant> all) : parts(std::move(all)) {}
+    std::vector<vb::Variant> parts;
+};
+
 // An entry as the frame shows it: every value through RstToText (Empty for Null, a flag as
 // 1 or 0, a number as its text).
 struct DictionaryEntry {
-    vb::Variant key;
-    std::vector<vb::Variant> values; // one per field, in the definition's order
+    vb::Variant key;                   // the key column's value
+    std::vector<vb::Variant> keyParts; // every key column's value, in keyColumns() order
+    std::vector<vb::Variant> values;   // one per field, in the definition's order
 };
 
 // The key by which the entry selected in the list is looked up: a text key as text (the
@@ -33,9 +43,10 @@ vb::Variant listLookupKey(const DictionaryDefinition& def, const vb::Variant& li
 // raises vb error 13 for the empty text and for text that is no number.
 vb::Variant keyBoxKey(const DictionaryDefinition& def, const QString& keyText);
 
-// The entry whose key equals `lookupKey` (from listLookupKey); nullopt when there is none.
+// The entry whose key equals `lookupKey` (from listLookupKey, or every part of a compound
+// key); nullopt when there is none.
 std::optional<DictionaryEntry> readDictionaryEntry(dao::Database& db, const DictionaryDefinition& def,
-                                                   const vb::Variant& lookupKey);
+                                                   const DictionaryKey& lookupKey);
 
 enum class DictionarySaveStatus {
     Stored,     // the row was written
@@ -56,11 +67,16 @@ struct DictionarySaveResult {
 // RightsReadOnly("", 0) answers True.
 DictionarySaveResult saveDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, bool isNew,
                                          const QString& keyText, const std::vector<vb::Variant>& values);
+// The same with the key's values given, one per key column (a compound key): a new row gets
+// every key column from them (text through EmptyToNull, an empty number as Null).
+DictionarySaveResult saveDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, bool isNew,
+                                         const DictionaryKey& key, const std::vector<vb::Variant>& values);
 
-// Deletes the entry whose key equals `lookupKey` (from listLookupKey), without asking and
+// Deletes the entry whose key equals `lookupKey` (from listLookupKey, or every part of a
+// compound key), without asking and
 // without looking at what refers to it: the database's relationships decide (3200). A key
 // that matches no row raises 3021. False, with nothing deleted, when RightsReadOnly("", 0)
 // answers True.
-bool deleteDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, const vb::Variant& lookupKey);
+bool deleteDictionaryEntry(dao::Database& db, const DictionaryDefinition& def, const DictionaryKey& lookupKey);
 
 } // namespace zz

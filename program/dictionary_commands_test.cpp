@@ -2,7 +2,9 @@
 // windows modeless, one instance each, and a user whose level holds "D" finds the dictionary
 // commands it locks switched off, so that running them opens nothing.
 #include <QAction>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 
 #include "app/login/base_set_user.h"
 #include "controls/zan_list.h"
@@ -22,7 +24,8 @@ struct MenuDictionary {
 // The dictionaries built so far that have a menu command.
 const MenuDictionary MenuDictionaries[] = {
     {"mnuSloJednostki", "sloSWJED"}, {"mnuSloGrupyKon", "sloSWGKO"}, {"mnuSloNazKlas", "sloSWKSP"},
-    {"mnuSloDzialy", "sloSWKOM"},    {"mnuSloStawkiVAT", "sloSWVAT"},
+    {"mnuSloDzialy", "sloSWKOM"},    {"mnuSloStawkiVAT", "sloSWVAT"},  {"mnuSloGrupyPro", "sloSWGPR"},
+    {"mnuSloWyrozniki", "sloSWWKS"}, {"mnuSloStopki", "sloSWSDM"},     {"mnuSloOkresy", "sloDBOKO"},
 };
 
 // The dictionary commands that a "D" in the level switches off.
@@ -71,6 +74,46 @@ TEST_F(DictionaryCommandsTest, MenuCommandsOpenOneModelessWindowEach)
         ASSERT_TRUE(window->runCommand(QString::fromLatin1(d.command))) << d.command;
         EXPECT_EQ(findLoadedWindow(name), w) << d.window;
         EXPECT_EQ(loaded(name), 1) << d.window;
+    }
+    EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
+}
+
+// The menu sets up the product groups and the markers; a second command on an open window
+// brings it forward with its unsaved input, without a question.
+TEST_F(DictionaryCommandsTest, ASecondCommandKeepsUnsavedInputOfTheWindowsItSetsUp)
+{
+    BaseSetUser(BaseDb(), BuiltInAdmin);
+    exec(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Usługi transportowe', 'Usługi')"));
+    exec(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Napoje', 'Towary')"));
+    exec(QStringLiteral("INSERT INTO swwks (Indprg, Indwks, Nazwa) VALUES ('MG', 'S1', 'Sprzedaż')"));
+    struct Case {
+        const char* command;
+        const char* window;
+        const char* list;
+        const char* shown;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"mnuSloGrupyPro", "sloSWGPR", "lstSWGPR", "Napoje", "Grupy produktów"},
+        {"mnuSloWyrozniki", "sloSWWKS", "lstSWWKS", "S1\tSprzedaż", "Wyróżniki księgowe"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(window->runCommand(QString::fromLatin1(c.command))) << c.command;
+        QWidget* w = findLoadedWindow(QString::fromLatin1(c.window));
+        ASSERT_NE(w, nullptr) << c.window;
+        EXPECT_EQ(w->windowTitle(), QString::fromUtf8(c.caption));
+        auto* list = w->findChild<zan::ZanList*>(QString::fromLatin1(c.list));
+        ASSERT_NE(list, nullptr) << c.list;
+        EXPECT_EQ(list->ListCount(), 1) << c.window;
+        EXPECT_EQ(list->Text(), QString::fromUtf8(c.shown)) << c.window;
+        auto* name = w->findChild<QLineEdit*>(QStringLiteral("txtNazwa"));
+        auto* save = w->findChild<QPushButton*>(QStringLiteral("cmdZapisz"));
+        name->setText(QStringLiteral("wpisane"));
+        ASSERT_TRUE(save->isEnabled());
+        ASSERT_TRUE(window->runCommand(QString::fromLatin1(c.command))) << c.command;
+        EXPECT_EQ(findLoadedWindow(QString::fromLatin1(c.window)), w);
+        EXPECT_EQ(name->text(), QStringLiteral("wpisane")) << c.window;
+        EXPECT_TRUE(save->isEnabled()) << c.window;
     }
     EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
 }

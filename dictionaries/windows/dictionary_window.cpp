@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QStyle>
+#include <QTextEdit>
 
 #include "app/database/base_connection.h"
 #include "app/database/dao_row_source.h"
@@ -20,12 +21,14 @@
 #include "app/database/form_data.h"
 #include "app/database/user_rights.h"
 #include "app/shell/error_show.h"
+#include "controls/zan_combo.h"
 #include "controls/zan_list.h"
 #include "controls/zan_number.h"
 #include "dictionaries/dictionary_store.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/richtext/rtf_reader.h"
 
 namespace zz {
 
@@ -91,6 +94,9 @@ void shrinkToFit(QLabel* label)
     label->setFont(font);
 }
 
+// The property of a list box and of a formatted-text box that keeps the value as read.
+const char* const StoredValue = "zzStoredValue";
+
 // A flag as the frame shows it: RstToText gives 1 or 0, Empty for Null.
 bool flagShown(const vb::Variant& value)
 {
@@ -100,8 +106,20 @@ bool flagShown(const vb::Variant& value)
 } // namespace
 
 DictionaryWindow::DictionaryWindow(const DictionaryDefinition& def, QWidget* parent)
-    : QWidget(parent), m_def(def), m_mode(def.typedKey())
+    : DictionaryWindow(def, parent, DeferLoad{})
 {
+    load();
+}
+
+DictionaryWindow::DictionaryWindow(const DictionaryDefinition& def, QWidget* parent, DeferLoad)
+    : QWidget(parent), m_mode(def.typedKey()), m_def(def)
+{
+    build();
+}
+
+void DictionaryWindow::build()
+{
+    const DictionaryDefinition& def = m_def;
     setObjectName(def.window);
     setWindowTitle(def.caption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -115,12 +133,11 @@ DictionaryWindow::DictionaryWindow(const DictionaryDefinition& def, QWidget* par
     buildFrame();
     buildButtons();
     connectEdits();
-    load();
 }
 
 QString DictionaryWindow::label(const char* procedure) const
 {
-    return m_def.caption + QLatin1Char(':') + QString::fromLatin1(procedure);
+    return windowTitle() + QLatin1Char(':') + QString::fromLatin1(procedure);
 }
 
 void DictionaryWindow::buildFrame()
@@ -129,6 +146,7 @@ void DictionaryWindow::buildFrame()
     fraWlas->setObjectName(QStringLiteral("fraWlas"));
     fraWlas->setGeometry(twipsRect(3360, 240, 3825, 2985));
 
+    if (!m_def.keyControl.isEmpty()) {
     makeLabel(m_def.keyLabelName, m_def.keyLabel, fraWlas, 180, 480 - LabelAbove + FrameShift, 3450);
     keyBox = new QLineEdit(fraWlas);
     keyBox->setObjectName(m_def.keyControl);
@@ -139,6 +157,7 @@ void DictionaryWindow::buildFrame()
         keyBox->setReadOnly(true);
         QLabel* note = makeLabel(QStringLiteral("Label1"), AssignedKeyNote, fraWlas, 1380, 510 + FrameShift, 2385);
         shrinkToFit(note);
+    }
     }
 
     for (const DictionaryField& field : m_def.fields) {
@@ -166,15 +185,35 @@ void DictionaryWindow::buildFrame()
             box = check;
             break;
         }
+        case DictionaryFieldKind::Choice:
+            box = new zan::ZanCombo(fraWlas);
+            break;
+        case DictionaryFieldKind::RichText: {
+            // The text is changed in the editor only; the box shows it.
+            auto* text = new QTextEdit(fraWlas);
+            text->setReadOnly(true);
+            box = text;
+            break;
+        }
         }
         box->setObjectName(field.control);
         QRect place = twipsRect(p.left, p.top + FrameShift, p.width, p.height);
-        place.setHeight(std::max(place.height(), box->sizeHint().height()));
+        if (field.kind != DictionaryFieldKind::RichText)
+            place.setHeight(std::max(place.height(), box->sizeHint().height()));
         box->setGeometry(place);
         if (field.kind != DictionaryFieldKind::Flag)
             makeLabel(field.labelName, field.caption, fraWlas, p.left, p.top - LabelAbove + FrameShift, 3450);
         m_fieldBoxes.push_back(box);
     }
+}
+
+void DictionaryWindow::placeInFrame(QWidget* box, const DictionaryPlace& place, const QString& labelName,
+                                    const QString& caption)
+{
+    box->setParent(fraWlas);
+    box->setGeometry(twipsRect(place.left, place.top + FrameShift, place.width, place.height));
+    if (!caption.isEmpty())
+        makeLabel(labelName, caption, fraWlas, place.left, place.top - LabelAbove + FrameShift, 3450 - place.left);
 }
 
 void DictionaryWindow::buildButtons()
@@ -207,7 +246,8 @@ void DictionaryWindow::keyPressEvent(QKeyEvent* event)
 void DictionaryWindow::connectEdits()
 {
     connect(lst, &zan::ZanList::Click, this, &DictionaryWindow::listClick);
-    connect(keyBox, &QLineEdit::textChanged, this, &DictionaryWindow::boxChanged);
+    if (keyBox)
+        connect(keyBox, &QLineEdit::textChanged, this, &DictionaryWindow::boxChanged);
     for (QWidget* box : m_fieldBoxes) {
         if (auto* edit = qobject_cast<QLineEdit*>(box))
             connect(edit, &QLineEdit::textChanged, this, &DictionaryWindow::boxChanged);
@@ -215,6 +255,8 @@ void DictionaryWindow::connectEdits()
             connect(number, &zan::ZanNumber::Change, this, &DictionaryWindow::boxChanged);
         else if (auto* check = qobject_cast<QCheckBox*>(box))
             connect(check, &QCheckBox::toggled, this, &DictionaryWindow::boxChanged);
+        else if (auto* combo = qobject_cast<zan::ZanCombo*>(box))
+            connect(combo, &zan::ZanCombo::Click, this, &DictionaryWindow::boxChanged);
     }
 }
 
@@ -260,7 +302,8 @@ void DictionaryWindow::showButtons()
 void DictionaryWindow::showMode()
 {
     fraWlas->setTitle(m_mode.newEntry() ? NewEntryCaption : PropertiesCaption);
-    ControlEnable(keyBox, m_mode.keyEnabled());
+    if (keyBox)
+        ControlEnable(keyBox, m_mode.keyEnabled());
     for (QWidget* box : m_fieldBoxes)
         ControlEnable(box, m_mode.dataEnabled());
     showButtons();
@@ -271,9 +314,18 @@ void DictionaryWindow::fillFrame(const DictionaryEntry* entry)
     QScopedValueRollback filling(m_filling, true);
     if (!entry) {
         FormClear(this);
+        for (QWidget* box : m_fieldBoxes) {
+            if (auto* combo = qobject_cast<zan::ZanCombo*>(box)) {
+                combo->setProperty(StoredValue, QVariant());
+                combo->setDataChanged(false);
+            } else if (auto* text = qobject_cast<QTextEdit*>(box)) {
+                showRtf(text, QString());
+            }
+        }
         return;
     }
-    keyBox->setText(entry->key.isEmpty() ? QString() : entry->key.toString());
+    if (keyBox)
+        keyBox->setText(entry->key.isEmpty() ? QString() : entry->key.toString());
     for (std::size_t i = 0; i < m_fieldBoxes.size(); ++i) {
         const vb::Variant value = i < entry->values.size() ? entry->values[i] : vb::Variant();
         QWidget* box = m_fieldBoxes[i];
@@ -283,7 +335,27 @@ void DictionaryWindow::fillFrame(const DictionaryEntry* entry)
             number->setText(value.isEmpty() ? QString() : value.toString());
         else if (auto* check = qobject_cast<QCheckBox*>(box))
             check->setChecked(flagShown(value));
+        else if (auto* combo = qobject_cast<zan::ZanCombo*>(box)) {
+            // A stored key the list lacks shows the list's first entry, yet stays stored
+            // until the user picks another entry.
+            combo->setValue(value.isEmpty() ? vb::Variant::null() : value);
+            combo->setProperty(StoredValue, value.isEmpty() ? QVariant() : QVariant(value.toString()));
+            combo->setDataChanged(false);
+        } else if (auto* text = qobject_cast<QTextEdit*>(box))
+            showRtf(text, value.isEmpty() ? QString() : value.toString());
     }
+}
+
+void DictionaryWindow::showRtf(QTextEdit* box, const QString& rtf)
+{
+    box->setProperty(StoredValue, rtf);
+    if (rtf.isEmpty() || !richtext::readRtf(rtf, *box->document()))
+        box->setPlainText(rtf);
+}
+
+QString DictionaryWindow::rtfOf(const QTextEdit* box)
+{
+    return box->property(StoredValue).toString();
 }
 
 std::vector<vb::Variant> DictionaryWindow::frameValues() const
@@ -296,6 +368,14 @@ std::vector<vb::Variant> DictionaryWindow::frameValues() const
             values.push_back(number->Value());
         else if (auto* check = qobject_cast<QCheckBox*>(box))
             values.emplace_back(check->isChecked());
+        else if (auto* combo = qobject_cast<zan::ZanCombo*>(box)) {
+            const QVariant stored = combo->property(StoredValue);
+            if (combo->DataChanged() || !stored.isValid())
+                values.push_back(combo->Value());
+            else
+                values.emplace_back(stored.toString());
+        } else if (auto* text = qobject_cast<QTextEdit*>(box))
+            values.emplace_back(rtfOf(text));
         else
             values.emplace_back();
     }
@@ -308,7 +388,7 @@ void DictionaryWindow::Odczyt()
     try {
         std::optional<DictionaryEntry> entry;
         if (BaseConnected())
-            entry = readDictionaryEntry(BaseDb(), m_def, listLookupKey(m_def, lst->Value(), lst->HasValues()));
+            entry = readDictionaryEntry(BaseDb(), m_def, listKey());
         fillFrame(entry ? &*entry : nullptr);
         m_mode.entryRead(entry.has_value(), RightsReadOnly(QString(), 0));
         m_shownKey = lst->Value();
@@ -327,9 +407,9 @@ bool DictionaryWindow::Zapisz()
     const bool wasNew = m_mode.newEntry();
     DictionarySaveResult result;
     try {
-        if (!BaseConnected())
+        if (!BaseConnected() || RightsReadOnly(QString(), 0) || !saveAllowed())
             return false;
-        result = saveDictionaryEntry(BaseDb(), m_def, wasNew, keyBox->text(), frameValues());
+        result = saveDictionaryEntry(BaseDb(), m_def, wasNew, frameKey(), frameValues());
     } catch (...) {
         wait.restore();
         ErrorShow(label("Zapisz"));
@@ -342,7 +422,7 @@ bool DictionaryWindow::Zapisz()
     lst->Refresh();
     ComboRefreshBySlownik(m_def.code());
     if (wasNew)
-        lst->setValue(result.key); // its Click reads the new entry back
+        lst->setValue(listKeyOfNew(result)); // its Click reads the new entry back
     return true;
 }
 
@@ -355,7 +435,7 @@ void DictionaryWindow::Usun()
     }
     try {
         if (!BaseConnected()
-            || !deleteDictionaryEntry(BaseDb(), m_def, listLookupKey(m_def, lst->Value(), lst->HasValues())))
+            || !deleteDictionaryEntry(BaseDb(), m_def, listKey()))
             return;
     } catch (...) {
         wait.restore();
@@ -375,11 +455,9 @@ void DictionaryWindow::cmdNowyClick()
         return;
     m_mode.newStarted();
     showMode();
-    {
-        QScopedValueRollback filling(m_filling, true);
-        FormClear(this);
-    }
-    if (m_def.typedKey())
+    fillFrame(nullptr);
+    newStarted();
+    if (keyBox && m_def.typedKey())
         keyBox->setFocus();
     else if (!m_fieldBoxes.empty())
         m_fieldBoxes.front()->setFocus();
@@ -393,9 +471,24 @@ void DictionaryWindow::cmdAnulujClick()
         close();
 }
 
+DictionaryKey DictionaryWindow::listKey() const
+{
+    return listLookupKey(m_def, lst->Value(), lst->HasValues());
+}
+
+DictionaryKey DictionaryWindow::frameKey() const
+{
+    return keyBoxKey(m_def, keyBox ? keyBox->text() : QString());
+}
+
+vb::Variant DictionaryWindow::listKeyOfNew(const DictionarySaveResult& saved) const
+{
+    return saved.key;
+}
+
 SaveAnswer DictionaryWindow::askToSave()
 {
-    switch (ui::MsgBox(ChangedQuestion, ui::vbYesNoCancel | ui::vbQuestion, m_def.caption)) {
+    switch (ui::MsgBox(ChangedQuestion, ui::vbYesNoCancel | ui::vbQuestion, windowTitle())) {
     case ui::vbYes: return SaveAnswer::Yes;
     case ui::vbNo: return SaveAnswer::No;
     default: return SaveAnswer::Cancel;

@@ -5,7 +5,8 @@
 namespace zz {
 
 // Registers the maker of every dictionary window built here ("sloSWJED", "sloSWGKO",
-// "sloSWKSP", "sloSWDNI", "sloSWKOM", "sloSWVAT", "sloSWFPL"). Call once at start-up, before
+// "sloSWKSP", "sloSWDNI", "sloSWKOM", "sloSWVAT", "sloSWFPL", "sloDBOKO", "sloSWGPR",
+// "sloSWWKS", "sloSWSDM"). Call once at start-up, before
 // the main window decides which of its commands are available.
 void registerDictionaryWindows();
 
