@@ -4,6 +4,7 @@
 
 #include "app/database/base_connection.h"
 #include "dictionaries/windows/dictionary_windows.h"
+#include "dictionaries/windows/import_window.h"
 #include "program/base_list_startup.h"
 #include "app/login/base_picker_rows.h"
 #include "program/auto_refresh.h"
@@ -60,6 +61,7 @@ void addMainWindowSteps(StartupSteps& steps)
         // The subsystems' windows are known before the main window decides which of its
         // commands are available.
         registerDictionaryWindows();
+        registerImportWindow();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
