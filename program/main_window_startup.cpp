@@ -5,6 +5,7 @@
 #include "app/database/base_connection.h"
 #include "dictionaries/windows/dictionary_windows.h"
 #include "masterdata/windows/masterdata_windows.h"
+#include "dictionaries/windows/import_window.h"
 #include "program/base_list_startup.h"
 #include "app/login/base_picker_rows.h"
 #include "program/auto_refresh.h"
@@ -62,6 +63,7 @@ void addMainWindowSteps(StartupSteps& steps)
         // commands are available.
         registerDictionaryWindows();
         registerMasterdataWindows();
+        registerImportWindow();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
