@@ -12,6 +12,15 @@
 #include "platform/vb/vb_error.h"
 
 namespace zz {
+// Shown by the test's failures.
+inline void PrintTo(const WarunekFiltra& w, std::ostream* os)
+{
+    *os << QStringList{w.Kolumna, w.Pole, w.OperatorPorownania, w.OperatorOpisowy, w.Wartosc, w.OperatorLogiczny}
+               .join(QLatin1Char('|')).toStdString();
+}
+} // namespace zz
+
+namespace zz {
 namespace {
 
 const QString Section = QStringLiteral("SavedFilterTest");
