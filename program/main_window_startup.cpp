@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/cardtools/windows/card_tools_windows.h"
 #include "app/database/base_connection.h"
 #include "dictionaries/windows/dictionary_windows.h"
 #include "program/base_list_startup.h"
@@ -60,6 +61,7 @@ void addMainWindowSteps(StartupSteps& steps)
         // The subsystems' windows are known before the main window decides which of its
         // commands are available.
         registerDictionaryWindows();
+        registerCardToolsWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

@@ -54,7 +54,6 @@ dlgFiltrUstaw::dlgFiltrUstaw(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::M
 
     m_oknoKar = filterTargetWindow();
     RefreshFiltr();
-    QApplication::restoreOverrideCursor();
 }
 
 KarListContract* dlgFiltrUstaw::contract() const
