@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "app/cardfile/list_window_makers.h"
 #include "app/cardtools/filter_build.h"
 #include "app/cardtools/filter_values.h"
 #include "app/cardtools/saved_filter.h"
@@ -226,6 +227,19 @@ TEST_F(SavedFilterTest, EditedRegistryValuesAreRefusedWhole)
     WarunekFiltra first = good;
     first.OperatorLogiczny = QStringLiteral("xyz");
     EXPECT_NO_THROW(buildFilter({first}, sectionFields(Section)));
+}
+
+TEST_F(SavedFilterTest, ColumnsRegisteredWithTheMakersServeFiltersBeforeAnyWindowIsBuilt)
+{
+    registerListWindow(QStringLiteral("dajSWKON"), {{QStringLiteral("swkon.nazwa"), KarFieldType::Text}},
+                       [] { return nullptr; });
+    EXPECT_TRUE(hasWindowMaker(QStringLiteral("dajSWKON")));
+    ASSERT_TRUE(writeSavedFilter(QStringLiteral("Kontrahenci"), QString(), QStringLiteral("Firmy"),
+                                 {w(QStringLiteral("Nazwa"), QStringLiteral("swkon.nazwa"), QStringLiteral("LIKE"), QStringLiteral("'*sp*'"))}));
+    BuiltFilter built;
+    ASSERT_TRUE(UtworzFiltr(QStringLiteral("Kontrahenci"), QStringLiteral("Firmy"), built));
+    EXPECT_EQ(built.query, QStringLiteral(" And ( swkon.nazwa LIKE '*sp*' )"));
+    registerWindowMaker(QStringLiteral("dajSWKON"), {});
 }
 
 } // namespace
