@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -28,6 +30,7 @@
 #include "program/print_commands.h"
 #include "app/shell/program_info.h"
 #include "program/suite_programs.h"
+#include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
 #include "stock/working_context.h"
 #include "platform/report/printer_setup.h"
@@ -56,6 +59,51 @@ void callActive(mdiMenu& main, const char* member)
 {
     if (QWidget* card = activeCardFile(main))
         callMember(card, member);
+}
+
+// "&Znajdź": the search window, modeless and owned by the main window; one already loaded
+// is only brought to the front (it keeps its target).
+void openSearch(mdiMenu& main)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    focusCardFile(main);
+    QWidget* search = findLoadedWindow(QStringLiteral("dlgZnajdz"));
+    if (!search) {
+        search = loadWindow(QStringLiteral("dlgZnajdz"));
+        if (search)
+            search->setParent(&main, search->windowFlags() | Qt::Dialog);
+    }
+    QApplication::restoreOverrideCursor();
+    if (search) {
+        search->show();
+        search->raise();
+        search->activateWindow();
+    }
+}
+
+// "&Filtr": the filter chooser, modal and owned by the main window, only while the item
+// `item` is enabled (the toolbar button and the status panel reach it while it is not). An
+// error only releases the window.
+void openFilterChooser(mdiMenu& main, const QString& item)
+{
+    if (QAction* action = main.command(item); action && !action->isEnabled())
+        return;
+    QPointer<QWidget> chooser;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        focusCardFile(main);
+        chooser = loadWindow(QStringLiteral("dlgFiltrUstaw"));
+        QApplication::restoreOverrideCursor();
+        if (auto* dialog = qobject_cast<QDialog*>(chooser.data())) {
+            dialog->setParent(&main, dialog->windowFlags() | Qt::Dialog);
+            dialog->exec();
+        }
+    } catch (...) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+    if (chooser)
+        chooser->deleteLater();
 }
 
 bool printerInstalled()
@@ -106,6 +154,8 @@ std::vector<MainCommand> mainCommands(const MainCommandOpeners& openers)
         {QStringLiteral("mnuEdycjaWklej"), [](mdiMenu&) { runIgnoringErrors([] { editPaste(QApplication::focusWidget()); }); }, {}},
         {QStringLiteral("mnuEdycjaZaznaczWiersze"), [](mdiMenu& m) { focusCardFile(m); KarMarkAll(); }, {}},
         {QStringLiteral("mnuEdycjaKopiujWiersze"), [](mdiMenu& m) { focusCardFile(m); runIgnoringErrors([] { GridCopyRows(); }); }, {}},
+        {QStringLiteral("mnuKarZnajdz"), [](mdiMenu& m) { openSearch(m); }, {}},
+        {QStringLiteral("mnuKarFiltr"), [](mdiMenu& m) { openFilterChooser(m, QStringLiteral("mnuKarFiltr")); }, {}},
         // "&Kartoteka"
         {QStringLiteral("mnuKarSumuj"), [](mdiMenu& m) { toggleSum(m); }, {}},
         // "&Narzędzia"
@@ -130,6 +180,8 @@ std::vector<MainCommand> mainCommands(const MainCommandOpeners& openers)
         {QStringLiteral("mnuRSPopraw"), [](mdiMenu& m) { callActive(m, "cmdPopraw_Click"); }, {}},
         {QStringLiteral("mnuRSUsun"), [](mdiMenu& m) { callActive(m, "cmdUsun_Click"); }, {}},
         {QStringLiteral("mnuRSDrukuj"), [](mdiMenu& m) { printCardFile(&m, activeCardFile(m)); }, printerInstalled},
+        {QStringLiteral("mnuRSZnajdz"), [](mdiMenu& m) { openSearch(m); }, {}},
+        {QStringLiteral("mnuRSFiltr"), [](mdiMenu& m) { openFilterChooser(m, QStringLiteral("mnuRSFiltr")); }, {}},
         {QStringLiteral("mnuRSSumuj"), [](mdiMenu& m) { toggleSum(m); }, {}},
         {QStringLiteral("mnuRSZaznacz"), [](mdiMenu&) { runIgnoringErrors([] { KarMarkAll(); }); }, {}},
         {QStringLiteral("mnuRSKopiuj"), [](mdiMenu&) { runIgnoringErrors([] { GridCopyRows(); }); }, {}},

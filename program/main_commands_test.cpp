@@ -15,9 +15,12 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTableView>
+#include <QTimer>
 
 #include "app/login/base_list_test_support.h"
 #include "app/cardfile/kar_test_support.h"
+#include "app/cardtools/windows/card_tools_windows.h"
+#include "app/shell/window_factory.h"
 #include "program/combo_base_picker.h"
 #include "program/edit_commands.h"
 #include "program/help_commands.h"
@@ -476,6 +479,46 @@ TEST_F(MainCommandsTest, LayoutSaveTargetsAVisiblePickerBeforeTheActiveWindow)
     (void)hiddenPicker;
 }
 
+
+TEST_F(MainCommandsTest, SearchAndFilterCommandsOpenTheirWindowsByName)
+{
+    registerCardToolsWindows();
+    addChild(new FakeWindow(QStringLiteral("karX")));
+    for (const char* item : {"mnuKarZnajdz", "mnuRSZnajdz", "mnuKarFiltr", "mnuRSFiltr"})
+        window->setCommandGate(QLatin1String(item), mdiMenu::Gate::CardFile, true);
+    // The search window is modeless and loaded once; the second command brings it forward.
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuKarZnajdz")));
+    QWidget* search = findLoadedWindow(QStringLiteral("dlgZnajdz"));
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(search->parentWidget(), window.data());
+    EXPECT_TRUE(search->isVisible());
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuRSZnajdz")));
+    int loaded = 0;
+    for (QWidget* w : loadedWindows())
+        loaded += w->objectName() == QLatin1String("dlgZnajdz");
+    EXPECT_EQ(loaded, 1);
+
+    // The chooser is modal, owned by the main window and released after it closes.
+    for (const char* item : {"mnuKarFiltr", "mnuRSFiltr"}) {
+        QPointer<QWidget> seen;
+        QTimer::singleShot(0, window, [&seen, this] {
+            seen = findLoadedWindow(QStringLiteral("dlgFiltrUstaw"));
+            ASSERT_TRUE(seen);
+            EXPECT_EQ(seen->parentWidget(), window.data());
+            EXPECT_TRUE(seen->isModal());
+            seen->close();
+        });
+        EXPECT_TRUE(window->runCommand(QLatin1String(item))) << item;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(seen.isNull()) << item;
+    }
+    // Disabled, the filter command does nothing, also when the toolbar runs it.
+    window->setCommandGate(QStringLiteral("mnuKarFiltr"), mdiMenu::Gate::CardFile, false);
+    window->toolbarClick(QStringLiteral("Filtr..."));
+    EXPECT_EQ(findLoadedWindow(QStringLiteral("dlgFiltrUstaw")), nullptr);
+    registerWindowMaker(QStringLiteral("dlgFiltrUstaw"), {});
+    registerWindowMaker(QStringLiteral("dlgZnajdz"), {});
+}
 
 TEST_F(MainCommandsTest, HelpFilesThatAreMissingAreReportedAndNotOpened)
 {

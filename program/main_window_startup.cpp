@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/cardtools/windows/card_tools_windows.h"
 #include "app/database/base_connection.h"
 #include "dictionaries/windows/dictionary_windows.h"
 #include "masterdata/windows/masterdata_windows.h"
@@ -64,6 +65,7 @@ void addMainWindowSteps(StartupSteps& steps)
         registerDictionaryWindows();
         registerMasterdataWindows();
         registerImportWindow();
+        registerCardToolsWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

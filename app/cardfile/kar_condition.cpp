@@ -91,6 +91,9 @@ QString renderOne(const KarCondition& c, const QList<KarField>& fields)
     switch (c.op) {
     case KarOperator::IsNull: return column + QStringLiteral(" Is Null");
     case KarOperator::IsNotNull: return column + QStringLiteral(" Is Not Null");
+    case KarOperator::AfterToday: return column + QStringLiteral(" > Date()");
+    case KarOperator::Today: return column + QStringLiteral(" = Date()");
+    case KarOperator::BeforeToday: return column + QStringLiteral(" < Date()");
     case KarOperator::Like: return column + QStringLiteral(" LIKE ") + likeLiteral(c.value);
     case KarOperator::NotLike: return column + QStringLiteral(" NOT LIKE ") + likeLiteral(c.value);
     default: break;

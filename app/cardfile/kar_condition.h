@@ -20,7 +20,11 @@ struct KarField {
     KarFieldType type = KarFieldType::Text;
 };
 
-enum class KarOperator { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, NotLike, IsNull, IsNotNull };
+// The last three compare a date column with today ("> Date()") and take no value.
+enum class KarOperator {
+    Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Like, NotLike, IsNull, IsNotNull,
+    AfterToday, Today, BeforeToday
+};
 
 struct KarCondition {
     QString field;        // one of the section's columns (compared without case)

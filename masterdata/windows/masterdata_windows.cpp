@@ -1,6 +1,7 @@
 #include "masterdata/windows/masterdata_windows.h"
 
-#include "app/shell/window_factory.h"
+#include "app/cardfile/list_window_makers.h"
+#include "masterdata/contractor_list.h"
 #include "masterdata/windows/daj_swkon.h"
 #include "masterdata/windows/kar_swkon.h"
 
@@ -8,9 +9,11 @@ namespace zz {
 
 void registerMasterdataWindows()
 {
-    registerWindowMaker(QStringLiteral("karSWKON"), [] { return new karSWKON; });
+    // The section's filter columns go with the makers, so that a filter saved in the card
+    // file works in the picker before the card file was opened.
+    registerListWindow(QStringLiteral("karSWKON"), contractorFilterFields(), [] { return new karSWKON; });
     // Without a parent: the window that receives the pick may close while the picker lives.
-    registerWindowMaker(QStringLiteral("dajSWKON"), [] { return new dajSWKON; });
+    registerListWindow(QStringLiteral("dajSWKON"), contractorFilterFields(), [] { return new dajSWKON; });
 }
 
 } // namespace zz
