@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cardfile/kar_contract.h"
+#include "app/database/database_test_support.h"
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
 #include "app/shell/error_show.h"
@@ -17,10 +18,11 @@
 
 namespace zz::testing {
 
-class ContractorTest : public ::testing::Test {
+class ContractorTest : public DatabaseTest {
 protected:
     void SetUp() override
     {
+        DatabaseTest::SetUp();
         qRegisterMetaType<dao::Recordset>();
         ASSERT_TRUE(BaseConnect(makeTestDatabase(), QString(), false, false));
         setCurrentUser(QStringLiteral("AD"), QStringLiteral("Admin"), true, QStringLiteral("E+W"));
@@ -35,10 +37,8 @@ protected:
         for (QWidget* w : loadedWindows())
             discardWindow(w);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        resetWindowRegistry();
         resetWindowMakers();
-        resetBaseConnection();
-        resetCurrentUser();
+        DatabaseTest::TearDown();
     }
 
     // Adds a contractor directly; returns its key.
