@@ -105,6 +105,20 @@ TEST_F(AutoMPTest, MPThatCannotBeNumberedOrFallsInAClosedMonthIsRefused)
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE inddok = 'MR'")), 0);
 }
 
+TEST_F(AutoMPTest, NewMRIsRefusedWhenAnMPForItsNumberIsLeft)
+{
+    saved(mr(5));
+    // The MR deleted by hand, its MP left in the receiving register.
+    exec(QStringLiteral("DELETE * FROM mgpoz WHERE inddok = 'MR'"));
+    exec(QStringLiteral("DELETE * FROM mgdok WHERE inddok = 'MR'"));
+    prompts.expectMessage(autoMPIstniejeKomunikat(QStringLiteral("1/2025"), QStringLiteral("Magazyn 2"),
+                                                  QStringLiteral("1/2025")),
+                          ui::vbOK);
+    DokumentMagazynowy doc = mr(1);
+    EXPECT_FALSE(ZapiszDokument(doc));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE inddok = 'MP'")), 1);
+}
+
 TEST_F(AutoMPTest, FailingMPRollsTheMRBack)
 {
     // A stray lot under the MP's first key: adding to it would pass its delivery size.

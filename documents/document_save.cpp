@@ -16,6 +16,7 @@
 #include "app/database/user_rights.h"
 #include "app/shell/error_show.h"
 #include "app/shell/form_routines.h"
+#include "app/shell/guarded_step.h"
 #include "app/shell/report_print.h"
 #include "app/shell/window_registry.h"
 #include "documents/auto_mp.h"
@@ -94,6 +95,11 @@ QString autoMPZamknietyKomunikat(const QString& mpNumber, const QString& registe
     return QStringLiteral("Dokument MP") + (mpNumber.isEmpty() ? QString() : QStringLiteral(" nr ") + mpNumber)
            + QStringLiteral(" magazynu ") + registerName
            + QStringLiteral(" należy do zamkniętego miesiąca. Zapis zabroniony.");
+}
+QString autoMPIstniejeKomunikat(const QString& mpNumber, const QString& registerName, const QString& mrNumber)
+{
+    return QStringLiteral("W magazynie ") + registerName + QStringLiteral(" istnieje już dokument MP nr ") + mpNumber
+           + QStringLiteral(" wystawiony do dokumentu MR nr ") + mrNumber + QStringLiteral(". Zapis zabroniony.");
 }
 QString autoMPNumerKomunikat(const QString& registerName)
 {
@@ -457,6 +463,14 @@ bool prepare(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
         plan.autoMP = true;
         plan.receivingRegister = doc.counterpartyId;
         const QString receiverName = registerName(db, plan.receivingRegister);
+        if (!doc.isCorrection()) {
+            // An MP left by an MR of the same number (the MR deleted since) is never doubled.
+            if (const std::optional<QString> earlier = znajdzAutoMP(db, doc.registerId, reg->nazwa, doc.kind,
+                                                                    doc.number, plan.receivingRegister)) {
+                tell(autoMPIstniejeKomunikat(*earlier, receiverName, doc.number), ui::vbExclamation);
+                return false;
+            }
+        }
         if (plan.oldMpNumber && plan.oldMpRegister == plan.receivingRegister)
             plan.mpNumber = *plan.oldMpNumber;
         else
@@ -639,30 +653,24 @@ Outcome writeDocument(dao::Database& db, const DokumentMagazynowy& doc, const Pl
 // Step 11: each step on its own; a failing one is passed over.
 void afterCommit(DokumentMagazynowy& doc, const Plan& plan, vb::Currency total)
 {
-    const auto quietly = [](auto&& step) {
-        try {
-            step();
-        } catch (...) {
-        }
-    };
-    quietly([&] {
+    zz::runIgnoringErrors([&] {
         QWidget* list = nullptr;
         if (zz::FormFind(QStringLiteral("karMGDOK"), list))
             zz::callMember(list, "KarRefreshRow",
                            {plan.mode, QVariant(QVariantList{doc.kind, doc.number, *doc.date})});
     });
-    quietly([&] {
+    zz::runIgnoringErrors([&] {
         QWidget* list = nullptr;
         if (zz::FormFind(QStringLiteral("karMGPOZ"), list))
             zz::callMember(list, "KarRefresh", {true});
     });
-    quietly([&] {
+    zz::runIgnoringErrors([&] {
         QWidget* list = nullptr;
         if (zz::FormFind(QStringLiteral("karMGKAR"), list))
             zz::callMember(list, "KarRefresh", {true});
     });
-    quietly([] { zz::OdswiezKarMGKAR(); });
-    quietly([&] {
+    zz::runIgnoringErrors([] { zz::OdswiezKarMGKAR(); });
+    zz::runIgnoringErrors([&] {
         if (!doc.drukuj || !zz::reportPrinter())
             return;
         zz::ReportParameters p = zz::noReportParameters();
@@ -674,7 +682,7 @@ void afterCommit(DokumentMagazynowy& doc, const Plan& plan, vb::Currency total)
         zz::reportPrinter()->ReportPrint(zz::findLoadedWindow(zz::MainWindowName), QStringLiteral("DOKMG"), QString(),
                                          QStringLiteral("Drukuj - Dokument magazynowy"), p, false);
     });
-    quietly([&] {
+    zz::runIgnoringErrors([&] {
         DokumentMagazynowy fresh = nowyDokument(doc.registerId, doc.databaseName, doc.kind, doc.date);
         fresh.number = stock::NumerNastepny(zz::BaseDb(), Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind,
                                             asDate(*doc.date));

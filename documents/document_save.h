@@ -26,6 +26,7 @@ QString autoMPBrakKomunikat(const QString& mrNumber);
 QString autoMPRozchodowanyKomunikat(const QString& mpNumber, const QString& productName);
 QString autoMPZamknietyKomunikat(const QString& mpNumber, const QString& registerName);
 QString autoMPNumerKomunikat(const QString& registerName);
+QString autoMPIstniejeKomunikat(const QString& mpNumber, const QString& registerName, const QString& mrNumber);
 
 // Saves `doc` (ZapiszDokument). True when the transaction committed: the open lists were
 // refreshed, the print asked for when `doc.drukuj` is set (report printer, group "DOKMG",
@@ -36,7 +37,9 @@ QString autoMPNumerKomunikat(const QString& registerName);
 //
 // Refused besides the editor's own checks: a user who may only read the register; a model
 // made in another register or database than the current one; a correction that changes the
-// kind or a loaded receipt line's product; a new document whose key, lines or lots exist.
+// kind or a loaded receipt line's product; a new document whose key, lines or lots exist;
+// an MR whose MP cannot be numbered, falls into a closed month of the receiving register,
+// exists already for a new MR, or for a correction is missing, issued from or closed.
 bool ZapiszDokument(DokumentMagazynowy& doc);
 
 } // namespace documents
