@@ -21,6 +21,7 @@
 #include "app/cardfile/kar_test_support.h"
 #include "app/cardtools/windows/card_tools_windows.h"
 #include "app/shell/window_factory.h"
+#include "app/shell/report_print_test_support.h"
 #include "program/combo_base_picker.h"
 #include "program/edit_commands.h"
 #include "program/help_commands.h"
@@ -48,20 +49,6 @@ QString shown(const vb::Variant& v)
 {
     return v.isMissing() ? QStringLiteral("-") : v.toString();
 }
-
-class RecordingPrinter : public ReportPrinter {
-public:
-    void ReportPrint(QWidget* owner, const QString& documentGroup, const QString& reportGroup, const QString& caption,
-                     const ReportParameters& parameters, bool hidden) override
-    {
-        QStringList p;
-        for (const vb::Variant& v : parameters)
-            p << shown(v);
-        calls() << QStringLiteral("print %1|%2|%3|%4|%5|%6")
-                       .arg(owner ? owner->objectName() : QStringLiteral("-"), documentGroup, reportGroup, caption,
-                            p.join(QLatin1Char(',')), hidden ? QStringLiteral("hidden") : QStringLiteral("shown"));
-    }
-};
 
 class RecordingLauncher : public mail::Launcher {
 public:
@@ -154,7 +141,7 @@ protected:
         return w;
     }
 
-    RecordingPrinter printer;
+    testing::RecordingPrinter printer{&calls()};
     ReportPrinter* previousPrinter = nullptr;
     RecordingLauncher launcher;
     mail::ScopedLauncher launcherScope{&launcher};

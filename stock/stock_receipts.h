@@ -31,8 +31,13 @@ bool MagazynPoprawP(dao::Database& db, const StockLine& line, QString& refusal);
 
 // Moves the lot at oldPosition of the receipt (register, kind, number), and every issue
 // line that drew from it, to newPosition. An emptied lot (quantity exactly 0) holding the
-// new position makes way; a live one makes the move fail (reported as an error).
+// new position makes way; a live one makes the move fail (reported as an error). When issue
+// lines already name the new position the move is refused (przeniesieniePozycjiKomunikat)
+// and nothing changes.
 bool MagazynAktualLp(dao::Database& db, int registerId, const QString& kind, const QString& number,
                      int oldPosition, int newPosition, QString& refusal);
+
+// The refusal of a move onto a position that issue lines already draw from.
+QString przeniesieniePozycjiKomunikat(const QString& kind, const QString& number, int oldPosition, int newPosition);
 
 } // namespace stock

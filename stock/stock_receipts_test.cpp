@@ -280,6 +280,20 @@ TEST_F(StockReceiptsTest, MovingALotToANewPosition)
     EXPECT_EQ(count("SELECT Count(*) FROM mgkar"), 0);
 }
 
+TEST_F(StockReceiptsTest, MoveOntoAPositionIssuesDrawFromIsRefused)
+{
+    receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 5, 1);
+    receipt("PZ", "1", 2, day(2024, 3, 1), Screw, 3, 2);
+    ASSERT_TRUE(issue("5", Screw, 2, "FIFO", "1•PZ•1•1").ok);
+    db.Execute("UPDATE mgkar SET Ilosc = 0 WHERE pozycja = 1"); // emptied, its issue still naming it
+    QString refusal;
+    EXPECT_FALSE(MagazynAktualLp(db, Register, "PZ", "1", 2, 1, refusal));
+    EXPECT_EQ(refusal, przeniesieniePozycjiKomunikat("PZ", "1", 2, 1));
+    ASSERT_TRUE(lot("PZ", "1", 1));
+    EXPECT_EQ(lot("PZ", "1", 2)->quantity, 3);
+    EXPECT_EQ(count("SELECT Count(*) FROM mgpoz WHERE Rodzaj < 0 And ZPozycja = 1"), 1);
+}
+
 TEST_F(StockReceiptsTest, ALotWithoutDeliverySizeIsAnError)
 {
     db.Execute("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc) VALUES (1, 'PZ', '1', 1, 1, 2)");

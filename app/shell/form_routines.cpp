@@ -138,4 +138,11 @@ bool FormCloseAll(QWidget* keep)
     return all;
 }
 
+void OdswiezKarMGKAR()
+{
+    QWidget* list = nullptr;
+    if (FormFind(QStringLiteral("karMGKAR"), list))
+        callMember(list, "KarRefresh", {true});
+}
+
 } // namespace zz

@@ -35,6 +35,9 @@ void FormsMinimize();
 // Cancel) stays open and makes the answer false. Errors are reported as "FormCloseAll".
 bool FormCloseAll(QWidget* keep = nullptr);
 
+// Refreshes the stock-card list "karMGKAR", when it is loaded, keeping its saved filter
+// (its KarRefresh(True)); nothing otherwise. Called after documents changed stock.
+void OdswiezKarMGKAR();
 // The name of the main window.
 inline const QString MainWindowName = QStringLiteral("mdiMenu");
 

@@ -1,0 +1,719 @@
+// The save of a warehouse document. Everything that can be asked or refused is settled before
+// the transaction begins; inside it only the engine's own consistency questions remain. The
+// transaction guard lives in `writeDocument`, so it has rolled back before any refusal or
+// error is shown and no write lock is held under a message box.
+#include "documents/document_save.h"
+
+#include <algorithm>
+#include <map>
+#include <QWidget>
+
+#include "app/database/base_connection.h"
+#include "app/database/current_user.h"
+#include "app/database/period_check.h"
+#include "app/database/record_check.h"
+#include "app/database/record_values.h"
+#include "app/database/user_rights.h"
+#include "app/shell/error_show.h"
+#include "app/shell/form_routines.h"
+#include "app/shell/guarded_step.h"
+#include "app/shell/report_print.h"
+#include "app/shell/window_registry.h"
+#include "documents/auto_mp.h"
+#include "documents/numbering_gap.h"
+#include "platform/dao/dao_error.h"
+#include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
+#include "platform/ui/prompt_service.h"
+#include "platform/vb/regional.h"
+#include "stock/document_checks.h"
+#include "stock/document_kind.h"
+#include "stock/document_number.h"
+#include "stock/document_removal.h"
+#include "stock/issue_repricing.h"
+#include "stock/register_month.h"
+#include "stock/register_record.h"
+#include "stock/source_text.h"
+#include "stock/stock_issue.h"
+#include "stock/stock_quantity.h"
+#include "stock/stock_receipts.h"
+#include "stock/working_context.h"
+
+namespace documents {
+
+QString innyRejestrKomunikat()
+{
+    return QStringLiteral("Dokument pochodzi z innego rejestru magazynowego lub innej bazy danych niż bieżące. "
+                          "Zamknij dokument i otwórz go ponownie. Zapis zabroniony.");
+}
+QString dokumentIstniejeKomunikat(const QString& kind, const QString& number)
+{
+    return QStringLiteral("Dokument ") + kind + QStringLiteral(" nr ") + number
+           + QStringLiteral(" już istnieje. Zmień numer dokumentu. Zapis zabroniony.");
+}
+QString pozostalosciKomunikat(const QString& kind, const QString& number)
+{
+    return QStringLiteral("Pod numerem ") + kind + QStringLiteral(" nr ") + number
+           + QStringLiteral(" pozostały pozycje lub dostawy innego dokumentu. Uruchom test spójności danych. "
+                            "Zapis zabroniony.");
+}
+QString zmianaRodzajuKomunikat()
+{
+    return QStringLiteral("Nie można zmienić rodzaju poprawianego dokumentu. Zapis zabroniony.");
+}
+QString zmianaTowaruKomunikat(int position)
+{
+    return QStringLiteral("Nie można zmienić towaru w pozycji ") + QString::number(position)
+           + QStringLiteral(" poprawianego dokumentu. Wyzeruj pozycję i dodaj nową. Zapis zabroniony.");
+}
+QString numerZKropkaKomunikat()
+{
+    return QStringLiteral("Numer dokumentu nie może zawierać znaku \u2022. Popraw numer i spróbuj ponownie.");
+}
+QString brakNumeruKomunikat()
+{
+    return QStringLiteral("Nie można ustalić numeru dokumentu. Sprawdź sposób numeracji rejestru. Zapis zabroniony.");
+}
+QString brakDokumentuKomunikat(const QString& kind, const QString& number)
+{
+    return QStringLiteral("Dokument ") + kind + QStringLiteral(" nr ") + number
+           + QStringLiteral(" nie istnieje. Zapis zabroniony.");
+}
+QString autoMPBrakKomunikat(const QString& mrNumber)
+{
+    return QStringLiteral("Nie znaleziono dokumentu MP wystawionego do dokumentu MR nr ") + mrNumber
+           + QStringLiteral(". Zapis zabroniony.");
+}
+QString autoMPRozchodowanyKomunikat(const QString& mpNumber, const QString& productName)
+{
+    return QStringLiteral("Nie można poprawić dokumentu MP nr ") + mpNumber
+           + QStringLiteral(", gdyż towary z tego dokumentu zostały już rozchodowane. Towar: ") + productName
+           + QStringLiteral(". Zapis zabroniony.");
+}
+QString autoMPZamknietyKomunikat(const QString& mpNumber, const QString& registerName)
+{
+    return QStringLiteral("Dokument MP") + (mpNumber.isEmpty() ? QString() : QStringLiteral(" nr ") + mpNumber)
+           + QStringLiteral(" magazynu ") + registerName
+           + QStringLiteral(" należy do zamkniętego miesiąca. Zapis zabroniony.");
+}
+QString autoMPIstniejeKomunikat(const QString& mpNumber, const QString& registerName, const QString& mrNumber)
+{
+    return QStringLiteral("W magazynie ") + registerName + QStringLiteral(" istnieje już dokument MP nr ") + mpNumber
+           + QStringLiteral(" wystawiony do dokumentu MR nr ") + mrNumber + QStringLiteral(". Zapis zabroniony.");
+}
+QString autoMPNumerKomunikat(const QString& registerName)
+{
+    return QStringLiteral("Nie można ustalić numeru dokumentu MP w magazynie ") + registerName
+           + QStringLiteral(". Sprawdź sposób numeracji tego magazynu. Zapis zabroniony.");
+}
+
+namespace {
+
+const QString Mgdok = QStringLiteral("mgdok");
+const QString Swrmg = QStringLiteral("swrmg");
+const QString DataColumn = QStringLiteral("data");
+
+void tell(const QString& text, int icon)
+{
+    ui::MsgBox(text, ui::vbOKOnly | icon);
+}
+
+bool askedYes(const QString& text)
+{
+    return ui::MsgBox(text, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) == ui::vbYes;
+}
+
+vb::Date asDate(const QDate& d)
+{
+    return vb::Date::fromQDate(d);
+}
+
+long count(dao::Database& db, const QString& sql, const dao::Parameters& parameters)
+{
+    dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, parameters);
+    return rs.Eof() ? 0 : rs[0].Value().toLong();
+}
+
+QString registerName(dao::Database& db, int id)
+{
+    const std::optional<stock::RejestrMg> r = stock::rejestrOdczyt(db, id);
+    return r ? r->nazwa : QString::number(id);
+}
+
+// One line as the transaction handles it: the model's line, or a stored receipt line the
+// model lacks, which counts as cleared.
+struct LineToWrite {
+    LiniaDokumentu line;
+    bool loaded = false; // a receipt line of the stored document: its lot is changed, not created
+};
+
+// What the checks settled for the transaction.
+struct Plan {
+    QString mode;                 // "Nowy" or "Popraw"
+    int direction = 1;
+    std::optional<stock::MetodaWyceny> method;
+    QString lookupKind, lookupNumber;
+    std::vector<LineToWrite> lines;
+    bool autoMP = false;
+    int receivingRegister = 0;
+    QString senderName;
+    QString mpNumber;
+    std::optional<QString> oldMpNumber; // the MP an earlier save wrote, rewritten
+    int oldMpRegister = 0;
+    std::uint8_t month = 0;
+    std::int16_t year = 0;
+};
+
+// What the transaction ended with; shown only after its guard has rolled back.
+struct Outcome {
+    bool committed = false;
+    QString refusal;
+    int icon = ui::vbExclamation;
+    vb::Currency total;
+};
+
+Outcome refused(const QString& text = QString(), int icon = ui::vbExclamation)
+{
+    Outcome o;
+    o.refusal = text;
+    o.icon = icon;
+    return o;
+}
+
+// The counterparty check by kind; sets the address the header stores.
+bool checkCounterparty(DokumentMagazynowy& doc)
+{
+    const QString& k = doc.kind;
+    if (k == QLatin1String("PZ") || k == QLatin1String("WZ")) {
+        if (doc.counterpartyId > 0)
+            return true;
+        tell(QStringLiteral("Wprowadź dostawcę, odbiorcę (kontrahenta) i spróbuj ponownie."), ui::vbInformation);
+        return false;
+    }
+    if (k == QLatin1String("PW") || k == QLatin1String("RW") || k == QLatin1String("ZW")) {
+        doc.counterpartyAddress = QStringLiteral(" - dokument wewnętrzny");
+        if (!doc.counterpartyName.isEmpty())
+            return true;
+        tell(QStringLiteral("Dla dokumentu wewnętrznego wymagane jest wprowadzenie działu firmy: menu Słownik, "
+                            "polecenie Działy firmy. Uzupełnij dane i spróbuj ponownie."),
+             ui::vbInformation);
+        return false;
+    }
+    if (k == QLatin1String("MP") || k == QLatin1String("MR")) {
+        doc.counterpartyAddress = QStringLiteral("- dokument wewnętrzny");
+        if (doc.counterpartyName.isEmpty()) {
+            tell(QStringLiteral("Dla dokumentu międzymagazynowego wymagane jest istnienie innych magazynów, utwórz "
+                                "magazyn: menu Narzędzia, polecenie Daroduv magazynów i spróbuj ponownie."),
+                 ui::vbInformation);
+            return false;
+        }
+        if (k == QLatin1String("MP") && zz::workingContext().AutoMP)
+            return askedYes(QStringLiteral(
+                "Ustawiona jest opcja automatycznego wystawiania dokumentu MP na podstawie dokumentu MR. Zaleca się "
+                "wystawienie dokumentu MR, co zapewni zgodność obu dokumentów. Zapisać dokument MP?"));
+        return true;
+    }
+    if (k == QLatin1String("PL") || k == QLatin1String("P+") || k == QLatin1String("P-")) {
+        if (!doc.counterpartyName.isEmpty())
+            return true;
+        tell(QStringLiteral("Dla dokumentu wewnętrznego wymagane jest wprowadzenie danych firmy: menu Baza, polecenie "
+                            "Dane firmy. Zamknij dokument, uzupełnij dane i wystaw dokument ponownie."),
+             ui::vbInformation);
+        return false;
+    }
+    tell(QStringLiteral("Nierozpoznany rodzaj dokumentu: ") + k, ui::vbExclamation);
+    return false;
+}
+
+std::vector<stock::EditedLine> editedLines(const std::vector<LineToWrite>& lines)
+{
+    std::vector<stock::EditedLine> out;
+    for (const LineToWrite& l : lines)
+        out.push_back(stock::EditedLine{l.line.productId, l.line.productName, l.line.unit, l.line.quantity,
+                                        l.line.source});
+    return out;
+}
+
+// The stored receipt lines by position: product and quantity.
+std::map<int, std::pair<int, double>> storedLines(dao::Database& db, int registerId, const QString& kind,
+                                                  const QString& number)
+{
+    std::map<int, std::pair<int, double>> out;
+    dao::Recordset rs = db.OpenRecordset(
+        QStringLiteral("SELECT Pozycja, Indpro, Ilosc FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ?"),
+        dao::RecordsetType::Snapshot, 0, {registerId, kind, number});
+    for (; !rs.Eof(); rs.MoveNext())
+        out[int(rs[0].Value().toLong())] = {int(rs[1].Value().toLong()), rs[2].Value().toDouble()};
+    return out;
+}
+
+// Every check before the transaction, in the editor's order; false: stopped (the message or
+// the question has been shown).
+bool prepare(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
+{
+    const zz::WorkingContext& ctx = zz::workingContext();
+    if (doc.registerId != ctx.RejestrId || doc.databaseName != db.Name()) {
+        tell(innyRejestrKomunikat(), ui::vbExclamation);
+        return false;
+    }
+    if (zz::RightsReadOnly(Swrmg, doc.registerId)) {
+        tell(stock::BrakUprawnienKomunikat, ui::vbInformation);
+        return false;
+    }
+    if (doc.isCorrection() && doc.kind != doc.storedKind) {
+        tell(zmianaRodzajuKomunikat(), ui::vbExclamation);
+        return false;
+    }
+    const std::optional<stock::RejestrMg> reg = stock::rejestrOdczyt(db, doc.registerId);
+    if (!reg) {
+        tell(innyRejestrKomunikat(), ui::vbExclamation);
+        return false;
+    }
+    plan.method = reg->Metoda;
+    plan.direction = stock::KierunekDok(doc.kind);
+    plan.senderName = reg->nazwa;
+
+    // 1. The checks.
+    if (doc.number.isEmpty()) {
+        tell(QStringLiteral("Wprowadź numer dokumentu i spróbuj ponownie."), ui::vbInformation);
+        return false;
+    }
+    if (doc.number.contains(stock::SourceSeparator)) {
+        tell(numerZKropkaKomunikat(), ui::vbInformation);
+        return false;
+    }
+    if (!doc.date) {
+        tell(QStringLiteral("Wprowadź datę wystawienia dokumentu i spróbuj ponownie."), ui::vbInformation);
+        return false;
+    }
+    if (!zz::PeriodCheck(db, vb::Variant(asDate(*doc.date)), plan.year, plan.month))
+        return false;
+    if (stock::ZamknietyRejestr(db, Mgdok, vb::Variant(Swrmg), vb::Variant(doc.registerId), plan.month, plan.year)) {
+        tell(QStringLiteral("Dokument należy do zamkniętego miesiąca. Zapis zabroniony."), ui::vbExclamation);
+        return false;
+    }
+    if (!checkCounterparty(doc))
+        return false;
+    if (doc.lines.empty() || doc.lines.front().lp <= 0) {
+        tell(QStringLiteral("Wprowadź pozycje dokumentu i spróbuj ponownie."), ui::vbInformation);
+        return false;
+    }
+    if (plan.direction > 0) {
+        vb::Currency smallest = doc.lines.front().value;
+        for (const LiniaDokumentu& l : doc.lines)
+            smallest = std::min(smallest, l.value);
+        if (!(smallest > vb::Currency())
+            && !askedYes(QStringLiteral("Dokument zawiera pozycje o zerowej wartości. Zapisać dokument?")))
+            return false;
+    }
+    if (reg->Wyrozniki.contains(doc.kind)) {
+        const bool unmarked = std::any_of(doc.lines.begin(), doc.lines.end(),
+                                          [](const LiniaDokumentu& l) { return l.marker.isEmpty(); });
+        if (unmarked && !askedYes(QStringLiteral("Pozycje dokumentu nie mają przypisanych wyrózników. Zapisać dokument?")))
+            return false;
+    }
+
+    for (const LiniaDokumentu& l : doc.lines)
+        plan.lines.push_back(LineToWrite{l, false});
+    const vb::Date date = asDate(*doc.date);
+
+    if (!doc.isCorrection()) {
+        // 3. A new document.
+        plan.mode = QStringLiteral("Nowy");
+        if (reg->NumAuto && !reg->NumEdycja) {
+            doc.number = stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind, date);
+            if (doc.number.isEmpty() || doc.number.startsWith(QLatin1Char('?'))) {
+                tell(brakNumeruKomunikat(), ui::vbExclamation);
+                return false;
+            }
+        }
+        const dao::Parameters key{doc.registerId, doc.kind, doc.number};
+        if (count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"), key)) {
+            tell(dokumentIstniejeKomunikat(doc.kind, doc.number), ui::vbExclamation);
+            return false;
+        }
+        if (count(db, QStringLiteral("SELECT Count(*) FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ?"), key)
+            || count(db, QStringLiteral("SELECT Count(*) FROM mgkar WHERE indrmg = ? And inddok = ? And numer = ?"),
+                     key)) {
+            tell(pozostalosciKomunikat(doc.kind, doc.number), ui::vbExclamation);
+            return false;
+        }
+        qint64 lastRunning = 0;
+        vb::Date lastDate;
+        if (stock::MagNumerOstatni(db, Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind, date, lastRunning, lastDate)
+                .isEmpty())
+            return false;
+        if (lastRunning > 0 && *doc.date < lastDate.toQDate()
+            && !askedYes(QStringLiteral("Data dokumentu jest wcześniejsza od daty ostanio wystawionego dokumentu. "
+                                        "Ostatni dokument wystawiono z datą: ")
+                         + lastDate.toQDate().toString(vb::regional().shortDateFormat)
+                         + QStringLiteral(". Zapisać dokument?")))
+            return false;
+        plan.lookupKind = doc.kind;
+        plan.lookupNumber = doc.number;
+    } else {
+        // 4. A correction.
+        plan.mode = QStringLiteral("Popraw");
+        plan.lookupKind = doc.storedKind;
+        plan.lookupNumber = doc.storedNumber;
+        dao::Recordset stored = db.OpenRecordset(
+            QStringLiteral("SELECT Miesiac, Rok, Wskzam, Indkon FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
+            dao::RecordsetType::Snapshot, 0, {doc.registerId, doc.storedKind, doc.storedNumber});
+        if (stored.Eof()) {
+            tell(brakDokumentuKomunikat(doc.storedKind, doc.storedNumber), ui::vbExclamation);
+            return false;
+        }
+        if (stored.value(QStringLiteral("Wskzam")).toBool()) {
+            tell(QStringLiteral("Dokument ") + doc.storedKind + QStringLiteral(" nr ") + doc.storedNumber
+                     + QStringLiteral(" należy do zamkniętego miesiąca. Zapis zabroniony."),
+                 ui::vbExclamation);
+            return false;
+        }
+        const QString storedMonth = stored.value(QStringLiteral("Miesiac")).toString();
+        const QString storedYear = stored.value(QStringLiteral("Rok")).toString();
+        const int storedReceiver = int(stored.value(QStringLiteral("Indkon")).toLong());
+        if (doc.number != doc.storedNumber) {
+            if (count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
+                      {doc.registerId, doc.kind, doc.number})) {
+                tell(dokumentIstniejeKomunikat(doc.kind, doc.number), ui::vbExclamation);
+                return false;
+            }
+            if (plan.direction > 0
+                && count(db,
+                         QStringLiteral("SELECT Count(*) FROM mgpoz WHERE indrmg = ? And Rodzaj < 0 And ZInddok = ? "
+                                        "And ZNumer = ?"),
+                         {doc.registerId, doc.storedKind, doc.storedNumber})) {
+                tell(QStringLiteral("Nie można zmienić numeru dokumentu ") + doc.storedKind + QLatin1Char(' ')
+                         + doc.storedNumber
+                         + QStringLiteral(", gdyż towary z tego dokumentu zostały już częściowo lub w całości "
+                                          "rozchodowane. Możesz usunąć dokumenty rozchodowe i spróbować ponownie, "
+                                          "zaleca się jednak korygowanie błędów dokumentami P+ i P-. Zapis zabroniony."),
+                     ui::vbExclamation);
+                return false;
+            }
+        }
+        if (plan.direction < 0) {
+            if (!stock::MagazynMoznaPoprawicDokR(db, doc.registerId, doc.storedKind, doc.storedNumber,
+                                                 editedLines(plan.lines)))
+                return false;
+        } else {
+            // Loaded lines keep their product; stored lines the model lacks count as cleared.
+            const auto stored = storedLines(db, doc.registerId, doc.storedKind, doc.storedNumber);
+            std::map<int, bool> present;
+            for (LineToWrite& l : plan.lines) {
+                if (!(l.line.korekta.value_or(0) > 0))
+                    continue;
+                const auto it = stored.find(l.line.lp);
+                if (it == stored.end() || present.count(l.line.lp))
+                    continue; // no stored line there: written as a new line
+                if (it->second.first != l.line.productId) {
+                    tell(zmianaTowaruKomunikat(l.line.lp), ui::vbExclamation);
+                    return false;
+                }
+                l.loaded = true;
+                present[l.line.lp] = true;
+            }
+            for (const auto& [position, line] : stored) {
+                if (present.count(position))
+                    continue;
+                LineToWrite cleared;
+                cleared.loaded = true;
+                cleared.line.lp = position;
+                cleared.line.productId = line.first;
+                cleared.line.korekta = line.second;
+                auto at = std::find_if(plan.lines.begin(), plan.lines.end(), [&](const LineToWrite& l) {
+                    return l.loaded && l.line.lp > position;
+                });
+                plan.lines.insert(at, cleared);
+            }
+            if (!stock::MagazynMoznaPoprawicDokP(db, doc.registerId, doc.storedKind, doc.storedNumber,
+                                                 editedLines(plan.lines)))
+                return false;
+        }
+        if (doc.autoMP) {
+            plan.oldMpNumber =
+                znajdzAutoMP(db, doc.registerId, reg->nazwa, doc.storedKind, doc.storedNumber, storedReceiver);
+            plan.oldMpRegister = storedReceiver;
+            if (!plan.oldMpNumber) {
+                tell(autoMPBrakKomunikat(doc.storedNumber), ui::vbExclamation);
+                return false;
+            }
+            QString product;
+            if (!stock::MagazynMoznaUsunacDokP(db, storedReceiver, QStringLiteral("MP"), *plan.oldMpNumber, product)) {
+                tell(autoMPRozchodowanyKomunikat(*plan.oldMpNumber, product), ui::vbExclamation);
+                return false;
+            }
+            if (count(db,
+                      QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = 'MP' And numer = ? "
+                                     "And Wskzam = True"),
+                      {storedReceiver, *plan.oldMpNumber})) {
+                tell(autoMPZamknietyKomunikat(*plan.oldMpNumber, registerName(db, storedReceiver)), ui::vbExclamation);
+                return false;
+            }
+        }
+        // 9, asked before anything is written: the gap the rewrite leaves in the stored month.
+        const bool staysInMonth = QString::number(plan.month) == storedMonth && QString::number(plan.year) == storedYear;
+        if (BladCiagloscNumeracjiMag(db, Mgdok, QStringLiteral("indrmg"), doc.registerId, doc.storedKind, storedMonth,
+                                     storedYear, doc.storedNumber, staysInMonth ? doc.number : QString()))
+            return false;
+    }
+
+    // 8, settled before the transaction: the MP's number and month in the receiving register.
+    if (doc.autoMP) {
+        plan.autoMP = true;
+        plan.receivingRegister = doc.counterpartyId;
+        const QString receiverName = registerName(db, plan.receivingRegister);
+        if (!doc.isCorrection()) {
+            // An MP left by an MR of the same number (the MR deleted since) is never doubled.
+            if (const std::optional<QString> earlier = znajdzAutoMP(db, doc.registerId, reg->nazwa, doc.kind,
+                                                                    doc.number, plan.receivingRegister)) {
+                tell(autoMPIstniejeKomunikat(*earlier, receiverName, doc.number), ui::vbExclamation);
+                return false;
+            }
+        }
+        if (plan.oldMpNumber && plan.oldMpRegister == plan.receivingRegister)
+            plan.mpNumber = *plan.oldMpNumber;
+        else
+            plan.mpNumber =
+                stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, plan.receivingRegister, QStringLiteral("MP"), date);
+        if (plan.mpNumber.isEmpty() || plan.mpNumber.startsWith(QLatin1Char('?'))) {
+            tell(autoMPNumerKomunikat(receiverName), ui::vbExclamation);
+            return false;
+        }
+        if (stock::ZamknietyRejestr(db, Mgdok, vb::Variant(Swrmg), vb::Variant(plan.receivingRegister), plan.month,
+                                    plan.year)) {
+            tell(autoMPZamknietyKomunikat(QString(), receiverName), ui::vbExclamation);
+            return false;
+        }
+    }
+    return true;
+}
+
+// One mgpoz row from the open empty recordset `rs`; the field's message when one is missing.
+std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const DokumentMagazynowy& doc, const Plan& plan,
+                               int position, const LiniaDokumentu& line, float quantity, vb::Currency price,
+                               vb::Currency value, const stock::LotKey& lot, const vb::Date& lotDate)
+{
+    rs.AddNew();
+    rs[QStringLiteral("Indrmg")] = doc.registerId;
+    rs[QStringLiteral("Inddok")] = doc.kind;
+    rs[QStringLiteral("Numer")] = doc.number;
+    rs[QStringLiteral("Pozycja")] = std::int16_t(position);
+    rs[QStringLiteral("Rodzaj")] = std::int16_t(plan.direction);
+    rs[QStringLiteral("Data")] = asDate(*doc.date);
+    rs[QStringLiteral("Indpro")] = line.productId;
+    rs[QStringLiteral("Ilosc")] = quantity;
+    rs[QStringLiteral("Cenazak")] = price;
+    rs[QStringLiteral("WartNetto")] = value;
+    rs[QStringLiteral("Indwks")] = zz::EmptyToNull(line.marker);
+    rs[QStringLiteral("Uwagi")] = zz::EmptyToNull(line.remarks);
+    rs[QStringLiteral("Miesiac")] = plan.month;
+    rs[QStringLiteral("Rok")] = plan.year;
+    rs[QStringLiteral("ZInddok")] = lot.kind;
+    rs[QStringLiteral("ZNumer")] = lot.number;
+    rs[QStringLiteral("ZPozycja")] = lot.position;
+    rs[QStringLiteral("ZData")] = lotDate;
+    if (std::optional<QString> missing = zz::rstCheckMessage(db, rs, QStringLiteral("MGPOZ"))) {
+        rs.CancelUpdate();
+        return missing;
+    }
+    rs.Update();
+    return std::nullopt;
+}
+
+// Steps 4.4 to 10 in one transaction; the guard rolls back on every way out but the commit.
+Outcome writeDocument(dao::Database& db, const DokumentMagazynowy& doc, const Plan& plan)
+{
+    dao::Transaction transaction(zz::BaseWs());
+    QString refusal;
+    const bool correction = doc.isCorrection();
+    const vb::Date date = asDate(*doc.date);
+    if (correction) {
+        if (plan.direction < 0) {
+            if (!stock::MagazynUsunDok(db, doc.registerId, doc.storedKind, doc.storedNumber))
+                return refused();
+        } else if (doc.number != doc.storedNumber) {
+            db.Execute(QStringLiteral("UPDATE mgkar SET Numer = ? WHERE indrmg = ? And inddok = ? And numer = ?"),
+                       dao::dbFailOnError, {doc.number, doc.registerId, doc.storedKind, doc.storedNumber});
+        }
+        db.Execute(QStringLiteral("DELETE * FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
+                   dao::dbFailOnError, {doc.registerId, doc.storedKind, doc.storedNumber});
+    }
+
+    // 5. The header.
+    dao::Recordset header =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM mgdok WHERE indrmg = 0 And inddok = '' And numer = ''"));
+    header.AddNew();
+    header[QStringLiteral("Indrmg")] = doc.registerId;
+    header[QStringLiteral("Inddok")] = doc.kind;
+    header[QStringLiteral("Numer")] = doc.number;
+    header[QStringLiteral("Data")] = date;
+    header[QStringLiteral("Indkon")] = doc.counterpartyId;
+    header[QStringLiteral("Nazkon")] = zz::EmptyToNull(doc.counterpartyName);
+    header[QStringLiteral("Adrkon")] = zz::EmptyToNull(doc.counterpartyAddress);
+    header[QStringLiteral("Rodzaj")] = std::int16_t(plan.direction);
+    header[QStringLiteral("Podstawa")] = zz::EmptyToNull(doc.podstawa);
+    header[QStringLiteral("WartNetto")] = doc.total();
+    header[QStringLiteral("Uwagi")] = zz::EmptyToNull(doc.uwagi);
+    header[QStringLiteral("Indsdm")] = doc.indsdm;
+    header[QStringLiteral("Miesiac")] = plan.month;
+    header[QStringLiteral("Rok")] = plan.year;
+    header[QStringLiteral("Indoso")] = zz::EmptyToNull(zz::UserId());
+    if (const std::optional<QString> missing = zz::rstCheckMessage(db, header, QStringLiteral("MGDOK"))) {
+        header.CancelUpdate();
+        return refused(*missing, ui::vbInformation);
+    }
+    try {
+        header.Update();
+    } catch (const dao::DaoError& e) {
+        if (e.number() != dao::err::DuplicateKey)
+            throw;
+        header.CancelUpdate();
+        return refused(dokumentIstniejeKomunikat(doc.kind, doc.number));
+    }
+
+    // 6. The lines.
+    db.Execute(QStringLiteral("DELETE * FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ?"), dao::dbFailOnError,
+               {doc.registerId, plan.lookupKind, plan.lookupNumber});
+    dao::Recordset rows =
+        db.OpenRecordset(QStringLiteral("SELECT * FROM mgpoz WHERE indrmg = 0 And inddok = '' And numer = ''"));
+    int position = 1;
+    vb::Currency total;
+    for (const LineToWrite& item : plan.lines) {
+        const LiniaDokumentu& line = item.line;
+        if (plan.direction < 0) {
+            const stock::IssueLineDraws drawn =
+                stock::drawIssueLine(db, doc.registerId, plan.method, line.productId, float(line.quantity), line.source);
+            if (!drawn.ok)
+                return refused(drawn.refusal);
+            for (const stock::StockDraw& draw : drawn.draws) {
+                const vb::Currency value = wartoscPozycjiRozchodu(draw.taken, draw.price);
+                if (std::optional<QString> missing = addLine(db, rows, doc, plan, position, line, draw.taken,
+                                                             draw.price, value, draw.lot, draw.date))
+                    return refused(*missing, ui::vbInformation);
+                total += value;
+                ++position;
+            }
+            continue;
+        }
+        const float quantity = stock::storedQuantity(stock::normalizeQuantity(line.quantity));
+        if (item.loaded) {
+            const stock::StockLine lot{doc.registerId, doc.kind, doc.number, line.lp, date,
+                                       line.productId, quantity,  line.price, line.remarks};
+            if (!stock::MagazynPoprawP(db, lot, refusal) || !stock::MagazynAktualR(db, lot, refusal)
+                || !stock::MagazynAktualLp(db, doc.registerId, doc.kind, doc.number, line.lp, position, refusal))
+                return refused(refusal);
+        } else if (quantity > 0) {
+            // Every lot the save creates carries the running position, the key of its line.
+            const stock::StockLine lot{doc.registerId, doc.kind, doc.number, position, date,
+                                       line.productId, quantity,  line.price, line.remarks};
+            if (!stock::MagazynWpisz(db, lot, line.source, refusal))
+                return refused(refusal);
+        }
+        if (quantity > 0) {
+            if (std::optional<QString> missing =
+                    addLine(db, rows, doc, plan, position, line, quantity, line.price, line.value,
+                            stock::LotKey{doc.registerId, doc.kind, doc.number, position}, date))
+                return refused(*missing, ui::vbInformation);
+            ++position;
+        }
+    }
+    if (correction && plan.direction > 0)
+        // The issues drawn from this receipt's lots carry the lot's date.
+        db.Execute(QStringLiteral("UPDATE mgpoz SET ZData = ? WHERE indrmg = ? And Rodzaj < 0 And ZInddok = ? "
+                                  "And ZNumer = ?"),
+                   dao::dbFailOnError, {date, doc.registerId, doc.kind, doc.number});
+
+    // 7. The issue total.
+    if (plan.direction < 0)
+        db.Execute(QStringLiteral("UPDATE mgdok SET WartNetto = ? WHERE indrmg = ? And inddok = ? And numer = ?"),
+                   dao::dbFailOnError, {total, doc.registerId, doc.kind, doc.number});
+    else
+        total = doc.total();
+
+    // 8. The MP of an MR: an earlier one is taken back and written again under its number.
+    if (plan.autoMP) {
+        if (plan.oldMpNumber
+            && !stock::MagazynUsunDok(db, plan.oldMpRegister, QStringLiteral("MP"), *plan.oldMpNumber))
+            return refused();
+        QString message;
+        if (!WystawAutoMP(db, doc.registerId, plan.senderName, doc.kind, doc.number, plan.receivingRegister,
+                          plan.mpNumber, zz::UserId(), message))
+            return refused(message);
+    }
+
+    // 10. Commit.
+    transaction.commit();
+    Outcome done;
+    done.committed = true;
+    done.total = total;
+    return done;
+}
+
+// Step 11: each step on its own; a failing one is passed over.
+void afterCommit(DokumentMagazynowy& doc, const Plan& plan, vb::Currency total)
+{
+    zz::runIgnoringErrors([&] {
+        QWidget* list = nullptr;
+        if (zz::FormFind(QStringLiteral("karMGDOK"), list))
+            zz::callMember(list, "KarRefreshRow",
+                           {plan.mode, QVariant(QVariantList{doc.kind, doc.number, *doc.date})});
+    });
+    zz::runIgnoringErrors([&] {
+        QWidget* list = nullptr;
+        if (zz::FormFind(QStringLiteral("karMGPOZ"), list))
+            zz::callMember(list, "KarRefresh", {true});
+    });
+    zz::runIgnoringErrors([&] {
+        QWidget* list = nullptr;
+        if (zz::FormFind(QStringLiteral("karMGKAR"), list))
+            zz::callMember(list, "KarRefresh", {true});
+    });
+    zz::runIgnoringErrors([] { zz::OdswiezKarMGKAR(); });
+    zz::runIgnoringErrors([&] {
+        if (!doc.drukuj || !zz::reportPrinter())
+            return;
+        zz::ReportParameters p = zz::noReportParameters();
+        p[0] = vb::Variant(std::int32_t(doc.registerId));
+        p[1] = vb::Variant(doc.kind);
+        p[2] = vb::Variant(doc.number);
+        p[3] = doc.indsdm;
+        p[4] = vb::Variant(total);
+        zz::reportPrinter()->ReportPrint(zz::findLoadedWindow(zz::MainWindowName), QStringLiteral("DOKMG"), QString(),
+                                         QStringLiteral("Drukuj - Dokument magazynowy"), p, false);
+    });
+    zz::runIgnoringErrors([&] {
+        DokumentMagazynowy fresh = nowyDokument(doc.registerId, doc.databaseName, doc.kind, doc.date);
+        fresh.number = stock::NumerNastepny(zz::BaseDb(), Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind,
+                                            asDate(*doc.date));
+        doc = fresh;
+    });
+}
+
+} // namespace
+
+bool ZapiszDokument(DokumentMagazynowy& doc)
+{
+    const QString label = (doc.isCorrection() ? CaptionPoprawa : CaptionNowy) + QStringLiteral(":ZapiszDokument");
+    Plan plan;
+    Outcome outcome;
+    try {
+        dao::Database& db = zz::BaseDb();
+        if (!prepare(db, doc, plan))
+            return false;
+        outcome = writeDocument(db, doc, plan);
+    } catch (...) {
+        // The transaction guard has rolled back by now.
+        zz::ErrorShow(label);
+        return false;
+    }
+    if (!outcome.committed) {
+        if (!outcome.refusal.isEmpty())
+            tell(outcome.refusal, outcome.icon);
+        return false;
+    }
+    afterCommit(doc, plan, outcome.total);
+    return true;
+}
+
+} // namespace documents

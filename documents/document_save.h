@@ -1,0 +1,45 @@
+// Saving a warehouse document: the checks in their fixed order, then one transaction that
+// writes the header, the lines and their stock movements (and the MP of an MR under the
+// automatic option), then the refreshes of the open lists and the print. Works on the model
+// alone, in the current database (BaseDb, BaseWs) and the current register.
+#pragma once
+#include <QString>
+
+#include "documents/document_model.h"
+
+namespace documents {
+
+// The editor's captions, which name the save in its error reports.
+inline const QString CaptionNowy = QStringLiteral("Dokument magazynowy [Nowy]");
+inline const QString CaptionPoprawa = QStringLiteral("Dokument magazynowy [Poprawa]");
+
+// Refusals of the save that are its own (the engine's come from the engine).
+QString innyRejestrKomunikat();
+QString dokumentIstniejeKomunikat(const QString& kind, const QString& number);
+QString pozostalosciKomunikat(const QString& kind, const QString& number);
+QString zmianaRodzajuKomunikat();
+QString zmianaTowaruKomunikat(int position);
+QString numerZKropkaKomunikat();
+QString brakNumeruKomunikat();
+QString brakDokumentuKomunikat(const QString& kind, const QString& number);
+QString autoMPBrakKomunikat(const QString& mrNumber);
+QString autoMPRozchodowanyKomunikat(const QString& mpNumber, const QString& productName);
+QString autoMPZamknietyKomunikat(const QString& mpNumber, const QString& registerName);
+QString autoMPNumerKomunikat(const QString& registerName);
+QString autoMPIstniejeKomunikat(const QString& mpNumber, const QString& registerName, const QString& mrNumber);
+
+// Saves `doc` (ZapiszDokument). True when the transaction committed: the open lists were
+// refreshed, the print asked for when `doc.drukuj` is set (report printer, group "DOKMG",
+// parameters register, kind, number, footer and the document's net value) and `doc` reset to
+// a new document of the same register, kind and date. False when a check, a question, the
+// engine or an error stopped it: nothing was written, every message was shown after the
+// roll-back, and `doc` keeps its contents (a number proposed again at the save stays).
+//
+// Refused besides the editor's own checks: a user who may only read the register; a model
+// made in another register or database than the current one; a correction that changes the
+// kind or a loaded receipt line's product; a new document whose key, lines or lots exist;
+// an MR whose MP cannot be numbered, falls into a closed month of the receiving register,
+// exists already for a new MR, or for a correction is missing, issued from or closed.
+bool ZapiszDokument(DokumentMagazynowy& doc);
+
+} // namespace documents
