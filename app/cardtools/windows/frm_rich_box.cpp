@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -282,8 +283,13 @@ QString frmRichBox::Text() const
 
 void frmRichBox::setText(const QString& rtf)
 {
-    if (!richtext::readRtf(rtf, *rtfData->document()))
-        rtfData->setPlainText(rtf);
+    {
+        // While the document is replaced the box's cursor names text that is going away: the
+        // toolbar is brought in step once the new text stands.
+        const QSignalBlocker quiet(rtfData);
+        if (!richtext::readRtf(rtf, *rtfData->document()))
+            rtfData->setPlainText(rtf);
+    }
     rtfData->document()->setIndentWidth(richtext::twipsToDocument(richtext::BulletIndentTwips));
     showSelectionState();
 }

@@ -112,6 +112,21 @@ TEST(FrmRichBox, LengthCheckKeepsTheWindowOpenWithBothNumbers)
     EXPECT_TRUE(box.isHidden());
 }
 
+// A new text while the editor is open, RTF or not, replaces the shown one whatever the
+// selection was.
+TEST(FrmRichBox, ANewTextWhileOpenReplacesTheShownOne)
+{
+    frmRichBox box;
+    box.setText(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 pierwszy akapit\\par drugi\\par}"));
+    box.show();
+    box.rtfData->selectAll();
+    box.setText(QStringLiteral("zwykły tekst"));
+    EXPECT_EQ(box.rtfData->toPlainText(), QStringLiteral("zwykły tekst"));
+    box.rtfData->selectAll();
+    box.setText(QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 znowu RTF\\par}"));
+    EXPECT_TRUE(box.rtfData->toPlainText().startsWith(QStringLiteral("znowu RTF")));
+}
+
 TEST(FrmRichBox, SaveRenamesTheShellFontInTheFontTableOnly)
 {
     frmRichBox box;
