@@ -34,12 +34,6 @@
 
 namespace zz {
 
-namespace {
-
-// The hourglass for the lifetime of the object.
-
-} // namespace
-
 KarListWindow::KarListWindow(const QString& name, const QString& caption, const QString& regSection, QWidget* parent)
     : QWidget(parent), m_caption(caption), m_regSection(regSection)
 {
