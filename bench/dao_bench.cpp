@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
+#include "bench/bench_database.h"
 #include "bench/bench_report.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
@@ -16,13 +17,10 @@ using namespace dao;
 
 namespace {
 
-constexpr int Rows = 100000;
+using bench::folder;
+using bench::openRaw;
 
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
+constexpr int Rows = 100000;
 
 QString keyText(int i) { return QStringLiteral("K%1").arg(i, 6, 10, QLatin1Char('0')); }
 
@@ -50,15 +48,6 @@ QString makeDatabase(const QString& name, int rows)
     db.Close();
     ws.Close();
     return path;
-}
-
-sqlite3* openRaw(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    registerJetExtensions(db);
-    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    return db;
 }
 
 void AddNew_dao(benchmark::State& state)

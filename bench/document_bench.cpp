@@ -15,6 +15,7 @@
 #include "app/database/current_user.h"
 #include "app/shell/error_show.h"
 #include "app/shell/registry_routines.h"
+#include "bench/bench_database.h"
 #include "bench/bench_report.h"
 #include "controls/zan_combo.h"
 #include "creator/database_creator.h"
@@ -26,31 +27,14 @@
 
 namespace {
 
+using bench::exec;
+using bench::folder;
+using bench::openRaw;
+
 constexpr int Products = 100;
 constexpr int LotsPerProduct = 40; // of 3 units, dated before the documents
 constexpr int WideLots = 1000;     // of 1 unit, product Products + 1
 constexpr int Register = 1;
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-sqlite3* openRaw(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    dao::registerJetExtensions(db);
-    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    return db;
-}
-
-void exec(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-}
 
 // Every box the save would show is a failed run: no question is expected.
 class NoPrompts : public ui::PromptService {
@@ -130,11 +114,7 @@ const QString& templateDatabase()
 
 QString freshCopy(const char* name)
 {
-    const QString path = folder().filePath(QString::fromLatin1(name));
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".lck"));
-    QFile::copy(templateDatabase(), path);
-    return path;
+    return bench::freshCopy(templateDatabase(), name);
 }
 
 // The save's side: the copy opened as the current database, register 1 current.

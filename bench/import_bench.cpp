@@ -13,6 +13,7 @@
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
 #include "app/shell/error_show.h"
+#include "bench/bench_database.h"
 #include "bench/bench_report.h"
 #include "creator/database_creator.h"
 #include "dictionaries/import_definitions.h"
@@ -25,28 +26,11 @@
 
 namespace {
 
+using bench::exec;
+using bench::folder;
+using bench::openRaw;
+
 constexpr int Rows = 100000;
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-sqlite3* openRaw(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    dao::registerJetExtensions(db);
-    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    return db;
-}
-
-void exec(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-}
 
 // A database made by the creator with one group, payment form, product group, unit and rate.
 const QString& templateDatabase()
@@ -67,11 +51,7 @@ const QString& templateDatabase()
 
 QString freshCopy(const char* name)
 {
-    const QString path = folder().filePath(QString::fromLatin1(name));
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".lck"));
-    QFile::copy(templateDatabase(), path);
-    return path;
+    return bench::freshCopy(templateDatabase(), name);
 }
 
 // The import files, written once: Windows-1250 text with Polish letters, ";" between fields.

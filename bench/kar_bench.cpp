@@ -18,20 +18,17 @@
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
 #include "app/shell/error_show.h"
+#include "bench/bench_database.h"
 #include "bench/bench_report.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
 
 namespace {
 
+using bench::folder;
+
 // KAR_BENCH_ROWS overrides the row count (a quick run).
 const int Rows = qEnvironmentVariableIsSet("KAR_BENCH_ROWS") ? qEnvironmentVariableIntValue("KAR_BENCH_ROWS") : 1000000;
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // The table made through the database layer (its metadata), the rows added raw for speed.
 QString makeDatabase()

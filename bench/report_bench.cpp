@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sqlite3.h>
 
+#include "bench/bench_database.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
@@ -20,6 +21,8 @@
 #include "platform/report/table_report_builder.h"
 
 namespace {
+
+using bench::folder;
 
 constexpr int Lines = 10000;
 constexpr int Documents = 500;
@@ -31,12 +34,6 @@ const char* const Query =
     "mgpoz.ZInddok, mgpoz.ZNumer, mgpoz.ZPozycja, mgpoz.ZData FROM mgpoz, mgdok, swpro "
     "WHERE mgpoz.Inddok = mgdok.Inddok AND mgpoz.Numer = mgdok.Numer AND mgpoz.Indpro = swpro.Indpro "
     "ORDER BY mgpoz.Inddok, mgpoz.Numer, mgpoz.Pozycja";
-
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 // Seconds that `work` takes (a small local timer; the shared helper replaces it later).
 template <class Work>

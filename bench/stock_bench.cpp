@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include "app/shell/error_show.h"
+#include "bench/bench_database.h"
 #include "bench/bench_report.h"
 #include "creator/database_creator.h"
 #include "platform/dao/db_engine.h"
@@ -20,6 +21,10 @@
 
 namespace {
 
+using bench::exec;
+using bench::folder;
+using bench::openRaw;
+
 constexpr int Receipts = 10000;
 constexpr int Issues = 10000;
 constexpr int Products = 100;
@@ -27,30 +32,9 @@ constexpr int LotsPerProduct = 250; // of 3 units: an issue of 7 draws from 3 lo
 constexpr int WideLots = 1000;      // of 1 unit, product Products + 1
 constexpr int Register = 1;
 
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
 QString lotDate(int j)
 {
     return QDate(2024, 1, 1).addDays((j * 7919) % 300).toString(Qt::ISODate);
-}
-
-sqlite3* openRaw(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    dao::registerJetExtensions(db);
-    sqlite3_exec(db, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
-    return db;
-}
-
-void exec(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
 }
 
 // A database made by the creator, with the products and the lots the issue cases draw from.
@@ -111,11 +95,7 @@ const QString& templateDatabase()
 // A fresh copy of the template for one run.
 QString freshCopy(const char* name)
 {
-    const QString path = folder().filePath(QString::fromLatin1(name));
-    QFile::remove(path);
-    QFile::remove(path + QStringLiteral(".lck"));
-    QFile::copy(templateDatabase(), path);
-    return path;
+    return bench::freshCopy(templateDatabase(), name);
 }
 
 // The engine's side: a workspace, its database and a check that no error was reported.
