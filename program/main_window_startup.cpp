@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "admin/windows/admin_windows.h"
 #include "app/database/base_connection.h"
 #include "program/base_list_startup.h"
 #include "app/login/base_picker_rows.h"
@@ -56,6 +57,8 @@ void addMainWindowSteps(StartupSteps& steps)
 {
     static MainWindowPicker picker;
     steps.loadMainWindow = [] {
+        // Registered before the window is built, so that its commands find their windows.
+        registerAdminWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

@@ -1,0 +1,13 @@
+#include "admin/windows/admin_windows.h"
+
+#include "admin/windows/dlg_baza_firma.h"
+#include "app/shell/window_factory.h"
+
+namespace zz {
+
+void registerAdminWindows()
+{
+    registerWindowMaker(QStringLiteral("dlgBazaFirma"), [] { return new dlgBazaFirma; });
+}
+
+} // namespace zz
