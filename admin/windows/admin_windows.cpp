@@ -1,6 +1,7 @@
 #include "admin/windows/admin_windows.h"
 
 #include "admin/windows/dlg_baza_firma.h"
+#include "admin/windows/dlg_par_pakiet.h"
 #include "app/shell/window_factory.h"
 
 namespace zz {
@@ -8,6 +9,7 @@ namespace zz {
 void registerAdminWindows()
 {
     registerWindowMaker(QStringLiteral("dlgBazaFirma"), [] { return new dlgBazaFirma; });
+    registerWindowMaker(QStringLiteral("dlgParPakiet"), [] { return new dlgParPakiet; });
 }
 
 } // namespace zz
