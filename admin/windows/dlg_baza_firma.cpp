@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -74,6 +75,8 @@ dlgBazaFirma::dlgBazaFirma(QWidget* parent) : QDialog(parent)
     tabDane->addTab(buildContact(), QStringLiteral("&Kontakt"));
     tabDane->addTab(buildHeader(), QStringLiteral("&Nagłówek, logo"));
     tabDane->addTab(buildOther(), QStringLiteral("&Inne"));
+    // Wide enough for every tab's caption.
+    tabDane->tabBar()->setUsesScrollButtons(false);
 
     cmdZapisz = new QPushButton(QStringLiteral("OK"), this);
     cmdZapisz->setDefault(true);
@@ -220,7 +223,7 @@ QWidget* dlgBazaFirma::buildHeader()
     form->addRow(QStringLiteral("Linia &2 (Adres siedziby)"), textBox(QStringLiteral("Naglowek2"), 255));
     form->addRow(QStringLiteral("Linia &3 (Telefon, faks, inne)"), textBox(QStringLiteral("Naglowek3"), 255));
     auto* logoRow = new QHBoxLayout;
-    logoRow->addWidget(picLogo);
+    logoRow->addWidget(picLogo, 0, Qt::AlignTop);
     auto* logoSide = new QVBoxLayout;
     logoSide->addWidget(note);
     auto* logoButtons = new QHBoxLayout;

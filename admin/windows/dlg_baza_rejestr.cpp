@@ -65,6 +65,7 @@ dlgBazaRejestr::dlgBazaRejestr(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgBazaRejestr"));
     setWindowTitle(QStringLiteral("Podręczna lista baz"));
+    setMinimumWidth(720);
 
     lbBazy = new zan::ZanListCheck(this);
     lbBazy->setObjectName(QStringLiteral("lbBazy"));
@@ -152,6 +153,7 @@ QWidget* dlgBazaRejestr::buildGeneral()
     txtKopiaFolder = new zan::ZanClick(copy);
     txtKopiaFolder->setObjectName(QStringLiteral("txtKopiaFolder"));
     txtKopiaFolder->setToolButText(QStringLiteral("Przeglądaj..."));
+    txtKopiaFolder->setMinimumHeight(QLineEdit().sizeHint().height());
     auto* copyLayout = new QVBoxLayout(copy);
     copyLayout->addLayout(daysRow(cbKopia, txtKopiadni));
     copyLayout->addWidget(cbKopiaPot);

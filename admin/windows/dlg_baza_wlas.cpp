@@ -80,6 +80,7 @@ dlgBazaWlas::dlgBazaWlas(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgBazaWlas"));
     setWindowTitle(QStringLiteral("Właściwości bazy"));
+    setMinimumWidth(600);
 
     tabBazaWlas = new QTabWidget(this);
     tabBazaWlas->addTab(buildGeneral(), QStringLiteral("&Ogólne"));
@@ -196,6 +197,7 @@ QWidget* dlgBazaWlas::buildCopy()
     txtKopiaFolder = new zan::ZanClick(page);
     txtKopiaFolder->setObjectName(QStringLiteral("txtKopiaFolder"));
     txtKopiaFolder->setToolButText(QStringLiteral("Przeglądaj..."));
+    txtKopiaFolder->setMinimumHeight(QLineEdit().sizeHint().height());
     cbKopiadzien = checkBox(QStringLiteral("Twórz dzienne pliki kopii"), page);
     txtKopiaData = shownOnly(page);
     cmdKopiuj = new QPushButton(QStringLiteral("Kopiuj bazę..."), page);

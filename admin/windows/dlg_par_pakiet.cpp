@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -161,6 +162,7 @@ zan::ZanClick* dlgParPakiet::folderField(const QString& name)
     auto* field = new zan::ZanClick(this);
     field->setObjectName(name);
     field->setToolButText(QStringLiteral("Przeglądaj..."));
+    field->setMinimumHeight(QLineEdit().sizeHint().height());
     connect(field, &zan::ZanClick::Change, this, &dlgParPakiet::changed);
     connect(field, &zan::ZanClick::Click, this, [this, field] { browseFolder(field); });
     return field;
@@ -189,6 +191,8 @@ QWidget* dlgParPakiet::buildLook()
 {
     auto* page = new QWidget;
     kolTlo = new zan::ZanColor(page);
+    kolTlo->setMinimumSize(kolTlo->fontMetrics().horizontalAdvance(QStringLiteral("Jasnoczerwony (domyślny)")) + 80,
+                           QLineEdit().sizeHint().height());
     txtPole = new QPlainTextEdit(page);
     txtPole->setReadOnly(true);
     txtPole->setPlainText(QStringLiteral("Nieaktywne pola służą do wyświetlania tekstu. Tekst w polu nieatywnym nie może "
@@ -228,6 +232,8 @@ QWidget* dlgParPakiet::buildApplication()
     txtAutoRefresh->setMax(60);
     txtAutoRefresh->setMaxLength(2);
     txtAutoRefresh->setText(QStringLiteral("0"));
+    txtAutoRefresh->setMinimumSize(txtAutoRefresh->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 32,
+                                   QLineEdit().sizeHint().height());
     cmbPoczta = new zan::ZanCombo(page);
     cmbPoczta->setSQL(QStringLiteral("LIST 0;Outlook Express|1;Inny program pocztowy|2;Outlook|3;Outlook 2010"));
     auto* refresh = new QHBoxLayout;
