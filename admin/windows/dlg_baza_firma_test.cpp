@@ -155,3 +155,22 @@ TEST_F(CompanyWindow, AUserWhoMayOnlyReadSavesNothing)
 
 } // namespace
 } // namespace zz::testing
+
+namespace zz::testing {
+namespace {
+
+TEST_F(CompanyWindow, AFailedSaveIsReportedAndKeepsTheWindowOpen)
+{
+    dlgBazaFirma w;
+    BaseDb().Execute(QStringLiteral("DROP TABLE dbfir"));
+    w.txtNazwa->setPlainText(QStringLiteral("Firma"));
+    w.txtSygnatura->setPlainText(QStringLiteral("opłata"));
+    w.cmdZapisz->click();
+    EXPECT_NE(w.result(), QDialog::Accepted);
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].label, QStringLiteral("Dane firmy:Zapisz"));
+    EXPECT_TRUE(readValue(QStringLiteral("SELECT Wartosc FROM dbpar WHERE Indpar = 'SYGOPLATY'")).toString().isEmpty());
+}
+
+} // namespace
+} // namespace zz::testing

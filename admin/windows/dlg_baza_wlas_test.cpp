@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -264,6 +265,39 @@ TEST_F(PropertiesWindow, CopyUsesTheStoredFolderNotOneTypedButNotConfirmed)
     EXPECT_FALSE(RegValueRead(entryKey(), QStringLiteral("Kopia data")).toString().isEmpty());
     EXPECT_TRUE(BaseConnected());
     EXPECT_EQ(reopened, 1);
+}
+
+} // namespace
+} // namespace zz::testing
+
+namespace zz::testing {
+namespace {
+
+TEST_F(PropertiesWindow, RenameMovesTheFileAndTheScheduleKeyAndACancelChangesNothing)
+{
+    RegSaveString(entryKey(), QStringLiteral("Kopia co dni"), QStringLiteral("11"));
+    dlgBazaWlas w;
+    prompts.expectInput(QStringLiteral("Podaj nazwę bazy danych"), std::nullopt);
+    w.cmdZmienNazweClick();
+    EXPECT_EQ(w.txtNazwaBazy->text(), QStringLiteral("test"));
+
+    prompts.expectInput(QStringLiteral("Podaj nazwę bazy danych"), QStringLiteral("nowa"));
+    w.cmdZmienNazweClick();
+    const QString renamed = QFileInfo(path).absolutePath() + QStringLiteral("/nowa.mdb");
+    EXPECT_EQ(w.txtNazwaBazy->text(), QStringLiteral("nowa"));
+    EXPECT_TRUE(QFile::exists(renamed));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_TRUE(BaseConnected());
+    EXPECT_EQ(picker.Value(), renamed);
+    EXPECT_EQ(RegValueRead(baseEntryKey(QStringLiteral("nowa")), QStringLiteral("Kopia co dni")).toString(),
+              QStringLiteral("11"));
+    // OK now writes under the new name's key, the one the scheduled runs read.
+    w.txtKopiadni->setText(QStringLiteral("12"));
+    w.cmbOk->click();
+    EXPECT_EQ(RegValueRead(baseEntryKey(QStringLiteral("nowa")), QStringLiteral("Kopia co dni")).toString(),
+              QStringLiteral("12"));
+    EXPECT_FALSE(RegKeyExists(entryKey()));
+    RegKeyDeleteTree(baseListKey(), QStringLiteral("nowa"));
 }
 
 } // namespace
