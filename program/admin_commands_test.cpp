@@ -3,10 +3,12 @@
 // window or in the program settings is the one the copy commands and the scheduled start-up
 // copy write into, also after a restart reads the settings again.
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "admin/windows/admin_windows.h"
 #include "admin/windows/dlg_baza_wlas.h"
@@ -14,6 +16,9 @@
 #include "app/login/base_list.h"
 #include "app/maintenance/maintenance_commands.h"
 #include "controls/zan_click.h"
+#include "controls/zan_combo.h"
+#include "controls/zan_up_down.h"
+#include "program/auto_refresh.h"
 #include "program/combo_base_picker.h"
 #include "program/mdi_menu.h"
 #include "program/program_test_support.h"
@@ -109,6 +114,26 @@ TEST_F(AdminCommandsTest, BackupFolderFromThePropertiesWindowOrTheSettingsIsUsed
     BaseDisconnect();
     BaseScheduledMaintenance(path, QString());
     EXPECT_TRUE(QFile::exists(archive + QStringLiteral("/Kopia firma.mdb")));
+}
+
+} // namespace
+} // namespace zz
+
+namespace zz {
+namespace {
+
+TEST_F(AdminCommandsTest, ProgramSettingsReachTheMainWindowAtOnce)
+{
+    dlgParPakiet settingsWindow(window);
+    settingsWindow.cmbRozmiar->setValue(vb::Variant(QStringLiteral("800x600")));
+    settingsWindow.cbAutoRefresh->click();
+    settingsWindow.txtAutoRefresh->setValue(3);
+    ASSERT_TRUE(settingsWindow.Zapisz());
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->frameGeometry().size(), QSize(800, 600));
+    ASSERT_NE(window->autoRefresh(), nullptr);
+    EXPECT_TRUE(window->autoRefresh()->timer()->isActive());
+    EXPECT_EQ(window->autoRefresh()->timer()->interval(), 60000);
 }
 
 } // namespace
