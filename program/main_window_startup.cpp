@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "admin/windows/admin_windows.h"
 #include "app/cardtools/windows/card_tools_windows.h"
 #include "app/database/base_connection.h"
 #include "dictionaries/windows/dictionary_windows.h"
@@ -66,6 +67,7 @@ void addMainWindowSteps(StartupSteps& steps)
         registerMasterdataWindows();
         registerImportWindow();
         registerCardToolsWindows();
+        registerAdminWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

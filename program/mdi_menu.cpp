@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "admin/admin_hooks.h"
 #include "app/database/base_connection.h"
 #include "app/login/base_list.h"
 #include "app/login/base_list_entry.h"
@@ -39,6 +40,7 @@
 #include "app/database/user_shell_hooks.h"
 #include "app/shell/guarded_step.h"
 #include "program/auto_refresh.h"
+#include "program/help_file.h"
 #include "app/shell/band_bar.h"
 #include "program/baza_zmien.h"
 #include "program/combo_base_picker.h"
@@ -439,6 +441,14 @@ void mdiMenu::installHooks()
     };
     setMaintenanceHooks(maintenance);
 
+    AdminShellHooks admin;
+    admin.menuReplicaEnable = [this] { MenuReplicaEnable(); };
+    admin.helpFileSet = [] { HelpFileSet(); };
+    admin.autoRefreshSet = [](qint16 minutes) { AutoRefreshSet(minutes); };
+    admin.mdiSizeSet = [this](const QString& size) { MdiSizeSet(*this, size); };
+    admin.gridRefreshAll = [] { GridRefreshAll(); };
+    setAdminShellHooks(admin);
+
     setStatusTarget({[this](const QString& text) { statusPanel(1)->setText(text); },
                      [this](bool on) { statusPanel(4)->setEnabled(on); }, [] { GridSumMenuSync(); }});
     setContextPickers(m_cmbMgRejestr, m_cmbOkres);
@@ -456,6 +466,7 @@ void mdiMenu::uninstallHooks()
     list.repairDamaged = {};
     setBaseListHooks(list);
     setMaintenanceHooks({});
+    setAdminShellHooks({});
     setStatusTarget({});
     setContextPickers(nullptr, nullptr);
     setRegisterWizard({});

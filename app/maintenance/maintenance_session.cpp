@@ -1,14 +1,19 @@
 // Shared steps of the maintenance commands.
 #include "app/maintenance/maintenance_session.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGuiApplication>
+#include <QWidget>
 
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
 #include "app/maintenance/maintenance_hooks.h"
 #include "app/database/user_shell_hooks.h"
+#include "app/shell/form_routines.h"
 #include "app/shell/program_settings.h"
+#include "app/shell/window_registry.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/working_files.h"
 
@@ -49,12 +54,23 @@ bool maintenanceAllowed(const QString& path)
     return true;
 }
 
-bool closeOtherWindows(const QString& question)
+bool closeOtherWindows(const QString& question, QWidget* keep, const QString& title, int style)
 {
+    if (keep) {
+        // A window that stays open asks about the others only, and keeps itself open.
+        const QList<QWidget*> windows = loadedWindows();
+        const bool others = std::any_of(windows.begin(), windows.end(), [keep](QWidget* w) {
+            return w != keep && w->objectName() != MainWindowName;
+        });
+        if (!others)
+            return true;
+        if (ui::MsgBox(question, style, title) != ui::vbYes)
+            return false;
+        return FormCloseAll(keep);
+    }
     if (!maintenanceHooks().otherWindowsLoaded || !maintenanceHooks().otherWindowsLoaded())
         return true;
-    if (ui::MsgBox(question, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("Komunikat"))
-        != ui::vbYes)
+    if (ui::MsgBox(question, style, title) != ui::vbYes)
         return false;
     return !userShellHooks().closeAllWindows || userShellHooks().closeAllWindows();
 }

@@ -8,6 +8,9 @@
 
 #include "app/login/base_list_entry.h"
 #include "platform/dao/lock_file.h"
+#include "platform/ui/prompt_constants.h"
+
+class QWidget;
 
 namespace zz {
 
@@ -21,10 +24,13 @@ BaseListEntry currentBaseEntry(const QString& path);
 // its list entry is not a replica. Otherwise tells the user why not and answers false.
 bool maintenanceAllowed(const QString& path);
 
-// When windows besides the main window are loaded, asks `question` (title "Komunikat",
-// Yes and No, No the default) and closes them (FormCloseAll). False when the user
-// answered No or a window refused to close; the caller then stops with the database open.
-bool closeOtherWindows(const QString& question);
+// When windows besides the main window (and besides `keep`, when given) are loaded, asks
+// `question` (titled `title`, with the buttons, icon and default of `style`) and closes them
+// (FormCloseAll, keeping `keep`). False when the user answered No or a window refused to
+// close; the caller then stops with the database open.
+bool closeOtherWindows(const QString& question, QWidget* keep = nullptr,
+                       const QString& title = QStringLiteral("Komunikat"),
+                       int style = ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
 
 // Opens the current database again (shared, with its entry's password and read-only flag)
 // and rebuilds the working context and the user; when that fails shows `failureText` with
