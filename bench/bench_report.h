@@ -40,6 +40,16 @@ private:
 // `reporter` and shuts it down.
 void runBenchmarks(int& argc, char** argv, RatioReporter& reporter);
 
+// Seconds that `work` takes, by the wall clock.
+template <class Work>
+double secondsOf(Work&& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
 // Times one iteration of a benchmark registered with UseManualTime(): the wall-clock time
 // from construction to destruction becomes the iteration's time.
 class IterationTimer {

@@ -51,6 +51,7 @@ public:
     std::optional<QString> saveFile(const ui::FileDialogRequest&) override { return std::nullopt; }
     std::optional<QString> folder(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
+    std::optional<ui::PrintDialogAnswer> printer(const ui::PrintDialogRequest&) override { return std::nullopt; }
     int shown = 0;
 };
 

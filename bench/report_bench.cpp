@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include "bench/bench_database.h"
+#include "bench/bench_report.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
@@ -35,15 +36,7 @@ const char* const Query =
     "WHERE mgpoz.Inddok = mgdok.Inddok AND mgpoz.Numer = mgdok.Numer AND mgpoz.Indpro = swpro.Indpro "
     "ORDER BY mgpoz.Inddok, mgpoz.Numer, mgpoz.Pozycja";
 
-// Seconds that `work` takes (a small local timer; the shared helper replaces it later).
-template <class Work>
-double secondsOf(Work&& work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return double(timer.nsecsElapsed()) / 1e9;
-}
+using bench::secondsOf;
 
 // The resident memory of the process in bytes (VmRSS).
 double residentBytes()
@@ -345,9 +338,12 @@ int main(int argc, char** argv)
     databasePath() = makeDatabase();
     database() = dao::dbEngine().defaultWorkspace().OpenDatabase(databasePath(), false, true);
     std::fprintf(stderr, "floor (raw query, every column): %.1f ms\n", floorSeconds() * 1000);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    // No program/raw pairs here: each case against its own limit.
+    bench::RatioReporter reporter(std::string(), std::string(), 0);
+    reporter.addLimit("Report/previewFirstPage", 1000);
+    reporter.addLimit("Report/lastPageAfter", 50);
+    reporter.addLimit("Report/pdfAllPages", 2500);
+    bench::runBenchmarks(argc, argv, reporter);
     database().Close();
     dao::dbEngine().reset();
     return 0;
