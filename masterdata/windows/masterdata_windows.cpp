@@ -2,8 +2,11 @@
 
 #include "app/cardfile/list_window_makers.h"
 #include "masterdata/contractor_list.h"
+#include "masterdata/product_list.h"
 #include "masterdata/windows/daj_swkon.h"
+#include "masterdata/windows/daj_swpro.h"
 #include "masterdata/windows/kar_swkon.h"
+#include "masterdata/windows/kar_swpro.h"
 
 namespace zz {
 
@@ -14,6 +17,8 @@ void registerMasterdataWindows()
     registerListWindow(QStringLiteral("karSWKON"), contractorFilterFields(), [] { return new karSWKON; });
     // Without a parent: the window that receives the pick may close while the picker lives.
     registerListWindow(QStringLiteral("dajSWKON"), contractorFilterFields(), [] { return new dajSWKON; });
+    registerListWindow(QStringLiteral("karSWPRO"), productFilterFields(), [] { return new karSWPRO; });
+    registerListWindow(QStringLiteral("dajSWPRO"), productFilterFields(), [] { return new dajSWPRO; });
 }
 
 } // namespace zz
