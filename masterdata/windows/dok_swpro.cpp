@@ -522,7 +522,8 @@ void dokSWPRO::txtSymksp_Click()
     if (!picker)
         return;
     picker->setProperty("StartIndksp", hasValue(cmbKlasyf->Value()) ? cmbKlasyf->Value().toString() : QString());
-    picker->setProperty("oknoParent", QVariant::fromValue<QObject*>(this));
+    if (auto* contract = dynamic_cast<KarPickerContract*>(picker))
+        contract->setOknoParent(this);
     picker->setParent(this, Qt::Window);
     picker->show();
 }
