@@ -1,0 +1,109 @@
+#include "masterdata/classification_record.h"
+
+#include "app/database/record_check.h"
+#include "app/database/record_values.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+#include "platform/vb/functions.h"
+
+namespace zz {
+
+namespace {
+
+QString text(const dao::Recordset& rs, const QString& name)
+{
+    return RstToText(rs.Fields(name)).toString();
+}
+
+vb::Variant stored(const QString& text)
+{
+    return EmptyToNull(vb::Variant(text));
+}
+
+} // namespace
+
+std::optional<ClassificationRecord> readClassification(dao::Database& db, qint32 lp)
+{
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swkla WHERE lp = ?"),
+                                         dao::RecordsetType::ForwardOnly, 0, {vb::Variant(lp)});
+    if (rs.Eof()) {
+        rs.Close();
+        return std::nullopt;
+    }
+    ClassificationRecord r;
+    r.indksp = text(rs, QStringLiteral("indksp"));
+    r.symksp = text(rs, QStringLiteral("symksp"));
+    r.nazwa = text(rs, QStringLiteral("nazwa"));
+    r.uwagi = text(rs, QStringLiteral("uwagi"));
+    rs.Close();
+    return r;
+}
+
+std::optional<QString> writeClassification(dao::Database& db, const ClassificationRecord& r, bool isNew, qint32& lp,
+                                           const QString& userId)
+{
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swkla WHERE lp = ?"),
+                                         dao::RecordsetType::Dynaset, 0, {vb::Variant(isNew ? 0 : lp)});
+    if (isNew)
+        rs.AddNew();
+    else
+        rs.Edit();
+    rs[QStringLiteral("symksp")] = stored(r.symksp);
+    rs[QStringLiteral("indksp")] = stored(r.indksp);
+    rs[QStringLiteral("nazwa")] = stored(r.nazwa);
+    rs[QStringLiteral("uwagi")] = stored(r.uwagi);
+    rs[QStringLiteral("Indoso")] = stored(userId);
+    rs[QStringLiteral("Datazap")] = vb::Now();
+    if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWKLA"))) {
+        rs.CancelUpdate();
+        rs.Close();
+        return refusal;
+    }
+    rs.Update();
+    if (isNew) {
+        rs.setBookmark(rs.LastModified());
+        lp = rs.value(QStringLiteral("Lp")).toLong();
+    }
+    rs.Close();
+    return std::nullopt;
+}
+
+QString classificationCaption(const QString& indksp, const QString& symksp)
+{
+    return QStringLiteral("Symbol klasyfikacji ") + indksp + QStringLiteral(": ") + symksp;
+}
+
+QString classificationSelect()
+{
+    return QStringLiteral("SELECT lp, indksp, symksp, nazwa, uwagi FROM swkla WHERE 1 = 1");
+}
+
+QStringList classificationCardFileCaptions()
+{
+    return {QStringLiteral("L.p."), QStringLiteral("Klasyfikacja"), QStringLiteral("Symbol klasyfikacji"),
+            QStringLiteral("Nazwa sekcji, grupy, kategorii"), QStringLiteral("Uwagi")};
+}
+
+QStringList classificationPickerCaptions()
+{
+    return {QStringLiteral("L.p."), QStringLiteral("Klasyfikacja"), QStringLiteral("Symbol, numer"),
+            QStringLiteral("Nazwa sekcji, grupy, kategorii"), QStringLiteral("Uwagi, notatki")};
+}
+
+QList<KarField> classificationFilterFields()
+{
+    const KarFieldType text = KarFieldType::Text;
+    return {{QStringLiteral("lp"), KarFieldType::Number},
+            {QStringLiteral("indksp"), text},
+            {QStringLiteral("symksp"), text},
+            {QStringLiteral("nazwa"), text},
+            {QStringLiteral("uwagi"), text}};
+}
+
+QString classificationDeleteQuestion(const QString& indksp, const QString& symksp)
+{
+    return QStringLiteral("Symbol kasyfikacji ") + indksp + QStringLiteral(": ") + symksp
+        + QStringLiteral("  zostanie usunięty. Usunąć symbol?");
+}
+
+} // namespace zz

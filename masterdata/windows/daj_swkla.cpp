@@ -1,0 +1,62 @@
+#include "masterdata/windows/daj_swkla.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/shell/window_registry.h"
+#include "controls/zan_combo.h"
+#include "masterdata/classification_record.h"
+#include "masterdata/windows/classification_list_parts.h"
+#include "masterdata/windows/contractor_list_parts.h"
+
+namespace zz {
+
+dajSWKLA::dajSWKLA(QWidget* parent)
+    : KarPickerWindow(QStringLiteral("dajSWKLA"), QStringLiteral("Wpisz symbol klasyfikacji"),
+                      QStringLiteral("Symbole Klasyfikacji"), QStringLiteral("SWKLA"), QStringLiteral("swkla"),
+                      QStringLiteral("Lp"), parent)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    cmbIndksp = classificationKindBox(this, "cmbIndksp");
+    txtSymksp = contractorQuickBox(this, "txtSymksp", QStringLiteral("Symbol"));
+    txtNazwa = contractorQuickBox(this, "txtNazwa", QStringLiteral("Nazwa sekcji, grupy, kategorii"));
+
+    setBaseQuery(classificationSelect());
+    setColumns(classificationPickerCaptions());
+    setFilterFields(classificationFilterFields());
+    setKeyField(ClassificationKeyField);
+    setResetOrder(QStringLiteral("3 DESC"));
+    // The kind's condition comes last in the picker.
+    addQuickText(txtSymksp, QStringLiteral("Symbol = "), QStringLiteral("swkla.symksp"));
+    addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swkla.nazwa"));
+    addQuickList(cmbIndksp, QStringLiteral("Klasyfikacja = "), QStringLiteral("swkla.indksp"));
+    setEditor(ClassificationEditorName, makeClassificationEditor);
+
+    // "&Nowy" and "&Popraw" stand between "Wybierz" and "&Wpisz".
+    addButton(QStringLiteral("cmdNowy"), QStringLiteral("&Nowy"), [this] { cmdNowy_Click(); });
+    addButton(QStringLiteral("cmdPopraw"), QStringLiteral("&Popraw"), [this] { cmdPopraw_Click(); });
+    if (auto* row = qobject_cast<QBoxLayout*>(button(QStringLiteral("cmdWpisz"))->parentWidget()->layout())) {
+        const int at = row->indexOf(button(QStringLiteral("cmdWpisz")));
+        row->insertWidget(at, button(QStringLiteral("cmdPopraw")));
+        row->insertWidget(at, button(QStringLiteral("cmdNowy")));
+    }
+    registerWindow(this);
+    KarLoad();
+}
+
+void dajSWKLA::setStartIndksp(const QString& kind)
+{
+    cmbIndksp->setBlockClick(true);
+    cmbIndksp->setValue(kind.isEmpty() ? vb::Variant::null() : vb::Variant(kind));
+    cmbIndksp->setBlockClick(false);
+    KarRefresh(false);
+}
+
+void dajSWKLA::presetNewRecord(KarEditorWindow* editor)
+{
+    presetClassificationKind(editor, *cmbIndksp);
+}
+
+} // namespace zz
