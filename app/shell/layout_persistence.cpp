@@ -36,7 +36,7 @@ int barLayoutWidth(const BandBar& bar)
     if (bar.isVisible())
         return bar.width();
     const QWidget* window = bar.window();
-    if (window != &bar && window->testAttribute(Qt::WA_Resized))
+    if (window->testAttribute(Qt::WA_Resized))
         return window->width();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().width() : bar.width();
