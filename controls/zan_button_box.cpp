@@ -1,6 +1,8 @@
 // ZanButtonBox: the panel's painting and border, and the layout on every resize.
 #include "controls/zan_button_box.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFrame>
 #include <QToolButton>
@@ -27,6 +29,22 @@ void ZanButtonBox::resizeEvent(QResizeEvent* event)
 {
     ZanControl::resizeEvent(event);
     layOut();
+}
+
+QSize ZanButtonBox::sizeHint() const
+{
+    if (!m_box || !m_button)
+        return ZanControl::sizeHint();
+    const int border = 2 * m_panel->frameWidth();
+    const int height = std::max(m_box->sizeHint().height(), m_button->sizeHint().height()) + border;
+    return {m_box->sizeHint().width() + m_button->sizeHint().width() + border, height};
+}
+
+QSize ZanButtonBox::minimumSizeHint() const
+{
+    if (!m_box || !m_button)
+        return ZanControl::minimumSizeHint();
+    return {m_button->sizeHint().width() * 2, sizeHint().height()};
 }
 
 void ZanButtonBox::layOut()

@@ -25,6 +25,11 @@ public:
     QFrame* panel() const { return m_panel; }
     QToolButton* button() const { return m_button; }
 
+    // In a layout the control is as high as its box and button need inside the panel's
+    // border, and as wide as the box wants plus the button.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     // A bordered, filled panel named "picBack". With a border the box is the panel's inner
     // height less `boxHeightBorders` border units high (see ButtonBox).

@@ -63,6 +63,9 @@ ZanParam::ZanParam(QWidget* parent) : ZanControl(parent)
     m_grid->setCols(kColumns);
     m_grid->setRowHeightMin(kRowHeight);
     m_grid->setColWidth(0, kFirstColumnWidth);
+    // The names column starts at the stored default, as a sheet whose properties were loaded
+    // has it; otherwise a sheet built in code shows its names cut at the grid's default width.
+    m_grid->setColWidth(ColCaption, m_colNameWidth);
     m_grid->setColWidth(ColText, kValueColumnWidth);
     for (int c = ColSymbol; c < kColumns; ++c) {
         m_grid->setColWidth(c, 0);

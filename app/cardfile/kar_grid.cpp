@@ -1,5 +1,6 @@
 #include "app/cardfile/kar_grid.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -27,6 +28,16 @@ KarGrid::KarGrid(KarDataSource* source, QWidget* parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &KarGrid::headerPressed);
+    // A reload lays the columns out afresh; each then starts wide enough for its caption
+    // (remembered widths are applied after the reload).
+    connect(m_model, &QAbstractItemModel::modelReset, this, &KarGrid::fitColumnsToCaptions);
+}
+
+void KarGrid::fitColumnsToCaptions()
+{
+    QHeaderView* header = horizontalHeader();
+    for (int i = 0; i < header->count(); ++i)
+        header->resizeSection(i, std::max(header->sectionSize(i), header->sectionSizeHint(i)));
 }
 
 void KarGrid::headerPressed(int column)

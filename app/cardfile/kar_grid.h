@@ -61,6 +61,8 @@ protected:
 
 private:
     void headerPressed(int column);
+    // Widens each column narrower than its caption to the caption's width.
+    void fitColumnsToCaptions();
 
     KarDataSource* m_source;
     KarGridModel* m_model;

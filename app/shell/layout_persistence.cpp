@@ -28,6 +28,20 @@ QString switchName(const QString& windowName)
     return QStringLiteral("Kol ") + windowName;
 }
 
+// The width the bar is laid out at. A window still being built has not been sized yet (a
+// child widget starts 100 pixels wide), so its bar is measured at its window's width when
+// the window was sized, otherwise at the screen's width, which a maximized card file gets.
+int barLayoutWidth(const BandBar& bar)
+{
+    if (bar.isVisible())
+        return bar.width();
+    const QWidget* window = bar.window();
+    if (window->testAttribute(Qt::WA_Resized))
+        return window->width();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : bar.width();
+}
+
 } // namespace
 
 QString screenWidthText()
@@ -59,7 +73,7 @@ void CoolBarLoad(BandBar& bar, const QString& windowName, qint16 rowsAllowed)
                 restored = true;
             }
         }
-        if (bar.rowCount() > rowsAllowed) {
+        if (bar.rowCount(barLayoutWidth(bar)) > rowsAllowed) {
             for (int i = 0; i < bar.bandCount(); ++i)
                 bar.setBandWidth(i, bar.bandMinWidth(i));
             restored = true;

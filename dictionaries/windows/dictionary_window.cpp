@@ -40,9 +40,12 @@ const QString ChangedQuestion = QStringLiteral("Dane zostaÅ‚y zmienione. ZapisaÄ
 // The label beside a key the database assigns.
 const QString AssignedKeyNote = QStringLiteral("(Nadawany automatycznie)");
 constexpr int LabelAbove = 210; // twips between a label's top and its box's top
+constexpr int LabelRight = 3630; // twips: where a field's label ends, inside the frame's border
 // The frame's controls stand this much lower than designed, clear of the frame's caption,
 // which takes more room here than in the design's font.
 constexpr int FrameShift = 90;
+constexpr int FrameHeight = 2985; // twips
+constexpr int FrameBorder = 30;   // twips a box keeps clear of the frame's bottom border
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -66,13 +69,19 @@ QPushButton* makeButton(const char* name, const QString& text, QWidget* parent, 
     return button;
 }
 
+// The width a check box of `width` pixels leaves for its caption beside the indicator.
+int captionRoom(const QCheckBox* box, int width)
+{
+    const QStyle* style = box->style();
+    return width - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
+           - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) - 4;
+}
+
 // A check box's caption broken into lines that fit its width, as the design's two-line
 // check boxes show it.
 QString fittedCaption(const QCheckBox* box, const QString& caption, int width)
 {
-    const QStyle* style = box->style();
-    const int room = width - style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box)
-                     - style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, box) - 4;
+    const int room = captionRoom(box, width);
     const QFontMetrics metrics(box->font());
     QStringList lines;
     for (const QString& word : caption.split(QLatin1Char(' '))) {
@@ -92,6 +101,17 @@ void shrinkToFit(QLabel* label)
     while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
         font.setPointSizeF(font.pointSizeF() - 0.5);
     label->setFont(font);
+}
+
+// A check box placed for one line whose caption does not fit it gets a smaller font (down to
+// 6 points) rather than a second line, which would run into the box below.
+void shrinkToOneLine(QCheckBox* box, const QString& caption, int width)
+{
+    QFont font = box->font();
+    while (font.pointSizeF() > 6 && QFontMetrics(font).horizontalAdvance(caption) > captionRoom(box, width))
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    box->setFont(font);
+    box->setText(caption);
 }
 
 // The property of a list box and of a formatted-text box that keeps the value as read.
@@ -144,7 +164,7 @@ void DictionaryWindow::buildFrame()
 {
     fraWlas = new QGroupBox(PropertiesCaption, this);
     fraWlas->setObjectName(QStringLiteral("fraWlas"));
-    fraWlas->setGeometry(twipsRect(3360, 240, 3825, 2985));
+    fraWlas->setGeometry(twipsRect(3360, 240, 3825, FrameHeight));
 
     if (!m_def.keyControl.isEmpty()) {
     makeLabel(m_def.keyLabelName, m_def.keyLabel, fraWlas, 180, 480 - LabelAbove + FrameShift, 3450);
@@ -182,6 +202,12 @@ void DictionaryWindow::buildFrame()
         case DictionaryFieldKind::Flag: {
             auto* check = new QCheckBox(fraWlas);
             check->setText(fittedCaption(check, field.caption, ui::twipsToPixelsX(p.width)));
+            // A second line may reach neither the next field's box nor the frame's border.
+            const DictionaryField* next = &field + 1 < m_def.fields.data() + m_def.fields.size() ? &field + 1 : nullptr;
+            const int below = next && next->place.top > p.top ? next->place.top - p.top
+                                                              : FrameHeight - FrameBorder - FrameShift - p.top;
+            if (check->sizeHint().height() > ui::twipsToPixelsY(below))
+                shrinkToOneLine(check, field.caption, ui::twipsToPixelsX(p.width));
             box = check;
             break;
         }
@@ -202,7 +228,8 @@ void DictionaryWindow::buildFrame()
             place.setHeight(std::max(place.height(), box->sizeHint().height()));
         box->setGeometry(place);
         if (field.kind != DictionaryFieldKind::Flag)
-            makeLabel(field.labelName, field.caption, fraWlas, p.left, p.top - LabelAbove + FrameShift, 3450);
+            shrinkToFit(makeLabel(field.labelName, field.caption, fraWlas, p.left, p.top - LabelAbove + FrameShift,
+                                  LabelRight - p.left));
         m_fieldBoxes.push_back(box);
     }
 }

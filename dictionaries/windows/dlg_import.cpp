@@ -7,11 +7,13 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,6 +29,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/flex_table.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/twips.h"
 
 namespace zz {
 namespace {
@@ -35,6 +38,20 @@ namespace {
 constexpr std::int16_t LeftCenter = 1;
 
 // The simulation's cells in the dialog's flex grid.
+// A column narrower than its caption (the designed widths fit the data, not always the
+// caption with its length in brackets) is widened to show the caption whole.
+void widenColumnsToCaptions(ui::FlexGrid& grid)
+{
+    const QHeaderView* header = grid.horizontalHeader();
+    const int margins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + grid.lineWidth();
+    for (int col = 0; col < grid.Cols(); ++col) {
+        const int twips = grid.ColWidth(col);
+        const int needed = ui::pixelsToTwipsX(header->fontMetrics().horizontalAdvance(grid.TextMatrix(0, col)) + margins);
+        if (twips > 0 && needed > twips)
+            grid.setColWidth(col, needed);
+    }
+}
+
 class FlexCells : public ImportCells {
 public:
     explicit FlexCells(ui::FlexGrid& grid) : m_grid(grid) {}
@@ -223,6 +240,7 @@ void dlgImport::UstawSlownik()
     FlexRowSet(gridSym, ImportRowNumberCaption, ImportRowNumberWidth, LeftCenter);
     for (const ImportColumn& column : importColumns(dictionary))
         FlexRowSet(gridSym, column.caption, column.width, LeftCenter);
+    widenColumnsToCaptions(*gridSym);
     if (dictionary == ImportContractors) {
         cbRoznice->setVisible(true);
     } else {

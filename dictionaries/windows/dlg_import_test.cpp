@@ -3,6 +3,7 @@
 #include "dictionaries/windows/dlg_import.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,6 +183,15 @@ TEST_F(DlgImport, TheMakerOpensItByName)
     QWidget* w = loadWindow(QStringLiteral("dlgImport"));
     ASSERT_NE(w, nullptr);
     EXPECT_NE(qobject_cast<dlgImport*>(w), nullptr);
+}
+
+TEST_F(DlgImport, EverySimulationColumnShowsItsCaptionWhole)
+{
+    const QFontMetrics metrics = dlg->gridSym->horizontalHeader()->fontMetrics();
+    for (int col = 1; col < dlg->gridSym->Cols(); ++col) {
+        const QString caption = dlg->gridSym->TextMatrix(0, col);
+        EXPECT_GE(dlg->gridSym->columnWidth(col), metrics.horizontalAdvance(caption)) << caption.toStdString();
+    }
 }
 
 } // namespace

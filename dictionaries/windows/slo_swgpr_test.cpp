@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -161,6 +162,21 @@ TEST_F(SloSwgprTest, ASecondSetUpKeepsUnsavedInputWithoutAsking)
     EXPECT_EQ(w->state(), DictionaryState::Changed);
     EXPECT_TRUE(w->cmdZapisz->isEnabled());
     EXPECT_TRUE(prompts.shown().empty());
+}
+
+TEST_F(SloSwgprTest, FlagsDoNotRunIntoEachOtherAndTheMarkerLabelIsReadWhole)
+{
+    open();
+    const QCheckBox* unit = flag("cbEdycjaJm");
+    const QCheckBox* name = flag("cbEdycjaNazwy");
+    ASSERT_TRUE(unit && name);
+    EXPECT_LE(unit->y() + unit->sizeHint().height(), name->y() + 1);
+    for (const QCheckBox* box : {unit, name})
+        EXPECT_EQ(box->text().count(QLatin1Char('\n')), 0) << box->text().toStdString();
+    const auto* label = w->findChild<QLabel*>(QStringLiteral("labIndwks"));
+    ASSERT_TRUE(label);
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width());
+    EXPECT_LE(label->geometry().right(), label->parentWidget()->width());
 }
 
 } // namespace

@@ -165,9 +165,12 @@ QWidget* dokSWKON::buildContactPage()
     form->addRow(QStringLiteral("Adres poczty elektronicznej firmy"), txtEmail);
     layout->addLayout(form);
 
-    layout->addWidget(new QLabel(QStringLiteral("&Przedstawiciele"), page));
+    auto* personsLabel = new QLabel(QStringLiteral("&Przedstawiciele"), page);
+    layout->addWidget(personsLabel);
     auto* persons = new QHBoxLayout;
     lstSWPKO = named(new zan::ZanList(page), "lstSWPKO");
+    // The label's mnemonic leads to the list (and shows underlined rather than as "&").
+    personsLabel->setBuddy(lstSWPKO);
     auto* personButtons = new QVBoxLayout;
     cmdPNowy = named(new QPushButton(QStringLiteral("&Nowy"), page), "cmdPNowy");
     cmdPUsun = named(new QPushButton(QStringLiteral("&Usuń"), page), "cmdPUsun");

@@ -26,6 +26,9 @@ namespace zz {
 
 namespace {
 
+// The characters of a value the value box shows without scrolling.
+constexpr int ValueChars = 14;
+
 const QString Caption = QStringLiteral("Definicja filtra");
 const QString ConditionError = QStringLiteral("Błąd definicji warunku filtra");
 const QString SaveError = QStringLiteral("Błąd Zapisu filtra");
@@ -86,6 +89,9 @@ void dlgFiltrEdycja::buildControls()
     txtWartosc = new QLineEdit(this);
     txtWartosc->setObjectName(QStringLiteral("txtWartosc"));
     txtWartosc->setMaxLength(30);
+    // Beside the column box, which is as wide as the longest column name, the value box would
+    // be squeezed to a few characters; it keeps room for a short value.
+    txtWartosc->setMinimumWidth(ValueChars * txtWartosc->fontMetrics().averageCharWidth());
     cmbWartosc = new zan::ZanCombo(this);
     cmbWartosc->setObjectName(QStringLiteral("cmbWartosc"));
     numWartosc = new zan::ZanNumber(this);

@@ -1,5 +1,6 @@
 // The filter editor over the framework's test card file: a new filter built condition by
 // condition, a stored one changed, renamed onto another and emptied, and what asks.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +158,15 @@ TEST_F(FilterEditorTest, SavingUnderAnotherFiltersNameAsksAndReplacesItWhole)
     prompts.expectMessage(QStringLiteral("Nazwa filtra nie może zawierać znaku \"\\\" ani znaków sterujących."), ui::vbOK);
     bad.cmdZapisz->click();
     EXPECT_EQ(savedFilterNames(QStringLiteral("Testy")), QStringList{QStringLiteral("Trzy")});
+}
+
+TEST_F(FilterEditorTest, ValueBoxKeepsRoomForAShortValueBesideALongColumnName)
+{
+    dlgFiltrEdycja dlg;
+    dlg.Odczyt(QStringLiteral("Nowy"), card, QString());
+    dlg.show();
+    QApplication::processEvents();
+    EXPECT_GE(dlg.txtWartosc->width(), dlg.txtWartosc->fontMetrics().horizontalAdvance(QStringLiteral("Warszawa 2026")));
 }
 
 } // namespace

@@ -18,6 +18,13 @@
 
 namespace zz {
 
+namespace {
+
+// The characters of a filter name the list shows without scrolling.
+constexpr int FilterNameChars = 28;
+
+} // namespace
+
 dlgFiltrUstaw::dlgFiltrUstaw(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("dlgFiltrUstaw"));
@@ -25,6 +32,9 @@ dlgFiltrUstaw::dlgFiltrUstaw(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::M
     auto* grid = new QGridLayout(this);
     lstFiltr = new zan::ZanList(this);
     lstFiltr->setObjectName(QStringLiteral("lstFiltr"));
+    // The list would shrink to its entries; it keeps room for a filter's name (and the window
+    // for its caption) even when no filter is saved yet.
+    lstFiltr->setMinimumWidth(FilterNameChars * fontMetrics().averageCharWidth());
     grid->addWidget(lstFiltr, 0, 0, 6, 1);
     auto button = [this, grid](const char* name, const QString& caption, int row) {
         auto* b = new QPushButton(caption, this);
@@ -122,7 +132,9 @@ void dlgFiltrUstaw::select(const QString& name)
 void dlgFiltrUstaw::edytuj(const QString& opcja)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString before = lstFiltr->Value().toString();
+    // With no filter saved yet the list has no value (Null), which has no text.
+    const vb::Variant current = lstFiltr->Value();
+    const QString before = current.isNull() ? QString() : current.toString();
     auto* editor = new dlgFiltrEdycja(this);
     editor->move(x() - 20, y() + 20);
     QApplication::restoreOverrideCursor();

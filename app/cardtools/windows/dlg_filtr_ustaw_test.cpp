@@ -190,5 +190,23 @@ TEST_F(FilterChooserTest, NewFilterFromTheEditorIsSelectedAndACancelledOneSelect
     EXPECT_EQ(dlg.findChild<dlgFiltrEdycja*>(), nullptr);
 }
 
+TEST_F(FilterChooserTest, WithNoFilterSavedTheListKeepsRoomAndNowyOpensTheEditor)
+{
+    dlgFiltrUstaw dlg;
+    ASSERT_EQ(dlg.lstFiltr->ListCount(), 0);
+    const QString caption = QStringLiteral("Kontrahenci z Warszawy");
+    EXPECT_GE(dlg.lstFiltr->minimumSizeHint().expandedTo(dlg.lstFiltr->minimumSize()).width(),
+              dlg.lstFiltr->fontMetrics().horizontalAdvance(caption));
+    bool opened = false;
+    QTimer::singleShot(0, &dlg, [&dlg, &opened] {
+        auto* editor = dlg.findChild<dlgFiltrEdycja*>();
+        opened = editor != nullptr;
+        if (editor)
+            editor->close();
+    });
+    dlg.cmdNowy->click();
+    EXPECT_TRUE(opened);
+}
+
 } // namespace
 } // namespace zz::testing
