@@ -30,8 +30,8 @@ struct StoredLot {
     double received = 0;
     double price = 0;
     double value = 0;
-    QString remarks;
-    QDate date;
+    QString remarks{};
+    QDate date{};
     friend bool operator==(const StoredLot&, const StoredLot&) = default;
 };
 
