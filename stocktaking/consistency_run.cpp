@@ -9,6 +9,7 @@
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/functions.h"
 #include "stock/register_record.h"
+#include "stocktaking/consistency_recompute.h"
 #include "stocktaking/sheet_lines.h"
 
 namespace stock {
@@ -87,6 +88,10 @@ ConsistencySteps ConsistencySteps::standard()
 {
     ConsistencySteps steps;
     steps.aktualMGREM = [](ConsistencyContext& ctx) { AktualMGREM(ctx.db, ctx.registerId); };
+    steps.aktualDokRoz = AktualDokRoz;
+    steps.wpiszCenyZakupu = WpiszCenyZakupu;
+    steps.przeliczDokumenty = PrzeliczDokumenty;
+    steps.bilansWartosci = BilansWartosci;
     return steps;
 }
 
