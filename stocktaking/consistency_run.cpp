@@ -9,6 +9,7 @@
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/functions.h"
 #include "stock/register_record.h"
+#include "stocktaking/consistency_opening_balance.h"
 #include "stocktaking/consistency_recompute.h"
 #include "stocktaking/sheet_lines.h"
 
@@ -92,6 +93,7 @@ ConsistencySteps ConsistencySteps::standard()
     steps.wpiszCenyZakupu = WpiszCenyZakupu;
     steps.przeliczDokumenty = PrzeliczDokumenty;
     steps.bilansWartosci = BilansWartosci;
+    steps.wykonajMGREM = WykonajMGREM;
     return steps;
 }
 
