@@ -212,9 +212,12 @@ void raw(benchmark::State& state, int lots)
             for (int t = 0; t < times; ++t) {
                 sqlite3_stmt* stmt = nullptr;
                 sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+                // Each value read in its stored type, without a conversion.
                 while (sqlite3_step(stmt) == SQLITE_ROW)
                     for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                        sum += double(sqlite3_column_bytes(stmt, c)) + sqlite3_column_double(stmt, c);
+                        sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT
+                            ? double(sqlite3_column_text(stmt, c)[0])
+                            : sqlite3_column_double(stmt, c);
                 sqlite3_finalize(stmt);
             }
         sqlite3_close(db);
