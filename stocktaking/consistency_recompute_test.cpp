@@ -1,0 +1,187 @@
+// The recomputations of the consistency test on a small register: what they write, that a
+// consistent register is not rewritten, the header sums and the value balance, and the
+// rounding rules they rest on.
+#include "stocktaking/consistency_recompute.h"
+
+#include <gtest/gtest.h>
+
+#include "stocktaking/consistency_test_fixture.h"
+
+namespace stock::testing {
+namespace {
+
+class RecomputeTest : public ConsistencyTest {
+protected:
+    void recompute(ConsistencyContext& ctx)
+    {
+        AktualDokRoz(ctx);
+        WpiszCenyZakupu(ctx);
+        PrzeliczDokumenty(ctx);
+        BilansWartosci(ctx);
+    }
+    // A register whose derived values are all off.
+    void staleRegister()
+    {
+        sheetLine(1, 1, 10, 2.5);
+        db.Execute("UPDATE mgrem SET WartNetto = 1");
+        lot("BO", "0", 1, 1, 7, 9, 2.5);
+        lot("PZ", "1", 1, 1, 3, 4, 3);
+        lot("PZ", "9", 1, 1, 1, 1, 3); // no line names it
+        lot("BO", "0", 5, 2, 1, 1, 3); // an opening-balance lot is never deleted here
+        db.Execute("UPDATE mgkar SET WartNetto = 0");
+        header("PZ", "1", 1, 0);
+        header("WZ", "1", -1, 0);
+        header("PZ", "2", 1, 4); // no lines
+        docLine("PZ", "1", 1, 1, 1, 5, 3, "PZ", "1", 1);
+        docLine("WZ", "1", 1, -1, 1, 2, 9, "PZ", "1", 1, "2023-12-31");
+        docLine("WZ", "1", 2, -1, 1, 3, 1, "BO", "0", 1, "2023-12-31");
+        docLine("WZ", "1", 3, -1, 1, 1, 3, "PZ", "1", 1, nullptr); // an empty ZData stays empty
+        db.Execute("UPDATE mgpoz SET WartNetto = 0 WHERE Pozycja = 1 AND Inddok = 'PZ'");
+    }
+    QString line(const char* kind, const char* number, int position, const char* column)
+    {
+        return vb::Nz(value(QStringLiteral("SELECT %1 FROM mgpoz WHERE Indrmg = 1 AND Inddok = ? AND Numer = ? AND "
+                                           "Pozycja = ?")
+                                .arg(QLatin1String(column)),
+                            {QString::fromLatin1(kind), QString::fromLatin1(number), position}))
+            .toString();
+    }
+};
+
+TEST_F(RecomputeTest, BringsDatesPricesQuantitiesAndValuesInLineAndDropsOrphanLots)
+{
+    staleRegister();
+    ConsistencyContext ctx = context();
+    recompute(ctx);
+    EXPECT_TRUE(reportedLabels().isEmpty());
+    EXPECT_EQ(findings.rowCount(), 0);
+    // Dates: from the receipt line; an issue of an opening-balance lot and an empty date stay.
+    EXPECT_EQ(value("SELECT ZData FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 1").toDate().toQDate(),
+              QDate(2024, 2, 1));
+    EXPECT_EQ(value("SELECT ZData FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 2").toDate().toQDate(),
+              QDate(2023, 12, 31));
+    EXPECT_TRUE(value("SELECT ZData FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 3").isNull());
+    // Issue prices from the receipt line, or from the opening-balance line; values follow.
+    EXPECT_EQ(number("SELECT Cenazak FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 1"), 3);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 1"), 6);
+    EXPECT_EQ(number("SELECT Cenazak FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 2"), 2.5);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 2"), 7.5);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgpoz WHERE Inddok = 'PZ'"), 15);
+    // Received quantities and values of lots and sheet lines.
+    EXPECT_EQ(number("SELECT Iloscpocz FROM mgkar WHERE Inddok = 'PZ' AND Numer = '1'"), 5);
+    EXPECT_EQ(number("SELECT Iloscpocz FROM mgkar WHERE Inddok = 'BO' AND Pozycja = 1"), 10);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgkar WHERE Inddok = 'BO' AND Pozycja = 1"), 17.5);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgkar WHERE Inddok = 'PZ' AND Numer = '1'"), 9);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgrem"), 25);
+    // Orphan lots other than opening-balance ones are deleted.
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Numer = '9'"), 0);
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Inddok = 'BO'"), 2);
+    // Header values: the sum of their lines' values; a header without lines gets 0.
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Inddok = 'PZ' AND Numer = '1'"), 15);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Inddok = 'WZ'"), 16.5);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Inddok = 'PZ' AND Numer = '2'"), 0);
+    // Progress: 1 receipt line; 1 receipt line, 1 sheet line, 2 non-BO lots; 3 headers.
+    EXPECT_EQ(ctx.Licznik, 1 + (1 + 1 + 2) + 3);
+
+    // The register is consistent now: read again, nothing is written.
+    countWrites();
+    ConsistencyContext again = context();
+    recompute(again);
+    EXPECT_EQ(writes(), 0);
+    EXPECT_TRUE(reportedLabels().isEmpty());
+}
+
+TEST_F(RecomputeTest, HeaderSumsRoundEachLineToTwoPlacesAndTheTurnoverIsCompared)
+{
+    header("PZ", "1", 1, 2.1249); // rounds to the lines' 2.12: not rewritten
+    header("PZ", "2", 1, 2.13);   // rewritten to 2.12
+    for (const char* numer : {"1", "2"}) {
+        docLine("PZ", numer, 1, 1, 1, 1, 1.005, "PZ", numer, 1); // 1.005 -> 1.00
+        docLine("PZ", numer, 2, 1, 1, 1, 1.115, "PZ", numer, 2); // 1.115 -> 1.12
+    }
+    docLine("WZ", "7", 1, -1, 1, 1, 0.5, "PZ", "1", 1); // a line without a header
+    countWrites();
+    ConsistencyContext ctx = context();
+    PrzeliczDokumenty(ctx);
+    EXPECT_EQ(writes(), 1);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '1'"), 2.1249);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '2'"), 2.12);
+    ASSERT_EQ(findings.rowCount(), 2);
+    EXPECT_EQ(findings.rows()[0].nazwa, QStringLiteral("- wg dokumentów"));
+    EXPECT_FLOAT_EQ(findings.rows()[0].ilosc, 4.24f);
+    EXPECT_EQ(findings.rows()[1].nazwa, QStringLiteral("- wg pozycjidokumentów"));
+    EXPECT_FLOAT_EQ(findings.rows()[1].ilosc, 3.74f);
+    EXPECT_EQ(findings.rows()[1].kartoteka, QStringLiteral("Obroty"));
+    EXPECT_EQ(ctx.NumerBledu, 2);
+}
+
+TEST_F(RecomputeTest, TheValueBalanceReportsOnlyAShortfallAbove005)
+{
+    struct Case {
+        double sheet, lots;
+        bool finding;
+        const char* difference;
+    };
+    const Case cases[] = {
+        {10.05, 10, false, ""},          // exactly 0.05
+        {10.051, 10, true, "0,051"},     // above
+        {10, 11, false, ""},             // a negative difference
+        {10.0504, 10, false, ""},        // rounded to 3 places first: 10.050
+    };
+    sheetLine(1, 1, 1, 0);
+    lot("BO", "0", 1, 1, 1, 1, 0);
+    for (const Case& c : cases) {
+        db.Execute("UPDATE mgrem SET WartNetto = ?", dao::dbFailOnError, {vb::Currency::fromDouble(c.sheet)});
+        db.Execute("UPDATE mgkar SET WartNetto = ?", dao::dbFailOnError, {vb::Currency::fromDouble(c.lots)});
+        findings.clear();
+        ConsistencyContext ctx = context();
+        BilansWartosci(ctx);
+        ASSERT_EQ(findings.rowCount(), c.finding ? 3 : 0) << c.sheet << " " << c.lots;
+        if (c.finding) {
+            EXPECT_EQ(findings.rows()[0].kartoteka, QStringLiteral("Remanent"));
+            EXPECT_EQ(findings.rows()[2].nazwa, QStringLiteral("- wartość kartoteki (niezbilansowana)"));
+            EXPECT_EQ(findings.rows()[2].zrodlo, QStringLiteral("Różnica: ") + QLatin1String(c.difference));
+            EXPECT_EQ(findings.rows()[2].ilosc, BrakIlosci);
+            EXPECT_EQ(findings.rows()[2].cena, vb::Currency::fromDouble(c.lots));
+        }
+    }
+}
+
+TEST_F(RecomputeTest, RoundingAndValueRules)
+{
+    struct Round {
+        double value;
+        int places;
+        double expected;
+    };
+    const Round rounds[] = {{1.005, 2, 1.0},   {1.015, 2, 1.02},  {2.675, 2, 2.68}, {-2.675, 2, -2.68},
+                            {1.115, 2, 1.12},  {0.0005, 3, 0.0},  {0.0015, 3, 0.002}, {10.0505, 3, 10.05}};
+    for (const Round& r : rounds)
+        EXPECT_EQ(roundCurrency(vb::Currency::fromDouble(r.value), r.places), vb::Currency::fromDouble(r.expected))
+            << r.value << " to " << r.places;
+    struct Value {
+        float quantity;
+        double price;
+        double expected;
+    };
+    // The quantity as the Single stored; the product to four places, halves to even.
+    const Value values[] = {{0.1f, 3, 0.3}, {1.5f, 0.0001, 0.0002}, {2.5f, 0.0001, 0.0002}, {3.333f, 3, 9.999}};
+    for (const Value& v : values)
+        EXPECT_EQ(lineValue(double(v.quantity), vb::Currency::fromDouble(v.price)), vb::Currency::fromDouble(v.expected))
+            << v.quantity << " x " << v.price;
+}
+
+TEST_F(RecomputeTest, AnErrorEndsTheProcedureAndKeepsWhatWasWritten)
+{
+    staleRegister();
+    db.Execute("CREATE TRIGGER stop_lines BEFORE UPDATE OF WartNetto ON mgpoz BEGIN SELECT RAISE(ABORT, 'stop'); END");
+    ConsistencyContext ctx = context();
+    AktualDokRoz(ctx);
+    WpiszCenyZakupu(ctx);
+    EXPECT_EQ(reportedLabels(), QStringList{"WpiszCenyZakupu"});
+    EXPECT_EQ(number("SELECT Cenazak FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 1"), 3) << "pass 1 stays";
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Numer = '9'"), 1) << "later passes are skipped";
+}
+
+} // namespace
+} // namespace stock::testing
