@@ -48,6 +48,7 @@ dajSWKLA::dajSWKLA(QWidget* parent)
 
 void dajSWKLA::setStartIndksp(const QString& kind)
 {
+    m_startIndksp = kind;
     cmbIndksp->setBlockClick(true);
     cmbIndksp->setValue(kind.isEmpty() ? vb::Variant::null() : vb::Variant(kind));
     cmbIndksp->setBlockClick(false);

@@ -15,7 +15,7 @@ namespace zz {
 
 class dajSWKLA : public KarPickerWindow {
     Q_OBJECT
-    Q_PROPERTY(QString StartIndksp WRITE setStartIndksp)
+    Q_PROPERTY(QString StartIndksp READ StartIndksp WRITE setStartIndksp)
 
 public:
     // Made without a parent and loaded against the current database.
@@ -24,6 +24,7 @@ public:
     // The kind the list starts with ("" for every kind); the list is refreshed without the
     // saved filter.
     void setStartIndksp(const QString& kind);
+    QString StartIndksp() const { return m_startIndksp; }
 
     zan::ZanCombo* cmbIndksp = nullptr;
     QLineEdit* txtSymksp = nullptr;
@@ -31,6 +32,9 @@ public:
 
 protected:
     void presetNewRecord(KarEditorWindow* editor) override;
+
+private:
+    QString m_startIndksp;
 };
 
 } // namespace zz
