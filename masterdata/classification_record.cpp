@@ -5,22 +5,9 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/vb/functions.h"
+#include "masterdata/stored_fields.h"
 
 namespace zz {
-
-namespace {
-
-QString text(const dao::Recordset& rs, const QString& name)
-{
-    return RstToText(rs.Fields(name)).toString();
-}
-
-vb::Variant stored(const QString& text)
-{
-    return EmptyToNull(vb::Variant(text));
-}
-
-} // namespace
 
 std::optional<ClassificationRecord> readClassification(dao::Database& db, qint32 lp)
 {
@@ -31,10 +18,10 @@ std::optional<ClassificationRecord> readClassification(dao::Database& db, qint32
         return std::nullopt;
     }
     ClassificationRecord r;
-    r.indksp = text(rs, QStringLiteral("indksp"));
-    r.symksp = text(rs, QStringLiteral("symksp"));
-    r.nazwa = text(rs, QStringLiteral("nazwa"));
-    r.uwagi = text(rs, QStringLiteral("uwagi"));
+    r.indksp = fieldText(rs, QStringLiteral("indksp"));
+    r.symksp = fieldText(rs, QStringLiteral("symksp"));
+    r.nazwa = fieldText(rs, QStringLiteral("nazwa"));
+    r.uwagi = fieldText(rs, QStringLiteral("uwagi"));
     rs.Close();
     return r;
 }
@@ -48,11 +35,11 @@ std::optional<QString> writeClassification(dao::Database& db, const Classificati
         rs.AddNew();
     else
         rs.Edit();
-    rs[QStringLiteral("symksp")] = stored(r.symksp);
-    rs[QStringLiteral("indksp")] = stored(r.indksp);
-    rs[QStringLiteral("nazwa")] = stored(r.nazwa);
-    rs[QStringLiteral("uwagi")] = stored(r.uwagi);
-    rs[QStringLiteral("Indoso")] = stored(userId);
+    rs[QStringLiteral("symksp")] = storedText(r.symksp);
+    rs[QStringLiteral("indksp")] = storedText(r.indksp);
+    rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
+    rs[QStringLiteral("uwagi")] = storedText(r.uwagi);
+    rs[QStringLiteral("Indoso")] = storedText(userId);
     rs[QStringLiteral("Datazap")] = vb::Now();
     if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWKLA"))) {
         rs.CancelUpdate();

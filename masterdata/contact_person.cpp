@@ -5,17 +5,9 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/vb/functions.h"
+#include "masterdata/stored_fields.h"
 
 namespace zz {
-
-namespace {
-
-vb::Variant stored(const QString& text)
-{
-    return EmptyToNull(vb::Variant(text));
-}
-
-} // namespace
 
 QString contactPersonListSql(qint32 indkon)
 {
@@ -54,12 +46,12 @@ std::optional<QString> writeContactPerson(dao::Database& db, qint32 indkon, qint
     } else {
         rs.Edit();
     }
-    rs[QStringLiteral("Imie")] = stored(person.imie);
-    rs[QStringLiteral("nazwisko")] = stored(person.nazwisko);
-    rs[QStringLiteral("Stanowisko")] = stored(person.stanowisko);
-    rs[QStringLiteral("Telefon")] = stored(person.telefon);
-    rs[QStringLiteral("Email")] = stored(person.email);
-    rs[QStringLiteral("Indoso")] = stored(userId);
+    rs[QStringLiteral("Imie")] = storedText(person.imie);
+    rs[QStringLiteral("nazwisko")] = storedText(person.nazwisko);
+    rs[QStringLiteral("Stanowisko")] = storedText(person.stanowisko);
+    rs[QStringLiteral("Telefon")] = storedText(person.telefon);
+    rs[QStringLiteral("Email")] = storedText(person.email);
+    rs[QStringLiteral("Indoso")] = storedText(userId);
     rs[QStringLiteral("Datazap")] = vb::Now();
     if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWPKO"))) {
         rs.CancelUpdate();

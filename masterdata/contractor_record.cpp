@@ -6,31 +6,15 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/vb/functions.h"
+#include "masterdata/stored_fields.h"
 
 namespace zz {
 
 namespace {
 
-QString text(const dao::Recordset& rs, const QString& name)
-{
-    return RstToText(rs.Fields(name)).toString();
-}
-
 vb::Variant listValue(const dao::Recordset& rs, const QString& name)
 {
     return rs.Fields(name).Value();
-}
-
-vb::Variant stored(const QString& text)
-{
-    return EmptyToNull(vb::Variant(text));
-}
-
-vb::Variant storedValue(const vb::Variant& value)
-{
-    if (value.isMissing())
-        return vb::Variant::null();
-    return EmptyToNull(value);
 }
 
 bool exists(dao::Database& db, const QString& column, const QString& value)
@@ -54,31 +38,31 @@ std::optional<ContractorRecord> readContractor(dao::Database& db, qint32 key)
         return std::nullopt;
     }
     ContractorRecord r;
-    r.symbol = text(rs, QStringLiteral("symbol"));
-    r.aktywny = text(rs, QStringLiteral("Aktywny")) == QLatin1String("1");
+    r.symbol = fieldText(rs, QStringLiteral("symbol"));
+    r.aktywny = fieldText(rs, QStringLiteral("Aktywny")) == QLatin1String("1");
     r.indgko = listValue(rs, QStringLiteral("Indgko"));
     r.poziom = listValue(rs, QStringLiteral("Poziom"));
     r.indfpl = listValue(rs, QStringLiteral("Indfpl"));
     r.symIde = listValue(rs, QStringLiteral("SymIde"));
-    r.numIde = text(rs, QStringLiteral("NumIde"));
-    r.nazwa = text(rs, QStringLiteral("nazwa"));
-    r.skrot = text(rs, QStringLiteral("Skrot"));
-    r.kod = text(rs, QStringLiteral("Kod"));
-    r.miejscowosc = text(rs, QStringLiteral("Miejscowosc"));
-    r.ulica = text(rs, QStringLiteral("Ulica"));
-    r.nrdomu = text(rs, QStringLiteral("Nrdomu"));
-    r.bank = text(rs, QStringLiteral("Bank"));
-    r.rachLk = text(rs, QStringLiteral("RachLk"));
-    r.rachBank = text(rs, QStringLiteral("RachBank"));
-    r.rachunek = text(rs, QStringLiteral("Rachunek"));
-    r.terDni = text(rs, QStringLiteral("TerDni"));
-    r.terPlat = text(rs, QStringLiteral("TerPlat"));
-    r.numZew = text(rs, QStringLiteral("NumZew"));
-    r.telefon = text(rs, QStringLiteral("Telefon"));
-    r.faks = text(rs, QStringLiteral("Faks"));
-    r.www = text(rs, QStringLiteral("Www"));
-    r.email = text(rs, QStringLiteral("Email"));
-    r.uwagi = text(rs, QStringLiteral("Uwagi"));
+    r.numIde = fieldText(rs, QStringLiteral("NumIde"));
+    r.nazwa = fieldText(rs, QStringLiteral("nazwa"));
+    r.skrot = fieldText(rs, QStringLiteral("Skrot"));
+    r.kod = fieldText(rs, QStringLiteral("Kod"));
+    r.miejscowosc = fieldText(rs, QStringLiteral("Miejscowosc"));
+    r.ulica = fieldText(rs, QStringLiteral("Ulica"));
+    r.nrdomu = fieldText(rs, QStringLiteral("Nrdomu"));
+    r.bank = fieldText(rs, QStringLiteral("Bank"));
+    r.rachLk = fieldText(rs, QStringLiteral("RachLk"));
+    r.rachBank = fieldText(rs, QStringLiteral("RachBank"));
+    r.rachunek = fieldText(rs, QStringLiteral("Rachunek"));
+    r.terDni = fieldText(rs, QStringLiteral("TerDni"));
+    r.terPlat = fieldText(rs, QStringLiteral("TerPlat"));
+    r.numZew = fieldText(rs, QStringLiteral("NumZew"));
+    r.telefon = fieldText(rs, QStringLiteral("Telefon"));
+    r.faks = fieldText(rs, QStringLiteral("Faks"));
+    r.www = fieldText(rs, QStringLiteral("Www"));
+    r.email = fieldText(rs, QStringLiteral("Email"));
+    r.uwagi = fieldText(rs, QStringLiteral("Uwagi"));
     rs.Close();
     return r;
 }
@@ -92,32 +76,32 @@ std::optional<QString> writeContractor(dao::Database& db, const ContractorRecord
         rs.AddNew();
     else
         rs.Edit();
-    rs[QStringLiteral("symbol")] = stored(r.symbol);
+    rs[QStringLiteral("symbol")] = storedText(r.symbol);
     rs[QStringLiteral("Aktywny")] = vb::Variant(r.aktywny);
     rs[QStringLiteral("Indgko")] = storedValue(r.indgko);
     rs[QStringLiteral("Poziom")] = storedValue(r.poziom);
     rs[QStringLiteral("Indfpl")] = storedValue(r.indfpl);
     rs[QStringLiteral("SymIde")] = storedValue(r.symIde);
-    rs[QStringLiteral("NumIde")] = stored(r.numIde);
-    rs[QStringLiteral("nazwa")] = stored(r.nazwa);
-    rs[QStringLiteral("Skrot")] = stored(r.skrot);
-    rs[QStringLiteral("Kod")] = stored(r.kod);
-    rs[QStringLiteral("Miejscowosc")] = stored(r.miejscowosc);
-    rs[QStringLiteral("Ulica")] = stored(r.ulica);
-    rs[QStringLiteral("Nrdomu")] = stored(r.nrdomu);
-    rs[QStringLiteral("Bank")] = stored(r.bank);
-    rs[QStringLiteral("RachLk")] = stored(r.rachLk);
-    rs[QStringLiteral("RachBank")] = stored(r.rachBank);
-    rs[QStringLiteral("Rachunek")] = stored(r.rachunek);
+    rs[QStringLiteral("NumIde")] = storedText(r.numIde);
+    rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
+    rs[QStringLiteral("Skrot")] = storedText(r.skrot);
+    rs[QStringLiteral("Kod")] = storedText(r.kod);
+    rs[QStringLiteral("Miejscowosc")] = storedText(r.miejscowosc);
+    rs[QStringLiteral("Ulica")] = storedText(r.ulica);
+    rs[QStringLiteral("Nrdomu")] = storedText(r.nrdomu);
+    rs[QStringLiteral("Bank")] = storedText(r.bank);
+    rs[QStringLiteral("RachLk")] = storedText(r.rachLk);
+    rs[QStringLiteral("RachBank")] = storedText(r.rachBank);
+    rs[QStringLiteral("Rachunek")] = storedText(r.rachunek);
     rs[QStringLiteral("TerDni")] = vb::Variant(contractorTerDni(r.terDni));
     rs[QStringLiteral("TerPlat")] = vb::Variant(contractorTerPlat(r.terPlat));
-    rs[QStringLiteral("NumZew")] = stored(r.numZew);
-    rs[QStringLiteral("Telefon")] = stored(r.telefon);
-    rs[QStringLiteral("Faks")] = stored(r.faks);
-    rs[QStringLiteral("Www")] = stored(r.www);
-    rs[QStringLiteral("Email")] = stored(r.email);
-    rs[QStringLiteral("Uwagi")] = stored(r.uwagi);
-    rs[QStringLiteral("Indoso")] = stored(userId);
+    rs[QStringLiteral("NumZew")] = storedText(r.numZew);
+    rs[QStringLiteral("Telefon")] = storedText(r.telefon);
+    rs[QStringLiteral("Faks")] = storedText(r.faks);
+    rs[QStringLiteral("Www")] = storedText(r.www);
+    rs[QStringLiteral("Email")] = storedText(r.email);
+    rs[QStringLiteral("Uwagi")] = storedText(r.uwagi);
+    rs[QStringLiteral("Indoso")] = storedText(userId);
     rs[QStringLiteral("Datazap")] = vb::Now();
     if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWKON"))) {
         rs.CancelUpdate();

@@ -5,15 +5,11 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/vb/functions.h"
+#include "masterdata/stored_fields.h"
 
 namespace zz {
 
 namespace {
-
-QString text(const dao::Recordset& rs, const QString& name)
-{
-    return RstToText(rs.Fields(name)).toString();
-}
 
 PriceValue price(const dao::Recordset& rs, const QString& name)
 {
@@ -21,18 +17,6 @@ PriceValue price(const dao::Recordset& rs, const QString& name)
     if (v.isNull() || v.isEmpty())
         return std::nullopt;
     return v.toDouble();
-}
-
-vb::Variant stored(const QString& text)
-{
-    return EmptyToNull(vb::Variant(text));
-}
-
-vb::Variant storedValue(const vb::Variant& value)
-{
-    if (value.isMissing())
-        return vb::Variant::null();
-    return EmptyToNull(value);
 }
 
 vb::Variant storedPrice(PriceValue v)
@@ -62,27 +46,27 @@ std::optional<ProductRecord> readProduct(dao::Database& db, qint32 key)
         return std::nullopt;
     }
     ProductRecord r;
-    r.symbol = text(rs, QStringLiteral("symbol"));
-    r.aktywny = text(rs, QStringLiteral("Aktywny")) == QLatin1String("1")
-        || text(rs, QStringLiteral("Aktywny")) == QLatin1String("-1");
+    r.symbol = fieldText(rs, QStringLiteral("symbol"));
+    r.aktywny = fieldText(rs, QStringLiteral("Aktywny")) == QLatin1String("1")
+        || fieldText(rs, QStringLiteral("Aktywny")) == QLatin1String("-1");
     r.indgpr = rs.Fields(QStringLiteral("Indgpr")).Value();
-    r.indjed = text(rs, QStringLiteral("Indjed"));
-    r.prices.indvat = text(rs, QStringLiteral("Indvat"));
-    r.indksp = text(rs, QStringLiteral("Indksp"));
+    r.indjed = fieldText(rs, QStringLiteral("Indjed"));
+    r.prices.indvat = fieldText(rs, QStringLiteral("Indvat"));
+    r.indksp = fieldText(rs, QStringLiteral("Indksp"));
     const vb::Variant indgrb = rs.Fields(QStringLiteral("Indgrb")).Value();
     if (!indgrb.isNull() && !indgrb.isEmpty())
         r.prices.indgrb = indgrb.toLong();
-    r.symksp = text(rs, QStringLiteral("Symksp"));
-    r.nazwa = text(rs, QStringLiteral("nazwa"));
-    r.numkat = text(rs, QStringLiteral("Numkat"));
+    r.symksp = fieldText(rs, QStringLiteral("Symksp"));
+    r.nazwa = fieldText(rs, QStringLiteral("nazwa"));
+    r.numkat = fieldText(rs, QStringLiteral("Numkat"));
     r.prices.cenazak = price(rs, QStringLiteral("Cenazak"));
     r.prices.cenanet = price(rs, QStringLiteral("Cenanet"));
     r.prices.cenabr = price(rs, QStringLiteral("Cenabr"));
     r.prices.cenanet1 = price(rs, QStringLiteral("Cenanet1"));
     r.prices.cenanet2 = price(rs, QStringLiteral("Cenanet2"));
     r.prices.cenanet3 = price(rs, QStringLiteral("Cenanet3"));
-    r.uwagi = text(rs, QStringLiteral("Uwagi"));
-    r.rysunek = text(rs, QStringLiteral("Rysunek"));
+    r.uwagi = fieldText(rs, QStringLiteral("Uwagi"));
+    r.rysunek = fieldText(rs, QStringLiteral("Rysunek"));
     rs.Close();
     return r;
 }
@@ -96,25 +80,25 @@ std::optional<QString> writeProduct(dao::Database& db, const ProductRecord& r, b
         rs.AddNew();
     else
         rs.Edit();
-    rs[QStringLiteral("symbol")] = stored(r.symbol);
+    rs[QStringLiteral("symbol")] = storedText(r.symbol);
     rs[QStringLiteral("Aktywny")] = vb::Variant(r.aktywny);
     rs[QStringLiteral("Indgpr")] = storedValue(r.indgpr);
-    rs[QStringLiteral("Indjed")] = stored(r.indjed);
-    rs[QStringLiteral("Indvat")] = stored(r.prices.indvat);
-    rs[QStringLiteral("Indksp")] = stored(r.indksp);
+    rs[QStringLiteral("Indjed")] = storedText(r.indjed);
+    rs[QStringLiteral("Indvat")] = storedText(r.prices.indvat);
+    rs[QStringLiteral("Indksp")] = storedText(r.indksp);
     rs[QStringLiteral("Indgrb")] = r.prices.indgrb ? vb::Variant(*r.prices.indgrb) : vb::Variant::null();
-    rs[QStringLiteral("Symksp")] = stored(r.symksp);
-    rs[QStringLiteral("nazwa")] = stored(r.nazwa);
-    rs[QStringLiteral("Numkat")] = stored(r.numkat);
+    rs[QStringLiteral("Symksp")] = storedText(r.symksp);
+    rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
+    rs[QStringLiteral("Numkat")] = storedText(r.numkat);
     rs[QStringLiteral("Cenazak")] = storedPrice(r.prices.cenazak);
     rs[QStringLiteral("Cenanet")] = storedPrice(r.prices.cenanet);
     rs[QStringLiteral("Cenabr")] = storedPrice(r.prices.cenabr);
     rs[QStringLiteral("Cenanet1")] = storedPrice(r.prices.cenanet1);
     rs[QStringLiteral("Cenanet2")] = storedPrice(r.prices.cenanet2);
     rs[QStringLiteral("Cenanet3")] = storedPrice(r.prices.cenanet3);
-    rs[QStringLiteral("Uwagi")] = stored(r.uwagi);
+    rs[QStringLiteral("Uwagi")] = storedText(r.uwagi);
     rs[QStringLiteral("Rysunek")] = vb::Variant(r.rysunek);
-    rs[QStringLiteral("Indoso")] = stored(userId);
+    rs[QStringLiteral("Indoso")] = storedText(userId);
     rs[QStringLiteral("Datazap")] = vb::Now();
     if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWPRO"))) {
         rs.CancelUpdate();
