@@ -1,6 +1,5 @@
 #include "masterdata/classification_record.h"
 
-#include "app/database/record_check.h"
 #include "app/database/record_values.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -29,30 +28,14 @@ std::optional<ClassificationRecord> readClassification(dao::Database& db, qint32
 std::optional<QString> writeClassification(dao::Database& db, const ClassificationRecord& r, bool isNew, qint32& lp,
                                            const QString& userId)
 {
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swkla WHERE lp = ?"),
-                                         dao::RecordsetType::Dynaset, 0, {vb::Variant(isNew ? 0 : lp)});
-    if (isNew)
-        rs.AddNew();
-    else
-        rs.Edit();
-    rs[QStringLiteral("symksp")] = storedText(r.symksp);
-    rs[QStringLiteral("indksp")] = storedText(r.indksp);
-    rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
-    rs[QStringLiteral("uwagi")] = storedText(r.uwagi);
-    rs[QStringLiteral("Indoso")] = storedText(userId);
-    rs[QStringLiteral("Datazap")] = vb::Now();
-    if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWKLA"))) {
-        rs.CancelUpdate();
-        rs.Close();
-        return refusal;
-    }
-    rs.Update();
-    if (isNew) {
-        rs.setBookmark(rs.LastModified());
-        lp = rs.value(QStringLiteral("Lp")).toLong();
-    }
-    rs.Close();
-    return std::nullopt;
+    const auto fill = [&](dao::Recordset& rs) {
+        rs[QStringLiteral("symksp")] = storedText(r.symksp);
+        rs[QStringLiteral("indksp")] = storedText(r.indksp);
+        rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
+        rs[QStringLiteral("uwagi")] = storedText(r.uwagi);
+    };
+    return writeStampedRecord(db, QStringLiteral("swkla"), QStringLiteral("Lp"), QStringLiteral("SWKLA"), isNew, lp,
+                              userId, fill);
 }
 
 QString classificationCaption(const QString& indksp, const QString& symksp)

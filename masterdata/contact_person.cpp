@@ -1,6 +1,5 @@
 #include "masterdata/contact_person.h"
 
-#include "app/database/record_check.h"
 #include "app/database/record_values.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -38,33 +37,17 @@ std::optional<QString> writeContactPerson(dao::Database& db, qint32 indkon, qint
                                           const ContactPerson& person, const QString& userId)
 {
     const bool isNew = indpko <= 0;
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swpko WHERE Indpko = ?"),
-                                         dao::RecordsetType::Dynaset, 0, {vb::Variant(isNew ? 0 : indpko)});
-    if (isNew) {
-        rs.AddNew();
-        rs[QStringLiteral("Indkon")] = indkon > 0 ? vb::Variant(indkon) : vb::Variant::null();
-    } else {
-        rs.Edit();
-    }
-    rs[QStringLiteral("Imie")] = storedText(person.imie);
-    rs[QStringLiteral("nazwisko")] = storedText(person.nazwisko);
-    rs[QStringLiteral("Stanowisko")] = storedText(person.stanowisko);
-    rs[QStringLiteral("Telefon")] = storedText(person.telefon);
-    rs[QStringLiteral("Email")] = storedText(person.email);
-    rs[QStringLiteral("Indoso")] = storedText(userId);
-    rs[QStringLiteral("Datazap")] = vb::Now();
-    if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWPKO"))) {
-        rs.CancelUpdate();
-        rs.Close();
-        return refusal;
-    }
-    rs.Update();
-    if (isNew) {
-        rs.setBookmark(rs.LastModified());
-        indpko = rs.value(QStringLiteral("Indpko")).toLong();
-    }
-    rs.Close();
-    return std::nullopt;
+    const auto fill = [&](dao::Recordset& rs) {
+        if (isNew)
+            rs[QStringLiteral("Indkon")] = indkon > 0 ? vb::Variant(indkon) : vb::Variant::null();
+        rs[QStringLiteral("Imie")] = storedText(person.imie);
+        rs[QStringLiteral("nazwisko")] = storedText(person.nazwisko);
+        rs[QStringLiteral("Stanowisko")] = storedText(person.stanowisko);
+        rs[QStringLiteral("Telefon")] = storedText(person.telefon);
+        rs[QStringLiteral("Email")] = storedText(person.email);
+    };
+    return writeStampedRecord(db, QStringLiteral("swpko"), QStringLiteral("Indpko"), QStringLiteral("SWPKO"), isNew, indpko,
+                              userId, fill);
 }
 
 void deleteContactPerson(dao::Database& db, qint32 indpko)

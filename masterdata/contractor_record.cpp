@@ -1,6 +1,5 @@
 #include "masterdata/contractor_record.h"
 
-#include "app/database/record_check.h"
 #include "app/database/record_values.h"
 #include "masterdata/contractor_rules.h"
 #include "platform/dao/database.h"
@@ -70,51 +69,35 @@ std::optional<ContractorRecord> readContractor(dao::Database& db, qint32 key)
 std::optional<QString> writeContractor(dao::Database& db, const ContractorRecord& r, bool isNew, qint32& key,
                                        const QString& userId)
 {
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swkon WHERE indkon = ?"),
-                                         dao::RecordsetType::Dynaset, 0, {vb::Variant(isNew ? 0 : key)});
-    if (isNew)
-        rs.AddNew();
-    else
-        rs.Edit();
-    rs[QStringLiteral("symbol")] = storedText(r.symbol);
-    rs[QStringLiteral("Aktywny")] = vb::Variant(r.aktywny);
-    rs[QStringLiteral("Indgko")] = storedValue(r.indgko);
-    rs[QStringLiteral("Poziom")] = storedValue(r.poziom);
-    rs[QStringLiteral("Indfpl")] = storedValue(r.indfpl);
-    rs[QStringLiteral("SymIde")] = storedValue(r.symIde);
-    rs[QStringLiteral("NumIde")] = storedText(r.numIde);
-    rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
-    rs[QStringLiteral("Skrot")] = storedText(r.skrot);
-    rs[QStringLiteral("Kod")] = storedText(r.kod);
-    rs[QStringLiteral("Miejscowosc")] = storedText(r.miejscowosc);
-    rs[QStringLiteral("Ulica")] = storedText(r.ulica);
-    rs[QStringLiteral("Nrdomu")] = storedText(r.nrdomu);
-    rs[QStringLiteral("Bank")] = storedText(r.bank);
-    rs[QStringLiteral("RachLk")] = storedText(r.rachLk);
-    rs[QStringLiteral("RachBank")] = storedText(r.rachBank);
-    rs[QStringLiteral("Rachunek")] = storedText(r.rachunek);
-    rs[QStringLiteral("TerDni")] = vb::Variant(contractorTerDni(r.terDni));
-    rs[QStringLiteral("TerPlat")] = vb::Variant(contractorTerPlat(r.terPlat));
-    rs[QStringLiteral("NumZew")] = storedText(r.numZew);
-    rs[QStringLiteral("Telefon")] = storedText(r.telefon);
-    rs[QStringLiteral("Faks")] = storedText(r.faks);
-    rs[QStringLiteral("Www")] = storedText(r.www);
-    rs[QStringLiteral("Email")] = storedText(r.email);
-    rs[QStringLiteral("Uwagi")] = storedText(r.uwagi);
-    rs[QStringLiteral("Indoso")] = storedText(userId);
-    rs[QStringLiteral("Datazap")] = vb::Now();
-    if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWKON"))) {
-        rs.CancelUpdate();
-        rs.Close();
-        return refusal;
-    }
-    rs.Update();
-    if (isNew) {
-        rs.setBookmark(rs.LastModified());
-        key = rs.value(QStringLiteral("Indkon")).toLong();
-    }
-    rs.Close();
-    return std::nullopt;
+    const auto fill = [&](dao::Recordset& rs) {
+        rs[QStringLiteral("symbol")] = storedText(r.symbol);
+        rs[QStringLiteral("Aktywny")] = vb::Variant(r.aktywny);
+        rs[QStringLiteral("Indgko")] = storedValue(r.indgko);
+        rs[QStringLiteral("Poziom")] = storedValue(r.poziom);
+        rs[QStringLiteral("Indfpl")] = storedValue(r.indfpl);
+        rs[QStringLiteral("SymIde")] = storedValue(r.symIde);
+        rs[QStringLiteral("NumIde")] = storedText(r.numIde);
+        rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
+        rs[QStringLiteral("Skrot")] = storedText(r.skrot);
+        rs[QStringLiteral("Kod")] = storedText(r.kod);
+        rs[QStringLiteral("Miejscowosc")] = storedText(r.miejscowosc);
+        rs[QStringLiteral("Ulica")] = storedText(r.ulica);
+        rs[QStringLiteral("Nrdomu")] = storedText(r.nrdomu);
+        rs[QStringLiteral("Bank")] = storedText(r.bank);
+        rs[QStringLiteral("RachLk")] = storedText(r.rachLk);
+        rs[QStringLiteral("RachBank")] = storedText(r.rachBank);
+        rs[QStringLiteral("Rachunek")] = storedText(r.rachunek);
+        rs[QStringLiteral("TerDni")] = vb::Variant(contractorTerDni(r.terDni));
+        rs[QStringLiteral("TerPlat")] = vb::Variant(contractorTerPlat(r.terPlat));
+        rs[QStringLiteral("NumZew")] = storedText(r.numZew);
+        rs[QStringLiteral("Telefon")] = storedText(r.telefon);
+        rs[QStringLiteral("Faks")] = storedText(r.faks);
+        rs[QStringLiteral("Www")] = storedText(r.www);
+        rs[QStringLiteral("Email")] = storedText(r.email);
+        rs[QStringLiteral("Uwagi")] = storedText(r.uwagi);
+    };
+    return writeStampedRecord(db, QStringLiteral("swkon"), QStringLiteral("Indkon"), QStringLiteral("SWKON"), isNew, key,
+                              userId, fill);
 }
 
 bool contractorNumIdeExists(dao::Database& db, const QString& numIde)

@@ -1,6 +1,5 @@
 #include "masterdata/product_record.h"
 
-#include "app/database/record_check.h"
 #include "app/database/record_values.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
@@ -74,44 +73,28 @@ std::optional<ProductRecord> readProduct(dao::Database& db, qint32 key)
 std::optional<QString> writeProduct(dao::Database& db, const ProductRecord& r, bool isNew, qint32& key,
                                     const QString& userId)
 {
-    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swpro WHERE indpro = ?"),
-                                         dao::RecordsetType::Dynaset, 0, {vb::Variant(isNew ? 0 : key)});
-    if (isNew)
-        rs.AddNew();
-    else
-        rs.Edit();
-    rs[QStringLiteral("symbol")] = storedText(r.symbol);
-    rs[QStringLiteral("Aktywny")] = vb::Variant(r.aktywny);
-    rs[QStringLiteral("Indgpr")] = storedValue(r.indgpr);
-    rs[QStringLiteral("Indjed")] = storedText(r.indjed);
-    rs[QStringLiteral("Indvat")] = storedText(r.prices.indvat);
-    rs[QStringLiteral("Indksp")] = storedText(r.indksp);
-    rs[QStringLiteral("Indgrb")] = r.prices.indgrb ? vb::Variant(*r.prices.indgrb) : vb::Variant::null();
-    rs[QStringLiteral("Symksp")] = storedText(r.symksp);
-    rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
-    rs[QStringLiteral("Numkat")] = storedText(r.numkat);
-    rs[QStringLiteral("Cenazak")] = storedPrice(r.prices.cenazak);
-    rs[QStringLiteral("Cenanet")] = storedPrice(r.prices.cenanet);
-    rs[QStringLiteral("Cenabr")] = storedPrice(r.prices.cenabr);
-    rs[QStringLiteral("Cenanet1")] = storedPrice(r.prices.cenanet1);
-    rs[QStringLiteral("Cenanet2")] = storedPrice(r.prices.cenanet2);
-    rs[QStringLiteral("Cenanet3")] = storedPrice(r.prices.cenanet3);
-    rs[QStringLiteral("Uwagi")] = storedText(r.uwagi);
-    rs[QStringLiteral("Rysunek")] = vb::Variant(r.rysunek);
-    rs[QStringLiteral("Indoso")] = storedText(userId);
-    rs[QStringLiteral("Datazap")] = vb::Now();
-    if (std::optional<QString> refusal = rstCheckMessage(db, rs, QStringLiteral("SWPRO"))) {
-        rs.CancelUpdate();
-        rs.Close();
-        return refusal;
-    }
-    rs.Update();
-    if (isNew) {
-        rs.setBookmark(rs.LastModified());
-        key = rs.value(QStringLiteral("Indpro")).toLong();
-    }
-    rs.Close();
-    return std::nullopt;
+    const auto fill = [&](dao::Recordset& rs) {
+        rs[QStringLiteral("symbol")] = storedText(r.symbol);
+        rs[QStringLiteral("Aktywny")] = vb::Variant(r.aktywny);
+        rs[QStringLiteral("Indgpr")] = storedValue(r.indgpr);
+        rs[QStringLiteral("Indjed")] = storedText(r.indjed);
+        rs[QStringLiteral("Indvat")] = storedText(r.prices.indvat);
+        rs[QStringLiteral("Indksp")] = storedText(r.indksp);
+        rs[QStringLiteral("Indgrb")] = r.prices.indgrb ? vb::Variant(*r.prices.indgrb) : vb::Variant::null();
+        rs[QStringLiteral("Symksp")] = storedText(r.symksp);
+        rs[QStringLiteral("nazwa")] = storedText(r.nazwa);
+        rs[QStringLiteral("Numkat")] = storedText(r.numkat);
+        rs[QStringLiteral("Cenazak")] = storedPrice(r.prices.cenazak);
+        rs[QStringLiteral("Cenanet")] = storedPrice(r.prices.cenanet);
+        rs[QStringLiteral("Cenabr")] = storedPrice(r.prices.cenabr);
+        rs[QStringLiteral("Cenanet1")] = storedPrice(r.prices.cenanet1);
+        rs[QStringLiteral("Cenanet2")] = storedPrice(r.prices.cenanet2);
+        rs[QStringLiteral("Cenanet3")] = storedPrice(r.prices.cenanet3);
+        rs[QStringLiteral("Uwagi")] = storedText(r.uwagi);
+        rs[QStringLiteral("Rysunek")] = vb::Variant(r.rysunek);
+    };
+    return writeStampedRecord(db, QStringLiteral("swpro"), QStringLiteral("Indpro"), QStringLiteral("SWPRO"), isNew, key,
+                              userId, fill);
 }
 
 std::optional<ProductDictionaryCheck> productDictionaryCheck(const ProductRecord& record)
