@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/database/base_connection.h"
@@ -20,6 +19,7 @@
 #include "controls/zan_combo.h"
 #include "masterdata/classification_record.h"
 #include "platform/ui/wait_cursor.h"
+#include "masterdata/windows/editor_keys.h"
 
 namespace zz {
 
@@ -92,15 +92,7 @@ dokSWKLA::dokSWKLA(QWidget* parent) : KarEditorWindow(QStringLiteral("dokSWKLA")
         if (keyCode == InsertKey)
             SlownikShow(QStringLiteral("sloSWKSP"), this, QString());
     });
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-    auto* saveEnter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
-    for (QShortcut* s : {save, saveEnter})
-        connect(s, &QShortcut::activated, this, [this] {
-            if (cmdZapisz->isEnabled())
-                cmdZapisz_Click();
-        });
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, this, &dokSWKLA::cmdAnuluj_Click);
+    installEditorKeys(this, cmdZapisz, [this] { cmdZapisz_Click(); }, [this] { cmdAnuluj_Click(); });
     if (auto* key = findChild<QLineEdit*>(QStringLiteral("txtKey")))
         connect(key, &QLineEdit::textChanged, txtLp, &QLineEdit::setText);
     watchDataChanges(this);

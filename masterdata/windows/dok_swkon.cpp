@@ -1,5 +1,6 @@
 // The contractor editor: its four pages, the person frame, the save with its checks and
 // questions, and the buttons that hand an address to the mail program or the browser.
+#include "masterdata/windows/editor_keys.h"
 #include "masterdata/windows/dok_swkon.h"
 
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -285,15 +285,7 @@ void dokSWKON::connectControls()
         cmbTerDni->lineEdit()->installEventFilter(this);
     txtNazwa->installEventFilter(this);
 
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-    auto* saveEnter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
-    for (QShortcut* s : {save, saveEnter})
-        connect(s, &QShortcut::activated, this, [this] {
-            if (cmdZapisz->isEnabled())
-                cmdZapisz_Click();
-        });
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, this, &dokSWKON::cmdAnuluj_Click);
+    installEditorKeys(this, cmdZapisz, [this] { cmdZapisz_Click(); }, [this] { cmdAnuluj_Click(); });
 
     // The key box shows in "Numer".
     if (auto* key = findChild<QLineEdit*>(QStringLiteral("txtKey")))

@@ -1,5 +1,6 @@
 // The product editor: its pages, the price boxes forwarded to the price calculator, the save
 // with its dictionary checks, the classification symbol and the picture.
+#include "masterdata/windows/editor_keys.h"
 #include "masterdata/windows/dok_swpro.h"
 
 #include <QCheckBox>
@@ -17,7 +18,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -295,15 +295,7 @@ void dokSWPRO::connectControls()
             m_storedGroup = vb::Variant();
     });
 
-    auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
-    auto* saveEnter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
-    for (QShortcut* s : {save, saveEnter})
-        connect(s, &QShortcut::activated, this, [this] {
-            if (cmdZapisz->isEnabled())
-                cmdZapisz_Click();
-        });
-    auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(cancel, &QShortcut::activated, this, &dokSWPRO::cmdAnuluj_Click);
+    installEditorKeys(this, cmdZapisz, [this] { cmdZapisz_Click(); }, [this] { cmdAnuluj_Click(); });
     // The key box shows in "Numer".
     if (auto* key = findChild<QLineEdit*>(QStringLiteral("txtKey")))
         connect(key, &QLineEdit::textChanged, txtIndpro, &QLineEdit::setText);
