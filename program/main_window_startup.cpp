@@ -8,6 +8,8 @@
 #include "dictionaries/windows/dictionary_windows.h"
 #include "masterdata/windows/masterdata_windows.h"
 #include "dictionaries/windows/import_window.h"
+#include "documents/windows/documents_windows.h"
+#include "stocktaking/windows/stocktaking_windows.h"
 #include "program/base_list_startup.h"
 #include "app/login/base_picker_rows.h"
 #include "program/auto_refresh.h"
@@ -68,6 +70,8 @@ void addMainWindowSteps(StartupSteps& steps)
         registerImportWindow();
         registerCardToolsWindows();
         registerAdminWindows();
+        registerDocumentWindows();
+        registerStocktakingWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();
