@@ -76,4 +76,10 @@ QString classificationDeleteQuestion(const QString& indksp, const QString& symks
         + QStringLiteral("  zostanie usunięty. Usunąć symbol?");
 }
 
+QString classificationPickerDeleteQuestion(const QString& symksp, const QString& nazwa)
+{
+    return QStringLiteral("Symbol klasyfikacji: ") + symksp + QStringLiteral(" - ") + nazwa
+        + QStringLiteral(" zostanie usunięty. Usunąć symbol?");
+}
+
 } // namespace zz

@@ -45,6 +45,9 @@ QStringList classificationPickerCaptions();
 QList<KarField> classificationFilterFields();
 // The card file's delete question.
 QString classificationDeleteQuestion(const QString& indksp, const QString& symksp);
+// The picker's delete question, which names the symbol and its name (the picker asks it with
+// Yes as the default answer).
+QString classificationPickerDeleteQuestion(const QString& symksp, const QString& nazwa);
 
 inline const QString ClassificationKeyField = QStringLiteral("lp");
 

@@ -136,8 +136,10 @@ void KarListWindow::setEditor(const QString& editorName, std::function<KarEditor
     m_makeEditor = std::move(make);
 }
 
-void KarListWindow::setDelete(const QString& table, const QString& keyColumn, std::function<QString()> question)
+void KarListWindow::setDelete(const QString& table, const QString& keyColumn, std::function<QString()> question,
+                              bool yesByDefault)
 {
+    m_deleteYesByDefault = yesByDefault;
     m_deleteTable = table;
     m_deleteKey = keyColumn;
     m_deleteQuestion = std::move(question);
@@ -380,7 +382,8 @@ void KarListWindow::cmdUsun_Click()
         return;
     try {
         const vb::Variant key = currentKey();
-        if (ui::MsgBox(m_deleteQuestion(), ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2,
+        if (ui::MsgBox(m_deleteQuestion(),
+                       ui::vbYesNo + ui::vbQuestion + (m_deleteYesByDefault ? ui::vbDefaultButton1 : ui::vbDefaultButton2),
                        QStringLiteral("Komunikat"))
             != ui::vbYes)
             return;

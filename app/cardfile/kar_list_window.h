@@ -120,8 +120,9 @@ protected:
     // The editor: its window name and how to make one. Without it new and edit do nothing.
     void setEditor(const QString& editorName, std::function<KarEditorWindow*()> make);
     // The delete: table and key column of the DELETE and the question for the current row
-    // (Yes/No, No the default). Without it delete does nothing.
-    void setDelete(const QString& table, const QString& keyColumn, std::function<QString()> question);
+    // (Yes/No, No the default unless `yesByDefault`). Without it delete does nothing.
+    void setDelete(const QString& table, const QString& keyColumn, std::function<QString()> question,
+                   bool yesByDefault = false);
     // The context-menu kind ("slownik", "daj", ...) and whether its edit items are on.
     void setContextKind(const QString& kind) { m_contextKind = kind; }
 
@@ -193,6 +194,7 @@ private:
     QString m_deleteTable;
     QString m_deleteKey;
     std::function<QString()> m_deleteQuestion;
+    bool m_deleteYesByDefault = false;
     QString m_contextKind;
 
     KarQuery m_query; // what the next reload runs

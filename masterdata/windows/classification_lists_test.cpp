@@ -72,6 +72,23 @@ TEST_F(ClassificationTest, DeleteAsksWithTheKindAndTheSymbol)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM swkla")).toLong(), 1);
 }
 
+TEST_F(ClassificationTest, PickerDeletesWithYesAsTheDefaultAndMovesToTheNextRow)
+{
+    BaseDb().Execute(QStringLiteral("INSERT INTO swkla (Indksp, Symksp, Nazwa) VALUES ('SWW', '0912', 'Raki')"));
+    dajSWKLA w;
+    w.KarSetRow(1);
+    prompts.expectMessage(QStringLiteral("Symbol klasyfikacji: 10.1 - Mięso zostanie usunięty. Usunąć symbol?"),
+                          ui::vbNo, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton1);
+    w.cmdUsun_Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM swkla")).toLong(), 3);
+    prompts.expectMessage(QStringLiteral("Symbol klasyfikacji: 10.1 - Mięso zostanie usunięty. Usunąć symbol?"),
+                          ui::vbYes, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton1);
+    w.cmdUsun_Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM swkla WHERE Lp = 1")).toLong(), 0);
+    EXPECT_EQ(w.DataSource()->RecordCount(), 2);
+    EXPECT_EQ(w.currentKey().toString(), QStringLiteral("2"));
+}
+
 TEST_F(ClassificationTest, PickerOpenedFromTheProductEditorPresetsTheKindAndFillsTheEditor)
 {
     registerMasterdataWindows();

@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/cardfile/kar_data_source.h"
+#include "app/cardfile/kar_grid.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
 #include "masterdata/classification_record.h"
@@ -33,6 +35,18 @@ dajSWKLA::dajSWKLA(QWidget* parent)
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swkla.nazwa"));
     addQuickList(cmbIndksp, QStringLiteral("Klasyfikacja = "), QStringLiteral("swkla.indksp"));
     setEditor(ClassificationEditorName, makeClassificationEditor);
+    // Unlike the other pickers this one deletes, through its context menu only, and takes the
+    // card files' grid font.
+    setContextKind(QStringLiteral("dajusun"));
+    setKartotekaFont(true);
+    setDelete(
+        QStringLiteral("swkla"), ClassificationKeyField,
+        [this] {
+            const int row = grid()->currentRow();
+            return classificationPickerDeleteQuestion(DataSource()->value(row, 2).toString(),
+                                                      DataSource()->value(row, 3).toString());
+        },
+        true);
 
     // "&Nowy" and "&Popraw" stand between "Wybierz" and "&Wpisz".
     addButton(QStringLiteral("cmdNowy"), QStringLiteral("&Nowy"), [this] { cmdNowy_Click(); });

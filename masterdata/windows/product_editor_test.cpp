@@ -3,6 +3,7 @@
 // of another kind kept, the picture path kept or stored, and the classification pick.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,10 +12,12 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "app/shell/program_settings.h"
+#include "app/shell/window_factory.h"
 #include "controls/zan_click.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_number.h"
@@ -189,6 +192,30 @@ TEST_F(ProductEditorTest, PictureFromAnotherFolderStoredByFullPathOrCopiedAfterA
     ASSERT_TRUE(e->KarZapisz(e->Tag()));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Rysunek FROM swpro")).toString(), QString());
     discardWindow(e);
+}
+
+TEST_F(ProductEditorTest, InsertInTheFourListsOpensTheirDictionariesAndNotInTheDiscountGroup)
+{
+    QMap<QString, int> opened;
+    for (const QString& name : {QStringLiteral("sloSWGPR"), QStringLiteral("sloSWJED"), QStringLiteral("sloSWVAT"),
+                                QStringLiteral("sloSWKSP"), QStringLiteral("sloSWGRB")}) {
+        registerWindowMaker(name, [name, &opened] {
+            auto* w = new QWidget;
+            w->setObjectName(name);
+            ++opened[name];
+            QTimer::singleShot(0, w, &QWidget::close);
+            return w;
+        });
+    }
+    dokSWPRO* e = open(addProduct(1));
+    for (zan::ZanCombo* box : {e->cmbGrupa, e->cmbJedn, e->cmbStawka, e->cmbKlasyf, e->cmbIndgrb})
+        QTest::keyClick(box->comboBox(), Qt::Key_Insert);
+    EXPECT_EQ(opened.value(QStringLiteral("sloSWGPR")), 1);
+    EXPECT_EQ(opened.value(QStringLiteral("sloSWJED")), 1);
+    EXPECT_EQ(opened.value(QStringLiteral("sloSWVAT")), 1);
+    EXPECT_EQ(opened.value(QStringLiteral("sloSWKSP")), 1);
+    EXPECT_EQ(opened.value(QStringLiteral("sloSWGRB")), 0) << "the discount group has no Insert";
+    delete e;
 }
 
 TEST_F(ProductEditorTest, ClassificationPickTakesTheKindAndTheWholeSymbol)
