@@ -66,7 +66,7 @@ void AutoRefresh::AutoRefreshTick()
         for (QWidget* w : loadedWindows()) {
             if (!w->objectName().startsWith(QLatin1String("kar")))
                 continue;
-            if (!callMember(w, "KarRefresh", {true})) {
+            if (!askMember(w, "KarRefresh", {true})) {
                 m_timer->stop();
                 return;
             }

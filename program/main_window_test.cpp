@@ -57,11 +57,11 @@ public:
     }
 
 public Q_SLOTS:
-    void KarRefresh(bool useFilter)
+    // A failing list answers False, as a list does after reporting its failed reload.
+    bool KarRefresh(bool useFilter)
     {
         calls() << objectName() + (useFilter ? QStringLiteral(".KarRefresh(True)") : QStringLiteral(".KarRefresh(False)"));
-        if (m_failing)
-            throw std::runtime_error("refresh failed");
+        return !m_failing;
     }
     void GridRefresh() { calls() << objectName() + QStringLiteral(".GridRefresh"); }
     void cmdNowy_Click() { calls() << objectName() + QStringLiteral(".cmdNowy_Click"); }

@@ -81,7 +81,12 @@ bool hasMember(const QObject* target, const char* member, int argumentCount)
     return findMethod(target, member, argumentCount) >= 0;
 }
 
-bool callMember(QObject* target, const char* member, const QVariantList& arguments)
+namespace {
+
+// Runs the member with its arguments converted to the declared types; its return value, if
+// any, goes to `result`. False when the member is missing, an argument does not convert or
+// the member throws.
+bool invokeMember(QObject* target, const char* member, const QVariantList& arguments, QVariant* result)
 {
     constexpr int MaxArguments = 10;
     if (arguments.size() > MaxArguments)
@@ -104,12 +109,32 @@ bool callMember(QObject* target, const char* member, const QVariantList& argumen
             args[i] = QGenericArgument("QVariant", &converted[i]);
         }
     }
+    QGenericReturnArgument ret;
+    const QMetaType returnType = method.returnMetaType();
+    if (result && returnType.isValid() && returnType.id() != QMetaType::Void) {
+        *result = QVariant(returnType);
+        ret = returnType.id() == QMetaType::QVariant ? QGenericReturnArgument("QVariant", result)
+                                                    : QGenericReturnArgument(returnType.name(), result->data());
+    }
     try {
-        return method.invoke(target, Qt::DirectConnection, args[0], args[1], args[2], args[3], args[4], args[5],
+        return method.invoke(target, Qt::DirectConnection, ret, args[0], args[1], args[2], args[3], args[4], args[5],
                              args[6], args[7], args[8], args[9]);
     } catch (...) {
         return false;
     }
+}
+
+} // namespace
+
+bool callMember(QObject* target, const char* member, const QVariantList& arguments)
+{
+    return invokeMember(target, member, arguments, nullptr);
+}
+
+bool askMember(QObject* target, const char* member, const QVariantList& arguments)
+{
+    QVariant result;
+    return invokeMember(target, member, arguments, &result) && result.isValid() && result.toBool();
 }
 
 bool unloadWindow(QWidget* window)

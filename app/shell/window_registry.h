@@ -31,6 +31,10 @@ QString windowTag(const QObject* window);
 // `target`. False when the target lacks a member of that name and argument count, or when
 // the member throws; true when it ran.
 bool callMember(QObject* target, const char* member, const QVariantList& arguments = {});
+// Calls the member as callMember does and answers what it returned, as a Boolean: false when
+// the member is missing, throws, or returns nothing that converts to true. For the callers
+// that need the receiver's answer (a pick accepted, a reload that ran).
+bool askMember(QObject* target, const char* member, const QVariantList& arguments = {});
 // True when `target` has a member `member` taking `argumentCount` arguments.
 bool hasMember(const QObject* target, const char* member, int argumentCount = 0);
 
