@@ -85,6 +85,16 @@ void ZanNumber::resizeEvent(QResizeEvent* event)
     m_box->setGeometry(rect());
 }
 
+QSize ZanNumber::sizeHint() const
+{
+    return m_box->sizeHint();
+}
+
+QSize ZanNumber::minimumSizeHint() const
+{
+    return m_box->minimumSizeHint();
+}
+
 void ZanNumber::Refresh()
 {
     m_box->update();

@@ -33,6 +33,9 @@ public:
 
     // Repaints the box and clears DataChanged.
     void Refresh() override;
+    // The size of its one-line box, so that layouts give it a line's height.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     bool Locked() const;
     void setLocked(bool locked);

@@ -1,6 +1,7 @@
 // ZanNumber under Polish settings: typing, the two text forms, Value and Text, the range
 // check and its message, the keys reported to the host and the property bag.
 #include <QClipboard>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -373,6 +374,24 @@ TEST(PagZanNumber, ShowsTheFirstControlAndAppliesTheFields)
     EXPECT_EQ(first.MaxValue(), vb::Variant(12.5f));
     EXPECT_EQ(notified, (QStringList{"CheckRange", "MaskPicture", "MinValue", "MaxValue"}));
     EXPECT_FALSE(second.CheckRange());
+}
+
+} // namespace
+} // namespace zan
+
+namespace zan {
+namespace {
+
+TEST(ZanNumberLayout, AFormGivesTheBoxALinesHeight)
+{
+    QWidget form;
+    auto* layout = new QFormLayout(&form);
+    auto* number = new ZanNumber(&form);
+    auto* line = new QLineEdit(&form);
+    layout->addRow(QStringLiteral("Cena zakupu netto"), number);
+    layout->addRow(QStringLiteral("Nr katalogowy"), line);
+    form.show();
+    EXPECT_GE(number->height(), line->height());
 }
 
 } // namespace

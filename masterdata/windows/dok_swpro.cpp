@@ -199,7 +199,10 @@ QWidget* dokSWPRO::buildPricePage()
         return box;
     };
     const auto labelled = [&](const QString& caption, QWidget* w, int row, int column) {
-        grid->addWidget(new QLabel(caption, page), row * 2, column);
+        // The label leads to its box, so that its Alt key reaches it (and the "&" is not shown).
+        auto* label = new QLabel(caption, page);
+        label->setBuddy(w);
+        grid->addWidget(label, row * 2, column);
         grid->addWidget(w, row * 2 + 1, column);
     };
     auto* cenazak = number(PriceBox::Cenazak, "txtCenazak");
