@@ -5,6 +5,7 @@
 #include "app/shell/window_factory.h"
 #include "dictionaries/simple_dictionaries.h"
 #include "dictionaries/windows/dictionary_window.h"
+#include "dictionaries/windows/kre_vat.h"
 #include "dictionaries/windows/slo_dboko.h"
 #include "dictionaries/windows/slo_swgpr.h"
 #include "dictionaries/windows/slo_swsdm.h"
@@ -20,6 +21,7 @@ void registerDictionaryWindows()
     registerWindowMaker(QStringLiteral("sloSWGPR"), [] { return new sloSWGPR; });
     registerWindowMaker(QStringLiteral("sloSWWKS"), [] { return new sloSWWKS; });
     registerWindowMaker(QStringLiteral("sloSWSDM"), [] { return new sloSWSDM; });
+    registerWindowMaker(QStringLiteral("kreVAT"), [] { return new kreVAT; });
 }
 
 } // namespace zz

@@ -6,7 +6,7 @@ namespace zz {
 
 // Registers the maker of every dictionary window built here ("sloSWJED", "sloSWGKO",
 // "sloSWKSP", "sloSWDNI", "sloSWKOM", "sloSWVAT", "sloSWFPL", "sloDBOKO", "sloSWGPR",
-// "sloSWWKS", "sloSWSDM"). Call once at start-up, before
+// "sloSWWKS", "sloSWSDM") and of the VAT-rate change wizard "kreVAT". Call once at start-up, before
 // the main window decides which of its commands are available.
 void registerDictionaryWindows();
 
