@@ -150,8 +150,9 @@ protected:
                 else
                     cells << v.toString();
             }
-            if (!rs.Fields(10).Value().isNull())
+            if (!rs.Fields(10).Value().isNull()) {
                 EXPECT_EQ(rs.Fields(10).Value().toDate().toQDate(), QDate(2025, 3, 15));
+            }
             out << cells.join('|');
         }
         return out;
