@@ -57,6 +57,7 @@ karMGDOK::karMGDOK(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGDOK"),
     setBaseQuery(documents::dokumentyListaSql());
     setSumsSelect(documents::dokumentySumySql());
     setColumns(documents::dokumentyKolumny(), documents::dokumentyFormaty());
+    setFilterFields(documents::dokumentyFiltrPola());
     setKeyField(QStringLiteral("Numer"));
     setDefaultOrder(QStringLiteral("3"));
     setResetOrder(QStringLiteral("3"));
@@ -363,16 +364,24 @@ void karMGDOK::gridDoubleClicked()
 bool karMGDOK::handleKey(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::ControlModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && grid()->hasFocus()) {
-        cmdPopraw_Click();
-        return true;
-    }
     if (mods == Qt::AltModifier && event->key() == Qt::Key_Left) {
         cmbDokum->setFocus();
         return true;
     }
     return KarSumCardFile::handleKey(event);
+}
+
+bool karMGDOK::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::ControlModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            cmdPopraw_Click();
+            return true;
+        }
+    }
+    return KarSumCardFile::eventFilter(watched, event);
 }
 
 } // namespace zz

@@ -66,6 +66,8 @@ protected:
     void currentRowMoved() override;
     void gridDoubleClicked() override;
     bool handleKey(QKeyEvent* event) override;
+    // Ctrl+Enter in the document grid runs the correction.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLineGrid();

@@ -58,6 +58,7 @@ karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"),
     setBaseQuery(documents::pozycjeListaSql());
     setSumsSelect(documents::pozycjeSumySql());
     setColumns(documents::pozycjeKolumny(), documents::pozycjeFormaty());
+    setFilterFields(documents::pozycjeFiltrPola());
     setKeyField(QStringLiteral("Pozycja"));
     setResetOrder(QStringLiteral("1"));
     setSpecialOrder(1, documents::pozycjeNumerOrder());
