@@ -2,6 +2,7 @@
 // filter is its own, since its three boxes make one condition and one description piece.
 #include "documents/windows/kar_mgpoz.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -136,6 +137,15 @@ void karMGPOZ::RejestrChange()
     fillKinds();
     KarRefresh(false);
     KarSumuj(sumShown());
+}
+
+bool karMGPOZ::handleKey(QKeyEvent* event)
+{
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && event->key() == Qt::Key_Left) {
+        cmbDokum->setFocus();
+        return true;
+    }
+    return KarSumCardFile::handleKey(event);
 }
 
 void karMGPOZ::MonthChange()

@@ -41,6 +41,10 @@ public:
     // The list reloaded for the new month without the saved filter.
     Q_INVOKABLE void MonthChange();
 
+protected:
+    // Alt+Left goes to the kind list, the first box of the filter bar.
+    bool handleKey(QKeyEvent* event) override;
+
 private:
     void fillKinds();
     void fillSourceKinds();
