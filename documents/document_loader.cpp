@@ -1,9 +1,15 @@
-// Reading a stored document and its lines into the model.
+// Reading a stored document and its lines into the model: the loader of a correction
+// (wczytajDokument, PoprawMGDOK) and the line filler it shares with the copy of a document.
 #include "documents/document_loader.h"
 
 #include <cmath>
 
-#include "platform/dao/recordset.h"
+#include "app/shell/error_show.h"
+#include "app/shell/guarded_step.h"
+#include "documents/document_save.h"
+#include "platform/ui/prompt_constants.h"
+#include "platform/ui/prompt_service.h"
+#include "stock/document_kinds.h"
 #include "stock/lot_key.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
@@ -53,41 +59,128 @@ void readCounterparty(dao::Database& db, DokumentMagazynowy& doc, const dao::Rec
     }
 }
 
-LiniaDokumentu readLine(dao::Database& db, const dao::Recordset& rs)
+// The header's fields and counterparty; the kind and number become the stored ones.
+void readHeader(dao::Database& db, DokumentMagazynowy& doc, const dao::Recordset& header)
 {
-    LiniaDokumentu line;
-    line.lp = int(rs.value(QStringLiteral("Pozycja")).toLong());
-    line.productId = int(rs.value(QStringLiteral("Indpro")).toLong());
-    const double quantity = std::fabs(rs.value(QStringLiteral("Ilosc")).toDouble());
-    line.quantity = quantity;
-    line.korekta = quantity;
-    line.price = rs.value(QStringLiteral("Cenazak")).isNull() ? vb::Currency()
-                                                             : rs.value(QStringLiteral("Cenazak")).toCurrency();
-    const vb::Currency value = rs.value(QStringLiteral("WartNetto")).isNull()
-                                   ? vb::Currency()
-                                   : rs.value(QStringLiteral("WartNetto")).toCurrency();
-    line.value = value < vb::Currency() ? -value : value;
-    line.remarks = text(rs.value(QStringLiteral("Uwagi")));
-    line.marker = text(rs.value(QStringLiteral("Indwks")));
-    const int registerId = int(rs.value(QStringLiteral("Indrmg")).toLong());
-    const vb::Variant zPozycja = rs.value(QStringLiteral("ZPozycja"));
-    if (!zPozycja.isNull())
-        line.source = stock::sourceText(stock::LotKey{registerId, text(rs.value(QStringLiteral("ZInddok"))),
-                                                      text(rs.value(QStringLiteral("ZNumer"))),
-                                                      int(zPozycja.toLong())});
-    dao::Recordset product = db.OpenRecordset(
-        QStringLiteral("SELECT Nazwa, Symbol, Indjed FROM swpro WHERE indpro = ?"), dao::RecordsetType::Snapshot, 0,
-        {line.productId});
-    if (!product.Eof()) {
-        line.productName = text(product.value(QStringLiteral("Nazwa")));
-        line.symbol = text(product.value(QStringLiteral("Symbol")));
-        line.unit = text(product.value(QStringLiteral("Indjed")));
-    }
-    line.stan = stock::MagazynIlosc(db, registerId, line.productId);
-    return line;
+    doc.kind = text(header.value(QStringLiteral("Inddok")));
+    doc.number = text(header.value(QStringLiteral("Numer")));
+    doc.storedKind = doc.kind;
+    doc.storedNumber = doc.number;
+    const vb::Variant date = header.value(QStringLiteral("Data"));
+    if (!date.isNull())
+        doc.date = date.toDate().toQDate();
+    doc.podstawa = text(header.value(QStringLiteral("Podstawa")));
+    doc.uwagi = text(header.value(QStringLiteral("Uwagi")));
+    doc.indsdm = header.value(QStringLiteral("Indsdm"));
+    readCounterparty(db, doc, header);
+}
+
+// Whether register `registerId` still offers document kind `kind`.
+bool registerOffers(dao::Database& db, int registerId, const QString& kind)
+{
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Dokumenty FROM swrmg WHERE indrmg = ?"),
+                                         dao::RecordsetType::Snapshot, 0, {registerId});
+    return !rs.Eof() && zz::allowedDocumentKinds(text(rs.value(QStringLiteral("Dokumenty")))).contains(kind);
 }
 
 } // namespace
+
+void WpiszWierszMGPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Recordset& rs)
+{
+    zz::runIgnoringErrors([&] { line.lp = int(rs.value(QStringLiteral("Pozycja")).toLong()); });
+    zz::runIgnoringErrors([&] { line.productId = int(rs.value(QStringLiteral("Indpro")).toLong()); });
+    zz::runIgnoringErrors([&] {
+        QString symbol;
+        QString unit;
+        QString catalogue;
+        const QString name = stock::OdczytProduktu(db, line.productId, symbol, unit, catalogue);
+        line.productName = name;
+        line.symbol = symbol;
+        line.unit = unit;
+    });
+    zz::runIgnoringErrors([&] {
+        const double quantity = std::fabs(rs.value(QStringLiteral("Ilosc")).toDouble());
+        line.quantity = quantity;
+        line.korekta = quantity;
+    });
+    zz::runIgnoringErrors([&] {
+        const vb::Variant price = rs.value(QStringLiteral("Cenazak"));
+        line.price = price.isNull() ? vb::Currency() : price.toCurrency();
+    });
+    zz::runIgnoringErrors([&] {
+        const vb::Variant stored = rs.value(QStringLiteral("WartNetto"));
+        const vb::Currency value = stored.isNull() ? vb::Currency() : stored.toCurrency();
+        line.value = value < vb::Currency() ? -value : value;
+    });
+    zz::runIgnoringErrors([&] { line.remarks = text(rs.value(QStringLiteral("Uwagi"))); });
+    zz::runIgnoringErrors([&] { line.marker = text(rs.value(QStringLiteral("Indwks"))); });
+    const int registerId = int(rs.value(QStringLiteral("Indrmg")).toLong());
+    zz::runIgnoringErrors([&] { line.stan = stock::MagazynIlosc(db, registerId, line.productId); });
+    zz::runIgnoringErrors([&] {
+        const vb::Variant zPozycja = rs.value(QStringLiteral("ZPozycja"));
+        if (!zPozycja.isNull())
+            line.source =
+                stock::sourceText(stock::LotKey{registerId, text(rs.value(QStringLiteral("ZInddok"))),
+                                                text(rs.value(QStringLiteral("ZNumer"))), int(zPozycja.toLong())});
+    });
+}
+
+std::optional<QString> WpiszMGPOZ(dao::Database& db, DokumentMagazynowy& doc, const QString& opcja,
+                                  dao::Recordset& lines)
+{
+    Q_UNUSED(opcja);
+    doc.lines.clear();
+    try {
+        std::optional<QString> first;
+        bool differ = false;
+        for (; !lines.Eof(); lines.MoveNext()) {
+            LiniaDokumentu line;
+            WpiszWierszMGPOZ(db, line, lines);
+            doc.lines.push_back(line);
+            if (!first)
+                first = line.marker;
+            else if (!line.marker.isEmpty() && line.marker != *first)
+                differ = true;
+        }
+        return differ ? std::nullopt : first;
+    } catch (...) {
+        zz::ErrorShow(QStringLiteral("WpiszMGPOZ"));
+        return std::nullopt;
+    }
+}
+
+QString rodzajNiedostepnyKomunikat(const QString& kind, const QString& number)
+{
+    return QStringLiteral("Rejestr magazynowy nie obejmuje już dokumentów ") + kind + QStringLiteral(". Dokument ")
+           + kind + QStringLiteral(" nr ") + number + QStringLiteral(" nie może zostać poprawiony.");
+}
+
+bool PoprawMGDOK(dao::Database& db, DokumentMagazynowy& doc, dao::Recordset& header, dao::Recordset& lines,
+                 std::optional<QString>* wyroznik)
+{
+    DokumentMagazynowy fresh = nowyDokument(doc.registerId, db.Name(), doc.kind, doc.date);
+    doc = fresh;
+    try {
+        fresh.registerId = int(header.value(QStringLiteral("Indrmg")).toLong());
+        DokumentMagazynowy loaded = fresh;
+        readHeader(db, loaded, header);
+        // The stored kind is the record's own: a kind the register no longer lists would
+        // otherwise be saved under another kind's name.
+        if (!registerOffers(db, loaded.registerId, loaded.kind)) {
+            ui::MsgBox(rodzajNiedostepnyKomunikat(loaded.kind, loaded.number), ui::vbOKOnly | ui::vbExclamation,
+                       QStringLiteral("Komunikat"));
+            return false;
+        }
+        std::optional<QString> marker = WpiszMGPOZ(db, loaded, QStringLiteral("Popraw"), lines);
+        if (wyroznik)
+            *wyroznik = marker;
+        doc = std::move(loaded);
+        return true;
+    } catch (...) {
+        zz::ErrorShow(CaptionPoprawa + QStringLiteral(":PoprawMGDOK"));
+        return false;
+    }
+}
 
 std::optional<DokumentMagazynowy> wczytajDokument(dao::Database& db, int registerId, const QString& kind,
                                                   const QString& number)
@@ -100,23 +193,16 @@ std::optional<DokumentMagazynowy> wczytajDokument(dao::Database& db, int registe
     DokumentMagazynowy doc;
     doc.registerId = registerId;
     doc.databaseName = db.Name();
-    doc.kind = text(header.value(QStringLiteral("Inddok")));
-    doc.number = text(header.value(QStringLiteral("Numer")));
-    doc.storedKind = doc.kind;
-    doc.storedNumber = doc.number;
-    const vb::Variant date = header.value(QStringLiteral("Data"));
-    if (!date.isNull())
-        doc.date = date.toDate().toQDate();
-    doc.podstawa = text(header.value(QStringLiteral("Podstawa")));
-    doc.uwagi = text(header.value(QStringLiteral("Uwagi")));
-    doc.indsdm = header.value(QStringLiteral("Indsdm"));
-    readCounterparty(db, doc, header);
+    readHeader(db, doc, header);
 
     dao::Recordset lines = db.OpenRecordset(
         QStringLiteral("SELECT * FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ? ORDER BY Pozycja"),
         dao::RecordsetType::Snapshot, 0, {registerId, kind, number});
-    for (; !lines.Eof(); lines.MoveNext())
-        doc.lines.push_back(readLine(db, lines));
+    for (; !lines.Eof(); lines.MoveNext()) {
+        LiniaDokumentu line;
+        WpiszWierszMGPOZ(db, line, lines);
+        doc.lines.push_back(line);
+    }
     return doc;
 }
 

@@ -656,8 +656,7 @@ void afterCommit(DokumentMagazynowy& doc, const Plan& plan, vb::Currency total)
     zz::runIgnoringErrors([&] {
         QWidget* list = nullptr;
         if (zz::FormFind(QStringLiteral("karMGDOK"), list))
-            zz::callMember(list, "KarRefreshRow",
-                           {plan.mode, QVariant(QVariantList{doc.kind, doc.number, *doc.date})});
+            zz::callMember(list, "KarRefreshRow", {plan.mode, doc.kind, doc.number, *doc.date});
     });
     zz::runIgnoringErrors([&] {
         QWidget* list = nullptr;

@@ -28,6 +28,7 @@
 #include "app/shell/registry_routines.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_list_base.h"
+#include "platform/dao/dao_error.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
@@ -119,6 +120,12 @@ void KarListWindow::addQuickText(QLineEdit* box, const QString& label, const QSt
     addQuickText(box, label, [column, label](const QString&) { return std::make_pair(column, label); });
 }
 
+void KarListWindow::addQuickText(QLineEdit* box, const QString& label, const QStringList& columns)
+{
+    addQuickText(box, label, ColumnChoice());
+    m_quick.last().anyColumns = columns;
+}
+
 void KarListWindow::addQuickList(zan::ZanListBase* list, const QString& label, const QString& keyColumn)
 {
     QuickField f;
@@ -153,6 +160,11 @@ void KarListWindow::addQuickSearch()
             const QString typed = f.text->text();
             if (typed.isEmpty())
                 continue;
+            if (!f.anyColumns.isEmpty()) {
+                m_query.addPrefixSearchAny(f.anyColumns, typed);
+                m_quickDescription += f.label + typed + QStringLiteral("; ");
+                continue;
+            }
             const auto [column, label] = f.columnFor(typed);
             m_query.addPrefixSearch(column, typed);
             m_quickDescription += label + typed + QStringLiteral("; ");
@@ -199,8 +211,16 @@ bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const
             widths << header->sectionSize(i);
             hidden << header->isSectionHidden(i);
         }
-        m_source->setRecordSource(m_query.selectText(), m_query.order());
-        m_source->Refresh();
+        try {
+            m_source->setRecordSource(m_query.selectText(), m_query.order());
+            m_source->Refresh();
+        } catch (const vb::VbError& e) {
+            if (!m_orderFallback || e.number() != dao::err::OrderByError)
+                throw;
+            m_query.setOrder(m_query.defaultOrder());
+            m_source->setRecordSource(m_query.selectText(), m_query.order());
+            m_source->Refresh();
+        }
         m_shown = m_query;
         if (header->count() == widths.size()) {
             for (int i = 0; i < header->count(); ++i) {

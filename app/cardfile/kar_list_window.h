@@ -52,10 +52,11 @@ public:
     // New, edit and delete, as the buttons, F4, Delete and the context menu run them. Each
     // does nothing in a list that has no editor (new, edit) or no delete (delete). New and
     // delete do nothing for a read-only user whatever reached them; edit opens the record,
-    // whose save refuses such a user.
-    Q_INVOKABLE void cmdNowy_Click();
-    Q_INVOKABLE void cmdPopraw_Click();
-    Q_INVOKABLE void cmdUsun_Click();
+    // whose save refuses such a user. A list whose editor is not a record editor (the
+    // warehouse documents) replaces them; every path above then reaches its own.
+    Q_INVOKABLE virtual void cmdNowy_Click();
+    Q_INVOKABLE virtual void cmdPopraw_Click();
+    Q_INVOKABLE virtual void cmdUsun_Click();
 
     // Loads the list: rights on the buttons, sort order from the remembered values, the
     // list without a saved filter, band and column layout, font. Run once the concrete
@@ -101,6 +102,10 @@ protected:
     // The order the list starts with before any is remembered, and falls back to when the
     // remembered one is refused ("1" unless set).
     void setDefaultOrder(const QString& order) { m_query.setDefaultOrder(order); }
+    // When set, an order that the database cannot run (3138, such as a damaged remembered
+    // one) becomes the default order and the reload runs again with it, instead of being
+    // reported.
+    void setOrderFallback(bool on) { m_orderFallback = on; }
     // A GROUP BY part after the list's conditions and before its ORDER BY ("" for none);
     // the sums under the list stay ungrouped.
     void setGroupBy(const QString& groupBy) { m_query.setGroupBy(groupBy); }
@@ -114,6 +119,8 @@ protected:
     using ColumnChoice = std::function<std::pair<QString, QString>(const QString& typed)>;
     void addQuickText(QLineEdit* box, const QString& label, ColumnChoice columnFor);
     void addQuickText(QLineEdit* box, const QString& label, const QString& column);
+    // A text box whose typed text may begin any of `columns` (one condition in parentheses).
+    void addQuickText(QLineEdit* box, const QString& label, const QStringList& columns);
     void addQuickList(zan::ZanListBase* list, const QString& label, const QString& keyColumn);
     // Conditions of the working context (register, month), appended after the quick search.
     void setContextConditions(std::function<QString()> conditions) { m_contextConditions = std::move(conditions); }
@@ -164,6 +171,7 @@ private:
         zan::ZanListBase* list = nullptr;
         QString label;
         ColumnChoice columnFor;
+        QStringList anyColumns;
         QString keyColumn;
     };
     // Gives the query this reload's quick-search conditions and builds their description.
@@ -196,6 +204,7 @@ private:
     std::function<QString()> m_deleteQuestion;
     bool m_deleteYesByDefault = false;
     QString m_contextKind;
+    bool m_orderFallback = false;
 
     KarQuery m_query; // what the next reload runs
     KarQuery m_shown; // what the rows shown came from: the last reload that ran

@@ -22,6 +22,14 @@ void KarQuery::addPrefixSearch(const QString& column, const QString& typed)
     m_search += likePrefixCondition(column, typed);
 }
 
+void KarQuery::addPrefixSearchAny(const QStringList& columns, const QString& typed)
+{
+    QStringList parts;
+    for (const QString& column : columns)
+        parts << likePrefixCondition(column, typed).mid(5).trimmed(); // without its leading " AND "
+    m_search += QStringLiteral(" AND (") + parts.join(QStringLiteral(" Or ")) + QStringLiteral(") ");
+}
+
 void KarQuery::addKeySearch(const QString& column, const vb::Variant& key)
 {
     m_search += QStringLiteral(" AND ") + column + QStringLiteral(" = ") + dao::sqlLiteral(key) + QLatin1Char(' ');

@@ -4,6 +4,7 @@
 // come from the same object, so they always cover the list's own conditions.
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "app/cardfile/kar_condition.h"
 #include "platform/vb/variant.h"
@@ -37,6 +38,9 @@ public:
     // A text box's prefix search: `column` LIKE 'typed*', the typed text quoted, the user's
     // own Jet wildcards kept. Raises vb::VbError 3075 for a malformed pattern (nothing added).
     void addPrefixSearch(const QString& column, const QString& typed);
+    // A text box searching several columns: " AND (a LIKE 'typed*' Or b LIKE 'typed*') ", one
+    // condition met by any of `columns`. Raises as addPrefixSearch (nothing added).
+    void addPrefixSearchAny(const QStringList& columns, const QString& typed);
     // A list box's key: `column` = the key as a literal of its type (dao::sqlLiteral).
     void addKeySearch(const QString& column, const vb::Variant& key);
     // The working context's conditions (register, month) as the concrete list writes them

@@ -195,6 +195,19 @@ long refusal(const std::function<void()>& fn)
     return 0;
 }
 
+TEST_F(KarQueryTest, SearchOverSeveralColumnsIsOneConditionInParentheses)
+{
+    KarQuery q = query();
+    q.addPrefixSearch(QStringLiteral("tkon.symbol"), QStringLiteral("S"));
+    q.addPrefixSearchAny({QStringLiteral("tkon.nazwa"), QStringLiteral("tkon.symbol")}, QStringLiteral("O'B"));
+    q.setContextConditions(QStringLiteral(" AND tkon.indgr = 2"));
+    EXPECT_EQ(q.selectText(), Base + QStringLiteral(" AND tkon.symbol LIKE 'S*'  AND (tkon.nazwa LIKE 'O''B*' Or "
+                                                    "tkon.symbol LIKE 'O''B*')  AND tkon.indgr = 2"));
+    const QString before = q.selectText();
+    EXPECT_EQ(refusal([&] { q.addPrefixSearchAny({QStringLiteral("tkon.nazwa")}, QStringLiteral("S[0")); }), 3075);
+    EXPECT_EQ(q.selectText(), before);
+}
+
 TEST_F(KarQueryTest, RefusedConditionsLeaveTheQueryAsItWas)
 {
     KarQuery q = query();

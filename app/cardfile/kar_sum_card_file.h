@@ -16,7 +16,8 @@ public:
     KarSumCardFile(const QString& name, const QString& caption, const QString& regSection, QWidget* parent = nullptr);
 
     // Shows or hides the sum bar; shown, its totals are computed at once.
-    Q_INVOKABLE void KarSumuj(bool wsk_suma);
+    // A list that lays out more than its grid (a second grid) adds that in its own.
+    Q_INVOKABLE virtual void KarSumuj(bool wsk_suma);
     SumBar* sumBar() const { return m_bar; }
     // The sums query that the totals come from now.
     QString sumsQuery() const { return shownQuery().sumsSql(m_sumsSelect); }
