@@ -52,10 +52,11 @@ public:
     // New, edit and delete, as the buttons, F4, Delete and the context menu run them. Each
     // does nothing in a list that has no editor (new, edit) or no delete (delete). New and
     // delete do nothing for a read-only user whatever reached them; edit opens the record,
-    // whose save refuses such a user.
-    Q_INVOKABLE void cmdNowy_Click();
+    // whose save refuses such a user. A list that adds or deletes its own way (a sheet's
+    // lines) overrides new and delete; the buttons, keys and menu then reach its own.
+    Q_INVOKABLE virtual void cmdNowy_Click();
     Q_INVOKABLE void cmdPopraw_Click();
-    Q_INVOKABLE void cmdUsun_Click();
+    Q_INVOKABLE virtual void cmdUsun_Click();
 
     // Loads the list: rights on the buttons, sort order from the remembered values, the
     // list without a saved filter, band and column layout, font. Run once the concrete
