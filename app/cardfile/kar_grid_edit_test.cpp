@@ -2,6 +2,9 @@
 // keeps the old value, its write stores the value and the row shows what was stored, and a
 // locked grid takes nothing.
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include "app/cardfile/kar_grid_model.h"
@@ -95,6 +98,39 @@ TEST_F(KarGridEditTest, ALockedGridTakesNothingAndAFailingWriteLeavesTheRow)
     w.grid()->setEditableColumns({}, nullptr, nullptr);
     EXPECT_EQ(w.grid()->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(model->flags(model->index(0, 3)).testFlag(Qt::ItemIsEditable));
+}
+
+} // namespace
+} // namespace zz::testing
+
+namespace zz::testing {
+namespace {
+
+TEST_F(KarGridEditTest, TypingIntoAnOpenedCellWritesItOnEnter)
+{
+    addRows(2);
+    TestCardFile w;
+    w.setSortOrder(QStringLiteral("1"));
+    openEditable(w);
+    w.resize(600, 300);
+    w.show();
+    KarGrid* grid = w.grid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->gridModel()->index(1, 3));
+    QTest::keyClicks(grid, QStringLiteral("9"));
+    auto* editor = grid->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->text(), QStringLiteral("9"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the delegate commits through a queued call
+    EXPECT_EQ(checked, QStringList{QStringLiteral("1:3:9")});
+    EXPECT_EQ(stored(2), 18.0);
+    // A cell outside the opened columns takes no typing.
+    grid->setCurrentIndex(grid->gridModel()->index(0, 2));
+    QTest::keyClicks(grid, QStringLiteral("x"));
+    for (QLineEdit* box : grid->viewport()->findChildren<QLineEdit*>())
+        EXPECT_FALSE(box->isVisible()) << "an editor opened on a closed column";
+    EXPECT_EQ(checked.size(), 1);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -212,6 +213,17 @@ void karMGREM::RejestrChange()
     }
     KarRefresh(false);
     applyRights();
+}
+
+void karMGREM::closeEvent(QCloseEvent* event)
+{
+    KarSumCardFile::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    QWidget* picker = findLoadedWindow(QStringLiteral("dajSWPRO"));
+    auto* contract = dynamic_cast<KarPickerContract*>(picker);
+    if (contract && contract->oknoParent() == this)
+        unloadWindow(picker);
 }
 
 void karMGREM::readSheetDate()

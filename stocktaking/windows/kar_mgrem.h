@@ -71,6 +71,8 @@ public:
 protected:
     void afterRefresh() override;
     bool listReadOnly() const override;
+    // Closing unloads the product picker when it serves this window.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The sheet list of the current register (its query; filled by KarLoad or a refill).

@@ -2,7 +2,10 @@
 // sums, the number check of an edit, the opening balance's lot kept in step and its date
 // question, deleting lines, the list with no sheet chosen, the cell walk, and a user who may
 // only read writing nothing by any path.
+#include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -14,6 +17,7 @@
 #include "app/shell/window_factory.h"
 #include "platform/ui/prompt_constants.h"
 #include "stocktaking/windows/kar_mgrem.h"
+#include "stocktaking/windows/kre_arkusz.h"
 #include "stocktaking/windows/sheet_windows_test_fixture.h"
 #include "testing/scripted_prompts.h"
 
@@ -155,6 +159,27 @@ TEST_F(SheetWindowTest, TheOpeningBalanceAsksForItsDateThenKeepsItsLotInStep)
     EXPECT_TRUE(type(w, 0, karMGREM::ColIlosc, QStringLiteral("12")));
     EXPECT_EQ(number(QStringLiteral("SELECT Ilosc FROM mgkar WHERE Inddok = 'BO'")), 8.0);
     EXPECT_EQ(number(QStringLiteral("SELECT Iloscpocz FROM mgkar WHERE Inddok = 'BO'")), 12.0);
+}
+
+TEST_F(SheetWindowTest, YesToTheDateQuestionOpensTheWizardOnItsModifyOptionAndReadsTheDateAfter)
+{
+    karMGREM w;
+    choose(w, QStringLiteral("0"));
+    ScriptedPrompts prompts;
+    prompts.expectMessage(DateQuestion, ui::vbYes);
+    bool modifyChosen = false;
+    // The wizard is modal: the user enters the date while it is open, then closes it.
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<zz::kreArkusz*>(QApplication::activeModalWidget());
+        ASSERT_NE(wizard, nullptr);
+        modifyChosen = wizard->opZapisz->isChecked();
+        dateOpeningSheet(QDate(2025, 1, 1));
+        wizard->reject();
+    });
+    w.cmdNowy_Click();
+    EXPECT_TRUE(modifyChosen);
+    EXPECT_EQ(w.sheetDate().toString(), QStringLiteral("01.01.2025"));
+    EXPECT_EQ(zz::findLoadedWindow(QStringLiteral("dajSWPRO")), nullptr);
 }
 
 TEST_F(SheetWindowTest, DeletingALineLeavesOtherSheetsAndTakesANeverEditedOpeningLine)
