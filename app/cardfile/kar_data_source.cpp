@@ -147,6 +147,15 @@ long KarDataSource::findRow(int column, const vb::Variant& key, long from)
     return -1;
 }
 
+void KarDataSource::forgetRow(long row)
+{
+    if (row < 0)
+        return;
+    const long index = row / PageSize;
+    m_pages.remove(index);
+    m_lru.remove(index);
+}
+
 dao::Recordset KarDataSource::OpenRecordset()
 {
     return database().OpenRecordset(RecordSource(), dao::RecordsetType::Snapshot, dao::dbReadOnly);

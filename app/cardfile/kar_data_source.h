@@ -53,6 +53,10 @@ public:
     // The first row from `from` whose field `column` equals `key`; -1 when none. Reads pages.
     long findRow(int column, const vb::Variant& key, long from = 0);
 
+    // Forgets the cached rows of the page holding `row`, so that the row is read again from
+    // the record source the next time it is asked for (after the row was written).
+    void forgetRow(long row);
+
     // A snapshot of the whole record source (for callers that walk every row).
     dao::Recordset OpenRecordset();
 

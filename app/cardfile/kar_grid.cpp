@@ -52,6 +52,20 @@ void KarGrid::headerPressed(int column)
     Q_EMIT headClick(column);
 }
 
+void KarGrid::setEditableColumns(const QList<int>& columns, std::function<bool(int, int, const QString&)> check,
+                                  std::function<bool(int, int, const QString&)> write)
+{
+    m_model->setEditableColumns(columns, KarGridModel::CellEdit{std::move(check), std::move(write)});
+    setEditTriggers(columns.isEmpty() ? QAbstractItemView::NoEditTriggers
+                                      : QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                            | QAbstractItemView::DoubleClicked);
+}
+
+void KarGrid::setColumnsLocked(bool locked)
+{
+    m_model->setColumnsLocked(locked);
+}
+
 int KarGrid::columnsCount() const
 {
     return m_model->columnCount();

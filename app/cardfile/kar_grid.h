@@ -3,6 +3,7 @@
 // visibility and number formats, the cell values, the current row and the row's line on the
 // screen, the first visible column, the selected header columns and the marked rows.
 #pragma once
+#include <functional>
 #include <QTableView>
 
 #include "platform/vb/variant.h"
@@ -42,6 +43,13 @@ public:
     // The first visible column (LeftCol).
     int LeftCol() const;
     void setLeftCol(int column);
+
+    // Opens `columns` to editing in place through the model's CellEdit (KarGridModel):
+    // typing or F2 on such a cell starts the edit; all other cells stay read-only.
+    void setEditableColumns(const QList<int>& columns, std::function<bool(int, int, const QString&)> check,
+                            std::function<bool(int, int, const QString&)> write);
+    // Locks or unlocks the editable columns (a user who may only read).
+    void setColumnsLocked(bool locked);
 
     // The columns selected by header clicks: a plain click selects one, Shift+click extends.
     int SelStartCol() const { return m_selStart; }

@@ -67,6 +67,14 @@ QVariant KarGridModel::data(const QModelIndex& index, int role) const
         } catch (...) {
             return {};
         }
+    case Qt::EditRole:
+        // The value as typed back, without the display format's grouping.
+        try {
+            const vb::Variant v = cellValue(index.row(), index.column());
+            return v.isNull() || v.type() == vb::VarType::Empty ? QString() : v.toString();
+        } catch (...) {
+            return QString();
+        }
     case Qt::BackgroundRole:
         if (isMarked(index.row()))
             return QApplication::palette().brush(QPalette::Highlight);
@@ -78,6 +86,41 @@ QVariant KarGridModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+void KarGridModel::setEditableColumns(const QList<int>& columns, CellEdit edit)
+{
+    m_editable = columns;
+    m_edit = std::move(edit);
+}
+
+Qt::ItemFlags KarGridModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && isCellEditable(index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool KarGridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (role != Qt::EditRole || !index.isValid() || !isCellEditable(index.column()))
+        return false;
+    const int row = index.row();
+    const QString text = value.toString();
+    bool written = false;
+    try {
+        if (m_edit.check && !m_edit.check(row, index.column(), text))
+            return false;
+        written = !m_edit.write || m_edit.write(row, index.column(), text);
+    } catch (...) {
+        written = false;
+    }
+    if (!written)
+        return false;
+    m_source->forgetRow(row);
+    Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
+    return true;
 }
 
 QVariant KarGridModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -52,8 +52,9 @@ public:
     // New, edit and delete, as the buttons, F4, Delete and the context menu run them. Each
     // does nothing in a list that has no editor (new, edit) or no delete (delete). New and
     // delete do nothing for a read-only user whatever reached them; edit opens the record,
-    // whose save refuses such a user. A list whose editor is not a record editor (the
-    // warehouse documents) replaces them; every path above then reaches its own.
+    // whose save refuses such a user. A list that adds, edits or deletes its own way (the
+    // warehouse documents, a sheet's lines) overrides them; the buttons, keys and menu then
+    // reach its own.
     Q_INVOKABLE virtual void cmdNowy_Click();
     Q_INVOKABLE virtual void cmdPopraw_Click();
     Q_INVOKABLE virtual void cmdUsun_Click();
