@@ -1,11 +1,20 @@
 #include "documents/windows/documents_windows.h"
 
+#include "app/cardfile/list_window_makers.h"
 #include "app/shell/window_factory.h"
+#include "documents/windows/daj_mgkar.h"
+#include "documents/windows/dok_mgdok.h"
+#include "documents/windows/dok_mgpoz.h"
 
 namespace zz {
 
 void registerDocumentWindows()
 {
+    // The document editor and its line editor; the line editor is owned by the editor that
+    // opens it (DokParent), so it is made without a parent here.
+    registerWindowMaker(QStringLiteral("dokMGDOK"), [] { return new dokMGDOK; });
+    registerWindowMaker(QStringLiteral("dokMGPOZ"), [] { return new dokMGPOZ; });
+    registerListWindow(QStringLiteral("dajMGKAR"), dajMGKAR::filterFields(), [] { return new dajMGKAR; });
 }
 
 } // namespace zz
