@@ -240,6 +240,9 @@ void dokMGDOK::buildButtons()
     cmdPozNowa = named(new QPushButton(QStringLiteral("&Nowa"), this), "cmdPozNowa");
     cmdPozPopraw = named(new QPushButton(QStringLiteral("&Popraw"), this), "cmdPozPopraw");
     cmdPozUsun = named(new QPushButton(QStringLiteral("&Usuń"), this), "cmdPozUsun");
+    // On once the kind layout has a kind to lay out.
+    for (QPushButton* b : {cmdPozNowa, cmdPozPopraw, cmdPozUsun})
+        b->setEnabled(false);
     cmdWczytaj = named(new QPushButton(QStringLiteral("&Wczytaj"), this), "cmdWczytaj");
     cmdWczytMenu = named(new QToolButton(this), "cmdWczytMenu");
     cmdWczytMenu->setArrowType(Qt::DownArrow);
@@ -353,7 +356,7 @@ void dokMGDOK::InicjujRejestr()
 QString dokMGDOK::proposedNumber() const
 {
     return stock::NumerNastepny(BaseDb(), QStringLiteral("mgdok"), QStringLiteral("swrmg"), QStringLiteral("data"),
-                                RejestrId(), cmbDok->Value().toString(), txtData->Value().isDate()
+                                RejestrId(), kindCode(), txtData->Value().isDate()
                                                                              ? txtData->Value().toDate()
                                                                              : vb::Date());
 }
@@ -367,7 +370,7 @@ void dokMGDOK::UstawNumer()
     ControlEnable(txtNumer, workingContext().RejestrNumEdycja);
     if (hasValue(remembered) && cmbDok->Exists(remembered))
         cmbDok->setValue(remembered);
-    UstawRodzajDokumentu(cmbDok->Value().toString());
+    UstawRodzajDokumentu(kindCode());
 }
 
 void dokMGDOK::OdczytParRejestru()
@@ -385,7 +388,7 @@ void dokMGDOK::kindHandler()
 {
     runIgnoringErrors([this] { FlexClear(gridPoz); });
     runIgnoringErrors([this] { txtNumer->setText(proposedNumber()); });
-    runIgnoringErrors([this] { UstawRodzajDokumentu(cmbDok->Value().toString()); });
+    runIgnoringErrors([this] { UstawRodzajDokumentu(kindCode()); });
     runIgnoringErrors([this] { SumujWartosc(); });
     runIgnoringErrors([this] {
         // No line of the previous kind may be written into the emptied grid.
@@ -456,7 +459,7 @@ void dokMGDOK::NowyDokument()
         FlexClear(gridPoz);
         txtData->setValue(date);
     });
-    runIgnoringErrors([this] { cmdPozUsun->setEnabled(hasValue(cmbDok->Value())); });
+    runIgnoringErrors([this] { cmdPozUsun->setEnabled(!kindCode().isEmpty()); });
     runIgnoringErrors([this] { txtNumer->setText(proposedNumber()); });
     m_modified = false;
 }
@@ -500,7 +503,7 @@ bool dokMGDOK::mayWrite() const
 
 int dokMGDOK::kierunek() const
 {
-    const QString kind = cmbDok->Value().toString();
+    const QString kind = kindCode();
     return kind.isEmpty() ? 0 : stock::KierunekDok(kind);
 }
 
@@ -695,6 +698,12 @@ void dokMGDOK::WczytajZMDOK()
     });
 }
 
+QString dokMGDOK::kindCode() const
+{
+    const vb::Variant kind = cmbDok->Value();
+    return hasValue(kind) ? kind.toString() : QString();
+}
+
 bool dokMGDOK::trybPoprawy() const
 {
     return windowTitle().contains(QStringLiteral("Poprawa"));
@@ -702,7 +711,7 @@ bool dokMGDOK::trybPoprawy() const
 
 documents::DokumentMagazynowy dokMGDOK::dokument()
 {
-    const QString kind = cmbDok->Value().toString();
+    const QString kind = kindCode();
     const vb::Variant date = txtData->Value();
     documents::DokumentMagazynowy doc = documents::nowyDokument(
         RejestrId(), BaseDb().Name(), kind,
@@ -759,7 +768,7 @@ void dokMGDOK::wpiszDokument(const documents::DokumentMagazynowy& doc)
     if (doc.isCorrection())
         setWindowTitle(documents::CaptionPoprawa);
     cmbDok->setValue(vb::Variant(doc.kind));
-    const QString kind = cmbDok->Value().toString();
+    const QString kind = kindCode();
     switch (documents::ukladRodzaju(kind).zrodlo) {
     case documents::ZrodloKontrahenta::Kontrahent:
         runIgnoringErrors([&] {
@@ -853,6 +862,8 @@ void dokMGDOK::closeEvent(QCloseEvent* event)
         if (QWidget* main = findLoadedWindow(MainWindowName))
             main->show();
     });
+    // Gone for the other windows at once, not only when it is destroyed.
+    unregisterWindow(this);
     event->accept();
 }
 

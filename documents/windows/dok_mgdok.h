@@ -165,6 +165,8 @@ private:
     // False, after the refusal was shown, when the user may only read the current register.
     bool mayWrite() const;
     QString proposedNumber() const;
+    // The selected kind's code; "" when the list has none.
+    QString kindCode() const;
     // Writes the document's lines into the emptied grid.
     void wpiszPozycje(const std::vector<documents::LiniaDokumentu>& lines);
 

@@ -243,6 +243,7 @@ void dokMGPOZ::closeEvent(QCloseEvent* event)
         if (DokParent)
             DokParent->activateWindow();
     });
+    unregisterWindow(this);
     event->accept();
 }
 
