@@ -26,8 +26,8 @@ QString stockLotSelect(bool grouped)
 
 QString stockLotGroupBy(bool grouped)
 {
-    return grouped ? QStringLiteral(" GROUP BY mgkar.indpro, swpro.Indgpr, swgpr.nazwa, swpro.Symbol, swpro.Numkat, "
-                                    "swpro.Nazwa, swpro.Indjed ")
+    return grouped ? QStringLiteral("mgkar.indpro, swpro.Indgpr, swgpr.nazwa, swpro.Symbol, swpro.Numkat, swpro.Nazwa, "
+                                    "swpro.Indjed ")
                    : QString();
 }
 

@@ -15,7 +15,7 @@ namespace documents {
 
 // The list's SELECT up to its conditions (the joins in its WHERE clause), flat or grouped.
 QString stockLotSelect(bool grouped);
-// The grouped list's GROUP BY part ("" for the flat list).
+// The grouped list's GROUP BY columns, without the keywords ("" for the flat list).
 QString stockLotGroupBy(bool grouped);
 // The conditions every reload appends: the lots of `registerId`, products of goods groups.
 QString stockLotContext(int registerId);
