@@ -49,6 +49,7 @@
 #include "stock/document_kinds.h"
 #include "stock/document_number.h"
 #include "stock/register_record.h"
+#include "stock/source_text.h"
 #include "stock/working_context.h"
 
 namespace zz {
@@ -588,6 +589,11 @@ void dokMGDOK::WpiszPozycjeOkno(dokMGPOZ* editor)
         if (kierunek() < 0) {
             editor->MagazynDostawy(editor->pozIndpro, editor->cmbDostawa);
             const QString source = FlexCellGet(gridPoz, documents::KolZrodlo);
+            // A delivery the stored line emptied is no longer among the lots; it stays the
+            // line's delivery, or an unchanged line would be drawn from other lots.
+            if (!source.isEmpty() && !editor->cmbDostawa->Exists(vb::Variant(source)))
+                editor->cmbDostawa->AddEntry(vb::Variant(source), stock::ZrodloCzesc(source, 2) + QStringLiteral(" nr ")
+                                                                      + stock::ZrodloCzesc(source, 3));
             editor->cmbDostawa->setValue(source.isEmpty() ? vb::Variant::null() : vb::Variant(source));
         }
         ControlEnable(editor->cmbIndjed, false);
