@@ -524,6 +524,9 @@ void dokMGDOK::cmdPozNowa_Click()
         if (!editor)
             return;
     }
+    // Owned by this editor: it stays over it and goes with it.
+    if (editor->parentWidget() != this)
+        editor->setParent(this, editor->windowFlags() | Qt::Window);
     editor->DokParent = this;
     editor->UstawDokument(qint16(kierunek()));
     editor->setWindowState(Qt::WindowNoState);

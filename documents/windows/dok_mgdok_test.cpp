@@ -8,7 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QComboBox>
+#include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include "app/database/current_user.h"
 #include "app/shell/report_print.h"
@@ -287,6 +290,50 @@ TEST_F(DocumentEditorTest, PrintBoxAndCopyCommandsOnlyWhenTheirWindowsAreKnown)
     EXPECT_TRUE(zz::findLoadedWindow(QStringLiteral("dajMGDOK")));
     e->close();
     zz::setReportPrinter(before);
+}
+
+TEST_F(DocumentEditorTest, InsertOpensTheDictionariesAndCtrlEnterSaves)
+{
+    QStringList opened;
+    for (const QString& name : {QStringLiteral("sloSWSDM"), QStringLiteral("sloSWWKS")})
+        zz::registerWindowMaker(name, [name, &opened] {
+            opened << name;
+            auto* w = new QWidget;
+            w->setObjectName(name);
+            QTimer::singleShot(0, w, &QWidget::close);
+            return w;
+        });
+    zz::dokMGDOK* e = openEditor();
+    QTest::keyClick(e->cmbIndsdm->comboBox(), Qt::Key_Insert);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("sloSWSDM")});
+    pickContractor(e, Supplier);
+    zz::dokMGPOZ* l = newLine(e);
+    QTest::keyClick(l->cmbIndwks->comboBox(), Qt::Key_Insert);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("sloSWSDM"), QStringLiteral("sloSWWKS")}));
+    receiptLine(l, Screw, 1, 2);
+
+    // Enter with Shift, or with Shift and Ctrl, does nothing; Ctrl+Enter saves and closes.
+    QTest::keyClick(e->txtPodstawa, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(e->txtPodstawa, Qt::Key_Return, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok")), 0);
+    QPointer<zz::dokMGDOK> guard(e);
+    QTest::keyClick(e->txtPodstawa, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok")), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(guard.isNull());
+}
+
+TEST_F(DocumentEditorTest, ADatabaseChangeStartsANewDocumentOfTheRegister)
+{
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 4, 2)}));
+    const std::optional<DokumentMagazynowy> stored = wczytajDokument(db(), Main, QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    zz::dokMGDOK* e = openEditor();
+    e->wpiszDokument(*stored);
+    e->BaseChange();
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Nowy]"));
+    EXPECT_EQ(e->txtNumer->text(), QStringLiteral("2/2025"));
+    EXPECT_TRUE(e->dokument().lines.empty());
+    EXPECT_TRUE(e->isVisible());
 }
 
 } // namespace
