@@ -39,7 +39,8 @@ protected:
         saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 4, 10), line(3, 1, 50)}));
         saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 2, 12)}));
         useRegister(Second);
-        saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Nut, 5, 1)}));
+        // The same lot key as the first lot of the main register, and older.
+        saved(document(QStringLiteral("PZ"), QDate(2025, 3, 1), {line(Screw, 5, 1), line(Nut, 5, 1)}));
         useRegister(Main);
     }
     zz::dajMGKAR* open(QWidget* receiver)
@@ -93,7 +94,7 @@ TEST_F(StockLotPickerTest, ASymbolWithAQuoteFiltersAndTheResetOrderIsDescending)
     useRegister(Second);
     LotReceiver receiver;
     zz::dajMGKAR* p = open(&receiver);
-    EXPECT_EQ(products(p), QStringList{QStringLiteral("2|1")});
+    EXPECT_EQ(products(p), (QStringList{QStringLiteral("1|1"), QStringLiteral("2|1")}));
     p->txtSymbol->setText(QStringLiteral("O'N"));
     p->KarRefresh(false);
     EXPECT_EQ(products(p), QStringList{QStringLiteral("2|1")});

@@ -461,6 +461,7 @@ void dokMGDOK::NowyDokument()
         txtData->setValue(date);
     });
     runIgnoringErrors([this] { cmdPozUsun->setEnabled(!kindCode().isEmpty()); });
+    runIgnoringErrors([this] { ControlEnable(cmbDok, true); });
     runIgnoringErrors([this] { txtNumer->setText(proposedNumber()); });
     m_modified = false;
 }
@@ -564,7 +565,9 @@ void dokMGDOK::cmdPozUsun_Click()
 
 void dokMGDOK::gridPoz_Click()
 {
-    if (QApplication::activeWindow() && QApplication::activeWindow() != this)
+    // Rows made current while another window works (the line editor writing a line) do
+    // not reload the line editor.
+    if (QApplication::activeWindow() != this)
         return;
     if (documents::numerPozycji(gridPoz, gridPoz->Row()) <= 0)
         return;
@@ -795,6 +798,8 @@ void dokMGDOK::wpiszDokument(const documents::DokumentMagazynowy& doc)
         break;
     }
     if (doc.isCorrection()) {
+        // A stored document keeps its kind (the save refuses another).
+        ControlEnable(cmbDok, false);
         txtNumer->setText(doc.number);
         m_storedKind = kind;
         m_storedNumber = doc.number;

@@ -177,7 +177,6 @@ private:
     QString m_storedKind;
     QString m_markerKinds;
     bool m_modified = false;
-    bool m_closing = false;
 };
 
 } // namespace zz

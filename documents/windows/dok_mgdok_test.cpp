@@ -152,6 +152,7 @@ TEST_F(DocumentEditorTest, NumberProposedByKindAndDateAndKeptInACorrection)
     e->wpiszDokument(*stored);
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
     EXPECT_EQ(e->txtNumer->text(), QStringLiteral("1/2025"));
+    EXPECT_FALSE(e->cmbDok->isEnabled()) << "a stored document keeps its kind";
     setDate(e, QDate(2025, 3, 20));
     EXPECT_EQ(e->txtNumer->text(), QStringLiteral("1/2025"));
     setKind(e, QStringLiteral("WZ"));
@@ -239,6 +240,7 @@ TEST_F(DocumentEditorTest, ARegisterChangeDuringACorrectionStartsANewDocument)
     useRegister(Second);
     e->RejestrChange();
     EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Nowy]"));
+    EXPECT_TRUE(e->cmbDok->isEnabled());
     EXPECT_FALSE(e->dokument().isCorrection());
     EXPECT_EQ(e->txtNumer->text(), QStringLiteral("1/2025"));
     EXPECT_EQ(e->gridPoz->Rows(), 2);

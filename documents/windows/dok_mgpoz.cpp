@@ -428,8 +428,9 @@ void dokMGPOZ::ZapiszWiersz(int row)
     FlexRowUpdate(grid, documents::KolNazwa, txtNazPro->toPlainText());
     FlexRowUpdate(grid, documents::KolIlosc, cellText(txtIlosc->Value()));
     FlexRowUpdate(grid, documents::KolJm, cellText(cmbIndjed->Value()));
-    FlexRowUpdate(grid, documents::kolumnaCeny(), m_direction > 0 ? txtCenanet->Text() : QString());
-    FlexRowUpdate(grid, documents::kolumnaWartosci(), m_direction > 0 ? txtWartNetto->Text() : QString());
+    // An issue line keeps the price its row was loaded with; the save prices it from its lots.
+    FlexRowUpdate(grid, documents::kolumnaCeny(), txtCenanet->Text());
+    FlexRowUpdate(grid, documents::kolumnaWartosci(), txtWartNetto->Text());
     FlexRowUpdate(grid, documents::KolStan, txtStan->Text());
     FlexRowUpdate(grid, documents::KolUwagi, txtUwagi->text());
     const QString marker = cellText(cmbIndwks->Value());
