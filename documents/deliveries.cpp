@@ -1,3 +1,4 @@
+// The deliveries list of an issue line and the stock shown for a chosen delivery.
 #include "documents/deliveries.h"
 
 #include "platform/dao/recordset.h"

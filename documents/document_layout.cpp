@@ -1,3 +1,4 @@
+// The kind layout table and the firm text of the protocol kinds.
 #include "documents/document_layout.h"
 
 #include "app/database/record_values.h"

@@ -1,3 +1,4 @@
+// The default accounting marker of a new line.
 #include "documents/line_defaults.h"
 
 #include "platform/dao/recordset.h"

@@ -1,3 +1,4 @@
+// The line grid's columns, rows, deletion and renumbering, and its passage to the model.
 #include "documents/line_grid.h"
 
 #include <QTableWidgetSelectionRange>

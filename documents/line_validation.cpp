@@ -1,3 +1,4 @@
+// The line checks in their fixed order.
 #include "documents/line_validation.h"
 
 #include "platform/ui/prompt_constants.h"

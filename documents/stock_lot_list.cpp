@@ -1,3 +1,4 @@
+// The stock-lot picker's queries, captions and the re-read of a pick.
 #include "documents/stock_lot_list.h"
 
 namespace documents {

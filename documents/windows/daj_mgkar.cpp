@@ -1,6 +1,8 @@
+// The stock-lot picker: its filter band, its two views and its pick.
 #include "documents/windows/daj_mgkar.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "app/cardfile/kar_data_source.h"
@@ -59,6 +61,7 @@ dajMGKAR::dajMGKAR(QWidget* parent)
     setFilterFields(filterFields());
     setKeyField(documents::StockLotKeyField);
     setResetOrder(QStringLiteral("1 DESC"));
+    setKartotekaFont(true);
     setContextConditions([] { return documents::stockLotContext(RejestrId()); });
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swpro.Symbol"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swpro.Nazwa"));
@@ -79,6 +82,20 @@ void dajMGKAR::applyView()
     const bool grouped = cbgrupuj->isChecked();
     setBaseQuery(documents::stockLotSelect(grouped));
     setGroupBy(documents::stockLotGroupBy(grouped));
+}
+
+bool dajMGKAR::handleKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier && event->key() == Qt::Key_Right) {
+        grid()->setFocus();
+        return true;
+    }
+    if (mods == Qt::AltModifier && event->key() == Qt::Key_Left) {
+        cmbGrupa->setFocus();
+        return true;
+    }
+    return KarPickerWindow::handleKey(event);
 }
 
 void dajMGKAR::wpiszWybrany(const vb::Variant& key)
