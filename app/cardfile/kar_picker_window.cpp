@@ -50,20 +50,25 @@ void KarPickerWindow::cmdWpisz_Click()
     if (key.isNull() || key.isEmpty())
         return;
     try {
-        dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" WHERE ")
-                                                       + m_keyColumn + QStringLiteral(" = ?"),
-                                                   dao::RecordsetType::Snapshot, 0, {key});
-        if (!rs.Eof() && m_oknoParent) {
-            const QByteArray member = QByteArrayLiteral("Wpisz") + m_entityCode.toLatin1();
-            callMember(m_oknoParent, member.constData(), {QVariant::fromValue(rs)});
-        }
-        if (rs.isOpen())
-            rs.Close();
+        wpiszWybrany(key);
     } catch (...) {
         ErrorShow(caption() + QStringLiteral(":Wpisz"));
     }
     hide();
     closeSearchWindow();
+}
+
+void KarPickerWindow::wpiszWybrany(const vb::Variant& key)
+{
+    dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" WHERE ")
+                                                   + m_keyColumn + QStringLiteral(" = ?"),
+                                               dao::RecordsetType::Snapshot, 0, {key});
+    if (!rs.Eof() && m_oknoParent) {
+        const QByteArray member = QByteArrayLiteral("Wpisz") + m_entityCode.toLatin1();
+        callMember(m_oknoParent, member.constData(), {QVariant::fromValue(rs)});
+    }
+    if (rs.isOpen())
+        rs.Close();
 }
 
 int KarPickerWindow::pickerWidth(const QRect& main) const

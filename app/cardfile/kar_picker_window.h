@@ -33,6 +33,13 @@ protected:
     // width. A picker that remembers its width overrides this.
     virtual int pickerWidth(const QRect& main) const;
     QWidget* editorOwner() override { return this; }
+    // The pick step of cmdWpisz_Click for the current row's `key`: reads the record again
+    // and hands it to oknoParent. By default "SELECT * FROM " + table + " WHERE " + key
+    // column + " = ?" and "Wpisz" + entity code with the recordset alone; a picker whose
+    // record has another key or whose receiver takes more overrides it. Errors propagate
+    // to cmdWpisz_Click, which reports them and hides the picker all the same.
+    virtual void wpiszWybrany(const vb::Variant& key);
+    QString entityCode() const { return m_entityCode; }
     bool handleKey(QKeyEvent* event) override;
     void gridDoubleClicked() override { cmdWpisz_Click(); }
     void closeEvent(QCloseEvent* event) override;

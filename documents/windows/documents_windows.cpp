@@ -3,6 +3,9 @@
 #include "app/cardfile/list_window_makers.h"
 #include "app/shell/window_factory.h"
 #include "documents/document_lists.h"
+#include "documents/windows/daj_mgkar.h"
+#include "documents/windows/dok_mgdok.h"
+#include "documents/windows/dok_mgpoz.h"
 #include "documents/windows/kar_mgdok.h"
 #include "documents/windows/kar_mgpoz.h"
 
@@ -12,6 +15,11 @@ void registerDocumentWindows()
 {
     registerListWindow(QStringLiteral("karMGDOK"), documents::dokumentyFiltrPola(), [] { return new karMGDOK; });
     registerListWindow(QStringLiteral("karMGPOZ"), documents::pozycjeFiltrPola(), [] { return new karMGPOZ; });
+    // The document editor and its line editor; the line editor is owned by the editor that
+    // opens it (DokParent), so it is made without a parent here.
+    registerWindowMaker(QStringLiteral("dokMGDOK"), [] { return new dokMGDOK; });
+    registerWindowMaker(QStringLiteral("dokMGPOZ"), [] { return new dokMGPOZ; });
+    registerListWindow(QStringLiteral("dajMGKAR"), dajMGKAR::filterFields(), [] { return new dajMGKAR; });
 }
 
 } // namespace zz

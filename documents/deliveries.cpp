@@ -1,0 +1,44 @@
+// The deliveries list of an issue line and the stock shown for a chosen delivery.
+#include "documents/deliveries.h"
+
+#include "platform/dao/recordset.h"
+#include "platform/vb/numbers.h"
+#include "stock/source_text.h"
+#include "stock/stock_lookup.h"
+
+namespace documents {
+
+std::vector<Dostawa> dostawyProduktu(dao::Database& db, int registerId, int productId, bool fifo)
+{
+    const QString sql = QStringLiteral("SELECT mgkar.Indrmg, mgkar.Inddok, mgkar.Numer, mgkar.Pozycja, mgkar.Ilosc, "
+                                       "swpro.Indjed, mgkar.cenazak FROM mgkar, swpro WHERE mgkar.indpro = "
+                                       "swpro.indpro And mgkar.indpro = ? And mgkar.indrmg = ? ORDER BY mgkar.Data")
+                        + (fifo ? QString() : QStringLiteral(" DESC"));
+    std::vector<Dostawa> out;
+    dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, {productId, registerId});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString kind = rs[1].Value().toString();
+        const QString number = rs[2].Value().toString();
+        Dostawa d;
+        d.reference = stock::sourceText(stock::LotKey{int(rs[0].Value().toLong()), kind, number,
+                                                      int(rs[3].Value().toLong())});
+        const double quantity = vb::Round(vb::singleToDouble(float(rs[4].Value().toDouble())), 3);
+        const vb::Variant price = rs[6].Value();
+        d.description = vb::doubleToString(quantity) + QLatin1Char(' ') + rs[5].Value().toString()
+                        + QStringLiteral(" po ") + (price.isNull() ? QString() : vb::currencyToString(price.toCurrency()))
+                        + QStringLiteral(" zł - ") + kind + QStringLiteral(" nr ") + number;
+        out.push_back(d);
+    }
+    return out;
+}
+
+double stanDostawy(dao::Database& db, int registerId, int productId, const QString& reference, bool correction,
+                   int direction, double iloscPocz)
+{
+    double stock = vb::singleToDouble(stock::MagazynIlosc(db, registerId, productId, reference));
+    if (correction)
+        stock -= direction * iloscPocz;
+    return stock;
+}
+
+} // namespace documents

@@ -1,0 +1,119 @@
+// The stock-lot picker: its filter band, its two views and its pick.
+#include "documents/windows/daj_mgkar.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/cardfile/kar_data_source.h"
+#include "app/cardfile/kar_grid.h"
+#include "app/database/base_connection.h"
+#include "app/shell/band_bar.h"
+#include "app/shell/window_registry.h"
+#include "controls/zan_combo.h"
+#include "documents/stock_lot_list.h"
+#include "stock/working_context.h"
+
+namespace zz {
+
+namespace {
+
+QLineEdit* quickBox(QWidget* parent, const char* name, const QString& label)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setPlaceholderText(label);
+    box->setToolTip(label);
+    return box;
+}
+
+} // namespace
+
+QList<KarField> dajMGKAR::filterFields()
+{
+    return {{QStringLiteral("mgkar.indpro"), KarFieldType::Number},  {QStringLiteral("swpro.Symbol"), KarFieldType::Text},
+            {QStringLiteral("swpro.Nazwa"), KarFieldType::Text},     {QStringLiteral("swpro.Numkat"), KarFieldType::Text},
+            {QStringLiteral("swgpr.nazwa"), KarFieldType::Text},     {QStringLiteral("mgkar.Ilosc"), KarFieldType::Number},
+            {QStringLiteral("mgkar.cenazak"), KarFieldType::Number}, {QStringLiteral("mgkar.inddok"), KarFieldType::Text},
+            {QStringLiteral("mgkar.Numer"), KarFieldType::Text},     {QStringLiteral("mgkar.Data"), KarFieldType::Date}};
+}
+
+dajMGKAR::dajMGKAR(QWidget* parent)
+    : KarPickerWindow(QStringLiteral("dajMGKAR"), QStringLiteral("Wpisz z kartoteki magazynowej"),
+                      QStringLiteral("Kartoteka magazynowa"), QStringLiteral("MGKAR"), QStringLiteral("mgkar"),
+                      documents::StockLotKeyField, parent)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    cmbGrupa = new zan::ZanCombo(this);
+    cmbGrupa->setObjectName(QStringLiteral("cmbGrupa"));
+    cmbGrupa->setSQL(QStringLiteral("SELECT indgpr, nazwa FROM swgpr WHERE rodzaj = 'Towary' ORDER BY nazwa"));
+    cmbGrupa->setSlownik(QStringLiteral("SWGPR"));
+    cmbGrupa->setCanBeNull(true);
+    cmbGrupa->setToolTip(QStringLiteral("Grupa"));
+    txtSymbol = quickBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickBox(this, "txtNazwa", QStringLiteral("Nazwa towaru"));
+    txtNrkatal = quickBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
+    cbgrupuj = new QCheckBox(QStringLiteral("&Grupuj"), this);
+    cbgrupuj->setObjectName(QStringLiteral("cbgrupuj"));
+
+    setColumns(documents::stockLotCaptions(), documents::stockLotFormats());
+    setFilterFields(filterFields());
+    setKeyField(documents::StockLotKeyField);
+    setResetOrder(QStringLiteral("1 DESC"));
+    setKartotekaFont(true);
+    setContextConditions([] { return documents::stockLotContext(RejestrId()); });
+    addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swpro.Symbol"));
+    addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swpro.Nazwa"));
+    addQuickText(txtNrkatal, QStringLiteral("Nr katalogowy = "), QStringLiteral("swpro.Numkat"));
+    addQuickList(cmbGrupa, QStringLiteral("Grupa = "), QStringLiteral("swpro.indgpr"));
+    bandBar()->addBand(cbgrupuj, 600, 300, 1000);
+    applyView();
+    connect(cbgrupuj, &QCheckBox::toggled, this, [this] {
+        applyView();
+        KarRefresh(false);
+    });
+    registerWindow(this);
+    KarLoad();
+}
+
+void dajMGKAR::applyView()
+{
+    const bool grouped = cbgrupuj->isChecked();
+    setBaseQuery(documents::stockLotSelect(grouped));
+    setGroupBy(documents::stockLotGroupBy(grouped));
+}
+
+bool dajMGKAR::handleKey(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::AltModifier && event->key() == Qt::Key_Right) {
+        grid()->setFocus();
+        return true;
+    }
+    if (mods == Qt::AltModifier && event->key() == Qt::Key_Left) {
+        cmbGrupa->setFocus();
+        return true;
+    }
+    return KarPickerWindow::handleKey(event);
+}
+
+void dajMGKAR::wpiszWybrany(const vb::Variant& key)
+{
+    KarDataSource* source = DataSource();
+    const long row = grid()->currentRow();
+    const auto field = [&](const char* name) {
+        const int column = source->fieldIndex(QLatin1String(name));
+        return column < 0 ? vb::Variant::null() : source->value(row, column);
+    };
+    const vb::Variant kindValue = field("inddok");
+    const QString kind = kindValue.isNull() || kindValue.isEmpty() ? QString() : kindValue.toString();
+    // Within the current register: the list shows only its lots, and so does the re-read.
+    dao::Recordset rs = documents::stockLotRead(BaseDb(), RejestrId(), key, kind, field("Numer"), field("Pozycja"));
+    if (!rs.Eof() && oknoParent())
+        callMember(oknoParent(), "WpiszMGKAR", {QVariant::fromValue(rs), kind});
+    if (rs.isOpen())
+        rs.Close();
+}
+
+} // namespace zz
