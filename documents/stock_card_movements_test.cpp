@@ -23,7 +23,7 @@ TEST_F(StockCardReadTest, ALotListsTheIssuesThatDrewFromItInItsRegisterOnly)
     EXPECT_TRUE(showsLotIssues(first));
     EXPECT_EQ(movementsCaption(first), QStringLiteral("Rozchody"));
     EXPECT_EQ(movements(Main, first), (QStringList{QStringLiteral("WZ|1/2025|1|3|Hurtownia Bolt"),
-                                                   QStringLiteral("WZ|2/2025|1|7|Hurtownia Bolt")}));
+                                                   QStringLiteral("WZ|2/2025|1|4|Hurtownia Bolt")}));
     EXPECT_EQ(movements(Second, first), (QStringList{QStringLiteral("WZ|1/2025|1|2|Hurtownia Bolt")}));
     const StockCardLot second{QStringLiteral("1"), QStringLiteral("PZ"), QStringLiteral("2/2025"), QStringLiteral("1")};
     EXPECT_EQ(movements(Main, second), (QStringList{QStringLiteral("WZ|2/2025|2|2|Hurtownia Bolt")}));

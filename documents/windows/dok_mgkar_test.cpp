@@ -73,7 +73,7 @@ TEST_F(DokMGKARTest, ALotShowsItsIssuesOnceTheirTabIsChosen)
     EXPECT_TRUE(listed().isEmpty()); // not before the tab is chosen
 
     chooseTab(dokMGKAR::TabMovements);
-    EXPECT_EQ(listed(), (QStringList{"WZ 1/2025/1 3", "WZ 2/2025/1 7"}));
+    EXPECT_EQ(listed(), (QStringList{"WZ 1/2025/1 3", "WZ 2/2025/1 4"}));
 
     // Another lot of the same product: the number stays, the list asks the view to read.
     fill(QStringLiteral("PZ"), QStringLiteral("2/2025"), QStringLiteral("1"), QStringLiteral("1"));

@@ -85,6 +85,7 @@ QLineEdit* viewField(QWidget* view, const char* name)
 karMGKAR::karMGKAR(QWidget* parent)
     : KarSumCardFile(QStringLiteral("karMGKAR"), stock::StockCardListCaption, stock::StockCardListCaption, parent)
 {
+    setContextKind(QStringLiteral("pozycje"));
     buildQuickFilters();
     buildButtons();
     setFilterFields(stock::stockCardFilterFields());
@@ -162,8 +163,13 @@ void karMGKAR::load()
     const bool kelmorin = settings().InstallCompany == QLatin1String("KELMORIN");
     setColumns(stock::stockCardCaptions(kelmorin), stock::stockCardNumberFormats());
     KarLoad();
+    // The list's record commands: only the preview, for every user, since it only shows; the
+    // context menu then offers none of new, edit and delete.
     if (QPushButton* preview = button(QStringLiteral("cmdPopraw")))
         preview->setEnabled(true);
+    for (const char* name : {"cmdNowy", "cmdUsun"})
+        if (QPushButton* b = button(QLatin1String(name)))
+            b->setEnabled(false);
 }
 
 void karMGKAR::RejestrChange()
