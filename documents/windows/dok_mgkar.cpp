@@ -241,6 +241,16 @@ void dokMGKAR::BaseChange()
     unloadWindow(this);
 }
 
+void dokMGKAR::showEvent(QShowEvent* event)
+{
+    if (QWidget* owner = parentWidget()) {
+        QRect frame = geometry();
+        frame.moveCenter(owner->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QWidget::showEvent(event);
+}
+
 void dokMGKAR::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {

@@ -76,6 +76,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Each showing centres the view on its owner (the main window), when it has one.
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildNamePage();
