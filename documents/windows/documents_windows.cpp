@@ -8,6 +8,7 @@
 #include "documents/windows/dok_mgpoz.h"
 #include "documents/windows/kar_mgdok.h"
 #include "documents/windows/kar_mgpoz.h"
+#include "documents/windows/dok_mgkar.h"
 
 namespace zz {
 
@@ -20,6 +21,7 @@ void registerDocumentWindows()
     registerWindowMaker(QStringLiteral("dokMGDOK"), [] { return new dokMGDOK; });
     registerWindowMaker(QStringLiteral("dokMGPOZ"), [] { return new dokMGPOZ; });
     registerListWindow(QStringLiteral("dajMGKAR"), dajMGKAR::filterFields(), [] { return new dajMGKAR; });
+    registerWindowMaker(QStringLiteral("dokMGKAR"), [] { return new dokMGKAR; });
 }
 
 } // namespace zz

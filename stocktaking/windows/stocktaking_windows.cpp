@@ -5,6 +5,8 @@
 #include "stocktaking/windows/dlg_wczytaj_rem.h"
 #include "stocktaking/windows/kar_mgrem.h"
 #include "stocktaking/windows/kre_arkusz.h"
+#include "stocktaking/stock_card_list.h"
+#include "stocktaking/windows/kar_mgkar.h"
 
 namespace zz {
 
@@ -14,6 +16,7 @@ void registerStocktakingWindows()
     registerListWindow(QStringLiteral("karMGREM"), sheetLineFilterFields(), [] { return new karMGREM; });
     registerWindowMaker(QStringLiteral("kreArkusz"), [] { return new kreArkusz; });
     registerWindowMaker(QStringLiteral("dlgWczytajRem"), [] { return new stock::dlgWczytajRem; });
+    registerListWindow(QStringLiteral("karMGKAR"), stock::stockCardFilterFields(), [] { return new karMGKAR; });
 }
 
 } // namespace zz
