@@ -186,7 +186,9 @@ void wpiszWiersz(ui::FlexGrid* grid, const LiniaDokumentu& line)
     zz::FlexRowUpdate(grid, KolNazwa, line.productName);
     zz::FlexRowUpdate(grid, KolIlosc, quantityText(line.quantity));
     zz::FlexRowUpdate(grid, KolJm, line.unit);
-    zz::FlexRowUpdate(grid, kolumnaCeny(), vb::formatNumber(line.price.toDouble(), QStringLiteral("#,##0.00")));
+    // Two places as usual, but a stored price of three or four places keeps them: the row is
+    // what the save reads back, so a shorter text would re-price the line.
+    zz::FlexRowUpdate(grid, kolumnaCeny(), vb::formatNumber(line.price.toDouble(), QStringLiteral("#,##0.00##")));
     zz::FlexRowUpdate(grid, kolumnaWartosci(), vb::formatNumber(line.value.toDouble(), QStringLiteral("#,##0.00")));
     zz::FlexRowUpdate(grid, KolStan, quantityText(line.stan));
     zz::FlexRowUpdate(grid, KolUwagi, line.remarks);

@@ -4,6 +4,7 @@
 #pragma once
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTest>
 
 #include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
@@ -12,6 +13,7 @@
 #include "controls/zan_number.h"
 #include "documents/document_test_fixture.h"
 #include "documents/windows/documents_windows.h"
+
 #include "documents/windows/dok_mgdok.h"
 #include "documents/windows/dok_mgpoz.h"
 #include "platform/ui/flex_grid.h"
@@ -28,6 +30,10 @@ protected:
     }
     void TearDown() override
     {
+        // A test that pressed Ctrl+Enter leaves Qt believing Ctrl is still held; the next
+        // test's header click would then add to the sort order instead of replacing it.
+        QWidget keys;
+        QTest::keyRelease(&keys, Qt::Key_Control);
         for (QWidget* w : zz::loadedWindows())
             zz::discardWindow(w);
         zz::resetWindowMakers();

@@ -142,5 +142,41 @@ TEST_F(DocumentEntryTest, AnIssueWithItsDeliveryPickedFromTheStockLotsIsStoredAs
     EXPECT_EQ(byWindows, stored(QStringLiteral("WZ"), QStringLiteral("2/2025")));
 }
 
+TEST_F(DocumentEntryTest, AStoredReceiptAndIssueLoadedForCorrectionAndSavedUnchangedLeaveTheTablesAsTheyWere)
+{
+    DokumentMagazynowy pz = document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 10, 2.125), line(Nut, 5, 1.5)});
+    pz.counterpartyAddress = QStringLiteral("00-001 Warszawa Prosta 1");
+    saved(pz); // 1/2025
+    DokumentMagazynowy wz = document(QStringLiteral("WZ"), QDate(2025, 3, 10), {line(Screw, 4, 0)});
+    wz.counterpartyAddress = QStringLiteral("00-001 Warszawa Prosta 1");
+    saved(wz); // 1/2025
+    const auto tables = [this] {
+        return rows(QStringLiteral("SELECT Inddok, Numer, Indkon, Nazkon, Adrkon, Data, WartNetto FROM mgdok "
+                                   "ORDER BY Inddok, Numer"))
+            + rows(QStringLiteral("SELECT Inddok, Numer, Pozycja, Indpro, Ilosc, Cenazak, WartNetto, ZInddok, ZNumer, "
+                                  "ZPozycja, ZData FROM mgpoz ORDER BY Inddok, Numer, Pozycja"))
+            + rows(QStringLiteral("SELECT Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz, Cenazak, WartNetto FROM mgkar "
+                                  "ORDER BY Inddok, Numer, Pozycja"));
+    };
+    const QStringList before = tables();
+    for (const QString& kind : {QStringLiteral("PZ"), QStringLiteral("WZ")}) {
+        QPointer<zz::dokMGDOK> e = openEditor();
+        // The way the document card file hands a stored document over: by name, two snapshots.
+        dao::Recordset header = db().OpenRecordset(QStringLiteral("SELECT * FROM mgdok WHERE inddok = ? And numer = ?"),
+                                                   dao::RecordsetType::Snapshot, 0, {kind, QStringLiteral("1/2025")});
+        dao::Recordset lines = db().OpenRecordset(
+            QStringLiteral("SELECT * FROM mgpoz WHERE inddok = ? And numer = ? ORDER BY Pozycja"),
+            dao::RecordsetType::Snapshot, 0, {kind, QStringLiteral("1/2025")});
+        ASSERT_TRUE(zz::callMember(e, "PoprawMGDOK", {QVariant::fromValue(header), QVariant::fromValue(lines)}));
+        EXPECT_TRUE(e->trybPoprawy()) << kind.toStdString();
+        EXPECT_FALSE(e->zmieniony());
+        EXPECT_EQ(e->txtNumer->text(), QStringLiteral("1/2025"));
+        e->cmdZapisz_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(e.isNull()) << reportedLabels().join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(tables(), before) << kind.toStdString();
+    }
+}
+
 } // namespace
 } // namespace documents::testing

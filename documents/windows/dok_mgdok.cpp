@@ -36,6 +36,7 @@
 #include "controls/zan_date.h"
 #include "controls/zan_number.h"
 #include "documents/document_layout.h"
+#include "documents/document_loader.h"
 #include "documents/document_save.h"
 #include "documents/line_grid.h"
 #include "documents/windows/dok_mgpoz.h"
@@ -772,6 +773,20 @@ void dokMGDOK::wpiszPozycje(const std::vector<documents::LiniaDokumentu>& lines)
             cmbIndwks->setValue(first.isEmpty() ? vb::Variant::null() : vb::Variant(first));
     }
     SumujWartosc();
+}
+
+void dokMGDOK::PoprawMGDOK(const dao::Recordset& header, const dao::Recordset& lines)
+{
+    // The recordsets are handles on the caller's snapshots; the loader moves their cursors.
+    dao::Recordset h = header;
+    dao::Recordset l = lines;
+    documents::DokumentMagazynowy doc;
+    if (!documents::PoprawMGDOK(BaseDb(), doc, h, l)) {
+        NowyDokument();
+        m_modified = false;
+        return;
+    }
+    wpiszDokument(doc);
 }
 
 void dokMGDOK::wpiszDokument(const documents::DokumentMagazynowy& doc)

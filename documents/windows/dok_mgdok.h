@@ -62,6 +62,10 @@ public:
     Q_INVOKABLE void BaseChange();
     // The contractor picker's pick: the counterparty id, name and address.
     Q_INVOKABLE void WpiszSWKON(const dao::Recordset& rst);
+    // The document card file's correction: the stored document in `header`'s current row
+    // with its `lines` (position order) is loaded for correction, unchanged. A refused kind
+    // or an error leaves a new, empty document (never a half-loaded correction).
+    Q_INVOKABLE void PoprawMGDOK(const dao::Recordset& header, const dao::Recordset& lines);
 
     // ---- the window's own procedures, public for the windows of this module and tests ----
     // Reset to a new document of the kind now selected, keeping the date.

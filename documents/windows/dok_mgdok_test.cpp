@@ -107,13 +107,16 @@ TEST_F(DocumentEditorTest, EveryKindIsLaidOutByTheOneTable)
         QStringList entries;
         for (const vb::Variant& k : e->cmbKontrahent->keys())
             entries << k.toString();
-        if (layout.zrodlo == ZrodloKontrahenta::Rejestry)
+        if (layout.zrodlo == ZrodloKontrahenta::Rejestry) {
             EXPECT_EQ(entries, QStringList{QString::number(Second)});
-        if (layout.zrodlo == ZrodloKontrahenta::Firma)
+        }
+        if (layout.zrodlo == ZrodloKontrahenta::Firma) {
             EXPECT_EQ(e->txtNazkon->toPlainText(),
                       QStringLiteral("Zedezaz: Magazyn główny - Żelazo\n00-950 Łódź Długa 7"));
-        if (layout.zrodlo == ZrodloKontrahenta::Kontrahent)
+        }
+        if (layout.zrodlo == ZrodloKontrahenta::Kontrahent) {
             EXPECT_TRUE(e->txtNazkon->toPlainText().isEmpty());
+        }
     }
 }
 

@@ -102,7 +102,7 @@ TEST_F(KarMgdokTest, NumerOrderSumsAndTheLinesOfTheCurrentDocument)
     Q_EMIT card.grid()->horizontalHeader()->sectionClicked(3);
     EXPECT_TRUE(card.SortOrder().contains(QStringLiteral("Val(mgdok.numer) DESC"))) << card.SortOrder().toStdString();
     EXPECT_EQ(shown(card), (QStringList{QStringLiteral("PZ 2/2025"), QStringLiteral("WZ 1/2025"),
-                                        QStringLiteral("PZ 1/2025")}));
+                                        QStringLiteral("PZ 1/2025")})) << card.DataSource()->RecordSource().toStdString();
     EXPECT_EQ(card.FilterDescription(), QStringLiteral("Wartość > 0")) << "sorting keeps the saved filter";
 
     card.KarSumuj(true);
