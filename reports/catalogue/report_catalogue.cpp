@@ -101,11 +101,17 @@ vb::Variant text(const char* t)
     return vb::Variant(QString::fromUtf8(t));
 }
 
+// A caller parameter as text; empty where the caller gave none.
+QString parameterText(const vb::Variant& v)
+{
+    return v.isMissing() || v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
+
 // The caller's register key as a whole number for the document lists (0 when it is not one).
 QString registerKeyText(const RapPrintState& dialog)
 {
     bool ok = false;
-    const qint64 key = dialog.ParRap(1).toString().trimmed().toLongLong(&ok);
+    const qint64 key = parameterText(dialog.ParRap(1)).trimmed().toLongLong(&ok);
     return QString::number(ok ? key : 0);
 }
 
@@ -200,7 +206,7 @@ const std::map<QString, Group>& groups()
                                      {"rapDOKMG3", "A4", "Dokument - ilosć, cena, wartość netto, razem netto"},
                                      {"rapDOKMG4", "A4", "Dokument blokowy - ilosć, cena, wartość netto, razem netto"}});
                 const vb::Variant kind = d.ParRap(8);
-                if (kind.isMissing() || kind.toString() == QLatin1String("WZ"))
+                if (kind.isMissing() || parameterText(kind) == QLatin1String("WZ"))
                     t.push_back({QStringLiteral("rapDOKMG5"), QStringLiteral("A4<->"),
                                  QStringLiteral("Dokument blokowy - ilosć, cena zakupu + cena sprzedaży")});
                 return t;
@@ -414,13 +420,13 @@ void standAlone(const Step& step)
 // The printed document's contractor, read by register, kind and number.
 void documentMailSource(const RapPrintState& dialog)
 {
-    const QString kind = dialog.ParRap(2).toString();
+    const QString kind = parameterText(dialog.ParRap(2));
     if (kind != QLatin1String("PZ") && kind != QLatin1String("WZ"))
         return;
     dao::Recordset rs = BaseDb().OpenRecordset(
         QStringLiteral("SELECT Indkon FROM mgdok WHERE Indrmg = ? AND Inddok = ? AND Numer = ?"),
         dao::RecordsetType::Snapshot, 0,
-        {vb::Variant(dialog.ParRap(1).toLong()), vb::Variant(kind), vb::Variant(dialog.ParRap(3).toString())});
+        {vb::Variant(registerKeyText(dialog).toInt()), vb::Variant(kind), vb::Variant(parameterText(dialog.ParRap(3)))});
     if (!rs.Eof() && !rs.Fields(0).Value().isNull())
         RapEmailSourceSet(QStringLiteral("swkon"), rs.Fields(0).Value().toLong());
     rs.Close();
@@ -433,7 +439,7 @@ void sideSteps(const QString& code, const RapPrintState& dialog)
             if (RightsReadOnly(QString(), 0))
                 return;
             BaseParSave(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"),
-                        dialog.ParRap(2).toString() + QStringLiteral(" Nr ") + dialog.ParRap(3).toString());
+                        parameterText(dialog.ParRap(2)) + QStringLiteral(" Nr ") + parameterText(dialog.ParRap(3)));
         });
         standAlone([&] { documentMailSource(dialog); });
     } else if (code == QLatin1String("WIKON")) {
