@@ -90,7 +90,9 @@ rapPrint::rapPrint(QWidget* mainWindow, QWidget* parent) : QDialog(parent), m_ma
 
 rapPrint::~rapPrint()
 {
-    closingSteps();
+    // Destroyed without being closed (with its main window): the main window is going too,
+    // so only the process-wide state is put back.
+    closingSteps(false);
 }
 
 rapPrint* rapPrint::instance()
@@ -378,18 +380,18 @@ void rapPrint::WpiszSWPRO(const dao::Recordset& rst)
 
 void rapPrint::closeEvent(QCloseEvent* event)
 {
-    closingSteps();
+    closingSteps(true);
     QDialog::closeEvent(event);
 }
 
-void rapPrint::closingSteps()
+void rapPrint::closingSteps(bool withMainWindow)
 {
     if (m_closed)
         return;
     m_closed = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ignoringErrors([this] {
-        if (m_mainWindow)
+    ignoringErrors([&] {
+        if (withMainWindow && m_mainWindow)
             m_mainWindow->setEnabled(true);
     });
     ignoringErrors([this] {
@@ -406,8 +408,8 @@ void rapPrint::closingSteps()
     if (loaded() == this)
         loaded() = nullptr;
     QApplication::restoreOverrideCursor();
-    ignoringErrors([this] {
-        if (m_mainWindow)
+    ignoringErrors([&] {
+        if (withMainWindow && m_mainWindow)
             m_mainWindow->setFocus();
     });
 }

@@ -121,7 +121,7 @@ private:
     void showMenu();
     void setCommandsEnabled(bool enabled);
     void pick(const dao::Recordset& rst, const char* keyField, const char* label);
-    void closingSteps();
+    void closingSteps(bool withMainWindow);
 
     QPointer<QWidget> m_mainWindow;
     std::optional<report::PrinterInfo> m_printerAtLoad;
