@@ -17,6 +17,7 @@
 #include "controls/zan_param.h"
 #include "platform/ui/flex_grid.h"
 #include "masterdata/windows/daj_swkon.h"
+#include "masterdata/windows/daj_swpro.h"
 #include "masterdata/windows/masterdata_windows.h"
 #include "platform/dao/database.h"
 #include "platform/dao/sql_quote.h"
@@ -319,6 +320,31 @@ TEST_F(RapPrintTest, ContractorPickerFillsTheParameterRow)
     picker->hide();
     Q_EMIT d->parParam->ClickClick(QStringLiteral("WHERE"));
     EXPECT_FALSE(picker->isVisible());
+    EXPECT_TRUE(errors.reports().empty());
+}
+
+TEST_F(RapPrintTest, ProductPickerFillsTheParameterRow)
+{
+    registerMasterdataWindows();
+    BaseDb().Execute(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Artykuły', 'Towary')"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuka')"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', '23%', 23)"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swpro (Indpro, Symbol, Aktywny, Indgpr, Nazwa, Indjed, Indvat) "
+                                    "VALUES (8, 'T''8', True, 1, 'Śruba', 'szt', '23')"));
+    rapPrint* d = open(QString(), QStringLiteral("MGPRO"), QStringLiteral("Raport - Obroty wg towarów - analitycznie"));
+    d->parParam->setRow(6);
+    ASSERT_EQ(d->parParam->ParName(), QStringLiteral("Produkt"));
+    Q_EMIT d->parParam->ClickClick(QStringLiteral("WHERE"));
+    auto* picker = qobject_cast<dajSWPRO*>(findLoadedWindow(QStringLiteral("dajSWPRO")));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->oknoParent(), d);
+    picker->KarSetRow(8);
+    picker->cmdWpisz_Click();
+    RapParRead(*d->parParam);
+    EXPECT_EQ(RapParList()[6].ValueText, QStringLiteral("T'8"));
+    QString c, o, t;
+    RapParToSql(c, o, t);
+    EXPECT_TRUE(c.contains(QStringLiteral("mgpoz.indpro = 8 "))) << c.toStdString();
     EXPECT_TRUE(errors.reports().empty());
 }
 
