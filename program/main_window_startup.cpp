@@ -10,6 +10,8 @@
 #include "dictionaries/windows/import_window.h"
 #include "documents/windows/documents_windows.h"
 #include "stocktaking/windows/stocktaking_windows.h"
+#include "reports/catalogue/report_catalogue_install.h"
+#include "reports/engine/windows/rap_print.h"
 #include "program/base_list_startup.h"
 #include "app/login/base_picker_rows.h"
 #include "program/auto_refresh.h"
@@ -72,6 +74,9 @@ void addMainWindowSteps(StartupSteps& steps)
         registerAdminWindows();
         registerDocumentWindows();
         registerStocktakingWindows();
+        // The print dialog is installed before the main window decides its print commands.
+        registerReportCatalogue();
+        installReportPrint();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

@@ -548,7 +548,10 @@ TEST_F(MainStartupTest, ProgramStartsWithItsPickersFilled)
     EXPECT_TRUE(UserLoaded());
     EXPECT_TRUE(w->command(QStringLiteral("mnuKartoteka"))->isEnabled());
     EXPECT_TRUE(w->cmbMgRejestr()->ControlEnabled());
-    EXPECT_FALSE(w->command(QStringLiteral("mnuBazaDrukuj"))->isEnabled()); // until a card file is active
+    // The print dialog is installed at start-up; the command then follows the active card file.
+    EXPECT_TRUE(w->commandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::Available));
+    EXPECT_EQ(w->command(QStringLiteral("mnuBazaDrukuj"))->isEnabled(),
+              w->commandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::CardFile));
     EXPECT_TRUE(w->commandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::Database));
     EXPECT_NE(findLoadedWindow(QStringLiteral("karSWKON")), nullptr);
     EXPECT_TRUE(w->autoRefresh()->timer()->isActive());

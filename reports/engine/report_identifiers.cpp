@@ -1,0 +1,36 @@
+// Report identifiers over the database parameter table.
+#include "reports/engine/report_identifiers.h"
+
+#include "app/database/base_connection.h"
+#include "app/database/database_parameters.h"
+#include "app/database/user_rights.h"
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+namespace zz {
+
+QString RapIdentRead(const QString& designerName)
+{
+    if (!RightsReadOnly(QString(), 0))
+        return BaseParRead(BaseDb(), designerName, QString());
+    // A user who may only read leaves the parameter table as it is.
+    try {
+        dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT Wartosc FROM dbpar WHERE Indpar = ?"),
+                                                   dao::RecordsetType::Snapshot, 0,
+                                                   {vb::Variant(designerName.left(ParKeyWidth))});
+        const QString text = rs.Eof() || rs.Fields(0).Value().isNull() ? QString() : rs.Fields(0).Value().toString();
+        rs.Close();
+        return text;
+    } catch (...) {
+        return {};
+    }
+}
+
+bool RapIdentSave(const QString& designerName, const QString& text)
+{
+    if (RightsReadOnly(QString(), 0))
+        return false;
+    return BaseParSave(BaseDb(), designerName, text.left(RapIdentLength));
+}
+
+} // namespace zz

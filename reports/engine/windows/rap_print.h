@@ -1,0 +1,149 @@
+// The print dialog "Drukuj...": the templates of one report group, the group's parameters on
+// a parameter sheet, the printer and the number of copies. One dialog exists at a time; it
+// is opened by ReportPrint, modeless, and stays until closed. While it is loaded the main
+// window is disabled. The groups' contents come from the catalogue through the engine's
+// catalogue hooks.
+#pragma once
+#include <array>
+#include <optional>
+#include <QDialog>
+#include <QPointer>
+
+#include "app/shell/report_print.h"
+#include "platform/dao/recordset.h"
+#include "platform/report/printer_info.h"
+#include "reports/engine/rap_print_state.h"
+
+class QAbstractButton;
+class QAction;
+class QButtonGroup;
+class QComboBox;
+class QGridLayout;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace report { class ReportDefinition; }
+namespace zan {
+class ZanList;
+class ZanParam;
+class ZanUpDown;
+} // namespace zan
+
+namespace zz {
+
+class rapPrint : public QDialog, public RapPrintState {
+    Q_OBJECT
+
+public:
+    // The load step: remembers the application printer, lists the installed printers,
+    // empties the parameter table, gives the sheet the current database and disables
+    // `mainWindow` (enabled again when the dialog closes). Deleted when it closes.
+    explicit rapPrint(QWidget* mainWindow, QWidget* parent = nullptr);
+    ~rapPrint() override;
+
+    // The loaded dialog, or nullptr.
+    static rapPrint* instance();
+
+    // Public state read by name across the report code.
+    QString MasSzabDok;
+    QString MasSzabRap;
+    QString MasSzabValue;
+    ReportParameters ParRapValues = noReportParameters();
+    report::ReportDefinition* objReport = nullptr;
+
+    // RapPrintState
+    QString MasSzab() const override { return MasSzabValue; }
+    vb::Variant ParRap(int n) const override;
+    QString caption() const override { return windowTitle(); }
+    void RapSzablonAdd(const QString& designerName, const QString& paper, const QString& description) override;
+    void RapParShow() override;
+
+    // Lists the templates of the group "Dokument" (MasSzabDok) or "Raport" (MasSzabRap);
+    // any other text lists nothing. Clears the list and the parameter table first.
+    void UstawPrintSzablony(const QString& par_opcja);
+    // Parameter tab shown exactly when the table has rows; the remembered template (or the
+    // first) selected; the commands follow whether the list has entries.
+    void RapSzablonRestore();
+    // Empties the parameter table and the template list, and the sheet down to its title row.
+    void RapSzablonClear();
+    // The pickers' callbacks: the picked contractor's or product's key and symbol into the
+    // sheet's current row. Errors: ErrorShow(caption + ":WpiszSWKON" / ":WpiszSWPRO").
+    Q_INVOKABLE void WpiszSWKON(const dao::Recordset& rst);
+    Q_INVOKABLE void WpiszSWPRO(const dao::Recordset& rst);
+
+    // Controls, named as the rest of the program knows them.
+    QComboBox* cmbPrinter = nullptr;
+    QTabWidget* tabPrint = nullptr;
+    std::array<QToolButton*, 3> toolRap{};
+    zan::ZanList* lstSzablon = nullptr;
+    zan::ZanParam* parParam = nullptr;
+    zan::ZanUpDown* upLiczbaKopi = nullptr;
+    QProgressBar* barDruk = nullptr;
+    QPushButton* cmdPodglad = nullptr;
+    QPushButton* cmdDrukuj = nullptr;
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdWyslij = nullptr;
+    QPushButton* cmdAnuluj = nullptr;
+    QPushButton* cmdUstaw = nullptr;
+    QToolButton* cmdUstawMenu = nullptr;
+    QMenu* mnuUstaw = nullptr;
+    QAction* mnuUstawDruk = nullptr;
+    QAction* mnuUstawMarg = nullptr;
+    QAction* mnuUstawStyl = nullptr;
+    QAction* mnuUstawIdent = nullptr;
+    QAction* mnuUstawPamietaj = nullptr;
+
+    // Toolbar button `n` (1 ... 3) shown (not hidden), as the dialog set it.
+    bool toolButtonShown(int n) const;
+
+    // "Zapamiętaj ustawienia": asks, then remembers the template, the option and the
+    // flagged parameters under the caption.
+    void mnuUstawPamietaj_Click();
+    // The printer list's click: the printer named there becomes the application printer.
+    void cmbPrinter_Click();
+    // "&Ustaw" and "Ustaw drukarkę...": the printer set-up, then the list's printer again.
+    void cmdUstaw_Click();
+    // "Identyfikatory raportów...": the identifiers of the listed templates.
+    void mnuUstawIdent_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildTemplateTab();
+    void buildButtons(QGridLayout* grid);
+    void buildMenu();
+    void fillPrinters();
+    void showMenu();
+    void setCommandsEnabled(bool enabled);
+    void pick(const dao::Recordset& rst, const char* keyField, const char* label);
+    void closingSteps(bool withMainWindow);
+
+    QPointer<QWidget> m_mainWindow;
+    std::optional<report::PrinterInfo> m_printerAtLoad;
+    bool m_loading = false;
+    bool m_closed = false;
+};
+
+// Opens the print dialog: caption `caption`, document group `documentGroup`, report group
+// `reportGroup`, the caller's parameters; shown modeless unless `hidden`. A dialog already
+// loaded is reused. The mail recipient source is cleared first, so only the listed group
+// can set it. Errors: ErrorShow("ReportPrint").
+void ReportPrint(QWidget* owner, const QString& documentGroup, const QString& reportGroup, const QString& caption,
+                 const ReportParameters& parameters, bool hidden = false);
+
+// The installable entry of the main window's commands and the document editor.
+class ReportPrintEntry : public ReportPrinter {
+public:
+    void ReportPrint(QWidget* owner, const QString& documentGroup, const QString& reportGroup, const QString& caption,
+                     const ReportParameters& parameters, bool hidden) override;
+};
+
+// Installs the print dialog as the program's report printer (setReportPrinter).
+void installReportPrint();
+
+} // namespace zz
