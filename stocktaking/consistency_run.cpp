@@ -100,7 +100,7 @@ ConsistencySteps ConsistencySteps::standard()
 long ObliczLiczRek(dao::Database& db, qint32 registerId, long& p, long& q)
 {
     try {
-        p = count(db, QStringLiteral("SELECT Count(*) FROM mgpoz WHERE Indrmg = ? AND Rodzaj > 0"), registerId);
+        p = count(db, QStringLiteral("SELECT Count(*) FROM mgpoz NOT INDEXED WHERE Indrmg = ? AND Rodzaj > 0"), registerId);
         q = p;
         q += count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE Indrmg = ?"), registerId);
         long result = count(

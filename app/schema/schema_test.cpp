@@ -182,6 +182,7 @@ TEST(Schema, HotPathIndexesExist)
         {"mgkar", {"Indrmg", "Indpro", "Data"}},
         {"mgpoz", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}},
         {"mgpoz", {"Indrmg", "Indpro", "Data"}},
+        {"mgpoz", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData", "Indpro", "Cenazak", "Rodzaj", "Ilosc"}},
         {"mgdok", {"Indrmg", "Data"}},
         {"mgrem", {"Indrmg", "Indpro"}},
     };
