@@ -102,6 +102,7 @@ TEST_F(OpeningBalanceStepTest, EachRepairIsFollowedByTheExpectedRetest)
         {"missing lot added", 10, {4}, std::nullopt, false, 10, std::pair{6.0, 10.0}, {}},
         {"no limit at zero", 2, {5}, std::pair{1.0, 2.0}, false, 2, std::pair{-3.0, 2.0}, {}},
         {"quantity from the lot", 0, {2}, std::pair{1.0, 5.0}, false, 5, std::pair{3.0, 5.0}, {}},
+        {"lot already holds the rest", 0, {2}, std::pair{3.0, 5.0}, false, 5, std::pair{3.0, 5.0}, {}},
         {"issued all, allowed", 0, {3}, std::nullopt, true, 3, std::nullopt, {}},
         {"issued all, lot deleted", 0, {3}, std::pair{0.5, 2.0}, true, 3, std::nullopt, {}},
         {"issued all, not allowed", 0, {3}, std::nullopt, false, 0, std::nullopt, {"- #R02"}},
@@ -122,6 +123,17 @@ TEST_F(OpeningBalanceStepTest, EachRepairIsFollowedByTheExpectedRetest)
         }
         EXPECT_EQ(run("test"), c.retest) << c.what;
     }
+    // An edited lot takes the line's quantities and price; its date, product and remark stay.
+    clearRegister();
+    setUpLine(10, {4}, std::pair{5.0, 9.0});
+    db.Execute("UPDATE mgkar SET Cenazak = 1, WartNetto = 5, Uwagi = 'stara', Data = #2023-06-30#");
+    run("napraw");
+    EXPECT_EQ(lotColumn("Ilosc"), 6);
+    EXPECT_EQ(lotColumn("Iloscpocz"), 10);
+    EXPECT_EQ(lotColumn("Cenazak"), 2.5);
+    EXPECT_EQ(lotColumn("WartNetto"), 15);
+    EXPECT_EQ(vb::Nz(value("SELECT Uwagi FROM mgkar")).toString(), QStringLiteral("stara"));
+    EXPECT_EQ(value("SELECT Data FROM mgkar").toDate().toQDate(), QDate(2023, 6, 30));
     // The added lot takes the line's date, price and remark.
     clearRegister();
     setUpLine(10, {4}, std::nullopt);
@@ -143,6 +155,24 @@ TEST_F(OpeningBalanceStepTest, AKeyHeldByAnotherProductsLotIsRolledBackReportedC
     EXPECT_EQ(ctx.NumerBledu, 3) << "both failing lines are counted";
     EXPECT_EQ(ctx.Licznik, 2);
     EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Pozycja = 1"), 4) << "the other product's lot is untouched";
+    EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Pozycja = 2"), 7);
+}
+
+TEST_F(OpeningBalanceStepTest, ALineWhoseLotCannotBeDeletedKeepsItsQuantity)
+{
+    // Issues took all the line held: the line takes the issued quantity and its lot goes, in one
+    // transaction; when the lot cannot go, the line keeps its quantity and the walk goes on.
+    setUpLine(0, {3}, std::pair{0.5, 2.0});
+    sheetLine(2, 2, 7, 1); // product 2 without a lot: repaired after the failure
+    db.Execute("CREATE TRIGGER nie_usuwaj BEFORE DELETE ON mgkar BEGIN SELECT RAISE(ABORT, 'held'); END");
+    ConsistencyContext ctx = context();
+    ctx.zmienRem = true;
+    WykonajMGREM(ctx, QStringLiteral("napraw"));
+    EXPECT_EQ(reportedLabels(), QStringList{"WykonajMGREM:napraw:ER09"});
+    EXPECT_EQ(ctx.NumerBledu, 3);
+    EXPECT_EQ(number("SELECT Ilosc FROM mgrem WHERE Pozycja = 1"), 0) << "rolled back with the lot";
+    EXPECT_EQ(number("SELECT WartNetto FROM mgrem WHERE Pozycja = 1"), 0);
+    EXPECT_EQ(lotColumn("Ilosc"), 0.5);
     EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Pozycja = 2"), 7);
 }
 

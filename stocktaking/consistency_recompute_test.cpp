@@ -139,6 +139,20 @@ TEST_F(RecomputeTest, RowsAreMatchedWithinTheRegisterAndComparedAsStored)
     EXPECT_EQ(number("SELECT Sum(WartNetto) FROM mgpoz WHERE Indrmg = 2"), 0);
 }
 
+TEST_F(RecomputeTest, TheRecomputationsIgnoreTheLimitOnFindings)
+{
+    staleRegister();
+    sheetLine(7, 2, 100, 1); // an opening balance its lots fall short of
+    ConsistencyContext ctx = context();
+    ctx.NumerBledu = LimitBledow;
+    recompute(ctx);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Inddok = 'WZ'"), 16.5);
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Numer = '9'"), 0);
+    EXPECT_EQ(ctx.Licznik, 1 + (1 + 2 + 2) + 3);
+    ASSERT_EQ(findings.rowCount(), 3) << "the value balance is still compared";
+    EXPECT_EQ(findings.rows().front().lp, QStringLiteral("200"));
+}
+
 TEST_F(RecomputeTest, HeaderSumsRoundEachLineToTwoPlacesAndTheTurnoverIsCompared)
 {
     header("PZ", "1", 1, 2.1249); // rounds to the lines' 2.12: not rewritten
