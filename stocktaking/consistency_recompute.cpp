@@ -116,6 +116,14 @@ QString valueMayDiffer(const char* prefix)
         .arg(QLatin1String(prefix));
 }
 
+// The products of two joined rows are the same, as the program compares them: two empty ones
+// are the same too.
+QString sameProduct(const char* a, const char* b)
+{
+    return QStringLiteral("(%1.Indpro = %2.Indpro OR (%1.Indpro IS NULL AND %2.Indpro IS NULL))")
+        .arg(QLatin1String(a), QLatin1String(b));
+}
+
 // Issue lines (i) joined to the receipt line (r) naming the same lot.
 const QString IssuesOfReceipts = QStringLiteral(
     "FROM mgpoz AS i NOT INDEXED INNER JOIN mgpoz AS r ON r.Indrmg = i.Indrmg AND r.Inddok = i.ZInddok AND r.Numer = i.ZNumer "
@@ -132,6 +140,27 @@ void updateLineValue(ConsistencyContext& ctx, const char* table, const QString& 
                    dao::dbFailOnError, parameters);
 }
 
+// Each lot (k) with the line of its own key (r): a row where that line is a receipt line of
+// the lot's product whose quantity differs from the lot's received quantity, or where the lot
+// is an orphan, which the last column says. A lot other than an opening-balance one is named
+// when its own line or any other names it with its product, the texts the same exactly: the
+// key comparison finds the line through an index, the binary one keeps the match exact. Most
+// lots are named by their own receipt line, so the other lines are looked for only where it
+// does not.
+const QString Orphan = QStringLiteral(
+    "(k.Inddok <> 'BO' AND (CASE WHEN r.ZInddok = k.Inddok COLLATE BINARY AND r.ZNumer = k.Numer COLLATE BINARY "
+    "AND r.ZPozycja = k.Pozycja AND r.Indpro = k.Indpro THEN 0 ELSE 1 END) = 1 AND NOT EXISTS (SELECT 1 FROM mgpoz "
+    "AS p WHERE p.Indrmg = k.Indrmg AND p.ZInddok = k.Inddok AND p.ZNumer = k.Numer AND p.ZPozycja = k.Pozycja "
+    "AND p.Indpro = k.Indpro AND p.ZInddok = k.Inddok COLLATE BINARY AND p.ZNumer = k.Numer COLLATE BINARY))");
+const QString LotsWithTheirLine =
+    QStringLiteral("SELECT k.Inddok, k.Numer, k.Pozycja, k.Indpro, k.Iloscpocz, r.Inddok, r.Numer, r.Pozycja, "
+                   "r.Indpro, r.Ilosc, ")
+    + Orphan
+    + QStringLiteral(" FROM mgkar AS k NOT INDEXED LEFT JOIN mgpoz AS r ON r.Indrmg = k.Indrmg AND r.Inddok = "
+                     "k.Inddok AND r.Numer = k.Numer AND r.Pozycja = k.Pozycja WHERE k.Indrmg = ? AND ((r.Rodzaj > 0 "
+                     "AND ")
+    + sameProduct("k", "r") + QStringLiteral(" AND k.Iloscpocz <> r.Ilosc) OR ") + Orphan + QLatin1Char(')');
+
 // A lot's received quantity set from its source (a receipt line or an opening-balance sheet
 // line): rows of lot key (0-2), product (3), received quantity (4), then the source's key
 // (5-7), product (8) and quantity (9).
@@ -143,25 +172,25 @@ void setReceived(ConsistencyContext& ctx, const std::vector<std::vector<Variant>
                            {r[9], ctx.registerId, r[5], r[6], r[7]});
 }
 
-void receiptPrices(ConsistencyContext& ctx)
+void receiptPrices(ConsistencyContext& ctx, std::vector<std::vector<Variant>>& orphans)
 {
     // Issue prices from the receipt line of their lot and product.
     for (const auto& r : readAll(ctx.db,
                                  QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, "
                                                 "r.Inddok, r.Numer, r.Pozycja, i.Indpro, r.Indpro, i.Cenazak, r.Cenazak ")
-                                     + IssuesOfReceipts + QStringLiteral("AND i.Indpro = r.Indpro AND i.Cenazak <> r.Cenazak"),
+                                     + IssuesOfReceipts + QStringLiteral("AND ") + sameProduct("i", "r")
+                                     + QStringLiteral(" AND i.Cenazak <> r.Cenazak"),
                                  {ctx.registerId}))
         if (sameLot(r, 3, 6) && r[9] == r[10] && currenciesDiffer(r[11], r[12]))
             ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET Cenazak = ? WHERE ") + LineKey, dao::dbFailOnError,
                            {r[12].toCurrency(), ctx.registerId, r[0], r[1], r[2]});
-    // The lots' received quantities from their receipt lines.
-    setReceived(ctx, readAll(ctx.db,
-                             QStringLiteral("SELECT k.Inddok, k.Numer, k.Pozycja, k.Indpro, k.Iloscpocz, r.Inddok, "
-                                            "r.Numer, r.Pozycja, r.Indpro, r.Ilosc FROM mgpoz AS r NOT INDEXED INNER JOIN mgkar AS k "
-                                            "ON k.Indrmg = r.Indrmg AND k.Inddok = r.Inddok AND k.Numer = r.Numer AND "
-                                            "k.Pozycja = r.Pozycja WHERE r.Indrmg = ? AND r.Rodzaj > 0 AND "
-                                            "k.Indpro = r.Indpro AND k.Iloscpocz <> r.Ilosc"),
-                             {ctx.registerId}));
+    // The lots' received quantities from their receipt lines; the orphans are kept for the
+    // last pass.
+    const auto lots = readAll(ctx.db, LotsWithTheirLine, {ctx.registerId});
+    for (const auto& r : lots)
+        if (vb::Nz(r[10], 0).toDouble() != 0)
+            orphans.push_back({r[0], r[1], r[2]});
+    setReceived(ctx, lots);
     advanceBy(ctx, receiptLines(ctx));
 }
 
@@ -206,7 +235,8 @@ void openingBalancePrices(ConsistencyContext& ctx)
                                             "ON k.Indrmg = s.Indrmg AND k.Inddok = s.Inddok AND k.Numer = s.Numer AND "
                                             "k.Pozycja = s.Pozycja WHERE ")
                                  + OpeningBalanceSheet
-                                 + QStringLiteral(" AND k.Indpro = s.Indpro AND k.Iloscpocz <> s.Ilosc"),
+                                 + QStringLiteral(" AND ") + sameProduct("k", "s")
+                                 + QStringLiteral(" AND k.Iloscpocz <> s.Ilosc"),
                              {ctx.registerId}));
     advanceBy(ctx, count(ctx, QStringLiteral("SELECT Count(*) FROM mgrem AS s WHERE ") + OpeningBalanceSheet));
 }
@@ -235,19 +265,12 @@ void lotValues(ConsistencyContext& ctx)
                             lineValue(r[3].toDouble(), r[4].toCurrency()));
 }
 
-void orphanLots(ConsistencyContext& ctx)
+void orphanLots(ConsistencyContext& ctx, const std::vector<std::vector<Variant>>& orphans)
 {
     // Every lot but the opening-balance ones is walked, the deleted ones included.
-    const long walked = count(ctx, QStringLiteral("SELECT Count(*) FROM mgkar NOT INDEXED WHERE Indrmg = ? AND Inddok <> 'BO'"));
-    // A lot is named by a line only when the texts are the same exactly: the key comparison
-    // finds the line through the index, the binary one keeps the match exact.
-    for (const auto& r : readAll(ctx.db,
-                                 QStringLiteral("SELECT k.Inddok, k.Numer, k.Pozycja FROM mgkar AS k NOT INDEXED WHERE k.Indrmg = ? "
-                                                "AND k.Inddok <> 'BO' AND NOT EXISTS (SELECT 1 FROM mgpoz AS p WHERE "
-                                                "p.Indrmg = k.Indrmg AND p.ZInddok = k.Inddok AND p.ZNumer = k.Numer "
-                                                "AND p.ZPozycja = k.Pozycja AND p.Indpro = k.Indpro AND p.ZInddok = "
-                                                "k.Inddok COLLATE BINARY AND p.ZNumer = k.Numer COLLATE BINARY)"),
-                                 {ctx.registerId}))
+    const long walked =
+        count(ctx, QStringLiteral("SELECT Count(*) FROM mgkar NOT INDEXED WHERE Indrmg = ? AND Inddok <> 'BO'"));
+    for (const auto& r : orphans)
         ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE ") + LineKey, dao::dbFailOnError,
                        {ctx.registerId, r[0], r[1], r[2]});
     advanceBy(ctx, walked);
@@ -304,12 +327,15 @@ void AktualDokRoz(ConsistencyContext& ctx)
 void WpiszCenyZakupu(ConsistencyContext& ctx)
 {
     try {
-        receiptPrices(ctx);
+        // The orphans are found with the lots of the first pass: nothing the passes between
+        // write (prices, values, received quantities) decides whether a lot is named.
+        std::vector<std::vector<Variant>> orphans;
+        receiptPrices(ctx, orphans);
         lineValues(ctx);
         openingBalancePrices(ctx);
         sheetValues(ctx);
         lotValues(ctx);
-        orphanLots(ctx);
+        orphanLots(ctx, orphans);
     } catch (...) {
         zz::ErrorShow(QStringLiteral("WpiszCenyZakupu"));
     }

@@ -111,6 +111,10 @@ TEST_F(RecomputeTest, RowsAreMatchedWithinTheRegisterAndComparedAsStored)
     lot("PZ", "8", 1, 2, 1, 5, 3);
     docLine("PZ", "8", 1, 1, 1, 1, 3, "PZ", "8", 1);
     header("PZ", "8", 1, 3);
+    // A lot without its receipt line that an issue line names with its product is kept.
+    lot("PZ", "7", 1, 1, 1, 2, 3);
+    docLine("WZ", "7", 1, -1, 1, 1, 3, "PZ", "7", 1);
+    header("WZ", "7", -1, 3);
     // Register 2 is stale everywhere and holds the only line naming register 1's lot PZ 9;
     // its receipt PZ 1 has another price and date than register 1's.
     lot("PZ", "9", 1, 1, 1, 1, 3);
@@ -132,6 +136,7 @@ TEST_F(RecomputeTest, RowsAreMatchedWithinTheRegisterAndComparedAsStored)
     // The two orphan lots and the date of the issue line with the empty price: nothing else.
     EXPECT_EQ(writes(), 3);
     EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Indrmg = 1 AND Numer IN ('8', '9')"), 0);
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Indrmg = 1 AND Numer = '7'"), 1);
     EXPECT_EQ(value("SELECT ZData FROM mgpoz WHERE Indrmg = 1 AND Inddok = 'WZ' AND Pozycja = 2").toDate().toQDate(),
               QDate(2024, 2, 1));
     EXPECT_TRUE(value("SELECT Cenazak FROM mgpoz WHERE Indrmg = 1 AND Inddok = 'WZ' AND Pozycja = 2").isNull());
