@@ -102,7 +102,6 @@ TEST_F(OpeningBalanceStepTest, EachRepairIsFollowedByTheExpectedRetest)
         {"missing lot added", 10, {4}, std::nullopt, false, 10, std::pair{6.0, 10.0}, {}},
         {"no limit at zero", 2, {5}, std::pair{1.0, 2.0}, false, 2, std::pair{-3.0, 2.0}, {}},
         {"quantity from the lot", 0, {2}, std::pair{1.0, 5.0}, false, 5, std::pair{3.0, 5.0}, {}},
-        {"lot already holds the rest", 0, {2}, std::pair{3.0, 5.0}, false, 5, std::pair{3.0, 5.0}, {}},
         {"issued all, allowed", 0, {3}, std::nullopt, true, 3, std::nullopt, {}},
         {"issued all, lot deleted", 0, {3}, std::pair{0.5, 2.0}, true, 3, std::nullopt, {}},
         {"issued all, not allowed", 0, {3}, std::nullopt, false, 0, std::nullopt, {"- #R02"}},
@@ -123,17 +122,6 @@ TEST_F(OpeningBalanceStepTest, EachRepairIsFollowedByTheExpectedRetest)
         }
         EXPECT_EQ(run("test"), c.retest) << c.what;
     }
-    // An edited lot takes the line's quantities and price; its date, product and remark stay.
-    clearRegister();
-    setUpLine(10, {4}, std::pair{5.0, 9.0});
-    db.Execute("UPDATE mgkar SET Cenazak = 1, WartNetto = 5, Uwagi = 'stara', Data = #2023-06-30#");
-    run("napraw");
-    EXPECT_EQ(lotColumn("Ilosc"), 6);
-    EXPECT_EQ(lotColumn("Iloscpocz"), 10);
-    EXPECT_EQ(lotColumn("Cenazak"), 2.5);
-    EXPECT_EQ(lotColumn("WartNetto"), 15);
-    EXPECT_EQ(vb::Nz(value("SELECT Uwagi FROM mgkar")).toString(), QStringLiteral("stara"));
-    EXPECT_EQ(value("SELECT Data FROM mgkar").toDate().toQDate(), QDate(2023, 6, 30));
     // The added lot takes the line's date, price and remark.
     clearRegister();
     setUpLine(10, {4}, std::nullopt);
@@ -156,6 +144,32 @@ TEST_F(OpeningBalanceStepTest, AKeyHeldByAnotherProductsLotIsRolledBackReportedC
     EXPECT_EQ(ctx.Licznik, 2);
     EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Pozycja = 1"), 4) << "the other product's lot is untouched";
     EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Pozycja = 2"), 7);
+}
+
+TEST_F(OpeningBalanceStepTest, AnEditedLotTakesTheLinesFiguresAndKeepsItsOwn)
+{
+    // An edited lot takes the line's quantities and price; its date, product and remark stay.
+    setUpLine(10, {4}, std::pair{5.0, 9.0});
+    db.Execute("UPDATE mgkar SET Cenazak = 1, WartNetto = 5, Uwagi = 'stara', Data = #2023-06-30#");
+    run("napraw");
+    EXPECT_EQ(lotColumn("Ilosc"), 6);
+    EXPECT_EQ(lotColumn("Iloscpocz"), 10);
+    EXPECT_EQ(lotColumn("Cenazak"), 2.5);
+    EXPECT_EQ(lotColumn("WartNetto"), 15);
+    EXPECT_EQ(vb::Nz(value("SELECT Uwagi FROM mgkar")).toString(), QStringLiteral("stara"));
+    EXPECT_EQ(value("SELECT Data FROM mgkar").toDate().toQDate(), QDate(2023, 6, 30));
+    EXPECT_EQ(run("test"), QStringList{});
+
+    // A line of quantity 0 whose lot already holds what its issues left: the line takes the
+    // received quantity and the lot is not written.
+    clearRegister();
+    setUpLine(0, {2}, std::pair{3.0, 5.0});
+    db.Execute("CREATE TRIGGER nie_pisz BEFORE UPDATE ON mgkar BEGIN SELECT RAISE(ABORT, 'written'); END");
+    run("napraw");
+    EXPECT_EQ(number("SELECT Ilosc FROM mgrem"), 5);
+    EXPECT_EQ(lotColumn("Ilosc"), 3);
+    EXPECT_EQ(run("test"), QStringList{});
+    EXPECT_TRUE(reportedLabels().isEmpty());
 }
 
 TEST_F(OpeningBalanceStepTest, ALineWhoseLotCannotBeDeletedKeepsItsQuantity)

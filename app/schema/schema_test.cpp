@@ -182,7 +182,6 @@ TEST(Schema, HotPathIndexesExist)
         {"mgkar", {"Indrmg", "Indpro", "Data"}},
         {"mgpoz", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}},
         {"mgpoz", {"Indrmg", "Indpro", "Data"}},
-        {"mgpoz", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData", "Indpro", "Cenazak", "Rodzaj", "Ilosc"}},
         {"mgdok", {"Indrmg", "Data"}},
         {"mgrem", {"Indrmg", "Indpro"}},
     };
@@ -193,6 +192,17 @@ TEST(Schema, HotPathIndexesExist)
                                 [&](const dao::IndexDef& ix) { return ix.fields == fields; }))
             << table.toStdString() << " (" << fields.join(", ").toStdString() << ")";
     }
+}
+
+TEST(Schema, TheConsistencyTestReadsItsGroupsOfLinesFromOneIndex)
+{
+    // The groups of lines by lot, date, product and price, with each line's direction and
+    // quantity, are read from the index alone.
+    const dao::TableDef* t = zz::schemaTable("mgpoz");
+    ASSERT_NE(t, nullptr);
+    const QStringList fields = {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData", "Indpro", "Cenazak", "Rodzaj", "Ilosc"};
+    EXPECT_TRUE(std::any_of(t->indexes.begin(), t->indexes.end(),
+                            [&](const dao::IndexDef& ix) { return ix.fields == fields; }));
 }
 
 TEST(Schema, ProgramRowsCarryTheProgramsVersion)
