@@ -1,6 +1,8 @@
 // The recomputations of the consistency test. The database picks the rows that may need a
 // write; each is decided by the program's own comparison and written by one statement of its
 // own, so a consistent register is read without being rewritten or handed over row by row.
+// A read of the whole register names its table NOT INDEXED: the table is walked in its stored
+// order, where an index on the register would have each row fetched apart.
 #include "stocktaking/consistency_recompute.h"
 
 #include <QHash>
@@ -126,8 +128,8 @@ QString sameProduct(const char* a, const char* b)
 
 // Issue lines (i) joined to the receipt line (r) naming the same lot.
 const QString IssuesOfReceipts = QStringLiteral(
-    "FROM mgpoz AS i NOT INDEXED INNER JOIN mgpoz AS r ON r.Indrmg = i.Indrmg AND r.Inddok = i.ZInddok AND r.Numer = i.ZNumer "
-    "AND r.Pozycja = i.ZPozycja WHERE i.Indrmg = ? AND i.Rodzaj < 0 AND r.Rodzaj > 0 ");
+    "FROM mgpoz AS i NOT INDEXED INNER JOIN mgpoz AS r ON r.Indrmg = i.Indrmg AND r.Inddok = i.ZInddok "
+    "AND r.Numer = i.ZNumer AND r.Pozycja = i.ZPozycja WHERE i.Indrmg = ? AND i.Rodzaj < 0 AND r.Rodzaj > 0 ");
 
 const QString LineKey = QStringLiteral("Indrmg = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
 
@@ -177,7 +179,8 @@ void receiptPrices(ConsistencyContext& ctx, std::vector<std::vector<Variant>>& o
     // Issue prices from the receipt line of their lot and product.
     for (const auto& r : readAll(ctx.db,
                                  QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, "
-                                                "r.Inddok, r.Numer, r.Pozycja, i.Indpro, r.Indpro, i.Cenazak, r.Cenazak ")
+                                                "r.Inddok, r.Numer, r.Pozycja, i.Indpro, r.Indpro, i.Cenazak, "
+                                                "r.Cenazak ")
                                      + IssuesOfReceipts + QStringLiteral("AND ") + sameProduct("i", "r")
                                      + QStringLiteral(" AND i.Cenazak <> r.Cenazak"),
                                  {ctx.registerId}))
@@ -215,9 +218,9 @@ void openingBalancePrices(ConsistencyContext& ctx)
     for (const auto& r : readAll(ctx.db,
                                  QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, "
                                                 "s.Inddok, s.Numer, s.Pozycja, i.Ilosc, i.Cenazak, i.WartNetto, "
-                                                "s.Cenazak FROM mgrem AS s INNER JOIN mgpoz AS i ON i.Indrmg = s.Indrmg "
-                                                "AND i.ZInddok = s.Inddok AND i.ZNumer = s.Numer AND i.ZPozycja = "
-                                                "s.Pozycja WHERE ")
+                                                "s.Cenazak FROM mgrem AS s INNER JOIN mgpoz AS i ON i.Indrmg = "
+                                                "s.Indrmg AND i.ZInddok = s.Inddok AND i.ZNumer = s.Numer AND "
+                                                "i.ZPozycja = s.Pozycja WHERE ")
                                      + OpeningBalanceSheet
                                      + QStringLiteral(" AND i.Rodzaj < 0 AND s.Cenazak IS NOT NULL AND i.Ilosc IS NOT "
                                                       "NULL AND (i.Cenazak <> s.Cenazak OR ")
@@ -231,9 +234,9 @@ void openingBalancePrices(ConsistencyContext& ctx)
     // The opening-balance lots' received quantities from their sheet lines.
     setReceived(ctx, readAll(ctx.db,
                              QStringLiteral("SELECT k.Inddok, k.Numer, k.Pozycja, k.Indpro, k.Iloscpocz, s.Inddok, "
-                                            "s.Numer, s.Pozycja, s.Indpro, s.Ilosc FROM mgrem AS s INNER JOIN mgkar AS k "
-                                            "ON k.Indrmg = s.Indrmg AND k.Inddok = s.Inddok AND k.Numer = s.Numer AND "
-                                            "k.Pozycja = s.Pozycja WHERE ")
+                                            "s.Numer, s.Pozycja, s.Indpro, s.Ilosc FROM mgrem AS s INNER JOIN mgkar "
+                                            "AS k ON k.Indrmg = s.Indrmg AND k.Inddok = s.Inddok AND k.Numer = "
+                                            "s.Numer AND k.Pozycja = s.Pozycja WHERE ")
                                  + OpeningBalanceSheet
                                  + QStringLiteral(" AND ") + sameProduct("k", "s")
                                  + QStringLiteral(" AND k.Iloscpocz <> s.Ilosc"),
@@ -351,7 +354,9 @@ void PrzeliczDokumenty(ConsistencyContext& ctx)
                                        "Indrmg = ? AND WartNetto IS NOT NULL"),
                    [&](const dao::Recordset& rs) {
                        const vb::Currency value = roundCurrency(rs.Fields(3).Value().toCurrency(), 2);
-                       sums[{vb::Nz(rs.Fields(0).Value()).toString(), vb::Nz(rs.Fields(1).Value()).toString()}] += value;
+                       const std::pair<QString, QString> header{vb::Nz(rs.Fields(0).Value()).toString(),
+                                                                vb::Nz(rs.Fields(1).Value()).toString()};
+                       sums[header] += value;
                        byLines += times(value, rs.Fields(2).Value());
                    });
         // The turnover by headers takes each header's value as it stands after its update.
@@ -391,8 +396,10 @@ void BilansWartosci(ConsistencyContext& ctx)
 {
     const vb::Currency a = turnover(
         ctx, QStringLiteral("SELECT 1, WartNetto FROM mgrem WHERE Indrmg = ? AND Inddok = 'BO' AND Numer = '0'"), 3);
-    const vb::Currency b = turnover(ctx, QStringLiteral("SELECT Rodzaj, WartNetto FROM mgdok NOT INDEXED WHERE Indrmg = ?"), 3);
-    const vb::Currency c = turnover(ctx, QStringLiteral("SELECT 1, WartNetto FROM mgkar NOT INDEXED WHERE Indrmg = ?"), 3);
+    const vb::Currency b =
+        turnover(ctx, QStringLiteral("SELECT Rodzaj, WartNetto FROM mgdok NOT INDEXED WHERE Indrmg = ?"), 3);
+    const vb::Currency c =
+        turnover(ctx, QStringLiteral("SELECT 1, WartNetto FROM mgkar NOT INDEXED WHERE Indrmg = ?"), 3);
     const vb::Currency difference = a + b - c;
     if (difference <= vb::Currency::fromRaw(500)) // 0.05: the test is one-sided
         return;

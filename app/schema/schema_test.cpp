@@ -200,7 +200,8 @@ TEST(Schema, TheConsistencyTestReadsItsGroupsOfLinesFromOneIndex)
     // quantity, are read from the index alone.
     const dao::TableDef* t = zz::schemaTable("mgpoz");
     ASSERT_NE(t, nullptr);
-    const QStringList fields = {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData", "Indpro", "Cenazak", "Rodzaj", "Ilosc"};
+    const QStringList fields = {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData",
+                                "Indpro", "Cenazak", "Rodzaj", "Ilosc"};
     EXPECT_TRUE(std::any_of(t->indexes.begin(), t->indexes.end(),
                             [&](const dao::IndexDef& ix) { return ix.fields == fields; }));
 }
