@@ -1,11 +1,10 @@
 // The consistency test's check run on consistent registers of 10,000, 100,000 and 1,000,000
-// lots, each beside a raw-SQLite floor that reads the same rows a few times ("<size>/check"
-// against "<size>/raw"). The time per lot is printed with each case and the growth between the
+// lots, each beside a raw-SQLite floor that reads the same rows a few times in table order
+// ("<size>/check" against "<size>/raw"). The time per lot is printed with each case and the growth between the
 // sizes at the end (linear growth: 10 from one size to the next); the 1,000,000-lot run has a
 // limit of its own, 30 s.
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <algorithm>
 #include <map>
@@ -14,9 +13,9 @@
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
 #include "app/shell/error_show.h"
+#include "bench/bench_database.h"
 #include "bench/bench_report.h"
 #include "creator/database_creator.h"
-#include "platform/dao/sql_functions.h"
 #include "stocktaking/consistency_run.h"
 
 namespace {
@@ -24,25 +23,9 @@ namespace {
 constexpr int Products = 1000;
 constexpr int LinesPerDocument = 10;
 
-QTemporaryDir& folder()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
-
-sqlite3* openRaw(const QString& path)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    dao::registerJetExtensions(db);
-    return db;
-}
-
-void exec(sqlite3* db, const char* sql)
-{
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-}
+using bench::exec;
+using bench::folder;
+using bench::openRaw;
 
 // A prepared insert whose values are bound in order.
 class Insert {
@@ -193,7 +176,9 @@ void check(benchmark::State& state, int lots)
 }
 
 // The floor: the passes a set-based check could not do without, in raw SQLite — the document
-// lines four times, the lots three times, the sheet lines and the headers twice.
+// lines four times, the lots three times, the sheet lines and the headers twice, each table
+// read in its stored order (through an index on the register each row would be fetched
+// apart, which is no floor).
 void raw(benchmark::State& state, int lots)
 {
     const QString path = registerDatabase(lots);
@@ -203,10 +188,10 @@ void raw(benchmark::State& state, int lots)
         double sum = 0;
         const std::pair<const char*, int> passes[] = {
             {"SELECT Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, WartNetto, ZInddok, ZNumer, "
-             "ZPozycja, ZData FROM mgpoz WHERE Indrmg = 1", 4},
-            {"SELECT Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz, Cenazak, WartNetto FROM mgkar WHERE Indrmg = 1", 3},
-            {"SELECT Numer, Pozycja, Indpro, Ilosc, Cenazak, WartNetto FROM mgrem WHERE Indrmg = 1", 2},
-            {"SELECT Inddok, Numer, Rodzaj, WartNetto FROM mgdok WHERE Indrmg = 1", 2},
+             "ZPozycja, ZData FROM mgpoz NOT INDEXED WHERE Indrmg = 1", 4},
+            {"SELECT Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz, Cenazak, WartNetto FROM mgkar NOT INDEXED WHERE Indrmg = 1", 3},
+            {"SELECT Numer, Pozycja, Indpro, Ilosc, Cenazak, WartNetto FROM mgrem NOT INDEXED WHERE Indrmg = 1", 2},
+            {"SELECT Inddok, Numer, Rodzaj, WartNetto FROM mgdok NOT INDEXED WHERE Indrmg = 1", 2},
         };
         for (const auto& [sql, times] : passes)
             for (int t = 0; t < times; ++t) {

@@ -116,9 +116,11 @@ private:
     }
     QHash<QString, double> readIssued()
     {
+        // Grouped by position first, so that the lines are found through the index of the lots
+        // they name rather than walked by product.
         dao::Recordset rs = m_ctx.db.OpenRecordset(
             QStringLiteral("SELECT Indpro, ZPozycja, Sum(Ilosc) FROM mgpoz WHERE Indrmg = ? AND ZInddok = 'BO' "
-                           "AND ZNumer = '0' GROUP BY Indpro, ZPozycja"),
+                           "AND ZNumer = '0' GROUP BY ZPozycja, Indpro"),
             dao::RecordsetType::Snapshot, dao::dbReadOnly, {m_ctx.registerId});
         QHash<QString, double> issued;
         for (; !rs.Eof(); rs.MoveNext())

@@ -146,6 +146,50 @@ TEST_F(OpeningBalanceStepTest, AKeyHeldByAnotherProductsLotIsRolledBackReportedC
     EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Pozycja = 2"), 7);
 }
 
+TEST_F(OpeningBalanceStepTest, AnEditedLotTakesTheLinesFiguresAndKeepsItsOwn)
+{
+    // An edited lot takes the line's quantities and price; its date, product and remark stay.
+    setUpLine(10, {4}, std::pair{5.0, 9.0});
+    db.Execute("UPDATE mgkar SET Cenazak = 1, WartNetto = 5, Uwagi = 'stara', Data = #2023-06-30#");
+    run("napraw");
+    EXPECT_EQ(lotColumn("Ilosc"), 6);
+    EXPECT_EQ(lotColumn("Iloscpocz"), 10);
+    EXPECT_EQ(lotColumn("Cenazak"), 2.5);
+    EXPECT_EQ(lotColumn("WartNetto"), 15);
+    EXPECT_EQ(vb::Nz(value("SELECT Uwagi FROM mgkar")).toString(), QStringLiteral("stara"));
+    EXPECT_EQ(value("SELECT Data FROM mgkar").toDate().toQDate(), QDate(2023, 6, 30));
+    EXPECT_EQ(run("test"), QStringList{});
+
+    // A line of quantity 0 whose lot already holds what its issues left: the line takes the
+    // received quantity and the lot is not written.
+    clearRegister();
+    setUpLine(0, {2}, std::pair{3.0, 5.0});
+    db.Execute("CREATE TRIGGER nie_pisz BEFORE UPDATE ON mgkar BEGIN SELECT RAISE(ABORT, 'written'); END");
+    run("napraw");
+    EXPECT_EQ(number("SELECT Ilosc FROM mgrem"), 5);
+    EXPECT_EQ(lotColumn("Ilosc"), 3);
+    EXPECT_EQ(run("test"), QStringList{});
+    EXPECT_TRUE(reportedLabels().isEmpty());
+}
+
+TEST_F(OpeningBalanceStepTest, ALineWhoseLotCannotBeDeletedKeepsItsQuantity)
+{
+    // Issues took all the line held: the line takes the issued quantity and its lot goes, in one
+    // transaction; when the lot cannot go, the line keeps its quantity and the walk goes on.
+    setUpLine(0, {3}, std::pair{0.5, 2.0});
+    sheetLine(2, 2, 7, 1); // product 2 without a lot: repaired after the failure
+    db.Execute("CREATE TRIGGER nie_usuwaj BEFORE DELETE ON mgkar BEGIN SELECT RAISE(ABORT, 'held'); END");
+    ConsistencyContext ctx = context();
+    ctx.zmienRem = true;
+    WykonajMGREM(ctx, QStringLiteral("napraw"));
+    EXPECT_EQ(reportedLabels(), QStringList{"WykonajMGREM:napraw:ER09"});
+    EXPECT_EQ(ctx.NumerBledu, 3);
+    EXPECT_EQ(number("SELECT Ilosc FROM mgrem WHERE Pozycja = 1"), 0) << "rolled back with the lot";
+    EXPECT_EQ(number("SELECT WartNetto FROM mgrem WHERE Pozycja = 1"), 0);
+    EXPECT_EQ(lotColumn("Ilosc"), 0.5);
+    EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Pozycja = 2"), 7);
+}
+
 TEST_F(OpeningBalanceStepTest, StopsAtFinding200AndLeavesAConsistentSheetUnwritten)
 {
     sheetLine(1, 1, 10, 2.5);

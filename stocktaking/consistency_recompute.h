@@ -3,7 +3,8 @@
 // turnover of the headers compared with that of the lines, and the value balance of the
 // register. They work on ctx.registerId only, write a row only where its stored value differs
 // from the new one converted to the column's type (so a consistent register is read and not
-// rewritten), and each write stands alone: what was written before an error stays.
+// rewritten), and each write stands alone: what was written before an error stays. A pass
+// advances the progress by the records it walked when it ends.
 #pragma once
 #include "stocktaking/consistency_run.h"
 

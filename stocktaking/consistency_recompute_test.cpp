@@ -91,6 +91,73 @@ TEST_F(RecomputeTest, BringsDatesPricesQuantitiesAndValuesInLineAndDropsOrphanLo
     EXPECT_TRUE(reportedLabels().isEmpty());
 }
 
+TEST_F(RecomputeTest, RowsAreMatchedWithinTheRegisterAndComparedAsStored)
+{
+    // Register 1 agrees in what is stored, though no raw product of quantity and price equals
+    // its stored value (0.1 x 3 is 0.30000000000000004 and is stored as 0.3).
+    lot("PZ", "1", 1, 1, 0.2, 0.3, 3);
+    docLine("PZ", "1", 1, 1, 1, 0.3, 3, "PZ", "1", 1);
+    docLine("WZ", "1", 1, -1, 1, 0.1, 3, "PZ", "1", 1);
+    header("PZ", "1", 1, 0.9);
+    header("WZ", "1", -1, 0.3);
+    // Empty prices and values are never compared, never written and raise no error.
+    docLine("WZ", "1", 2, -1, 1, 1, 3, "PZ", "1", 1);
+    db.Execute("UPDATE mgpoz SET Cenazak = NULL, WartNetto = NULL WHERE Inddok = 'WZ' AND Pozycja = 2");
+    lot("PZ", "2", 1, 1, 1, 1, 3);
+    db.Execute("UPDATE mgkar SET WartNetto = NULL, Cenazak = NULL WHERE Numer = '2'");
+    docLine("PZ", "2", 1, 1, 1, 1, 3, "PZ", "2", 1);
+    header("PZ", "2", 1, 3);
+    // A lot whose receipt line names it with another product is an orphan.
+    lot("PZ", "8", 1, 2, 1, 5, 3);
+    docLine("PZ", "8", 1, 1, 1, 1, 3, "PZ", "8", 1);
+    header("PZ", "8", 1, 3);
+    // A lot without its receipt line that an issue line names with its product is kept.
+    lot("PZ", "7", 1, 1, 1, 2, 3);
+    docLine("WZ", "7", 1, -1, 1, 1, 3, "PZ", "7", 1);
+    header("WZ", "7", -1, 3);
+    // Register 2 is stale everywhere and holds the only line naming register 1's lot PZ 9;
+    // its receipt PZ 1 has another price and date than register 1's.
+    lot("PZ", "9", 1, 1, 1, 1, 3);
+    docLine("PZ", "1", 1, 1, 1, 0.3, 7, "PZ", "1", 1, "2024-02-01", 2);
+    docLine("WZ", "1", 1, -1, 1, 0.1, 9, "PZ", "9", 1, "2023-01-01", 2);
+    lot("PZ", "1", 1, 1, 0.2, 0.7, 7, 2);
+    header("PZ", "1", 1, 0, 2);
+    db.Execute("UPDATE mgpoz SET WartNetto = 0, ZData = #2020-01-01# WHERE Indrmg = 2");
+    db.Execute("UPDATE mgkar SET WartNetto = 0 WHERE Indrmg = 2");
+    db.Execute("UPDATE mgpoz SET ZData = #2020-01-01# WHERE Indrmg = 1 AND Inddok = 'WZ' AND Pozycja = 2");
+
+    countWrites();
+    ConsistencyContext ctx = context();
+    AktualDokRoz(ctx);
+    WpiszCenyZakupu(ctx);
+    PrzeliczDokumenty(ctx);
+    EXPECT_TRUE(reportedLabels().isEmpty());
+    EXPECT_EQ(findings.rowCount(), 0);
+    // The two orphan lots and the date of the issue line with the empty price: nothing else.
+    EXPECT_EQ(writes(), 3);
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Indrmg = 1 AND Numer IN ('8', '9')"), 0);
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Indrmg = 1 AND Numer = '7'"), 1);
+    EXPECT_EQ(value("SELECT ZData FROM mgpoz WHERE Indrmg = 1 AND Inddok = 'WZ' AND Pozycja = 2").toDate().toQDate(),
+              QDate(2024, 2, 1));
+    EXPECT_TRUE(value("SELECT Cenazak FROM mgpoz WHERE Indrmg = 1 AND Inddok = 'WZ' AND Pozycja = 2").isNull());
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Indrmg = 2"), 1);
+    EXPECT_EQ(number("SELECT Sum(WartNetto) FROM mgpoz WHERE Indrmg = 2"), 0);
+}
+
+TEST_F(RecomputeTest, TheRecomputationsIgnoreTheLimitOnFindings)
+{
+    staleRegister();
+    sheetLine(7, 2, 100, 1); // an opening balance its lots fall short of
+    ConsistencyContext ctx = context();
+    ctx.NumerBledu = LimitBledow;
+    recompute(ctx);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Inddok = 'WZ'"), 16.5);
+    EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Numer = '9'"), 0);
+    EXPECT_EQ(ctx.Licznik, 1 + (1 + 2 + 2) + 3);
+    ASSERT_EQ(findings.rowCount(), 3) << "the value balance is still compared";
+    EXPECT_EQ(findings.rows().front().lp, QStringLiteral("200"));
+}
+
 TEST_F(RecomputeTest, HeaderSumsRoundEachLineToTwoPlacesAndTheTurnoverIsCompared)
 {
     header("PZ", "1", 1, 2.1249); // rounds to the lines' 2.12: not rewritten

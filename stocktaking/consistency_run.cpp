@@ -100,7 +100,9 @@ ConsistencySteps ConsistencySteps::standard()
 long ObliczLiczRek(dao::Database& db, qint32 registerId, long& p, long& q)
 {
     try {
-        p = count(db, QStringLiteral("SELECT Count(*) FROM mgpoz WHERE Indrmg = ? AND Rodzaj > 0"), registerId);
+        // The table in its stored order: through an index on the register each row is fetched apart.
+        p = count(db, QStringLiteral("SELECT Count(*) FROM mgpoz NOT INDEXED WHERE Indrmg = ? AND Rodzaj > 0"),
+                  registerId);
         q = p;
         q += count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE Indrmg = ?"), registerId);
         long result = count(

@@ -194,6 +194,18 @@ TEST(Schema, HotPathIndexesExist)
     }
 }
 
+TEST(Schema, TheConsistencyTestReadsItsGroupsOfLinesFromOneIndex)
+{
+    // The groups of lines by lot, date, product and price, with each line's direction and
+    // quantity, are read from the index alone.
+    const dao::TableDef* t = zz::schemaTable("mgpoz");
+    ASSERT_NE(t, nullptr);
+    const QStringList fields = {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData",
+                                "Indpro", "Cenazak", "Rodzaj", "Ilosc"};
+    EXPECT_TRUE(std::any_of(t->indexes.begin(), t->indexes.end(),
+                            [&](const dao::IndexDef& ix) { return ix.fields == fields; }));
+}
+
 TEST(Schema, ProgramRowsCarryTheProgramsVersion)
 {
     ASSERT_NE(zz::schemaProgram("mg"), nullptr);

@@ -1,7 +1,9 @@
 // The tables of this program ("MG"): the warehouse registers, the warehouse documents with
 // their lines, the stock lots and the stocktaking sheets. Their indexes follow the stock
 // engine's hot paths: lots and lines of a product in a register by date, issue lines by the
-// lot they consumed, documents of a register by date and by accounting month.
+// lot they consumed, documents of a register by date and by accounting month; and the
+// consistency test's groups of lines by lot, date, product and price, read from the index
+// alone (with each line's direction and quantity for the turnover of a lot).
 #include "app/schema/schema_tables.h"
 
 #include "app/schema/schema_fields.h"
@@ -33,7 +35,9 @@ std::vector<dao::TableDef> warehouseTables()
                       {primaryKey({"Indrmg", "Inddok", "Numer", "Pozycja"}),
                        index("Partia", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}),
                        index("Produkt", {"Indrmg", "Indpro", "Data"}),
-                       index("Indpro", {"Indpro"})}));
+                       index("Indpro", {"Indpro"}),
+                       index("Grupa", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData", "Indpro", "Cenazak",
+                                       "Rodzaj", "Ilosc"})}));
     t.push_back(table("mgkar",
                       {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), integer("Pozycja"),
                        date("Data"), longCol("Indpro"), doubleCol("Ilosc"), doubleCol("Iloscpocz"),
