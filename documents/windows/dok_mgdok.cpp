@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/cardfile/kar_contract.h"
 #include "app/database/base_connection.h"
@@ -41,6 +42,7 @@
 #include "documents/line_grid.h"
 #include "documents/windows/dok_mgpoz.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/flex_table.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
@@ -532,8 +534,16 @@ void dokMGDOK::cmdPozNowa_Click()
     editor->DokParent = this;
     editor->UstawDokument(qint16(kierunek()));
     editor->setWindowState(Qt::WindowNoState);
-    editor->move(x() + width() - editor->width() + 7, std::max(0, y() - 40));
+    // Over the editor's right side, a little above it (the offsets are twips), with its own
+    // title bar kept on the screen.
     editor->show();
+    const QRect own = frameGeometry();
+    const QPoint place(own.right() + 1 - editor->frameGeometry().width() + ui::twipsToPixelsX(7),
+                       std::max(0, own.top() - ui::twipsToPixelsY(40)));
+    if (QWindow* handle = editor->windowHandle())
+        handle->setFramePosition(place);
+    else
+        editor->move(place);
     editor->raise();
     editor->cmdNowa_Click();
 }
