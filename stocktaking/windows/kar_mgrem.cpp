@@ -95,6 +95,8 @@ karMGREM::karMGREM(QWidget* parent)
                                  "sum(mgrem.WartNetto), null FROM mgrem WHERE 1=1 "));
     // The sheet's number reaches the query as a quoted literal (its key search).
     addQuickList(cmbArkusz, QStringLiteral("Nazwa spisu = "), QStringLiteral("mgrem.Numer"));
+    // Wide enough for a sheet's name ("Remanent początkowy") until the user drags it.
+    bandBar()->setBandWidth(0, 3000);
     bandBar()->addBand(cmdArkusz, 300, 300, 300);
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("mgrem.symbol"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("mgrem.nazwa"));
