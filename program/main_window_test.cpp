@@ -26,6 +26,7 @@
 #include "program/startup.h"
 #include "controls/zan_combo.h"
 #include "platform/ui/twips.h"
+#include "stocktaking/windows/consistency_run_hook.h"
 
 namespace zz {
 namespace {
@@ -465,6 +466,37 @@ TEST_F(MainWindowTest, ReplicaCommandsFollowTheEntrysSetting)
     BaseDisconnect();
     window->MenuReplicaEnable();
     EXPECT_FALSE(window->commandGate(QStringLiteral("mnuNarzRepWczytaj"), mdiMenu::Gate::Database));
+}
+
+// A consistency-test run holds the database and register pickers and the command that opens
+// the test, and gives them back as they were.
+TEST_F(MainWindowTest, AConsistencyRunHoldsThePickersAndItsCommand)
+{
+    registerWindowMaker(QStringLiteral("dlgNapraw"), [] { return new QWidget; });
+    makeWindow();
+    window->refreshAvailability();
+    window->MenuBaseEnable(true);
+    const QString command = QStringLiteral("mnuNarzTestSpojnosci");
+    ASSERT_TRUE(enabled(command));
+    ASSERT_TRUE(consistencyRunHook());
+    consistencyRunHook()(true);
+    EXPECT_FALSE(enabled(command));
+    EXPECT_FALSE(window->cmbBaza()->ControlEnabled());
+    EXPECT_FALSE(window->cmbMgRejestr()->ControlEnabled());
+    EXPECT_TRUE(window->cmbOkres()->ControlEnabled());
+    window->setCommandGate(command, mdiMenu::Gate::Database, true);
+    EXPECT_FALSE(enabled(command)) << "no other gate opens it during a run";
+    consistencyRunHook()(false);
+    EXPECT_TRUE(enabled(command));
+    EXPECT_TRUE(window->cmbBaza()->ControlEnabled());
+    EXPECT_TRUE(window->cmbMgRejestr()->ControlEnabled());
+
+    window->MenuBaseEnable(false);
+    consistencyRunHook()(true);
+    consistencyRunHook()(false);
+    EXPECT_FALSE(window->cmbMgRejestr()->ControlEnabled()) << "given back as it was";
+    delete window;
+    EXPECT_FALSE(consistencyRunHook());
 }
 
 TEST_F(MainWindowTest, MainWindowSizeFromTheSetting)
