@@ -25,33 +25,47 @@ namespace {
 
 using vb::Variant;
 
-// The groups in walking order with their place in it, kept unless their opening quantity,
-// turnover and lot stock are three-decimal numbers below 1000 that add up.
-const QString Candidates = QStringLiteral(
-    "SELECT ZInddok, ZNumer, ZPozycja, ZData, Indpro, Cenazak, nr FROM (SELECT g.ZInddok, g.ZNumer, g.ZPozycja, "
-    "g.ZData, g.Indpro, g.Cenazak, ROW_NUMBER() OVER (ORDER BY g.ZInddok, g.ZNumer, g.ZPozycja, g.ZData, g.Indpro, "
-    "g.Cenazak) AS nr, "
-    "CASE WHEN g.ZInddok = 'BO' THEN (SELECT Nz(r.Ilosc, 0) FROM mgrem r WHERE r.Indrmg = g.Indrmg AND r.Indpro = "
-    "g.Indpro AND r.Inddok = 'BO' AND r.Numer = '0' AND r.Pozycja = g.ZPozycja) ELSE (SELECT 0 FROM mgpoz z WHERE "
-    "z.Indrmg = g.Indrmg AND z.Inddok = g.ZInddok AND z.Numer = g.ZNumer AND z.Pozycja = g.ZPozycja AND z.Indpro = "
-    "g.Indpro AND z.Rodzaj > 0) END AS otwarcie, "
-    "t.obroty, t.suma, t.niedokladne, "
-    "Nz((SELECT Sum(Round(Nz(c.Ilosc, 0), 3)) FROM mgkar c WHERE c.Indrmg = g.Indrmg AND c.Indpro = g.Indpro AND "
-    "c.Inddok = g.ZInddok AND c.Numer = g.ZNumer AND c.Pozycja = g.ZPozycja), 0) AS stan "
-    "FROM (SELECT Indrmg, ZInddok, ZNumer, ZPozycja, ZData, Indpro, Cenazak FROM mgpoz WHERE Indrmg = ? "
-    "GROUP BY Indrmg, ZInddok, ZNumer, ZPozycja, ZData, Indpro, Cenazak) g LEFT JOIN (SELECT ZInddok, ZNumer, "
-    "ZPozycja, Sum(Nz(Rodzaj, 0) * Round(Nz(Ilosc, 0), 3)) AS obroty, Sum(Abs(Nz(Rodzaj, 0) * Nz(Ilosc, 0))) AS "
-    "suma, Sum(IIf(Abs(Nz(Ilosc, 0) - Round(Nz(Ilosc, 0), 3)) > 0.00001, 1, 0)) AS niedokladne FROM mgpoz WHERE "
-    "Indrmg = ? GROUP BY ZInddok, ZNumer, ZPozycja) t ON t.ZInddok = g.ZInddok AND t.ZNumer = g.ZNumer AND "
-    "t.ZPozycja = g.ZPozycja) "
-    "WHERE otwarcie IS NULL OR otwarcie = -1 OR obroty IS NULL OR niedokladne > 0 OR suma >= 1000 OR "
-    "Abs(otwarcie) >= 1000 OR Abs(otwarcie - Round(otwarcie, 3)) > 0.00001 OR Abs(stan) >= 1000 OR "
-    "Abs(Round(otwarcie, 3) + obroty - stan) >= 0.0000005 OR (Abs(obroty) < 0.001 AND Abs(obroty) >= 0.0000005) "
-    "ORDER BY nr");
+// The sources (lots named by lines) in key order, each with its lines' product, turnover in
+// thousandths, size and plainness, and the opening quantity and lot stock of that product.
+// A source is kept unless it has one group (one date, product and price among its lines) whose
+// figures are plain three-decimal quantities that add up; every other source is examined group
+// by group. The figures are worked out once per source (the inner query is not merged).
+const QString Sources = QStringLiteral(
+    "SELECT s.ZInddok, s.ZNumer, s.ZPozycja, s.jednolite, s.obroty, s.suma, s.odchylenie, "
+    "CASE WHEN s.ZInddok = 'BO' THEN (SELECT coalesce(r.Ilosc, 0) FROM mgrem r WHERE r.Indrmg = ? AND r.Indpro = "
+    "s.Indpro AND r.Inddok = 'BO' AND r.Numer = '0' AND r.Pozycja = s.ZPozycja) ELSE (SELECT 0 FROM mgpoz z WHERE "
+    "z.Indrmg = ? AND z.Inddok = s.ZInddok AND z.Numer = s.ZNumer AND z.Pozycja = s.ZPozycja AND z.Indpro = "
+    "s.Indpro AND z.Rodzaj > 0) END AS otwarcie, coalesce((SELECT c.Ilosc FROM mgkar c WHERE c.Indrmg = ? AND "
+    "c.Indpro = s.Indpro AND c.Inddok = s.ZInddok AND c.Numer = s.ZNumer AND c.Pozycja = s.ZPozycja), 0) AS stan "
+    "FROM (SELECT ZInddok, ZNumer, ZPozycja, Min(Indpro) AS Indpro, CASE WHEN Count(Indpro) = Count(*) AND "
+    "Min(Indpro) = Max(Indpro) AND (Count(ZData) = 0 OR (Count(ZData) = Count(*) AND Min(ZData) = Max(ZData))) AND "
+    "(Count(Cenazak) = 0 OR (Count(Cenazak) = Count(*) AND Min(Cenazak) = Max(Cenazak))) THEN 1 ELSE 0 END AS "
+    "jednolite, Sum(coalesce(Rodzaj, 0) * %1) AS obroty, Sum(abs(coalesce(Rodzaj, 0) * coalesce(Ilosc, 0))) AS "
+    "suma, Max(abs(coalesce(Ilosc, 0) * 1000 - %1)) AS odchylenie FROM mgpoz WHERE Indrmg = ? GROUP BY ZInddok, "
+    "ZNumer, ZPozycja) s LIMIT -1 OFFSET 0")
+                              .arg(thousandths(QStringLiteral("coalesce(Ilosc, 0)")));
 
-const QString GroupCount = QStringLiteral(
-    "SELECT Count(*) FROM (SELECT ZInddok FROM mgpoz WHERE Indrmg = ? GROUP BY ZInddok, ZNumer, ZPozycja, ZData, "
-    "Indpro, Cenazak)");
+const QString Candidates =
+    QStringLiteral("SELECT ZInddok, ZNumer, ZPozycja FROM (%1) WHERE ZInddok IS NULL OR ZNumer IS NULL OR ZPozycja IS "
+                   "NULL OR jednolite = 0 OR otwarcie IS NULL OR suma >= 1000 OR odchylenie >= 0.01 OR %2 OR %3 OR %4 "
+                   "+ obroty <> %5 ORDER BY ZInddok, ZNumer, ZPozycja")
+        .arg(Sources, notPlainQuantity(QStringLiteral("otwarcie")), notPlainQuantity(QStringLiteral("stan")),
+             thousandths(QStringLiteral("otwarcie")), thousandths(QStringLiteral("stan")));
+
+const QString SourceCount =
+    QStringLiteral("SELECT Count(*) FROM (SELECT ZInddok FROM mgpoz WHERE Indrmg = ? GROUP BY ZInddok, ZNumer, ZPozycja)");
+
+// The sources before a given one in key order (sources with an empty key part come first).
+const QString SourcesBefore = QStringLiteral(
+    "SELECT Count(*) FROM (SELECT ZInddok FROM mgpoz WHERE Indrmg = ? GROUP BY ZInddok, ZNumer, ZPozycja HAVING "
+    "ZInddok IS NULL OR ZNumer IS NULL OR ZPozycja IS NULL OR ZInddok < ? OR (ZInddok = ? AND (ZNumer < ? OR (ZNumer "
+    "= ? AND ZPozycja < ?))))");
+
+// The groups of one source (an empty key part matches an empty one), in walking order.
+const QString GroupsOfSource = QStringLiteral(
+    "SELECT DISTINCT ZData, Indpro, Cenazak FROM mgpoz WHERE Indrmg = ? AND (ZInddok = ? OR (ZInddok IS NULL AND ? IS "
+    "NULL)) AND (ZNumer = ? OR (ZNumer IS NULL AND ? IS NULL)) AND (ZPozycja = ? OR (ZPozycja IS NULL AND ? IS NULL)) "
+    "ORDER BY ZData, Indpro, Cenazak");
 
 // The opening-balance sheet line of a BO source (register, product, position).
 const QString SheetLineWhere =
@@ -60,9 +74,12 @@ const QString SheetLineWhere =
 const QString LotWhere =
     QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
 
+struct Source {
+    Variant zinddok, znumer, zpozycja;
+};
+
 struct Group {
     Variant zinddok, znumer, zpozycja, zdata, indpro, cenazak;
-    long rank = 0;
 };
 
 // A group's figures as examined.
@@ -78,36 +95,55 @@ public:
 
     void run()
     {
-        const std::vector<Group> groups = candidates();
         if (m_ctx.limitReached())
             return;
+        const std::vector<Source> sources = candidates();
         WalkProgress progress(m_ctx);
-        for (const Group& group : groups) {
-            if (m_ctx.limitReached())
-                return;
-            progress.before(group.rank);
-            examine(group);
-            m_label = QStringLiteral("EDKP");
-            progress.after(group.rank);
+        long examined = 0; // groups of the sources read
+        long read = 0;     // sources read
+        for (const Source& source : sources) {
+            ++read;
+            for (const Group& group : groupsOf(source)) {
+                examine(group);
+                m_label = QStringLiteral("EDKP");
+                progress.advance();
+                ++examined;
+                if (m_ctx.limitReached()) {
+                    // Every source before this one that was not read has a single group.
+                    const long before = count(SourcesBefore, {m_ctx.registerId, source.zinddok, source.zinddok,
+                                                              source.znumer, source.znumer, source.zpozycja});
+                    progress.walkedTo(before - (read - 1) + examined);
+                    return;
+                }
+            }
         }
-        if (!m_ctx.limitReached())
-            progress.finish(count(GroupCount, {m_ctx.registerId}));
+        progress.walkedTo(count(SourceCount, {m_ctx.registerId}) - read + examined);
     }
 
     QString errorLabel() const { return QStringLiteral("WykonajMGPOZ:") + m_tryb + QLatin1Char(':') + m_label; }
 
 private:
-    std::vector<Group> candidates()
+    std::vector<Source> candidates()
+    {
+        std::vector<Source> sources;
+        const Variant reg = m_ctx.registerId;
+        dao::Recordset rs =
+            m_ctx.db.OpenRecordset(Candidates, dao::RecordsetType::Snapshot, dao::dbReadOnly, {reg, reg, reg, reg});
+        for (; !rs.Eof(); rs.MoveNext())
+            sources.push_back({rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value()});
+        rs.Close();
+        return sources;
+    }
+
+    std::vector<Group> groupsOf(const Source& s)
     {
         std::vector<Group> groups;
-        if (m_ctx.limitReached())
-            return groups;
-        dao::Recordset rs = m_ctx.db.OpenRecordset(Candidates, dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                                   {m_ctx.registerId, m_ctx.registerId});
+        dao::Recordset rs = m_ctx.db.OpenRecordset(
+            GroupsOfSource, dao::RecordsetType::Snapshot, dao::dbReadOnly,
+            {m_ctx.registerId, s.zinddok, s.zinddok, s.znumer, s.znumer, s.zpozycja, s.zpozycja});
         for (; !rs.Eof(); rs.MoveNext())
-            groups.push_back({rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value(), rs.Fields(3).Value(),
-                              rs.Fields(4).Value(), rs.Fields(5).Value(),
-                              long(vb::Nz(rs.Fields(6).Value(), 0).toDouble())});
+            groups.push_back({s.zinddok, s.znumer, s.zpozycja, rs.Fields(0).Value(), rs.Fields(1).Value(),
+                              rs.Fields(2).Value()});
         rs.Close();
         return groups;
     }

@@ -214,6 +214,22 @@ TEST_F(ConsistencyLinesTest, AnErrorEndsTheStepWithItsLabel)
     EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Inddok = 'PZ' AND Numer = '1' AND Pozycja = 1"), 8);
 }
 
+TEST_F(ConsistencyLinesTest, ALineNamingNoSourceIsASourceOfItsOwn)
+{
+    docLine("WZ", "1", 1, -1, 1, 2, 2, "PZ", "1", 1);
+    db.Execute("UPDATE mgpoz SET ZInddok = Null, ZNumer = Null, ZPozycja = Null");
+    ConsistencyContext ctx = context();
+    WykonajMGPOZ(ctx, QStringLiteral("test"));
+    EXPECT_TRUE(reportedLabels().isEmpty());
+    // Nothing is equal to an empty source: no receipt, no turnover, no lot.
+    ASSERT_EQ(findings.rowCount(), 3);
+    EXPECT_EQ(findings.rows()[0].zrodlo, QStringLiteral(" Nr  Poz. "));
+    EXPECT_EQ(findings.rows()[0].ilosc, -1.0f);
+    EXPECT_EQ(findings.rows()[1].ilosc, 0.0f);
+    EXPECT_EQ(findings.rows()[2].nazwa, QStringLiteral("- #D05X"));
+    EXPECT_EQ(ctx.Licznik, 1);
+}
+
 TEST_F(ConsistencyLinesTest, TheWalkStopsAtFinding200)
 {
     everyCase();

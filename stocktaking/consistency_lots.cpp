@@ -27,10 +27,10 @@ using vb::Variant;
 // The received quantity of lot k: its sheet line (opening-balance lot) or its receipt line, of
 // its product; Null when there is none, an empty quantity as 0.
 const QString Received = QStringLiteral(
-    "CASE WHEN k.Inddok = 'BO' AND k.Numer = '0' THEN (SELECT Nz(r.Ilosc, 0) FROM mgrem r WHERE r.Indrmg = "
+    "CASE WHEN k.Inddok = 'BO' AND k.Numer = '0' THEN (SELECT coalesce(r.Ilosc, 0) FROM mgrem r WHERE r.Indrmg = "
     "k.Indrmg AND r.Indpro = k.Indpro AND r.Inddok = 'BO' AND r.Numer = '0' AND r.Pozycja = k.Pozycja) ELSE "
-    "(SELECT Nz(z.Ilosc, 0) FROM mgpoz z WHERE z.Indrmg = k.Indrmg AND z.Inddok = k.Inddok AND z.Numer = k.Numer "
-    "AND z.Pozycja = k.Pozycja AND z.Indpro = k.Indpro AND z.Rodzaj > 0) END");
+    "(SELECT coalesce(z.Ilosc, 0) FROM mgpoz z WHERE z.Indrmg = k.Indrmg AND z.Inddok = k.Inddok AND z.Numer = "
+    "k.Numer AND z.Pozycja = k.Pozycja AND z.Indpro = k.Indpro AND z.Rodzaj > 0) END");
 
 // What the issue lines of lot k's product drew from it (Null when none).
 const QString Issued = QStringLiteral(
@@ -40,16 +40,22 @@ const QString Issued = QStringLiteral(
 const QString LotsOfRegister =
     QStringLiteral(" FROM mgkar k INNER JOIN swpro p ON p.Indpro = k.Indpro WHERE k.Indrmg = ?");
 
-// The lots in walking order with their place in it, kept when their rounded figures cannot be
-// shown equal in binary: a missing receipt, a figure of 1000 or more (where binary and decimal
-// part), or a difference.
-const QString Candidates = QStringLiteral(
-    "SELECT Indpro, Inddok, Numer, Pozycja, nr FROM (SELECT k.Indpro, k.Inddok, k.Numer, k.Pozycja, "
-    "Round(Nz(k.Ilosc, 0), 3) AS pozostalo, %1 AS przyjeto, Round(Nz(%2, 0), 3) AS wydano, "
-    "ROW_NUMBER() OVER (ORDER BY k.Indpro, k.Inddok, k.Numer, k.Pozycja) AS nr%3) "
-    "WHERE przyjeto IS NULL OR Round(przyjeto, 3) = -1 OR Abs(Round(przyjeto, 3)) >= 1000 OR Abs(wydano) >= 1000 "
-    "OR Abs(pozostalo) >= 1000 OR Abs(Round(przyjeto, 3) - wydano - pozostalo) >= 0.0000005 ORDER BY nr")
-                                .arg(Received, Issued, LotsOfRegister);
+// The lots in walking order (product, then the order they were written in), kept unless their
+// three figures are plain three-decimal quantities whose thousandths add up. The figures are
+// worked out once per lot (the inner query is not merged into the outer one).
+const QString Candidates =
+    QStringLiteral("SELECT Indpro, Inddok, Numer, Pozycja, nr FROM (SELECT k.rowid AS nr, k.Indpro, k.Inddok, k.Numer, "
+                   "k.Pozycja, coalesce(k.Ilosc, 0) AS pozostalo, %1 AS przyjeto, coalesce(%2, 0) AS wydano%3 LIMIT "
+                   "-1 OFFSET 0) WHERE przyjeto IS NULL OR %4 OR %5 OR %6 OR %7 = -1000 OR %7 - %8 <> %9 ORDER BY "
+                   "Indpro, nr")
+        .arg(Received, Issued, LotsOfRegister, notPlainQuantity(QStringLiteral("pozostalo")),
+             notPlainQuantity(QStringLiteral("przyjeto")), notPlainQuantity(QStringLiteral("wydano")),
+             thousandths(QStringLiteral("przyjeto")), thousandths(QStringLiteral("wydano")),
+             thousandths(QStringLiteral("pozostalo")));
+
+// The lots walked up to and including a given one.
+const QString LotsUpTo = QStringLiteral("SELECT Count(*)") + LotsOfRegister
+    + QStringLiteral(" AND (k.Indpro < ? OR (k.Indpro = ? AND k.rowid <= ?))");
 
 const QString OneLot = QStringLiteral("SELECT k.Ilosc, k.Cenazak, p.Nazwa, p.Indjed, %1, %2%3 AND k.Inddok = ? AND "
                                       "k.Numer = ? AND k.Pozycja = ? AND k.Indpro = ?")
@@ -63,8 +69,7 @@ const QString LotWhere =
     QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
 
 struct LotKey {
-    Variant indpro, inddok, numer, pozycja;
-    long rank = 0;
+    Variant indpro, inddok, numer, pozycja, nr;
 };
 
 // One lot as examined: its figures and what its rows show.
@@ -81,22 +86,24 @@ public:
 
     void run()
     {
-        m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE Indrmg = ? AND Round(Ilosc, 3) < 0.001"),
-                         dao::dbFailOnError, {m_ctx.registerId});
+        // Round(Ilosc, 3) < 0.001 rounds the exact binary value, halves to even: it holds exactly
+        // for the quantities below 0.0005 (whose double lies above the decimal half), Null apart.
+        m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE Indrmg = ? AND Ilosc < 0.0005"), dao::dbFailOnError,
+                         {m_ctx.registerId});
         if (m_ctx.limitReached())
             return;
         const std::vector<LotKey> keys = candidates();
         WalkProgress progress(m_ctx);
         for (const LotKey& key : keys) {
-            if (m_ctx.limitReached())
-                return;
-            progress.before(key.rank);
             examine(key);
             m_label = QStringLiteral("EMKP");
-            progress.after(key.rank);
+            progress.advance();
+            if (m_ctx.limitReached()) {
+                progress.walkedTo(count(LotsUpTo, {m_ctx.registerId, key.indpro, key.indpro, key.nr}));
+                return;
+            }
         }
-        if (!m_ctx.limitReached())
-            progress.finish(lotCount());
+        progress.walkedTo(count(QStringLiteral("SELECT Count(*)") + LotsOfRegister, {m_ctx.registerId}));
     }
 
     QString errorLabel() const { return QStringLiteral("WykonajMGKAR:") + m_tryb + QLatin1Char(':') + m_label; }
@@ -109,15 +116,14 @@ private:
         std::vector<LotKey> keys;
         for (; !rs.Eof(); rs.MoveNext())
             keys.push_back({rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value(), rs.Fields(3).Value(),
-                            long(vb::Nz(rs.Fields(4).Value(), 0).toDouble())});
+                            rs.Fields(4).Value()});
         rs.Close();
         return keys;
     }
 
-    long lotCount()
+    long count(const QString& sql, const dao::Parameters& parameters)
     {
-        dao::Recordset rs = m_ctx.db.OpenRecordset(QStringLiteral("SELECT Count(*)") + LotsOfRegister,
-                                                   dao::RecordsetType::Snapshot, dao::dbReadOnly, {m_ctx.registerId});
+        dao::Recordset rs = m_ctx.db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
         const long n = rs.Eof() ? 0 : long(vb::Nz(rs.Fields(0).Value(), 0).toDouble());
         rs.Close();
         return n;

@@ -41,7 +41,7 @@ QString sourceKey(const vb::Variant& kind, const vb::Variant& number, const vb::
     return text(kind) + QStringLiteral(" Nr ") + text(number) + QStringLiteral(" Poz. ") + text(position);
 }
 
-void WalkProgress::to(long walked)
+void WalkProgress::walkedTo(long walked)
 {
     const long target = m_base + walked;
     if (target <= m_ctx.Licznik)
@@ -49,6 +49,17 @@ void WalkProgress::to(long walked)
     // The records in between passed without being read: one advance shows them all.
     m_ctx.Licznik = target - 1;
     m_ctx.advance();
+}
+
+QString thousandths(const QString& x)
+{
+    // Shifted by a million so that the cast, which cuts towards zero, rounds negative values too.
+    return QStringLiteral("(CAST((%1) * 1000 + 1000000.5 AS INTEGER) - 1000000)").arg(x);
+}
+
+QString notPlainQuantity(const QString& x)
+{
+    return QStringLiteral("(abs(%1) >= 1000 OR abs((%1) * 1000 - %2) >= 0.01)").arg(x, thousandths(x));
 }
 
 } // namespace stock

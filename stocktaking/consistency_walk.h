@@ -29,22 +29,28 @@ bool isMissingMarker(double x);
 // "<kind> Nr <number> Poz. <position>", each as stored (Null as nothing).
 QString sourceKey(const vb::Variant& kind, const vb::Variant& number, const vb::Variant& position);
 
-// The progress of a walk over `total` records of which only some are read: before a record at
-// place `rank` (from 1) is examined the records before it count as walked; after it, it does.
+// The progress of a walk over many records of which only some are read: each record read counts
+// as it is walked (one advance), and once the walk ends or stops, the counter is raised to
+// every record walked, the ones that passed unread included.
 class WalkProgress {
 public:
     explicit WalkProgress(ConsistencyContext& ctx) : m_ctx(ctx), m_base(ctx.Licznik) {}
-    // The records before place `rank` walked.
-    void before(long rank) { to(rank - 1); }
-    // The record at place `rank` walked.
-    void after(long rank) { to(rank); }
-    // Every one of `total` records walked (a walk that was not stopped by the finding limit).
-    void finish(long total) { to(total); }
+    // One record read and walked.
+    void advance() { m_ctx.advance(); }
+    // `walked` records walked in all since the walk began.
+    void walkedTo(long walked);
 
 private:
-    void to(long walked);
     ConsistencyContext& m_ctx;
     long m_base;
 };
+
+// The one SQL expression for a quantity in whole thousandths, halves away from zero, exact for
+// quantities below 1000 in size; `x` is an expression that is never Null. The candidate queries
+// of the lot and line steps compare their figures with it in the database's own arithmetic.
+QString thousandths(const QString& x);
+// The SQL condition that `x` (never Null) is not a three-decimal number below 1000 in size, to
+// within a binary tail: such a figure is left to the exact comparison.
+QString notPlainQuantity(const QString& x);
 
 } // namespace stock
