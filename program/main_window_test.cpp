@@ -27,6 +27,7 @@
 #include "controls/zan_combo.h"
 #include "platform/ui/twips.h"
 #include "stocktaking/windows/consistency_run_hook.h"
+#include "stocktaking/windows/stocktaking_windows.h"
 
 namespace zz {
 namespace {
@@ -497,6 +498,27 @@ TEST_F(MainWindowTest, AConsistencyRunHoldsThePickersAndItsCommand)
     EXPECT_FALSE(window->cmbMgRejestr()->ControlEnabled()) << "given back as it was";
     delete window;
     EXPECT_FALSE(consistencyRunHook());
+}
+
+// "Test spójności magazynu..." opens the one consistency-test window, modeless, and shows the
+// open one again.
+TEST_F(MainWindowTest, TheConsistencyTestCommandOpensOneWindow)
+{
+    registerStocktakingWindows();
+    makeWindow();
+    window->refreshAvailability();
+    window->MenuBaseEnable(true);
+    ASSERT_TRUE(window->runCommand(QStringLiteral("mnuNarzTestSpojnosci")));
+    QWidget* test = findLoadedWindow(QStringLiteral("dlgNapraw"));
+    ASSERT_NE(test, nullptr);
+    EXPECT_TRUE(test->isVisible());
+    EXPECT_FALSE(test->isModal());
+    EXPECT_EQ(test->windowTitle(), QStringLiteral("Test spójności bazy"));
+    ASSERT_TRUE(window->runCommand(QStringLiteral("mnuNarzTestSpojnosci")));
+    int loaded = 0;
+    for (QWidget* w : loadedWindows())
+        loaded += w->objectName() == QLatin1String("dlgNapraw") ? 1 : 0;
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST_F(MainWindowTest, MainWindowSizeFromTheSetting)

@@ -161,6 +161,11 @@ TEST_F(DlgNaprawTest, ARegisterChangeADatabaseSwitchAndARunWithNothingToCheckEmp
     EXPECT_EQ(cell(1, 2), QStringLiteral("Nie znaleziono nieprawidłowości"));
     EXPECT_EQ(cell(1, 0), QString());
     EXPECT_FALSE(window->cmdNapraw->isEnabled());
+    // A repair with nothing to check still refreshes the stock-card list.
+    FakeStockList stockList;
+    window->Napraw();
+    EXPECT_EQ(stockList.refreshes, QList<bool>{true});
+    EXPECT_EQ(cell(1, 2), QStringLiteral("Nie znaleziono nieprawidłowości"));
 
     registers.setValue(vb::Variant(qint32(1)));
     zz::OdczytMgRejestr();
