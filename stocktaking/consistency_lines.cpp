@@ -1,8 +1,9 @@
-// The document-line step of the consistency test. One query walks every group of lines with
-// its source's turnover, opening quantity and lot stock, and keeps the groups whose figures
-// might fail (kept by a margin: every group whose figures are not three-decimal numbers small
-// enough to be compared exactly in binary); each kept group is read again when its turn comes,
-// so that the repairs of earlier groups are seen, and is then checked exactly in decimals.
+// The document-line step of the consistency test. One query walks every source (the lot that
+// lines name) with its turnover, opening quantity and lot stock, and keeps the sources that might
+// fail: those with more than one group of lines, and those whose figures are not plain
+// three-decimal quantities below 1000 that add up. The groups of each kept source are read again
+// when their turn comes, so that the repairs of earlier groups are seen, and are then checked
+// exactly in decimals.
 #include "stocktaking/consistency_lines.h"
 
 #include <cmath>

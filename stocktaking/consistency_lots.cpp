@@ -1,8 +1,8 @@
 // The stock-lot step of the consistency test. One query walks every lot with its received and
-// issued quantities and keeps those whose figures might fail (kept by a margin: every lot whose
-// rounded figures are not small enough to be compared exactly in binary); each kept lot is read
-// again when its turn comes, so that the repairs of earlier lots are seen, and is then checked
-// exactly in decimals.
+// issued quantities and keeps those that might fail: every lot whose figures are not plain
+// three-decimal quantities below 1000 whose thousandths add up (for those the database's binary
+// arithmetic and the decimal comparison agree). Each kept lot is read again when its turn comes,
+// so that the repairs of earlier lots are seen, and is then checked exactly in decimals.
 #include "stocktaking/consistency_lots.h"
 
 #include <vector>
