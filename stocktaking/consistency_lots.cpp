@@ -42,11 +42,12 @@ const QString LotsOfRegister =
 
 // The lots in walking order (product, then the order they were written in), kept unless their
 // three figures are plain three-decimal quantities whose thousandths add up. The figures are
-// worked out once per lot (the inner query is not merged into the outer one).
+// worked out once per lot (the inner query is not merged into the outer one), the lots read in
+// key order, so that the look-ups of their lines follow the lines' own keys.
 const QString Candidates =
     QStringLiteral("SELECT Indpro, Inddok, Numer, Pozycja, nr FROM (SELECT k.rowid AS nr, k.Indpro, k.Inddok, k.Numer, "
-                   "k.Pozycja, coalesce(k.Ilosc, 0) AS pozostalo, %1 AS przyjeto, coalesce(%2, 0) AS wydano%3 LIMIT "
-                   "-1 OFFSET 0) WHERE przyjeto IS NULL OR %4 OR %5 OR %6 OR %7 = -1000 OR %7 - %8 <> %9 ORDER BY "
+                   "k.Pozycja, coalesce(k.Ilosc, 0) AS pozostalo, %1 AS przyjeto, coalesce(%2, 0) AS wydano%3 ORDER "
+                   "BY k.Inddok, k.Numer, k.Pozycja LIMIT -1 OFFSET 0) WHERE przyjeto IS NULL OR %4 OR %5 OR %6 OR %7 = -1000 OR %7 - %8 <> %9 ORDER BY "
                    "Indpro, nr")
         .arg(Received, Issued, LotsOfRegister, notPlainQuantity(QStringLiteral("pozostalo")),
              notPlainQuantity(QStringLiteral("przyjeto")), notPlainQuantity(QStringLiteral("wydano")),
