@@ -24,7 +24,7 @@ BaseListEntry entryAt(int index)
 bool receivesBaseChange(const QString& name)
 {
     static const char* const Prefixes[] = {"kar", "slo", "dok", "daj"};
-    if (name == QLatin1String("dlgParRejMg"))
+    if (name == QLatin1String("dlgParRejMg") || name == QLatin1String("dlgNapraw"))
         return true;
     for (const char* p : Prefixes)
         if (name.startsWith(QLatin1String(p)))

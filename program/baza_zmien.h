@@ -13,8 +13,9 @@ class BasePicker;
 // without `force`, when it names the open file. The open database is closed and the chosen
 // one opened with its entry's password and read-only flag; when that fails the previous one
 // is chosen and opened again. Then the working context is rebuilt, the windows hear
-// BaseChange() ("dlgParRejMg" with NumRejestr set first; names beginning "kar", "slo", "dok",
-// "daj"; the line editor "dokMGPOZ", which has none, is closed without its question) and the
+// BaseChange() ("dlgParRejMg" with NumRejestr set first; the consistency-test window
+// "dlgNapraw"; names beginning "kar", "slo", "dok", "daj"; the line editor "dokMGPOZ", which
+// has none, is closed without its question) and the
 // entry's last user is loaded. True when the switch ran.
 bool BazaZmien(BasePicker& picker, bool force);
 

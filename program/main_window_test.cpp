@@ -26,6 +26,8 @@
 #include "program/startup.h"
 #include "controls/zan_combo.h"
 #include "platform/ui/twips.h"
+#include "stocktaking/windows/consistency_run_hook.h"
+#include "stocktaking/windows/stocktaking_windows.h"
 
 namespace zz {
 namespace {
@@ -465,6 +467,58 @@ TEST_F(MainWindowTest, ReplicaCommandsFollowTheEntrysSetting)
     BaseDisconnect();
     window->MenuReplicaEnable();
     EXPECT_FALSE(window->commandGate(QStringLiteral("mnuNarzRepWczytaj"), mdiMenu::Gate::Database));
+}
+
+// A consistency-test run holds the database and register pickers and the command that opens
+// the test, and gives them back as they were.
+TEST_F(MainWindowTest, AConsistencyRunHoldsThePickersAndItsCommand)
+{
+    registerWindowMaker(QStringLiteral("dlgNapraw"), [] { return new QWidget; });
+    makeWindow();
+    window->refreshAvailability();
+    window->MenuBaseEnable(true);
+    const QString command = QStringLiteral("mnuNarzTestSpojnosci");
+    ASSERT_TRUE(enabled(command));
+    ASSERT_TRUE(consistencyRunHook());
+    consistencyRunHook()(true);
+    EXPECT_FALSE(enabled(command));
+    EXPECT_FALSE(window->cmbBaza()->ControlEnabled());
+    EXPECT_FALSE(window->cmbMgRejestr()->ControlEnabled());
+    EXPECT_TRUE(window->cmbOkres()->ControlEnabled());
+    window->setCommandGate(command, mdiMenu::Gate::Database, true);
+    EXPECT_FALSE(enabled(command)) << "no other gate opens it during a run";
+    consistencyRunHook()(false);
+    EXPECT_TRUE(enabled(command));
+    EXPECT_TRUE(window->cmbBaza()->ControlEnabled());
+    EXPECT_TRUE(window->cmbMgRejestr()->ControlEnabled());
+
+    window->MenuBaseEnable(false);
+    consistencyRunHook()(true);
+    consistencyRunHook()(false);
+    EXPECT_FALSE(window->cmbMgRejestr()->ControlEnabled()) << "given back as it was";
+    delete window;
+    EXPECT_FALSE(consistencyRunHook());
+}
+
+// "Test spójności magazynu..." opens the one consistency-test window, modeless, and shows the
+// open one again.
+TEST_F(MainWindowTest, TheConsistencyTestCommandOpensOneWindow)
+{
+    registerStocktakingWindows();
+    makeWindow();
+    window->refreshAvailability();
+    window->MenuBaseEnable(true);
+    ASSERT_TRUE(window->runCommand(QStringLiteral("mnuNarzTestSpojnosci")));
+    QWidget* test = findLoadedWindow(QStringLiteral("dlgNapraw"));
+    ASSERT_NE(test, nullptr);
+    EXPECT_TRUE(test->isVisible());
+    EXPECT_FALSE(test->isModal());
+    EXPECT_EQ(test->windowTitle(), QStringLiteral("Test spójności bazy"));
+    ASSERT_TRUE(window->runCommand(QStringLiteral("mnuNarzTestSpojnosci")));
+    int loaded = 0;
+    for (QWidget* w : loadedWindows())
+        loaded += w->objectName() == QLatin1String("dlgNapraw") ? 1 : 0;
+    EXPECT_EQ(loaded, 1);
 }
 
 TEST_F(MainWindowTest, MainWindowSizeFromTheSetting)

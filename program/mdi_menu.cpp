@@ -59,6 +59,7 @@
 #include "platform/ui/twips.h"
 #include "platform/vb/format.h"
 #include "stock/windows/register_commands.h"
+#include "stocktaking/windows/consistency_run_hook.h"
 
 namespace zz {
 
@@ -454,6 +455,20 @@ void mdiMenu::installHooks()
     setContextPickers(m_cmbMgRejestr, m_cmbOkres);
     setMdiHost(m_mdi);
     setProgramAutoRefresh(m_autoRefresh);
+    setConsistencyRunHook([this](bool running) { holdForConsistencyRun(running); });
+}
+
+void mdiMenu::holdForConsistencyRun(bool running)
+{
+    setCommandGate(QStringLiteral("mnuNarzTestSpojnosci"), Gate::Running, !running);
+    if (running) {
+        m_pickersBeforeRun = {m_cmbBaza->ControlEnabled(), m_cmbMgRejestr->ControlEnabled()};
+        m_cmbBaza->setControlEnabled(false);
+        m_cmbMgRejestr->setControlEnabled(false);
+    } else {
+        m_cmbBaza->setControlEnabled(m_pickersBeforeRun.first);
+        m_cmbMgRejestr->setControlEnabled(m_pickersBeforeRun.second);
+    }
 }
 
 void mdiMenu::uninstallHooks()
@@ -472,6 +487,7 @@ void mdiMenu::uninstallHooks()
     setRegisterWizard({});
     setMdiHost(nullptr);
     setProgramAutoRefresh(nullptr);
+    setConsistencyRunHook({});
 }
 
 QAction* mdiMenu::command(const QString& name) const
@@ -485,7 +501,7 @@ void mdiMenu::applyGates(const QString& name)
     if (!action || action->isSeparator())
         return;
     const Gates g = m_gates.value(name);
-    bool enabled = g.database && g.rights && g.cardFile && g.available;
+    bool enabled = g.database && g.rights && g.cardFile && g.available && g.running;
     // A toolbar button runs a menu command: it is enabled exactly when that command is.
     if (const QString target = m_toolTargets.value(name); !target.isEmpty())
         enabled = enabled && command(target) && command(target)->isEnabled();
@@ -522,6 +538,7 @@ void mdiMenu::setCommandGate(const QString& name, Gate gate, bool open)
     case Gate::Rights: g.rights = open; break;
     case Gate::CardFile: g.cardFile = open; break;
     case Gate::Available: g.available = open; break;
+    case Gate::Running: g.running = open; break;
     }
     applyGates(name);
 }
@@ -534,6 +551,7 @@ bool mdiMenu::commandGate(const QString& name, Gate gate) const
     case Gate::Rights: return g.rights;
     case Gate::CardFile: return g.cardFile;
     case Gate::Available: return g.available;
+    case Gate::Running: return g.running;
     }
     return false;
 }

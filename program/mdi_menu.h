@@ -6,8 +6,8 @@
 //
 // A command's enabled state is the meeting of separate gates, so that none overrides
 // another: the open database (MenuBaseEnable), the user's rights (BaseSetUser), the active
-// card file (the card-window commands), and the command being available at all (its window
-// registered, or its handler installed). A direct write of a command's enabled state (the
+// card file (the card-window commands), the command being available at all (its window
+// registered, or its handler installed), and no consistency-test run holding it. A direct write of a command's enabled state (the
 // card-window routines find the commands by name) counts as the card-file gate.
 #pragma once
 #include <functional>
@@ -35,7 +35,7 @@ class mdiMenu : public QMainWindow {
 
 public:
     // Which gate a state belongs to.
-    enum class Gate { Database, Rights, CardFile, Available };
+    enum class Gate { Database, Rights, CardFile, Available, Running };
 
     // Builds the window hidden and installs its hooks (initialisation steps 1 to 8); show()
     // it afterwards. Only one exists at a time.
@@ -103,6 +103,7 @@ private:
         bool rights = true;
         bool cardFile = true;
         bool available = true;
+        bool running = true;
     };
 
     void buildMenus();
@@ -114,6 +115,9 @@ private:
     void buildStatusBar();
     void installHooks();
     void uninstallHooks();
+    // While a consistency-test run is under way: its command and the database and register
+    // pickers are held, and given back as they were when it ends.
+    void holdForConsistencyRun(bool running);
     void applyGates(const QString& name);
     void watchDirectWrites(QAction* action);
     void dispatch(const QString& name);
@@ -141,6 +145,7 @@ private:
     QHash<QString, QString> m_toolTargets;
     QHash<QString, std::function<void()>> m_handlers;
     int m_panel1MinWidth = 0;
+    std::pair<bool, bool> m_pickersBeforeRun{true, true}; // database and register picker
     bool m_applying = false;
 };
 

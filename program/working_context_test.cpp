@@ -382,6 +382,7 @@ TEST_F(ContextTest, SwitchToBrokenFileFallsBackToThePreviousDatabase)
     new FakeWindow(QStringLiteral("sloSWJED"), QString(), true);
     new FakeWindow(QStringLiteral("dajSWPRO"));
     new FakeWindow(QStringLiteral("dlgZnajdz"));
+    new FakeWindow(QStringLiteral("dlgNapraw"));
 
     picker.setValue(broken);
     EXPECT_TRUE(BazaZmien(picker, false));
@@ -392,14 +393,15 @@ TEST_F(ContextTest, SwitchToBrokenFileFallsBackToThePreviousDatabase)
     EXPECT_EQ(RejestrId(), 1);
     EXPECT_EQ(params->numRejestr, 1);
     EXPECT_EQ(heard(), (QStringList{QStringLiteral("karMGDOK.BaseChange"), QStringLiteral("dlgParRejMg.BaseChange"),
-                                    QStringLiteral("sloSWJED.BaseChange"), QStringLiteral("dajSWPRO.BaseChange")}));
+                                    QStringLiteral("sloSWJED.BaseChange"), QStringLiteral("dajSWPRO.BaseChange"),
+                                    QStringLiteral("dlgNapraw.BaseChange")}));
     EXPECT_EQ(findLoadedWindow(QStringLiteral("dokMGPOZ")), nullptr);
 
     heard().clear();
     errors.clear();
     EXPECT_TRUE(BazaZmien(picker, true)); // forced: closed and opened again
     EXPECT_TRUE(errors.reports().empty());
-    EXPECT_EQ(heard().size(), 4);
+    EXPECT_EQ(heard().size(), 5);
     EXPECT_EQ(UserId(), BuiltInAdmin);
     EXPECT_TRUE(UserLoaded());
 }

@@ -9,6 +9,8 @@
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/functions.h"
 #include "stock/register_record.h"
+#include "stocktaking/consistency_lines.h"
+#include "stocktaking/consistency_lots.h"
 #include "stocktaking/consistency_opening_balance.h"
 #include "stocktaking/consistency_recompute.h"
 #include "stocktaking/sheet_lines.h"
@@ -51,13 +53,17 @@ const QString Test = QStringLiteral("test");
 const QString Repair = QStringLiteral("napraw");
 
 // The count, the empty register and the rights, shared by both runs. Answers the count, or
-// the outcome that ends the run before anything is written.
-std::variant<long, RunOutcome> start(ConsistencyContext& ctx, long& p, long& q)
+// the outcome that ends the run before anything is written. With nothing to walk the grid
+// says so, emptied first when `clearWhenEmpty` (the check run: an old list would otherwise
+// stand beside the note).
+std::variant<long, RunOutcome> start(ConsistencyContext& ctx, long& p, long& q, bool clearWhenEmpty)
 {
     const long a = ObliczLiczRek(ctx.db, ctx.registerId, p, q);
     if (a < 0)
         return RunOutcome::Failed; // the error window was shown: no "nothing found" after it
     if (a == 0) {
+        if (clearWhenEmpty)
+            ctx.findings.clear();
         ctx.findings.markNothingFound();
         return RunOutcome::NothingToCheck;
     }
@@ -94,6 +100,8 @@ ConsistencySteps ConsistencySteps::standard()
     steps.przeliczDokumenty = PrzeliczDokumenty;
     steps.bilansWartosci = BilansWartosci;
     steps.wykonajMGREM = WykonajMGREM;
+    steps.wykonajMGKAR = WykonajMGKAR;
+    steps.wykonajMGPOZ = WykonajMGPOZ;
     return steps;
 }
 
@@ -126,7 +134,7 @@ long ObliczLiczRek(dao::Database& db, qint32 registerId, long& p, long& q)
 RunOutcome WykonajTest(ConsistencyContext& ctx, const ConsistencySteps& steps)
 {
     long p = 0, q = 0;
-    const auto started = start(ctx, p, q);
+    const auto started = start(ctx, p, q, true);
     if (const RunOutcome* ended = std::get_if<RunOutcome>(&started))
         return *ended;
     const long a = std::get<long>(started);
@@ -171,7 +179,7 @@ RunOutcome WykonajTest(ConsistencyContext& ctx, const ConsistencySteps& steps)
 RunOutcome Napraw(ConsistencyContext& ctx, const ConsistencySteps& steps)
 {
     long p = 0, q = 0;
-    const auto started = start(ctx, p, q);
+    const auto started = start(ctx, p, q, false);
     if (const RunOutcome* ended = std::get_if<RunOutcome>(&started))
         return *ended;
     const long a = std::get<long>(started);

@@ -47,7 +47,7 @@ struct ConsistencySteps {
     Step aktualMGREM, aktualDokRoz, wpiszCenyZakupu, przeliczDokumenty, bilansWartosci;
     Test wykonajMGREM, wykonajMGKAR, wykonajMGPOZ;
 
-    // The steps written so far: the lot and line slots stay empty until their steps land.
+    // The program's steps: the recomputations and the opening-balance, lot and line tests.
     static ConsistencySteps standard();
 };
 
@@ -67,7 +67,7 @@ enum class RunOutcome {
 };
 
 // The check run ("Sprawdź"): the recomputations, then the opening-balance, lot and line tests.
-// The findings go to ctx.findings, emptied first; the label ends with "Liczba błędów: " and the
+// The findings go to ctx.findings, emptied first (also when there is nothing to walk); the label ends with "Liczba błędów: " and the
 // number of findings listed, or empty with the grid noting that nothing was found.
 RunOutcome WykonajTest(ConsistencyContext& ctx, const ConsistencySteps& steps);
 

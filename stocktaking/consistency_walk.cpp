@@ -1,0 +1,65 @@
+// The quantity rules, source key and walk progress of the lot and line steps.
+#include "stocktaking/consistency_walk.h"
+
+#include <cstring>
+
+#include "platform/vb/functions.h"
+#include "platform/vb/numbers.h"
+#include "stock/stock_quantity.h"
+
+namespace stock {
+
+double consistencyQuantity(const vb::Variant& value)
+{
+    return normalizeQuantity(vb::Nz(value, 0).toDouble());
+}
+
+double roundedQuantity(const vb::Variant& value)
+{
+    return normalizeQuantity(vb::Round(vb::Nz(value, 0).toDouble(), 3));
+}
+
+double storedSingle(double x)
+{
+    return double(vb::toSingle(x));
+}
+
+bool quantitiesDiffer(double a, double b)
+{
+    return vb::Round(a - b, 9) != 0;
+}
+
+bool isMissingMarker(double x)
+{
+    const float single = vb::toSingle(x);
+    return std::memcmp(&single, &BrakPrzychodu, sizeof single) == 0;
+}
+
+QString sourceKey(const vb::Variant& kind, const vb::Variant& number, const vb::Variant& position)
+{
+    auto text = [](const vb::Variant& v) { return v.isNull() || v.isEmpty() ? QString() : v.toString(); };
+    return text(kind) + QStringLiteral(" Nr ") + text(number) + QStringLiteral(" Poz. ") + text(position);
+}
+
+void WalkProgress::walkedTo(long walked)
+{
+    const long target = m_base + walked;
+    if (target <= m_ctx.Licznik)
+        return;
+    // The records in between passed without being read: one advance shows them all.
+    m_ctx.Licznik = target - 1;
+    m_ctx.advance();
+}
+
+QString thousandths(const QString& x)
+{
+    // Shifted by a million so that the cast, which cuts towards zero, rounds negative values too.
+    return QStringLiteral("(CAST((%1) * 1000 + 1000000.5 AS INTEGER) - 1000000)").arg(x);
+}
+
+QString notPlainQuantity(const QString& x)
+{
+    return QStringLiteral("(abs(%1) >= 1000 OR abs((%1) * 1000 - %2) >= 0.01)").arg(x, thousandths(x));
+}
+
+} // namespace stock

@@ -1,0 +1,56 @@
+// What the lot and line steps of the consistency test share: quantities read and compared as
+// the decimals their single-precision values print as, the source key that names a lot in the
+// findings grid, and the progress of a walk that only reads the records that may fail. A walk
+// over a million lots reads them all in one query that keeps the records whose figures can
+// only pass; the steps then examine the others one by one, and the progress counter still
+// grows by every record walked.
+#pragma once
+#include <QString>
+
+#include "platform/vb/variant.h"
+#include "stocktaking/consistency_run.h"
+
+namespace stock {
+
+// The quantity that stands for a missing receipt or sheet line.
+inline constexpr float BrakPrzychodu = -1.0f;
+
+// A stored quantity (Null counts 0) as the decimal its Single prints as.
+double consistencyQuantity(const vb::Variant& value);
+// The same, rounded to 3 decimal places (halves to even) first.
+double roundedQuantity(const vb::Variant& value);
+// x as the Single a repair stores for it.
+double storedSingle(double x);
+// True when the two decimals differ (compared exactly at their 7 significant digits).
+bool quantitiesDiffer(double a, double b);
+// True when x is the marker of a missing line, bit for bit.
+bool isMissingMarker(double x);
+
+// "<kind> Nr <number> Poz. <position>", each as stored (Null as nothing).
+QString sourceKey(const vb::Variant& kind, const vb::Variant& number, const vb::Variant& position);
+
+// The progress of a walk over many records of which only some are read: each record read counts
+// as it is walked (one advance), and once the walk ends or stops, the counter is raised to
+// every record walked, the ones that passed unread included.
+class WalkProgress {
+public:
+    explicit WalkProgress(ConsistencyContext& ctx) : m_ctx(ctx), m_base(ctx.Licznik) {}
+    // One record read and walked.
+    void advance() { m_ctx.advance(); }
+    // `walked` records walked in all since the walk began.
+    void walkedTo(long walked);
+
+private:
+    ConsistencyContext& m_ctx;
+    long m_base;
+};
+
+// The one SQL expression for a quantity in whole thousandths, halves away from zero, exact for
+// quantities below 1000 in size; `x` is an expression that is never Null. The candidate queries
+// of the lot and line steps compare their figures with it in the database's own arithmetic.
+QString thousandths(const QString& x);
+// The SQL condition that `x` (never Null) is not a three-decimal number below 1000 in size, to
+// within a binary tail: such a figure is left to the exact comparison.
+QString notPlainQuantity(const QString& x);
+
+} // namespace stock
