@@ -371,8 +371,6 @@ private:
     {
         m_label = QStringLiteral("ED01");
         const qint32 product = qint32(vb::Nz(group.indpro, 0).toDouble());
-        QString symbol, unit, catalogue;
-        const QString name = OdczytProduktu(m_ctx.db, product, symbol, unit, catalogue);
         Variant price;
         if (priceOf(QStringLiteral("mgrem"), SheetLineWhere, sheetLineKey(group), price)) {
             m_label = QStringLiteral("ED06");
@@ -384,23 +382,11 @@ private:
             const long old = long(vb::Nz(group.zpozycja, 0).toDouble());
             const long position = old > 0 ? old : NastepnaPozycjaRem(m_ctx.db, m_ctx.registerId, QStringLiteral("0"));
             const double ilosc = storedSingle(f.stock - f.turnover);
-            m_ctx.db.Execute(
-                QStringLiteral("INSERT INTO mgrem (Indrmg, Numer, Inddok, Pozycja, Data, Indpro, Symbol, Numkat, Nazwa, "
-                               "Indjed, Ilosc, Cenazak, WartNetto) VALUES (?, '0', 'BO', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                dao::dbFailOnError,
-                {m_ctx.registerId, position, group.zdata, product, zz::EmptyToNull(symbol),
-                 zz::EmptyToNull(catalogue), zz::EmptyToNull(name), zz::EmptyToNull(unit), ilosc, group.cenazak,
-                 lineValue(ilosc, vb::Nz(group.cenazak, 0).toCurrency())});
+            wpiszLinieBilansuOtwarcia(m_ctx, position, group.zdata, product, ilosc, group.cenazak, QString());
             m_label = QStringLiteral("ED04");
             m_label = QStringLiteral("ED05");
-            if (position != old) {
-                m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Pozycja = ? WHERE Indrmg = ? AND Indpro = ? AND "
-                                                "Inddok = 'BO' AND Numer = '0' AND Pozycja = ?"),
-                                 dao::dbFailOnError, {position, m_ctx.registerId, product, group.zpozycja});
-                m_ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET ZPozycja = ? WHERE Indrmg = ? AND Indpro = ? AND "
-                                                "ZInddok = 'BO' AND ZNumer = '0' AND ZPozycja = ?"),
-                                 dao::dbFailOnError, {position, m_ctx.registerId, product, group.zpozycja});
-            }
+            if (position != old)
+                przeniesPartieBilansuOtwarcia(m_ctx, product, group.zpozycja, position);
             txn.commit();
         } catch (...) {
             zz::ErrorShow(errorLabel());

@@ -300,24 +300,11 @@ private:
         try {
             dao::Transaction txn(m_ctx.ws);
             const int position = NastepnaPozycjaRem(m_ctx.db, m_ctx.registerId, QStringLiteral("0"));
-            QString symbol, unit, catalogue;
             const qint32 product = qint32(vb::Nz(key.indpro, 0).toDouble());
-            const QString name = OdczytProduktu(m_ctx.db, product, symbol, unit, catalogue);
             const double ilosc = storedSingle(lot.remaining + lot.issued);
-            m_ctx.db.Execute(
-                QStringLiteral("INSERT INTO mgrem (Indrmg, Numer, Inddok, Pozycja, Data, Indpro, Symbol, Numkat, Nazwa, "
-                               "Indjed, Ilosc, Cenazak, WartNetto, Uwagi) VALUES (?, '0', 'BO', ?, ?, ?, ?, ?, ?, ?, ?, "
-                               "?, ?, 'dodane przez test spójności bazy')"),
-                dao::dbFailOnError,
-                {m_ctx.registerId, position, vb::today(), product, zz::EmptyToNull(symbol),
-                 zz::EmptyToNull(catalogue), zz::EmptyToNull(name), zz::EmptyToNull(unit), ilosc, lot.cenazak,
-                 lineValue(ilosc, vb::Nz(lot.cenazak, 0).toCurrency())});
-            m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Pozycja = ? WHERE Indrmg = ? AND Indpro = ? AND Inddok = "
-                                            "'BO' AND Numer = '0' AND Pozycja = ?"),
-                             dao::dbFailOnError, {position, m_ctx.registerId, product, key.pozycja});
-            m_ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET ZPozycja = ? WHERE Indrmg = ? AND Indpro = ? AND ZInddok "
-                                            "= 'BO' AND ZNumer = '0' AND ZPozycja = ?"),
-                             dao::dbFailOnError, {position, m_ctx.registerId, product, key.pozycja});
+            wpiszLinieBilansuOtwarcia(m_ctx, position, vb::today(), product, ilosc, lot.cenazak,
+                                      QStringLiteral("dodane przez test spójności bazy"));
+            przeniesPartieBilansuOtwarcia(m_ctx, product, key.pozycja, position);
             txn.commit();
         } catch (...) {
             zz::ErrorShow(errorLabel());

@@ -3,9 +3,13 @@
 
 #include <cstring>
 
+#include "app/database/record_values.h"
+#include "platform/dao/database.h"
 #include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
+#include "stock/stock_lookup.h"
 #include "stock/stock_quantity.h"
+#include "stocktaking/consistency_recompute.h"
 
 namespace stock {
 
@@ -60,6 +64,30 @@ QString thousandths(const QString& x)
 QString notPlainQuantity(const QString& x)
 {
     return QStringLiteral("(abs(%1) >= 1000 OR abs((%1) * 1000 - %2) >= 0.01)").arg(x, thousandths(x));
+}
+
+void wpiszLinieBilansuOtwarcia(ConsistencyContext& ctx, long position, const vb::Variant& data, qint32 product,
+                               double ilosc, const vb::Variant& cenazak, const QString& uwagi)
+{
+    QString symbol, unit, catalogue;
+    const QString name = OdczytProduktu(ctx.db, product, symbol, unit, catalogue);
+    ctx.db.Execute(QStringLiteral("INSERT INTO mgrem (Indrmg, Numer, Inddok, Pozycja, Data, Indpro, Symbol, Numkat, "
+                                  "Nazwa, Indjed, Ilosc, Cenazak, WartNetto, Uwagi) "
+                                  "VALUES (?, '0', 'BO', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   dao::dbFailOnError,
+                   {ctx.registerId, position, data, product, zz::EmptyToNull(symbol), zz::EmptyToNull(catalogue),
+                    zz::EmptyToNull(name), zz::EmptyToNull(unit), ilosc, cenazak,
+                    lineValue(ilosc, vb::Nz(cenazak, 0).toCurrency()), zz::EmptyToNull(uwagi)});
+}
+
+void przeniesPartieBilansuOtwarcia(ConsistencyContext& ctx, qint32 product, const vb::Variant& from, long to)
+{
+    ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Pozycja = ? WHERE Indrmg = ? AND Indpro = ? AND Inddok = 'BO' "
+                                  "AND Numer = '0' AND Pozycja = ?"),
+                   dao::dbFailOnError, {to, ctx.registerId, product, from});
+    ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET ZPozycja = ? WHERE Indrmg = ? AND Indpro = ? AND ZInddok = 'BO' "
+                                  "AND ZNumer = '0' AND ZPozycja = ?"),
+                   dao::dbFailOnError, {to, ctx.registerId, product, from});
 }
 
 } // namespace stock

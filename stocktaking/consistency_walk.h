@@ -53,4 +53,14 @@ QString thousandths(const QString& x);
 // within a binary tail: such a figure is left to the exact comparison.
 QString notPlainQuantity(const QString& x);
 
+// A repair's sheet line for an opening-balance lot: the line of sheet "0" (kind "BO") at
+// `position`, dated `data`, with `product`'s stored symbol, catalogue number, name and unit,
+// `ilosc` at `cenazak` and its value, and the remark `uwagi` (Null when empty). Written inside
+// the caller's transaction; a key collision throws.
+void wpiszLinieBilansuOtwarcia(ConsistencyContext& ctx, long position, const vb::Variant& data, qint32 product,
+                               double ilosc, const vb::Variant& cenazak, const QString& uwagi);
+// Moves the opening-balance lot of `product` from position `from` to `to` together with the
+// issue lines that name it as their source. Inside the caller's transaction.
+void przeniesPartieBilansuOtwarcia(ConsistencyContext& ctx, qint32 product, const vb::Variant& from, long to);
+
 } // namespace stock
