@@ -22,6 +22,8 @@
 #include "reports/catalogue/report_catalogue.h"
 #include "reports/engine/rap_par.h"
 #include "stocktaking/windows/kar_mgkar.h"
+#include "stocktaking/windows/kar_mgrem.h"
+#include "stocktaking/windows/sheet_windows_test_fixture.h"
 #include "stocktaking/windows/stocktaking_windows.h"
 
 namespace documents::testing {
@@ -227,6 +229,64 @@ TEST_F(ReportCardFileSourcesTest, TheEnvelopeReadsTheContractorListsColumns)
     for (int i = 0; i < envelopeFields.size(); ++i)
         EXPECT_EQ(rs[i].Name().section(QLatin1Char('.'), -1).toLower(), envelopeFields[i].toLower()) << i;
     EXPECT_EQ(rs.RecordCount(), 1);
+}
+
+// The stocktaking sheet's report: the list of the chosen sheet with its quick search and
+// saved filter, joined with the sheet's header, restricted to counted lines on request and
+// ordered by the sort chosen on the sheet.
+class SheetReportSourceTest : public stock::testing::SheetWindowsTest {
+protected:
+    void TearDown() override
+    {
+        zz::RapParClear();
+        SheetWindowsTest::TearDown();
+    }
+};
+
+TEST_F(SheetReportSourceTest, TheSheetReportPrintsTheListsLinesUnderTheSheetsHeader)
+{
+    sheet(QStringLiteral("7"), QStringLiteral("Roczna"));
+    line(QStringLiteral("7"), 1, 1, 0, 5.0);
+    line(QStringLiteral("7"), 2, 2, 4, 1.0, QStringLiteral("Gwóźdź"));
+    line(QStringLiteral("7"), 3, 1, 2, 5.0);
+    line(QStringLiteral("7"), 4, 1, 9, 5.0);
+    auto* w = qobject_cast<zz::karMGREM*>(zz::loadWindow(QStringLiteral("karMGREM")));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->cmbArkusz->setValue(vb::Variant(QStringLiteral("7")));
+    ASSERT_EQ(w->chosenSheet(), QStringLiteral("7"));
+    w->txtNazwa->setText(QStringLiteral("Śr"));
+    const zz::KarConditions where = {{{QStringLiteral("mgrem.Pozycja"), zz::KarOperator::Less, QStringLiteral("4")}}};
+    ASSERT_TRUE(w->KarRefresh(true, where, {}, QStringLiteral("Pozycja < 4"), QStringLiteral("F")));
+    ASSERT_EQ(w->DataSource()->RecordCount(), 2); // lines 1 and 3
+
+    zz::testing::PlainPrintState dialog;
+    dialog.group = QStringLiteral("MGASP");
+    zz::RapParClear();
+    for (zz::RapPar& r : zz::reportGroupRows(dialog.group, dialog))
+        zz::RapParAdd(r);
+    zz::RapParList()[2].Value = QStringLiteral("Nie");
+    zz::RapParList()[2].ValueText = QStringLiteral("Nie");
+    zz::RapParList()[3].Value = QStringLiteral("14");
+    zz::RapParList()[4].Value = QStringLiteral("DESC");
+    QStringList header;
+    QString description = QStringLiteral("x");
+    QString sql = zz::RapZrodloSQL(dialog, QStringLiteral("rapMGASP1"), header, description);
+    EXPECT_EQ(description, QString());
+    const auto positions = [](const QString& text) {
+        QStringList out;
+        dao::Recordset rs = zz::BaseDb().OpenRecordset(text, dao::RecordsetType::Snapshot);
+        EXPECT_EQ(rs.FieldsCount(), 23);
+        for (; !rs.Eof(); rs.MoveNext())
+            out << rs[2].Value().toString() + QLatin1Char('/') + rs[3].Value().toString() + QLatin1Char('/')
+                    + rs[13].Value().toString();
+        return out;
+    };
+    EXPECT_EQ(positions(sql), (QStringList{"7/Roczna/3", "7/Roczna/1"})) << sql.toStdString();
+
+    zz::RapParList()[2].ValueText = QStringLiteral("Tak");
+    sql = zz::RapZrodloSQL(dialog, QStringLiteral("rapMGASP3"), header, description);
+    EXPECT_EQ(positions(sql), QStringList{"7/Roczna/3"}) << "only counted lines";
 }
 
 } // namespace
