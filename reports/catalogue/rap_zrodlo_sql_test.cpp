@@ -535,6 +535,17 @@ TEST_F(RecordSourceTest, TheNotesForMarch2010)
     }
 }
 
+TEST_F(RecordSourceTest, AParameterThatDoesNotReadIsNamedInTheFilterLine)
+{
+    loadRows(QStringLiteral("RPDOK"));
+    setRow(1, 1, QStringLiteral("Magazyn"));
+    setRow(5, QStringLiteral("abc")); // "Kontrahent", a number
+    const QString text = source(QStringLiteral("rapMGDOK1"));
+    EXPECT_EQ(description, QStringLiteral("błąd parametru: Kontrahent"));
+    EXPECT_TRUE(text.contains("WHERE 1 = 1 ORDER BY")) << "no condition of a failed builder";
+    EXPECT_EQ(rows(text).size(), 6);
+}
+
 TEST_F(RecordSourceTest, TheHeaderLinesComeFromTheCompanyRecord)
 {
     QStringList header{"stare"};
