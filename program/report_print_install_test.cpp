@@ -83,6 +83,7 @@ protected:
 TEST_F(ReportPrintInstallTest, ReportRowsOpenTheirGroups)
 {
     ASSERT_NE(reportPrinter(), nullptr);
+    EXPECT_TRUE(reportCatalogueHooks().recordSource) << "the run reaches the record sources";
     for (const char* name : {"mnuBazaDrukuj", "mnuRSDrukuj"})
         EXPECT_TRUE(window->commandGate(QString::fromLatin1(name), mdiMenu::Gate::Available)) << name;
     ASSERT_EQ(reportCommands().size(), 13u);

@@ -2,6 +2,7 @@
 #include "reports/catalogue/report_catalogue_install.h"
 
 #include "reports/catalogue/parameter_pickers.h"
+#include "reports/catalogue/rap_zrodlo_sql.h"
 #include "reports/catalogue/report_catalogue.h"
 #include "reports/engine/report_catalogue_hooks.h"
 
@@ -14,6 +15,8 @@ void registerReportCatalogue()
     hooks.pickerOpen = [](const QString& group, const QString& caption, QWidget* dialog) {
         WybierzParSlownik(group, caption, dialog);
     };
+    hooks.recordSource = [](const RapPrintState& dialog, const QString& name, QStringList& headerLines,
+                            QString& description) { return RapZrodloSQL(dialog, name, headerLines, description); };
     setReportCatalogueHooks(std::move(hooks));
 }
 

@@ -1,9 +1,9 @@
-// Start-up: hands the catalogue's group load and pickers to the print dialog.
+// Start-up: hands the catalogue's group load, pickers and record sources to the print dialog.
 #pragma once
 
 namespace zz {
 
-// Installs RapGroupLoad and WybierzParSlownik as the engine's catalogue hooks.
+// Installs RapGroupLoad, WybierzParSlownik and RapZrodloSQL as the engine's catalogue hooks.
 void registerReportCatalogue();
 
 } // namespace zz

@@ -11,6 +11,7 @@
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/dates.h"
 #include "reports/engine/rap_par.h"
+#include "reports/engine/sql_words.h"
 #include "stock/number_key.h"
 
 namespace zz {
@@ -143,11 +144,11 @@ bool RapParToSql(QString& condition, QString& order, QString& description)
 
 QString SqlWhereGet(const QString& sql)
 {
-    const qsizetype where = sql.indexOf(QLatin1String("WHERE"));
+    const qsizetype where = sqlIndexOf(sql, QStringLiteral("WHERE"));
     if (where < 0)
         return {};
     const qsizetype start = where + 5;
-    const qsizetype orderAt = sql.indexOf(QLatin1String("ORDER"));
+    const qsizetype orderAt = sqlIndexOf(sql, QStringLiteral("ORDER"));
     const qsizetype end = orderAt >= 0 ? orderAt : sql.size() - 1;
     if (end <= start)
         return {};
@@ -156,7 +157,7 @@ QString SqlWhereGet(const QString& sql)
 
 QString SqlOrderGet(const QString& sql)
 {
-    const qsizetype order = sql.indexOf(QLatin1String("ORDER"));
+    const qsizetype order = sqlIndexOf(sql, QStringLiteral("ORDER"));
     return order < 0 ? QString() : sql.mid(order);
 }
 

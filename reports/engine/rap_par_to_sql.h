@@ -21,10 +21,11 @@ bool RapParToSql(QString& condition, QString& order, QString& description);
 
 // The condition part of `sql`: "WHERE" and the text after the first "WHERE" up to the first
 // "ORDER" (or to the end less its last character); empty without "WHERE" or with an empty
-// piece. Both words are matched in upper case only.
+// piece. Both words are matched in upper case only, and only outside string literals.
 QString SqlWhereGet(const QString& sql);
 
-// From the first "ORDER" (upper case) to the end of `sql`; empty when it has none.
+// From the first "ORDER" (upper case, outside string literals) to the end of `sql`; empty
+// when it has none.
 QString SqlOrderGet(const QString& sql);
 
 // The keys of a literal list "LIST key;text|key;text..." (empty for a query or no list).

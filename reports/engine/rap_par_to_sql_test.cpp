@@ -196,6 +196,10 @@ TEST_F(RapParToSqlTest, CuttersOfStoredQueries)
         {"SELECT a FROM t where x = 1 order by a", "", ""},
         {"SELECT a FROM t WHERE", "", ""},
         {"SELECT a FROM t ORDER BY a WHERE x", "", "ORDER BY a WHERE x"},
+        // A quick search for a text holding the keywords leaves the cut where it was.
+        {"SELECT a FROM t WHERE a Like 'x ORDER BY y WHERE*' ORDER BY a", "WHERE  a Like 'x ORDER BY y WHERE*' ",
+         "ORDER BY a"},
+        {"SELECT [ORDER] FROM t WHERE a = \"ORDER\" ", "WHERE  a = \"ORDER\"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SqlWhereGet(QString::fromUtf8(c.sql)), QString::fromUtf8(c.where)) << c.sql;

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,12 @@ struct ReportCatalogueHooks {
     std::function<void(RapPrintState&)> groupLoad;
     // WybierzParSlownik: opens the picker of a "CLICK" row (group, row caption) for `dialog`.
     std::function<void(const QString&, const QString&, QWidget*)> pickerOpen;
+    // RapZrodloSQL: the record source (SQL text) of template `name` for the dialog; fills the
+    // company header lines and sets the filter description as the template's family says.
+    // An empty text: nothing to print for this template.
+    std::function<QString(const RapPrintState& dialog, const QString& name, QStringList& headerLines,
+                          QString& description)>
+        recordSource;
 };
 
 // Installs the hooks (empty hooks remove them).
