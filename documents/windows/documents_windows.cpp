@@ -3,6 +3,7 @@
 #include "app/cardfile/list_window_makers.h"
 #include "app/shell/window_factory.h"
 #include "documents/document_lists.h"
+#include "documents/windows/daj_mgdok.h"
 #include "documents/windows/daj_mgkar.h"
 #include "documents/windows/dok_mgdok.h"
 #include "documents/windows/dok_mgpoz.h"
@@ -22,6 +23,8 @@ void registerDocumentWindows()
     registerWindowMaker(QStringLiteral("dokMGPOZ"), [] { return new dokMGPOZ; });
     registerListWindow(QStringLiteral("dajMGKAR"), dajMGKAR::filterFields(), [] { return new dajMGKAR; });
     registerWindowMaker(QStringLiteral("dokMGKAR"), [] { return new dokMGKAR; });
+    // The pickers the document editor copies from.
+    registerListWindow(QStringLiteral("dajMGDOK"), {}, [] { return new dajMGDOK; });
 }
 
 } // namespace zz
