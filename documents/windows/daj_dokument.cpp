@@ -121,7 +121,9 @@ void DajDokument::load()
     fillRegisters();
     if (BaseConnected())
         cmbDokum->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
+    m_loading = true;
     KarLoad();
+    m_loading = false;
 }
 
 void DajDokument::fillRegisters()
@@ -141,7 +143,9 @@ void DajDokument::BaseChange()
     fillRegisters();
     if (BaseConnected())
         cmbDokum->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
+    m_loading = true;
     KarListWindow::BaseChange();
+    m_loading = false;
 }
 
 qint64 DajDokument::registerKey() const
@@ -184,6 +188,8 @@ void DajDokument::OdswiezRodzaje()
 bool DajDokument::KarRefresh(bool useFilter, const KarConditions& where, const KarConditions& having,
                              const QString& opisFiltr, const QString& nazwaFiltr)
 {
+    if (m_loading && !fillsAtLoad())
+        return false;
     const vb::Variant chosen = cmbRejestr->Value();
     if (stopsWithoutKey() && filled(chosen) && chosen.toDouble() <= 0)
         return false;

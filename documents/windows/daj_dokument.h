@@ -97,6 +97,8 @@ protected:
     virtual QString kindsSql(qint64 key) const = 0;
     // Whether a register key of 0 or below in the box stops the refresh (not in orders).
     virtual bool stopsWithoutKey() const { return true; }
+    // Whether loading fills the list (orders); the others are filled by their first refresh.
+    virtual bool fillsAtLoad() const { return false; }
 
     // The value of field `name` in `row` (Empty out of range or without the field).
     vb::Variant rowValue(long row, const QString& name) const;
@@ -124,6 +126,7 @@ private:
     bool pick(const QString& opcja);
 
     Config m_config;
+    bool m_loading = false;
 };
 
 } // namespace zz
