@@ -20,6 +20,7 @@
 #include "app/shell/program_settings.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
+#include "controls/zan_date.h"
 #include "platform/dao/sql_quote.h"
 #include "platform/ui/wait_cursor.h"
 
@@ -35,12 +36,12 @@ QLineEdit* quickBox(QWidget* parent, const char* name, const QString& label)
     return box;
 }
 
-bool filled(const vb::Variant& v)
+} // namespace
+
+bool DajDokument::filled(const vb::Variant& v)
 {
     return !v.isNull() && !v.isEmpty() && !v.isMissing() && !v.toString().isEmpty();
 }
-
-} // namespace
 
 DajDokument::DajDokument(const Config& config, QWidget* parent)
     : KarPickerWindow(config.name, config.caption, config.regSection, config.entityCode, config.table,
@@ -68,6 +69,17 @@ DajDokument::DajDokument(const Config& config, QWidget* parent)
     bandBar()->addBand(cmbDokum, 600, 300, 1000);
     addQuickText(txtNazwa, QStringLiteral("Nazwa kontrahenta = "), config.nameColumn);
     addQuickText(txtNumer, QStringLiteral("Numer = "), config.numberColumn);
+    if (!config.dateColumn.isEmpty()) {
+        txtData = new zan::ZanDate(this);
+        txtData->setObjectName(config.dateBoxName);
+        txtData->setToolTip(QStringLiteral("Da&ta wystaw."));
+        bandBar()->addBand(txtData, 600, 300, 1200);
+        // A date chosen in the calendar refreshes at once; a typed one waits for Wybierz.
+        connect(txtData, &zan::ZanDate::Click, this, [this] {
+            OdswiezRodzaje();
+            KarRefresh(false);
+        });
+    }
 
     setColumns(config.captions, config.formats);
     setKeyField(config.keyField);
@@ -82,6 +94,12 @@ DajDokument::DajDokument(const Config& config, QWidget* parent)
         if (filled(kind))
             sql += QStringLiteral(" AND ") + m_config.kindColumn + QStringLiteral(" = ") + dao::sqlQuote(kind.toString())
                    + QLatin1Char(' ');
+        if (txtData) {
+            const vb::Variant date = txtData->Value();
+            if (date.isDate())
+                sql += QStringLiteral(" AND ") + m_config.dateColumn + QStringLiteral(" = ")
+                       + dao::sqlDate(date.toDate()) + QLatin1Char(' ');
+        }
         sql += extraConditions();
         return sql;
     });
@@ -119,6 +137,7 @@ void DajDokument::load()
     setBaseQuery(listSelect());
     registerWindow(this);
     fillRegisters();
+    runIgnoringErrors([this] { UstawKolumnyVAT(); });
     if (BaseConnected())
         cmbDokum->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
     m_loading = true;
@@ -141,6 +160,7 @@ void DajDokument::BaseChange()
 {
     ui::WaitCursor busy;
     fillRegisters();
+    runIgnoringErrors([this] { UstawKolumnyVAT(); });
     if (BaseConnected())
         cmbDokum->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
     m_loading = true;
@@ -238,14 +258,15 @@ void DajDokument::PozRefresh()
         const QString sql = row < 0 ? QString() : linesSql(row);
         if (sql.isEmpty()) {
             dataPoz->clear();
-            return;
+        } else {
+            const int order = sql.lastIndexOf(QStringLiteral(" ORDER BY "), -1, Qt::CaseInsensitive);
+            dataPoz->setRecordSource(sql.left(order), sql.mid(order + 10));
+            dataPoz->Refresh();
         }
-        const int order = sql.lastIndexOf(QStringLiteral(" ORDER BY "), -1, Qt::CaseInsensitive);
-        dataPoz->setRecordSource(sql.left(order), sql.mid(order + 10));
-        dataPoz->Refresh();
     } catch (...) {
         ErrorShow(caption() + QStringLiteral(":PozRefresh"));
     }
+    runIgnoringErrors([this] { afterLines(); });
 }
 
 bool DajDokument::pick(const QString& opcja)

@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace zan {
 class ZanCombo;
+class ZanDate;
 }
 
 namespace zz {
@@ -29,6 +30,8 @@ public:
     zan::ZanCombo* cmbDokum = nullptr;
     QLineEdit* txtNazwa = nullptr;
     QLineEdit* txtNumer = nullptr;
+    // The date box of the pickers that filter by date (nullptr in the others).
+    zan::ZanDate* txtData = nullptr;
     KarGrid* gridPoz = nullptr;
     KarDataSource* dataPoz = nullptr;
 
@@ -78,6 +81,8 @@ public:
         int numberColumnIndex = 3; // 0-based column of the number with its special order
         QString numberOrder;
         bool allRegisters = false; // the register box offers "... (wszystkie)"
+        QString dateColumn;        // the date the date box compares ("" for no date box)
+        QString dateBoxName;       // "txtData"
     };
 
 protected:
@@ -95,11 +100,15 @@ protected:
     virtual bool openDocument(long row, dao::Recordset& header, dao::Recordset& lines) const = 0;
     // The kind box's rows for register `key` (0: none chosen).
     virtual QString kindsSql(qint64 key) const = 0;
+    // After each reload of the line list (whose reload resets its columns' visibility).
+    virtual void afterLines() {}
     // Whether a register key of 0 or below in the box stops the refresh (not in orders).
     virtual bool stopsWithoutKey() const { return true; }
     // Whether loading fills the list (orders); the others are filled by their first refresh.
     virtual bool fillsAtLoad() const { return false; }
 
+    // Whether a list box's value names an entry (not Null, Empty or "").
+    static bool filled(const vb::Variant& v);
     // The value of field `name` in `row` (Empty out of range or without the field).
     vb::Variant rowValue(long row, const QString& name) const;
     const Config& config() const { return m_config; }

@@ -3,9 +3,7 @@
 
 #include "app/cardfile/kar_data_source.h"
 #include "app/database/base_connection.h"
-#include "app/shell/band_bar.h"
 #include "controls/zan_combo.h"
-#include "controls/zan_date.h"
 #include "platform/dao/sql_quote.h"
 
 namespace zz {
@@ -55,6 +53,8 @@ DajDokument::Config mgConfig()
     c.resetOrder = QStringLiteral("3");
     c.numberColumnIndex = 3;
     c.numberOrder = QStringLiteral("mgdok.rok DESC, mgdok.miesiac DESC, Val(mgdok.numer) DESC ");
+    c.dateColumn = QStringLiteral("mgdok.data");
+    c.dateBoxName = QStringLiteral("txtData");
     return c;
 }
 
@@ -62,14 +62,6 @@ DajDokument::Config mgConfig()
 
 dajMGDOK::dajMGDOK(QWidget* parent) : DajDokument(mgConfig(), parent)
 {
-    txtData = new zan::ZanDate(this);
-    txtData->setObjectName(QStringLiteral("txtData"));
-    txtData->setToolTip(QStringLiteral("Da&ta wystaw."));
-    bandBar()->addBand(txtData, 600, 300, 1200);
-    connect(txtData, &zan::ZanDate::Click, this, [this] {
-        OdswiezRodzaje();
-        KarRefresh(false);
-    });
     load();
 }
 
@@ -79,14 +71,6 @@ QString dajMGDOK::listSelect() const
         "SELECT mgdok.Indrmg, mgdok.Rodzaj, mgdok.Inddok, mgdok.Numer, mgdok.Data, mgdok.Indkon, mgdok.Nazkon, "
         "mgdok.WartNetto, mgdok.Podstawa, mgdok.Uwagi, mgdok.Indsdm, mgdok.Miesiac, mgdok.Rok, mgdok.Indoso, "
         "mgdok.Wskzam FROM mgdok WHERE 1 = 1 ");
-}
-
-QString dajMGDOK::extraConditions() const
-{
-    const vb::Variant date = txtData ? txtData->Value() : vb::Variant::null();
-    if (!date.isDate())
-        return {};
-    return QStringLiteral(" AND mgdok.data = ") + dao::sqlDate(date.toDate()) + QLatin1Char(' ');
 }
 
 QString dajMGDOK::linesSql(long row) const

@@ -4,10 +4,6 @@
 #pragma once
 #include "documents/windows/daj_dokument.h"
 
-namespace zan {
-class ZanDate;
-}
-
 namespace zz {
 
 class dajMGDOK : public DajDokument {
@@ -18,11 +14,8 @@ public:
     // until the first refresh (the editor sets the register box, whose click fills them).
     explicit dajMGDOK(QWidget* parent = nullptr);
 
-    zan::ZanDate* txtData = nullptr;
-
 protected:
     QString listSelect() const override;
-    QString extraConditions() const override;
     QString linesSql(long row) const override;
     bool openDocument(long row, dao::Recordset& header, dao::Recordset& lines) const override;
     QString kindsSql(qint64 key) const override;
