@@ -137,12 +137,13 @@ void DajDokument::load()
     setBaseQuery(listSelect());
     registerWindow(this);
     fillRegisters();
-    runIgnoringErrors([this] { UstawKolumnyVAT(); });
     if (BaseConnected())
         cmbDokum->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
     m_loading = true;
     KarLoad();
     m_loading = false;
+    // After the remembered column layout, which must not show what the rules hide.
+    runIgnoringErrors([this] { UstawKolumnyVAT(); });
 }
 
 void DajDokument::fillRegisters()
@@ -160,12 +161,12 @@ void DajDokument::BaseChange()
 {
     ui::WaitCursor busy;
     fillRegisters();
-    runIgnoringErrors([this] { UstawKolumnyVAT(); });
     if (BaseConnected())
         cmbDokum->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
     m_loading = true;
     KarListWindow::BaseChange();
     m_loading = false;
+    runIgnoringErrors([this] { UstawKolumnyVAT(); });
 }
 
 qint64 DajDokument::registerKey() const

@@ -137,6 +137,15 @@ void dajZMDOK::UstawKolumnyVAT()
     runIgnoringErrors([this] { grid()->setColumnHidden(ColNrFaktury, !BasePrgExists(BaseDb(), QStringLiteral("FA"))); });
 }
 
+void dajZMDOK::BaseChange()
+{
+    runIgnoringErrors([this] {
+        if (BaseConnected())
+            cmbStatus->setDatabase(std::make_shared<DaoRowSource>(BaseDb()));
+    });
+    DajDokument::BaseChange();
+}
+
 void dajZMDOK::UkryjStatus()
 {
     grid()->setColumnHidden(ColStatus, true);

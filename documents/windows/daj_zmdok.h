@@ -31,6 +31,8 @@ public:
     // The register box refreshed, then what choosing a register does; `rodzaj` (the order
     // kind the editor asks for) narrows nothing.
     Q_INVOKABLE void UstawRodzaj(const QString& rodzaj);
+    // The status box bound to the new database, then the loading steps again.
+    Q_INVOKABLE void BaseChange() override;
 
 protected:
     QString listSelect() const override;

@@ -2,6 +2,11 @@
 // gaps in their positions and then corrected line by line, the counterparty that follows or
 // stays empty, and a copy of lines alone into a document under correction.
 #include <QLineEdit>
+#include <QPushButton>
+
+#include "app/cardfile/kar_data_source.h"
+#include "app/cardfile/kar_grid.h"
+#include "documents/windows/daj_mgdok.h"
 
 #include "documents/document_loader.h"
 #include "documents/line_grid.h"
@@ -122,6 +127,25 @@ TEST_F(EditorCopyTest, LinesAloneKeepACorrectionAndItsHeader)
     // The close question follows every copy.
     prompts.expectMessageStartingWith(QStringLiteral("Dokument: "), ui::vbNo);
     e->close();
+}
+
+TEST_F(EditorCopyTest, TheEditorsCopyCommandOpensThePickerOnItsRegisterAndTakesThePick)
+{
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2), line(Nut, 1, 3)}));
+    zz::dokMGDOK* e = openEditor();
+    ASSERT_TRUE(e->cmdWczytaj->isEnabled());
+    e->cmdWczytaj_Click();
+    auto* picker = qobject_cast<zz::dajMGDOK*>(zz::findLoadedWindow(QStringLiteral("dajMGDOK")));
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->oknoParent(), e);
+    EXPECT_EQ(picker->cmbRejestr->Value().toLong(), Main);
+    ASSERT_EQ(picker->DataSource()->RecordCount(), 1);
+    picker->grid()->setCurrentRow(0);
+    picker->cmdWpisz_Click();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(column(e, KolIndpro), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(column(e, KolStan), (QStringList{QStringLiteral("5"), QStringLiteral("1")}));
+    EXPECT_TRUE(e->zmieniony());
 }
 
 } // namespace
