@@ -82,6 +82,7 @@ DajDokument::DajDokument(const Config& config, QWidget* parent)
     }
 
     setColumns(config.captions, config.formats);
+    setFilterFields(config.filterFields);
     setKeyField(config.keyField);
     setDefaultOrder(config.defaultOrder);
     setResetOrder(config.resetOrder);

@@ -83,6 +83,7 @@ public:
         bool allRegisters = false; // the register box offers "... (wszystkie)"
         QString dateColumn;        // the date the date box compares ("" for no date box)
         QString dateBoxName;       // "txtData"
+        QList<KarField> filterFields; // the columns a saved filter may name
     };
 
 protected:

@@ -60,6 +60,7 @@ DajDokument::Config faConfig()
     c.numberOrder = QStringLiteral("fadok.rok DESC, fadok.miesiac DESC, Val(fadok.numer) DESC ");
     c.dateColumn = QStringLiteral("fadok.datawyst");
     c.dateBoxName = QStringLiteral("txtDatawyst");
+    c.filterFields = dajFADOK::filterFields();
     return c;
 }
 

@@ -12,6 +12,7 @@
 #include "documents/windows/daj_zmdok.h"
 #include "documents/windows/document_editor_test_fixture.h"
 #include "documents/windows/document_picker_test_support.h"
+#include "platform/ui/prompt_constants.h"
 
 namespace documents::testing {
 namespace {
@@ -157,6 +158,28 @@ TEST_F(SiblingPickerTest, HiddenRegistersStayHiddenWithAnEmptyOrAllRegistersBox)
     EXPECT_EQ(sales->DataSource()->RecordCount(), 0);
     sales->cmdWpisz_Click();
     EXPECT_TRUE(receiver.picks.isEmpty());
+}
+
+TEST_F(SiblingPickerTest, AFilterIsKeptBySortingAndTheLayoutResetAndDroppedByTheFilterBar)
+{
+    auto* p = openPicker<zz::dajFADOK>("dajFADOK");
+    p->cmbRejestr->setValue(vb::Variant(1));
+    const zz::KarConditions where{{{QStringLiteral("fadok.Numer"), zz::KarOperator::Equal, QStringLiteral("2/2025")}}};
+    ASSERT_TRUE(p->KarRefresh(true, where, {}, QStringLiteral("Numer = 2/2025"), QStringLiteral("dwa")));
+    EXPECT_EQ(numbers(p, 2), QStringList{QStringLiteral("2/2025")});
+    Q_EMIT p->grid()->headClick(2);
+    EXPECT_EQ(numbers(p, 2), QStringList{QStringLiteral("2/2025")});
+    prompts.expectMessage(QStringLiteral("Standardowa szerokość kolumn tablicy zostanie ustawiona po ponownym otwarciu "
+                                         "okna."),
+                          ui::vbOK);
+    p->KarSaveParam(QStringLiteral("0"));
+    EXPECT_EQ(p->SortOrder(), QStringLiteral("2"));
+    EXPECT_EQ(numbers(p, 2), QStringList{QStringLiteral("2/2025")});
+    p->cmbDokum->setValue(vb::Variant(QStringLiteral("FV"))); // the kind box drops it
+    EXPECT_EQ(numbers(p, 2), QStringList{QStringLiteral("1/2025")});
+    p->cmbDokum->setValue(vb::Variant::null());
+    p->KarRefresh(false); // Wybierz
+    EXPECT_EQ(numbers(p, 2), (QStringList{QStringLiteral("1/2025"), QStringLiteral("2/2025")}));
 }
 
 } // namespace

@@ -63,6 +63,7 @@ DajDokument::Config zmConfig()
     c.numberColumnIndex = 3;
     c.numberOrder = QStringLiteral("zmdok.rok DESC, zmdok.miesiac DESC, Val(zmdok.numer) DESC ");
     c.allRegisters = true;
+    c.filterFields = dajZMDOK::filterFields();
     return c;
 }
 
