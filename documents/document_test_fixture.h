@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         DatabaseTest::SetUp();
-        openDatabase();
+        openDatabase(QStringLiteral("test.mdb"), programs);
         ASSERT_TRUE(zz::BaseConnected());
         zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, zz::RightsEdit);
         for (int month = 1; month <= 12; ++month)
@@ -162,6 +162,9 @@ protected:
     }
 
     zan::ZanCombo registers;
+    // The programs whose tables the database has; a suite reading sales documents or orders
+    // adds "FA", "ZM" in its constructor.
+    QStringList programs{QStringLiteral("MG")};
 };
 
 } // namespace documents::testing

@@ -49,16 +49,23 @@ void KarPickerWindow::cmdWpisz_Click()
     const vb::Variant key = currentKey();
     if (key.isNull() || key.isEmpty())
         return;
+    bool taken = true;
     try {
-        wpiszWybrany(key);
+        taken = wpiszWybrany(key);
     } catch (...) {
         ErrorShow(caption() + QStringLiteral(":Wpisz"));
     }
-    hide();
+    finishPick(taken);
+}
+
+void KarPickerWindow::finishPick(bool taken)
+{
+    if (taken)
+        hide();
     closeSearchWindow();
 }
 
-void KarPickerWindow::wpiszWybrany(const vb::Variant& key)
+bool KarPickerWindow::wpiszWybrany(const vb::Variant& key)
 {
     dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + m_table + QStringLiteral(" WHERE ")
                                                    + m_keyColumn + QStringLiteral(" = ?"),
@@ -69,6 +76,7 @@ void KarPickerWindow::wpiszWybrany(const vb::Variant& key)
     }
     if (rs.isOpen())
         rs.Close();
+    return true;
 }
 
 int KarPickerWindow::pickerWidth(const QRect& main) const

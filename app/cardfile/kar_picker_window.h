@@ -36,9 +36,13 @@ protected:
     // The pick step of cmdWpisz_Click for the current row's `key`: reads the record again
     // and hands it to oknoParent. By default "SELECT * FROM " + table + " WHERE " + key
     // column + " = ?" and "Wpisz" + entity code with the recordset alone; a picker whose
-    // record has another key or whose receiver takes more overrides it. Errors propagate
-    // to cmdWpisz_Click, which reports them and hides the picker all the same.
-    virtual void wpiszWybrany(const vb::Variant& key);
+    // record has another key or whose receiver takes more overrides it. The answer says
+    // whether the picker hides (true by default; a picker whose receiver may refuse the
+    // record answers what the receiver said). Errors propagate to cmdWpisz_Click, which
+    // reports them and hides the picker all the same.
+    virtual bool wpiszWybrany(const vb::Variant& key);
+    // The end of a pick: hidden when `taken`, and the search window unloaded in any case.
+    void finishPick(bool taken);
     QString entityCode() const { return m_entityCode; }
     bool handleKey(QKeyEvent* event) override;
     void gridDoubleClicked() override { cmdWpisz_Click(); }

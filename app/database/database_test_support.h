@@ -55,11 +55,12 @@ protected:
         m_privateRegistry = true;
     }
 
-    // A new database with the warehouse tables, made by the creator and opened as the
-    // current database (BaseDb); its path.
-    QString openDatabase(const QString& fileName = QStringLiteral("test.mdb"))
+    // A new database with the warehouse tables (and those of the sibling `programs`, "FA",
+    // "ZM"), made by the creator and opened as the current database (BaseDb); its path.
+    QString openDatabase(const QString& fileName = QStringLiteral("test.mdb"),
+                         const QStringList& programs = {QStringLiteral("MG")})
     {
-        const QString path = makeTestDatabase({QStringLiteral("MG")}, fileName);
+        const QString path = makeTestDatabase(programs, fileName);
         EXPECT_TRUE(BaseConnect(path, QString(), false, false));
         return path;
     }

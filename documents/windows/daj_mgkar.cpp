@@ -98,7 +98,7 @@ bool dajMGKAR::handleKey(QKeyEvent* event)
     return KarPickerWindow::handleKey(event);
 }
 
-void dajMGKAR::wpiszWybrany(const vb::Variant& key)
+bool dajMGKAR::wpiszWybrany(const vb::Variant& key)
 {
     KarDataSource* source = DataSource();
     const long row = grid()->currentRow();
@@ -114,6 +114,7 @@ void dajMGKAR::wpiszWybrany(const vb::Variant& key)
         callMember(oknoParent(), "WpiszMGKAR", {QVariant::fromValue(rs), kind});
     if (rs.isOpen())
         rs.Close();
+    return true;
 }
 
 } // namespace zz

@@ -35,7 +35,7 @@ public:
 protected:
     // The chosen lot (flat) or the product's lots (grouped), read again within the current
     // register, handed to WpiszMGKAR with the row's document kind ("" when grouped).
-    void wpiszWybrany(const vb::Variant& key) override;
+    bool wpiszWybrany(const vb::Variant& key) override;
     // Alt+Right to the grid, Alt+Left to the group list, then the picker's keys.
     bool handleKey(QKeyEvent* event) override;
 

@@ -3,7 +3,10 @@
 #include "app/cardfile/list_window_makers.h"
 #include "app/shell/window_factory.h"
 #include "documents/document_lists.h"
+#include "documents/windows/daj_fadok.h"
+#include "documents/windows/daj_mgdok.h"
 #include "documents/windows/daj_mgkar.h"
+#include "documents/windows/daj_zmdok.h"
 #include "documents/windows/dok_mgdok.h"
 #include "documents/windows/dok_mgpoz.h"
 #include "documents/windows/kar_mgdok.h"
@@ -22,6 +25,10 @@ void registerDocumentWindows()
     registerWindowMaker(QStringLiteral("dokMGPOZ"), [] { return new dokMGPOZ; });
     registerListWindow(QStringLiteral("dajMGKAR"), dajMGKAR::filterFields(), [] { return new dajMGKAR; });
     registerWindowMaker(QStringLiteral("dokMGKAR"), [] { return new dokMGKAR; });
+    // The pickers the document editor copies from.
+    registerListWindow(QStringLiteral("dajMGDOK"), {}, [] { return new dajMGDOK; });
+    registerListWindow(QStringLiteral("dajFADOK"), dajFADOK::filterFields(), [] { return new dajFADOK; });
+    registerListWindow(QStringLiteral("dajZMDOK"), dajZMDOK::filterFields(), [] { return new dajZMDOK; });
 }
 
 } // namespace zz

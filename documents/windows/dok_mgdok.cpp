@@ -36,6 +36,7 @@
 #include "controls/zan_combo.h"
 #include "controls/zan_date.h"
 #include "controls/zan_number.h"
+#include "documents/document_copy.h"
 #include "documents/document_layout.h"
 #include "documents/document_loader.h"
 #include "documents/document_save.h"
@@ -765,7 +766,7 @@ documents::DokumentMagazynowy dokMGDOK::dokument()
     return doc;
 }
 
-void dokMGDOK::wpiszPozycje(const std::vector<documents::LiniaDokumentu>& lines)
+void dokMGDOK::wpiszPozycje(const std::vector<documents::LiniaDokumentu>& lines, bool takeMarker)
 {
     FlexClear(gridPoz);
     for (const documents::LiniaDokumentu& line : lines) {
@@ -774,7 +775,7 @@ void dokMGDOK::wpiszPozycje(const std::vector<documents::LiniaDokumentu>& lines)
             break;
         documents::wpiszWiersz(gridPoz, line);
     }
-    if (!lines.empty()) {
+    if (takeMarker && !lines.empty()) {
         const QString first = lines.front().marker;
         const bool same = std::all_of(lines.begin(), lines.end(), [&](const documents::LiniaDokumentu& l) {
             return l.marker.isEmpty() || l.marker == first;
@@ -836,6 +837,128 @@ void dokMGDOK::wpiszDokument(const documents::DokumentMagazynowy& doc)
     cmbIndsdm->setValue(doc.indsdm);
     wpiszPozycje(doc.lines);
     m_modified = false;
+}
+
+void dokMGDOK::kontrahentKopii(const QString& sourceKind, qint32 indkon)
+{
+    const QString kind = kindCode();
+    // A fresh layout of the kind: no counterparty left from what the editor held before.
+    UstawRodzajDokumentu(kind);
+    if (!documents::kontrahentPrzechodzi(sourceKind, kind)) {
+        cmbKontrahent->setValue(vb::Variant::null());
+        return;
+    }
+    switch (documents::ukladRodzaju(kind).zrodlo) {
+    case documents::ZrodloKontrahenta::Kontrahent: {
+        dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT * FROM swkon WHERE indkon = ?"),
+                                                   dao::RecordsetType::Snapshot, 0, {indkon});
+        if (!rs.Eof())
+            WpiszSWKON(rs);
+        break;
+    }
+    case documents::ZrodloKontrahenta::Rejestry:
+    case documents::ZrodloKontrahenta::Dzialy: {
+        // Only a choice the list offers: another value would be saved without a name.
+        const vb::Variant id{std::int32_t(indkon)};
+        cmbKontrahent->setValue(cmbKontrahent->Exists(id) ? id : vb::Variant::null());
+        break;
+    }
+    case documents::ZrodloKontrahenta::Firma:
+        break;
+    }
+}
+
+bool dokMGDOK::WpiszMGDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja)
+{
+    dao::Recordset lines = rstPoz;
+    if (opcja == QLatin1String("dokument")) {
+        runIgnoringErrors([this] { NowyDokument(); });
+        runIgnoringErrors([&] { cmbDok->setValue(vb::Variant(text(rstDok, "Inddok"))); });
+        runIgnoringErrors([&] {
+            kontrahentKopii(text(rstDok, "Inddok"), qint32(rstDok.value(QStringLiteral("Indkon")).toLong()));
+        });
+    }
+    runIgnoringErrors([] { QApplication::processEvents(); });
+    runIgnoringErrors([&] { WpiszMGPOZ(QStringLiteral("Wpisz"), lines); });
+    m_modified = true;
+    return true;
+}
+
+void dokMGDOK::WpiszMGPOZ(const QString& opcja, const dao::Recordset& rstPoz)
+{
+    Q_UNUSED(opcja);
+    dao::Recordset lines = rstPoz;
+    std::vector<documents::LiniaDokumentu> copied;
+    const std::optional<QString> marker = documents::kopiujPozycjeMG(BaseDb(), copied, lines, RejestrId());
+    wpiszPozycje(copied, false);
+    if (marker)
+        cmbIndwks->setValue(marker->isEmpty() ? vb::Variant::null() : vb::Variant(*marker));
+}
+
+void dokMGDOK::nowyZKopii(const dao::Recordset& header)
+{
+    const vb::Variant kind = cmbDok->Value();
+    runIgnoringErrors([this] { NowyDokument(); });
+    runIgnoringErrors([&] {
+        // The chosen kind comes back with its own number and header layout.
+        cmbDok->setBlockClick(true);
+        cmbDok->setValue(kind);
+        cmbDok->setBlockClick(false);
+        kindHandler();
+    });
+    runIgnoringErrors([&] {
+        kontrahentKopii(QStringLiteral("PZ"), qint32(header.value(QStringLiteral("Indkon")).toLong()));
+    });
+}
+
+bool dokMGDOK::WpiszFADOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja)
+{
+    if (opcja == QLatin1String("dokument"))
+        nowyZKopii(rstDok);
+    runIgnoringErrors([] { QApplication::processEvents(); });
+    runIgnoringErrors([&] { WpiszFAPOZ(QStringLiteral("Wpisz"), rstPoz); });
+    runIgnoringErrors([&] { txtPodstawa->setText(documents::podstawaFA(rstDok)); });
+    m_modified = true;
+    return true;
+}
+
+bool dokMGDOK::WpiszZMDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja)
+{
+    if (opcja == QLatin1String("dokument"))
+        nowyZKopii(rstDok);
+    QApplication::processEvents();
+    WpiszZMPOZ(QStringLiteral("Wpisz"), rstPoz);
+    txtPodstawa->setText(documents::podstawaZM(rstDok));
+    m_modified = true;
+    return true;
+}
+
+void dokMGDOK::WpiszFAPOZ(const QString& opcja, const dao::Recordset& rstPoz)
+{
+    Q_UNUSED(opcja);
+    dao::Recordset lines = rstPoz;
+    std::vector<documents::LiniaDokumentu> copied;
+    try {
+        documents::WpiszFAPOZ(BaseDb(), copied, lines, RejestrId());
+    } catch (...) {
+        wpiszPozycje(copied, false);
+        throw;
+    }
+    wpiszPozycje(copied, false);
+}
+
+void dokMGDOK::WpiszZMPOZ(const QString& opcja, const dao::Recordset& rstPoz)
+{
+    Q_UNUSED(opcja);
+    dao::Recordset lines = rstPoz;
+    std::vector<documents::LiniaDokumentu> copied;
+    try {
+        documents::WpiszZMPOZ(BaseDb(), copied, lines, RejestrId());
+    } catch (...) {
+        wpiszPozycje(copied, false);
+        throw;
+    }
+    wpiszPozycje(copied, false);
 }
 
 bool dokMGDOK::ZapiszDokument()

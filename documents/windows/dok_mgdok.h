@@ -66,6 +66,25 @@ public:
     // with its `lines` (position order) is loaded for correction, unchanged. A refused kind
     // or an error leaves a new, empty document (never a half-loaded correction).
     Q_INVOKABLE void PoprawMGDOK(const dao::Recordset& header, const dao::Recordset& lines);
+    // The document pickers' pick: the source's header (its current row) and lines. With
+    // `opcja` "dokument" the editor is first reset to a new document; any other option
+    // replaces only the lines, keeping the mode and the header. A warehouse document brings
+    // its kind (when the register offers it) and every line; a sales document or an order
+    // keeps the kind chosen before, brings its goods and sets the basis text. The source's
+    // counterparty enters only when the kind takes that kind of counterparty and has it
+    // among its choices. Copied lines are new lines numbered 1..n; the document counts as
+    // changed. True when the copy ran through (errors inside a step are skipped, except in
+    // the order's lines, which propagate to the picker).
+    Q_INVOKABLE bool WpiszMGDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
+    Q_INVOKABLE bool WpiszFADOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
+    Q_INVOKABLE bool WpiszZMDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
+    // The line loaders of the copies: the grid's lines replaced by the copied ones (see
+    // documents::kopiujPozycjeMG, WpiszFAPOZ, WpiszZMPOZ) and the total recomputed; a
+    // warehouse document's common marker goes to the header marker. `opcja` only names the
+    // caller. The sales and order loaders let errors through; the lines read so far stay.
+    Q_INVOKABLE void WpiszMGPOZ(const QString& opcja, const dao::Recordset& lines);
+    Q_INVOKABLE void WpiszFAPOZ(const QString& opcja, const dao::Recordset& lines);
+    Q_INVOKABLE void WpiszZMPOZ(const QString& opcja, const dao::Recordset& lines);
 
     // ---- the window's own procedures, public for the windows of this module and tests ----
     // Reset to a new document of the kind now selected, keeping the date.
@@ -172,7 +191,13 @@ private:
     // The selected kind's code; "" when the list has none.
     QString kindCode() const;
     // Writes the document's lines into the emptied grid.
-    void wpiszPozycje(const std::vector<documents::LiniaDokumentu>& lines);
+    void wpiszPozycje(const std::vector<documents::LiniaDokumentu>& lines, bool takeMarker = true);
+    // A sales document's or order's contractor `indkon` as the counterparty, when the kind
+    // takes a contractor and the contractor exists.
+    void kontrahentKopii(const QString& sourceKind, qint32 indkon);
+    // The "dokument" start of a sales or order copy: reset, the chosen kind back with its
+    // number and layout, the contractor of the source header.
+    void nowyZKopii(const dao::Recordset& header);
 
     qint32 m_indkon = 0;
     QString m_nazkon;

@@ -270,6 +270,9 @@ TEST_F(DocumentEditorTest, AReadOnlyUserAddsNoLinesAndSavesNothing)
 
 TEST_F(DocumentEditorTest, PrintBoxAndCopyCommandsOnlyWhenTheirWindowsAreKnown)
 {
+    // Only the editor known: the pickers' makers are registered with it at start-up.
+    zz::resetWindowMakers();
+    zz::registerWindowMaker(QStringLiteral("dokMGDOK"), [] { return new zz::dokMGDOK; });
     zz::dokMGDOK* e = openEditor();
     EXPECT_FALSE(e->cbDrukuj->isEnabled());
     EXPECT_FALSE(e->cmdWczytaj->isEnabled());

@@ -1,0 +1,152 @@
+// The line mapping of a copy into the warehouse document: sales and order lines become
+// warehouse lines, and every copied line becomes a new line of the document being written.
+#include "documents/document_copy.h"
+
+#include <cmath>
+
+#include "app/shell/guarded_step.h"
+#include "documents/document_layout.h"
+#include "documents/document_loader.h"
+#include "platform/vb/numbers.h"
+#include "stock/stock_lookup.h"
+
+namespace documents {
+namespace {
+
+QString text(const vb::Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
+
+bool hasField(const dao::Recordset& rs, const QString& name)
+{
+    for (int i = 0; i < rs.FieldsCount(); ++i)
+        if (rs.Fields(i).Name().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// The cells a sales line and an order line share; the price is set by the caller.
+void fillSiblingLine(dao::Database& db, LiniaDokumentu& line, const dao::Recordset& rs, int registerId)
+{
+    line.lp = int(rs.value(QStringLiteral("Pozycja")).toLong());
+    line.productId = int(rs.value(QStringLiteral("Indpro")).toLong());
+    line.productName = text(rs.value(QStringLiteral("Nazwa")));
+    line.symbol = text(rs.value(QStringLiteral("Symbol")));
+    line.quantity = std::fabs(rs.value(QStringLiteral("Ilosc")).toDouble());
+    line.unit = text(rs.value(QStringLiteral("Indjed")));
+    // The sibling programs' line tables need not carry a marker column.
+    if (hasField(rs, QStringLiteral("Indwks")))
+        line.marker = text(rs.value(QStringLiteral("Indwks")));
+    line.stan = stock::MagazynIlosc(db, registerId, line.productId);
+}
+
+vb::Currency valueOf(vb::Currency price, double quantity)
+{
+    return vb::Currency::fromDouble(std::fabs(vb::Round(price.toDouble() * quantity, 2)));
+}
+
+bool isGoods(dao::Database& db, const dao::Recordset& rs, vb::Currency& price)
+{
+    return stock::OdczytRodzajProduktu(db, int(rs.value(QStringLiteral("Indpro")).toLong()), price);
+}
+
+} // namespace
+
+void jakoNowePozycje(LiniaDokumentu& line, int lp)
+{
+    line.lp = lp;
+    line.source.clear();
+    line.korekta = 0.0;
+}
+
+void jakoNowePozycje(std::vector<LiniaDokumentu>& lines)
+{
+    int lp = 1;
+    for (LiniaDokumentu& line : lines)
+        jakoNowePozycje(line, lp++);
+}
+
+std::optional<QString> kopiujPozycjeMG(dao::Database& db, std::vector<LiniaDokumentu>& out, dao::Recordset& lines,
+                                       int registerId)
+{
+    DokumentMagazynowy doc;
+    const std::optional<QString> marker = WpiszMGPOZ(db, doc, QStringLiteral("Wpisz"), lines);
+    for (LiniaDokumentu& line : doc.lines)
+        zz::runIgnoringErrors([&] { line.stan = stock::MagazynIlosc(db, registerId, line.productId); });
+    jakoNowePozycje(doc.lines);
+    out = std::move(doc.lines);
+    return marker;
+}
+
+void WpiszWierszFAPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Recordset& rs, vb::Currency cena,
+                      int registerId)
+{
+    fillSiblingLine(db, line, rs, registerId);
+    line.price = cena;
+    line.value = valueOf(cena, line.quantity);
+}
+
+void WpiszFAPOZ(dao::Database& db, std::vector<LiniaDokumentu>& out, dao::Recordset& lines, int registerId)
+{
+    out.clear();
+    if (!lines.Bof() || !lines.Eof())
+        lines.MoveFirst();
+    for (; !lines.Eof(); lines.MoveNext()) {
+        vb::Currency price;
+        const bool goods = isGoods(db, lines, price);
+        if (lines.value(QStringLiteral("Wskkor")).toBool() || !goods)
+            continue;
+        LiniaDokumentu line;
+        WpiszWierszFAPOZ(db, line, lines, price, registerId);
+        out.push_back(line);
+        jakoNowePozycje(out.back(), int(out.size()));
+    }
+}
+
+void WpiszWierszZMPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Recordset& rs, int registerId)
+{
+    zz::runIgnoringErrors([&] { fillSiblingLine(db, line, rs, registerId); });
+    zz::runIgnoringErrors([&] {
+        const vb::Variant price = rs.value(QStringLiteral("Cena"));
+        line.price = price.isNull() ? vb::Currency() : price.toCurrency();
+    });
+    zz::runIgnoringErrors([&] { line.value = valueOf(line.price, line.quantity); });
+}
+
+void WpiszZMPOZ(dao::Database& db, std::vector<LiniaDokumentu>& out, dao::Recordset& lines, int registerId)
+{
+    out.clear();
+    if (!lines.Bof() || !lines.Eof())
+        lines.MoveFirst();
+    for (; !lines.Eof(); lines.MoveNext()) {
+        vb::Currency price;
+        if (!isGoods(db, lines, price))
+            continue;
+        LiniaDokumentu line;
+        WpiszWierszZMPOZ(db, line, lines, registerId);
+        out.push_back(line);
+        jakoNowePozycje(out.back(), int(out.size()));
+    }
+}
+
+QString podstawaFA(const dao::Recordset& header)
+{
+    return text(header.value(QStringLiteral("Inddok"))) + QStringLiteral(" nr ")
+           + text(header.value(QStringLiteral("Numer")));
+}
+
+QString podstawaZM(const dao::Recordset& header)
+{
+    const QString kind = text(header.value(QStringLiteral("Inddok")));
+    return (kind == QLatin1String("ZAM") ? QStringLiteral("Zamówienie") : QStringLiteral("Zapytanie ofertowe"))
+           + QStringLiteral(" nr ") + text(header.value(QStringLiteral("Numer")));
+}
+
+bool kontrahentPrzechodzi(const QString& sourceKind, const QString& targetKind)
+{
+    const ZrodloKontrahenta source = ukladRodzaju(sourceKind).zrodlo;
+    return source != ZrodloKontrahenta::Firma && source == ukladRodzaju(targetKind).zrodlo;
+}
+
+} // namespace documents
