@@ -2,7 +2,9 @@
 #include "reports/catalogue/report_catalogue_install.h"
 
 #include "reports/catalogue/parameter_pickers.h"
+#include "reports/catalogue/print_range.h"
 #include "reports/catalogue/report_catalogue.h"
+#include "reports/catalogue/report_factory.h"
 #include "reports/engine/report_catalogue_hooks.h"
 
 namespace zz {
@@ -14,6 +16,10 @@ void registerReportCatalogue()
     hooks.pickerOpen = [](const QString& group, const QString& caption, QWidget* dialog) {
         WybierzParSlownik(group, caption, dialog);
     };
+    hooks.reportByName = [](const QString& name) { return ReportByName(name); };
+    hooks.reportUnload = [](report::ReportDefinition* definition) { ReportUnload(definition); };
+    hooks.printRunCount = [](RapPrintState& dialog, const QString& mode) { return RapLiczbaDok(dialog, mode); };
+    hooks.printRunSelect = [](RapPrintState& dialog, int run) { return RapWybierzDok(dialog, run); };
     setReportCatalogueHooks(std::move(hooks));
 }
 
