@@ -16,6 +16,7 @@
 #include "app/database/database_test_support.h"
 #include "app/shell/program_settings.h"
 #include "controls/zan_list.h"
+#include "controls/zan_param.h"
 #include "controls/zan_up_down.h"
 #include "platform/mail/recording_launcher.h"
 #include "platform/mail/recording_mail_client.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/working_files.h"
 #include "platform/vb/vb_error.h"
 #include "reports/engine/rap_export.h"
+#include "reports/engine/rap_par.h"
 #include "reports/engine/report_run_test_support.h"
 #include "reports/engine/windows/rap_print.h"
 #include "reports/engine/windows/rap_view.h"
@@ -366,6 +368,37 @@ TEST_F(WyslijPdfTest, TheMailtoLinkCarriesTheFileAndAFailedRunSendsNothing)
     rapPrint::instance()->cmdWyslij->click();
     EXPECT_EQ(reportedLabels(), QStringList{QStringLiteral("WyslijPDF")}) << "a working folder that is missing";
     EXPECT_TRUE(client.sent().isEmpty());
+}
+
+TEST_F(WyslijPdfTest, TheSheetIsReadBackBeforeTheMail)
+{
+    settings().FolderRoboczy = dir.path();
+    QStringList seen;
+    setHooks([&](ReportCatalogueHooks& h) {
+        const auto load = h.groupLoad;
+        h.groupLoad = [load](RapPrintState& dialog) {
+            load(dialog);
+            RapPar row;
+            row.nazwa = QStringLiteral("Opis");
+            row.ControlType = QStringLiteral("TEXT");
+            row.ValueType = QStringLiteral("TEXT");
+            RapParAdd(row);
+            dialog.RapParShow();
+        };
+        const auto source = h.recordSource;
+        h.recordSource = [&seen, source](RapPrintState& d, const QString& n, QStringList& header, QString& filter) {
+            const vb::Variant v = RapParList().at(1).Value;
+            seen << (v.isString() ? v.toString() : QStringLiteral("(brak)"));
+            return source(d, n, header, filter);
+        };
+    });
+    rapPrint* d = open(QStringLiteral("TEST"), QString());
+    ASSERT_EQ(RapParCount(), 1);
+    d->parParam->setRow(1);
+    d->parParam->setParValue(vb::Variant(QStringLiteral("zmieniony")));
+    d->cmdWyslij->click();
+    EXPECT_EQ(seen, QStringList{QStringLiteral("zmieniony")}) << "the mail carries what the sheet shows";
+    EXPECT_EQ(client.sent().size(), 1);
 }
 
 } // namespace
