@@ -179,6 +179,8 @@ TEST_F(RapPrintRunTest, PreviewNavigatesZoomsAndNeverClosesTheDialog)
     int zoomAfterPage = 0, zoomAfterWidth = 0;
     whilePreviewed(d, [&](rapView& v) {
         EXPECT_EQ(v.windowTitle(), QStringLiteral("Podgląd wydruku"));
+        EXPECT_TRUE(v.isModal());
+        EXPECT_TRUE(v.isEnabled()) << "usable over the disabled print dialog";
         EXPECT_EQ(v.oknoParent.data(), d);
         EXPECT_EQ(v.CRView->pageCount(), 3);
         EXPECT_EQ(v.cmbZoom->currentText(), QStringLiteral("100"));
