@@ -10,9 +10,10 @@ mail::Channel MailChannel()
     return mail::channelForMode(settings().MailMode);
 }
 
-mail::SendResult SendMailtoLink(const QString& address, const QString& subject, const QString& body)
+mail::SendResult SendMailtoLink(const QString& address, const QString& subject, const QString& body,
+                                const QStringList& attachments)
 {
-    return mail::mailClient().send(mail::Channel::Mailto, {address, subject, body, {}});
+    return mail::mailClient().send(mail::Channel::Mailto, {address, subject, body, attachments});
 }
 
 mail::SendResult SendMapiMail(const QString& recipient, const QString& subject, const QString& note,

@@ -12,9 +12,11 @@ namespace zz {
 // The channel the setting "Bez MAPI" (settings().MailMode) chooses now.
 mail::Channel MailChannel();
 
-// Channel "1": opens the mailto link to `address` with `subject` and `body` (left out when
-// empty). Answers what became of it; a failure shows nothing, the caller decides.
-mail::SendResult SendMailtoLink(const QString& address, const QString& subject, const QString& body = QString());
+// Channel "1": opens the mailto link to `address` with `subject`, `body` and `attachments`
+// (each left out when empty). Answers what became of it; a failure shows nothing, the caller
+// decides.
+mail::SendResult SendMailtoLink(const QString& address, const QString& subject, const QString& body = QString(),
+                                const QStringList& attachments = {});
 
 // Every other value of "Bez MAPI": hands the message to the mail program's send dialog.
 // `note` is the body. Answers what became of it; a failure shows nothing, the caller decides.

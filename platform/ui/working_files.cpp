@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +71,18 @@ QString workingFolder(const QString& configuredFolder)
     if (folder.isEmpty())
         pathNotFound(QDir::tempPath());
     return folder;
+}
+
+QString createWorkingSubfolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        pathNotFound(folder);
+    // mkdtemp picks an unused name and makes the folder 0700 in one step; an existing name,
+    // a link included, is never taken over.
+    QByteArray pattern = QFile::encodeName(QDir(folder).filePath(QStringLiteral("zedezaz-XXXXXX")));
+    if (::mkdtemp(pattern.data()) == nullptr)
+        accessError(folder);
+    return QFile::decodeName(pattern);
 }
 
 std::unique_ptr<QFile> createWorkingFile(const QString& folder, const QString& name)

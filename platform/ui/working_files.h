@@ -19,6 +19,12 @@ namespace ui {
 // Throws vb::VbError 76 (path not found) when no such folder can be had.
 QString workingFolder(const QString& configuredFolder = QString());
 
+// Creates a new folder of its own inside `folder` (a fresh name each call), owner-only
+// (0700), so that a file of a fixed name (a mail attachment) can be written there without
+// meeting anybody's file or link of that name; returns its path. Throws vb::VbError 76
+// when `folder` is missing, 75 when no folder can be made there.
+QString createWorkingSubfolder(const QString& folder);
+
 // Creates or replaces the file `name` (a plain file name, no folders) inside `folder` and
 // returns it opened for writing, emptied, with owner-only permissions (0600). A link at
 // that name is never followed, and anything but a plain file of this user there is

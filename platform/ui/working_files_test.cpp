@@ -139,5 +139,21 @@ TEST(WorkingFilesTest, FilesAreOwnerOnlyReplacedAndNeverWrittenThroughLinks)
     EXPECT_EQ(contents(dir.filePath(QStringLiteral("strumien"))), QByteArray("abcdef"));
 }
 
+TEST(WorkingFilesTest, SubfoldersAreNewAndOwnerOnlyEachCall)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString first = createWorkingSubfolder(dir.path());
+    const QString second = createWorkingSubfolder(dir.path());
+    EXPECT_NE(first, second);
+    for (const QString& folder : {first, second}) {
+        EXPECT_EQ(QFileInfo(folder).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_FALSE(QFileInfo(folder).isSymLink());
+        EXPECT_EQ(modeOf(folder), 0700u);
+    }
+    EXPECT_EQ(errorOf([&] { createWorkingSubfolder(dir.filePath(QStringLiteral("brak"))); }), 76);
+}
+
 } // namespace
 } // namespace ui

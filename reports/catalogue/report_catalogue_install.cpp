@@ -2,8 +2,10 @@
 #include "reports/catalogue/report_catalogue_install.h"
 
 #include "reports/catalogue/parameter_pickers.h"
+#include "reports/catalogue/print_range.h"
 #include "reports/catalogue/rap_zrodlo_sql.h"
 #include "reports/catalogue/report_catalogue.h"
+#include "reports/catalogue/report_factory.h"
 #include "reports/engine/report_catalogue_hooks.h"
 
 namespace zz {
@@ -17,6 +19,10 @@ void registerReportCatalogue()
     };
     hooks.recordSource = [](const RapPrintState& dialog, const QString& name, QStringList& headerLines,
                             QString& description) { return RapZrodloSQL(dialog, name, headerLines, description); };
+    hooks.reportByName = [](const QString& name) { return ReportByName(name); };
+    hooks.reportUnload = [](report::ReportDefinition* definition) { ReportUnload(definition); };
+    hooks.printRunCount = [](RapPrintState& dialog, const QString& mode) { return RapLiczbaDok(dialog, mode); };
+    hooks.printRunSelect = [](RapPrintState& dialog, int run) { return RapWybierzDok(dialog, run); };
     setReportCatalogueHooks(std::move(hooks));
 }
 

@@ -54,9 +54,9 @@ void ignoringErrors(const Step& step)
     }
 }
 
-// Preview, print, export and mail run a template; until the report run is part of the
-// program their buttons stay disabled whatever the list holds.
-constexpr bool ReportRunAvailable = false;
+// The export dialog is not part of the program yet: its button stays disabled whatever the
+// list holds.
+constexpr bool ExportDialogAvailable = false;
 
 const QString Tags[3] = {QStringLiteral("Dokument"), QStringLiteral("Raport"), QStringLiteral("Raport")};
 
@@ -207,9 +207,11 @@ void rapPrint::buildButtons(QGridLayout* grid)
         row->addWidget(b);
     grid->addLayout(row, 3, 0, 1, 4);
     cmdPodglad->setEnabled(false);
-    cmdWyslij->setEnabled(false);
     cmdExport->setEnabled(false);
     connect(cmdAnuluj, &QPushButton::clicked, this, [this] { close(); });
+    connect(cmdDrukuj, &QPushButton::clicked, this, [this] { cmdDrukuj_Click(); });
+    connect(cmdPodglad, &QPushButton::clicked, this, [this] { cmdPodglad_Click(); });
+    connect(cmdWyslij, &QPushButton::clicked, this, [this] { WyslijPDF(); });
     connect(cmdUstaw, &QPushButton::clicked, this, [this] { cmdUstaw_Click(); });
     connect(cmdUstawMenu, &QToolButton::clicked, this, [this] { showMenu(); });
 }
@@ -253,8 +255,9 @@ void rapPrint::fillPrinters()
 
 void rapPrint::setCommandsEnabled(bool enabled)
 {
-    for (QPushButton* b : {cmdDrukuj, cmdPodglad, cmdExport})
-        b->setEnabled(enabled && ReportRunAvailable);
+    cmdDrukuj->setEnabled(enabled);
+    cmdPodglad->setEnabled(enabled);
+    cmdExport->setEnabled(enabled && ExportDialogAvailable);
 }
 
 void rapPrint::showMenu()
@@ -404,6 +407,7 @@ void rapPrint::closingSteps(bool withMainWindow)
         RapParClear();
         RapSzablonArraysClear();
     });
+    ignoringErrors([this] { unloadLastReport(*this); });
     objReport = nullptr;
     if (loaded() == this)
         loaded() = nullptr;

@@ -12,7 +12,7 @@
 #include "app/shell/report_print.h"
 #include "platform/dao/recordset.h"
 #include "platform/report/printer_info.h"
-#include "reports/engine/rap_print_state.h"
+#include "reports/engine/rep_print.h"
 
 class QAbstractButton;
 class QAction;
@@ -34,7 +34,7 @@ class ZanUpDown;
 
 namespace zz {
 
-class rapPrint : public QDialog, public RapPrintState {
+class rapPrint : public QDialog, public ReportRunHost {
     Q_OBJECT
 
 public:
@@ -60,6 +60,32 @@ public:
     QString caption() const override { return windowTitle(); }
     void RapSzablonAdd(const QString& designerName, const QString& paper, const QString& description) override;
     void RapParShow() override;
+
+    // ReportRunHost
+    void setProgress(int value) override;
+    int copiesBoxValue() const override;
+    QString currentTemplate() const override;
+    int currentTemplateIndex() const override;
+    // Loads the preview window for `report`, lets pending events run and shows it modal.
+    void showPreview(report::ReportDefinition& report) override;
+    report::ReportDefinition*& lastReport() override { return objReport; }
+
+    // One run of a template (see zz::RepPrint).
+    bool RepPrint(const QString& opcja, const QString& szablon, bool& powtorz, bool bezlogo = false,
+                  int liczba_kopii = 0, bool sortuj = false, int od_strony = 0, int do_strony = 0);
+    // "Drukuj": the sheet read back, then every run of the print range printed with the
+    // copies box, not collated, all pages; a run whose text step asks for another pass runs
+    // again, at most three runs a document. The dialog is disabled meanwhile and closes
+    // afterwards unless the caller's eighth parameter is "Nie zamykaj okna". Errors ignored;
+    // a failed run does not stop the loop.
+    void cmdDrukuj_Click();
+    // "Podgląd": the sheet read back, the current template previewed; the dialog stays open.
+    void cmdPodglad_Click();
+    // "&Wyślij": the sheet read back, the current template exported as "Dokument.pdf" (the
+    // document group pressed) or "Raport.pdf" into a private folder of its own inside the
+    // working folder, and handed to the mail channel of "Bez MAPI" with the file name as
+    // subject. Nothing is sent when the run fails. Errors: ErrorShow("WyslijPDF").
+    void WyslijPDF();
 
     // Lists the templates of the group "Dokument" (MasSzabDok) or "Raport" (MasSzabRap);
     // any other text lists nothing. Clears the list and the parameter table first.
