@@ -56,7 +56,7 @@ public:
             for (const QString& name : listed)
                 dialog.RapSzablonAdd(name, QStringLiteral("A4"), QStringLiteral("Opis ") + name);
         };
-        hooks.recordSource = [this](RapPrintState&, const QString& name, QStringList& header, QString& filter) {
+        hooks.recordSource = [this](const RapPrintState&, const QString& name, QStringList& header, QString& filter) {
             const auto it = queries.find(name);
             if (it == queries.end())
                 return QString();

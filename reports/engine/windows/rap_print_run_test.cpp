@@ -388,7 +388,8 @@ TEST_F(WyslijPdfTest, TheSheetIsReadBackBeforeTheMail)
             dialog.RapParShow();
         };
         const auto source = h.recordSource;
-        h.recordSource = [&seen, source](RapPrintState& d, const QString& n, QStringList& header, QString& filter) {
+        h.recordSource = [&seen, source](const RapPrintState& d, const QString& n, QStringList& header,
+                                         QString& filter) {
             const vb::Variant v = RapParList().at(1).Value;
             seen << (v.isString() ? v.toString() : QStringLiteral("(brak)"));
             return source(d, n, header, filter);
