@@ -47,17 +47,26 @@ ExportRecords exportRecords(const PageModel& pages)
         }
         flush();
     }
+    // The column captions are the page header's "kol" objects; a header without them offers
+    // all its texts.
+    std::vector<const PageItem*> captions, texts;
+    if (!pages.pages.empty())
+        for (const PageItem& item : pages.pages.front().items)
+            if (item.kind == PageItem::Kind::Text && item.section == pageHeaderSection) {
+                texts.push_back(&item);
+                if (item.name.startsWith(QLatin1String("kol")))
+                    captions.push_back(&item);
+            }
+    const std::vector<const PageItem*>& candidates = captions.empty() ? texts : captions;
     for (const PageItem* cell : firstRecord) {
         out.widths.push_back(cell->rect.width());
         QString heading;
         double best = 0;
-        if (!pages.pages.empty())
-            for (const PageItem& item : pages.pages.front().items)
-                if (item.kind == PageItem::Kind::Text && item.section == pageHeaderSection)
-                    if (const double o = overlap(item.rect, cell->rect); o > best) {
-                        best = o;
-                        heading = item.text;
-                    }
+        for (const PageItem* item : candidates)
+            if (const double o = overlap(item->rect, cell->rect); o > best) {
+                best = o;
+                heading = item->text;
+            }
         out.headings << heading;
     }
     return out;

@@ -18,8 +18,9 @@ struct ExportCell {
 };
 
 struct ExportRecords {
-    // One heading per column of the first record: the page header's text above it on the
-    // first page (the one overlapping it most), else empty.
+    // One heading per column of the first record: the page header's column caption ("kol"
+    // object; any text when the header has none) above it on the first page, the one
+    // overlapping it most, else empty.
     QStringList headings;
     // The column widths of the first record, twips.
     std::vector<double> widths;

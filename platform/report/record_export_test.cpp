@@ -5,6 +5,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "platform/report/export_records.h"
 #include "platform/report/export_test_support.h"
 #include "platform/report/text_export_writers.h"
 #include "platform/vb/vb_error.h"
@@ -198,6 +199,32 @@ TEST(RecordExport, AFailedExportKeepsTheOldFile)
     EXPECT_EQ(fileBytes(path), QByteArray("stary"));
     exported(data, exportFormatCsv, QStringLiteral("stary.csv"));
     EXPECT_TRUE(fileBytes(path).startsWith(bom));
+}
+
+TEST(RecordExport, HeadingsAreTheColumnCaptionsEvenUnderAWideHeaderLine)
+{
+    auto item = [](const char* section, const char* name, double left, double top, const char* text, int instance) {
+        PageItem i;
+        i.section = QString::fromLatin1(section);
+        i.name = QString::fromLatin1(name);
+        i.rect = QRectF(left, top, 1000, 200);
+        i.text = QString::fromLatin1(text);
+        i.instance = instance;
+        return i;
+    };
+    PageModel model;
+    model.pages.emplace_back();
+    PageItem wide = item("Section2", "nagRap1", 0, 0, "Firma", 1);
+    wide.rect.setWidth(9000);
+    model.pages[0].items = {wide, item("Section2", "kolB", 1100, 300, "B", 1), item("Section2", "kolA", 0, 300, "A", 1),
+                            item("Section3", "txtB", 1100, 600, "y", 2), item("Section3", "txtA", 0, 600, "x", 2),
+                            item("Section3", "txtA", 0, 800, "z", 3)};
+    const ExportRecords records = exportRecords(model);
+    EXPECT_EQ(records.headings, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_EQ(records.rows.size(), 2u);
+    EXPECT_EQ(records.rows[0][0].shown, QStringLiteral("x")); // left to right
+    EXPECT_EQ(records.rows[0][1].shown, QStringLiteral("y"));
+    EXPECT_EQ(records.rows[1].size(), 1u);
 }
 
 TEST(RecordExport, PlainNumbers)
