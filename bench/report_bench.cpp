@@ -1,7 +1,8 @@
 // A list report of 10,000 document lines (500 documents, 1,000 products) with 18 fields on
 // the house style, portrait: the print preview (all pages laid out, the first painted), the
-// last page shown after it, the PDF of every page and the resident memory after the layout,
-// each beside the floor: the same query stepped through the raw sqlite3 API with every
+// last page shown after it, the PDF of every page, the ".xls" and ".csv" exports of every
+// line (beside a floor that writes the same cells as plain text by raw code) and the
+// resident memory after the layout, each beside the floor: the same query stepped through the raw sqlite3 API with every
 // column read. Run with QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/sql_functions.h"
+#include "platform/report/export_options.h"
 #include "platform/report/report_definition.h"
 #include "platform/report/report_viewer.h"
 #include "platform/report/table_report_builder.h"
@@ -298,6 +300,67 @@ void Pdf(benchmark::State& state)
     setRatio(state, last);
 }
 
+// An export of every line, the query and the layout included.
+void exportLines(benchmark::State& state, int format, const QString& file)
+{
+    double last = 0;
+    for (auto _ : state) {
+        DocumentLines rep;
+        rep.ExportOptions.FormatType = format;
+        rep.ExportOptions.DiskFileName = folder().filePath(file);
+        rep.ExportOptions.CharFieldDelimiter = QStringLiteral(",");
+        rep.ExportOptions.CharStringDelimiter = QStringLiteral("\"");
+        rep.ExportOptions.ExcelTabHasColumnHeadings = true;
+        const double s = secondsOf([&] {
+            rep.SetDataSource(openLines(), 3);
+            rep.Export(false);
+        });
+        state.SetIterationTime(s);
+        last = s;
+        state.counters["file_kB"] = double(QFile(rep.ExportOptions.DiskFileName).size()) / 1024;
+    }
+    setRatio(state, last);
+}
+
+void Xls(benchmark::State& state)
+{
+    exportLines(state, report::exportFormatExcel80, QStringLiteral("pozycje.xls"));
+}
+
+void Csv(benchmark::State& state)
+{
+    exportLines(state, report::exportFormatCsv, QStringLiteral("pozycje.csv"));
+}
+
+// The floor of the exports: the same query stepped by raw sqlite3 and every cell written as
+// plain text, comma-separated, by raw code.
+void PlainText(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const double s = secondsOf([&] {
+            sqlite3* raw = nullptr;
+            sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+            dao::registerJetExtensions(raw);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(raw, Query, -1, &st, nullptr);
+            std::FILE* out = std::fopen(QFile::encodeName(folder().filePath(QStringLiteral("pozycje.txt"))).constData(), "wb");
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    if (c > 0)
+                        std::fputc(',', out);
+                    if (const unsigned char* text = sqlite3_column_text(st, c))
+                        std::fputs(reinterpret_cast<const char*>(text), out);
+                }
+                std::fputs("\r\n", out);
+            }
+            std::fclose(out);
+            sqlite3_finalize(st);
+            sqlite3_close(raw);
+        });
+        state.SetIterationTime(s);
+    }
+}
+
 // Resident memory with every page laid out, and what the layout added to the process (run
 // first, so that no earlier report's freed memory hides in the figure).
 void MemoryAfterLayout(benchmark::State& state)
@@ -325,6 +388,9 @@ BENCHMARK(MemoryAfterLayout)->Name("Report/memoryAfterLayout")->Unit(benchmark::
 BENCHMARK(Preview)->Name("Report/previewFirstPage")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(LastPage)->Name("Report/lastPageAfter")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(Pdf)->Name("Report/pdfAllPages")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(Xls)->Name("Report/xlsAllLines")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(Csv)->Name("Report/csvAllLines")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(PlainText)->Name("Report/plainTextFloor")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 int main(int argc, char** argv)
 {
@@ -343,6 +409,8 @@ int main(int argc, char** argv)
     reporter.addLimit("Report/previewFirstPage", 1000);
     reporter.addLimit("Report/lastPageAfter", 50);
     reporter.addLimit("Report/pdfAllPages", 2500);
+    reporter.addLimit("Report/xlsAllLines", 1000);
+    reporter.addLimit("Report/csvAllLines", 500);
     bench::runBenchmarks(argc, argv, reporter);
     database().Close();
     dao::dbEngine().reset();

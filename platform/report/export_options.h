@@ -7,6 +7,21 @@ namespace report {
 
 // Format codes the program uses; 31 is PDF.
 constexpr int exportFormatPdf = 31;
+// The other format codes the runtime writes (the export dialog's list).
+constexpr int exportFormatDif = 2;
+constexpr int exportFormatCsv = 5;
+constexpr int exportFormatTsv = 6;
+constexpr int exportFormatCharSeparated = 7;
+constexpr int exportFormatDosText = 8;
+constexpr int exportFormatTabText = 9;
+constexpr int exportFormatWord = 14;
+constexpr int exportFormatExcel50 = 22;
+constexpr int exportFormatHtml32 = 24;
+constexpr int exportFormatHtml32Extended = 25;
+constexpr int exportFormatExcel70 = 28;
+constexpr int exportFormatExcel80 = 30;
+constexpr int exportFormatDhtml40 = 32;
+constexpr int exportFormatRtf = 35;
 // Destination codes; 1 is a file on disk.
 constexpr int exportToDisk = 1;
 
@@ -33,6 +48,11 @@ struct ExportOptions {
     std::int32_t RTFLastPageNumber = 1;
     bool XMLAllowMultipleFiles = false;
     QString XMLFileName;
+    // The export dialog's two flags for the record formats (CSV, TSV, DIF): numbers and dates
+    // written as the report shows them; false writes plain values (decimal comma, no
+    // grouping, short dates).
+    bool NumbersAsInReport = false;
+    bool DatesAsInReport = false;
 };
 
 } // namespace report

@@ -1,5 +1,6 @@
-// Writers of report exports, one per format code. PDF is built in; the other formats
-// register their writers here, so Export needs no change when one is added.
+// Writers of report exports, one per format code. Every format of the export dialog has its
+// writer registered from the start; a test may register another in its place,
+// so Export needs no change when one is added.
 #pragma once
 #include <functional>
 #include <memory>

@@ -32,6 +32,13 @@ struct PageItem {
     int lineThickness = 0;
     std::int32_t fillColor = -1;
     QImage picture;
+    // Fields: the value behind the text (Empty for other items and for a field whose text
+    // was set); the record exports write it instead of the text.
+    vb::Variant value;
+    bool field = false;
+    // The section instance the item belongs to, counted from 1 over the whole report: the
+    // record exports take one record per details instance.
+    int instance = 0;
 };
 
 struct ReportPage {

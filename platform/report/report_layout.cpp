@@ -205,6 +205,7 @@ bool ReportLayout::format(ReportSection& s, long row, long first, long last)
 void ReportLayout::place(const ReportSection& s, double x, double y)
 {
     ReportPage& page = m_model.pages.back();
+    ++m_instance;
     for (int j = 1; j <= s.Count(); ++j) {
         const ReportObject* o = s.Item(j);
         const ReportObject::Props& p = o->props();
@@ -227,11 +228,16 @@ void ReportLayout::place(const ReportSection& s, double x, double y)
         item.lineColor = p.LineColor;
         item.lineThickness = p.LineThickness;
         item.fillColor = p.FillColor;
+        item.instance = m_instance;
         switch (o->Kind()) {
         case ObjectKind::Field:
         case ObjectKind::Text:
             item.kind = PageItem::Kind::Text;
             item.text = o->printedText();
+            if (o->Kind() == ObjectKind::Field && !p.textSet) {
+                item.field = true;
+                item.value = o->Value();
+            }
             break;
         case ObjectKind::Line:
             item.kind = PageItem::Kind::Line;

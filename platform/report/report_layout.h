@@ -53,6 +53,7 @@ private:
     int m_column = 0;
     long m_detailRow = -1;
     long m_pageRow = 0; // the row the page footer sees
+    int m_instance = 0; // section instances placed so far
 };
 
 } // namespace report

@@ -95,7 +95,7 @@ TEST(ReportPrinting, ExportRefusesUnknownFormatsAndUnwritableFiles)
         }
         return 0L;
     };
-    rep.ExportOptions.FormatType = 14;
+    rep.ExportOptions.FormatType = 99;
     EXPECT_EQ(number([&] { rep.Export(false); }), errNoExportWriter);
     rep.ExportOptions.FormatType = exportFormatPdf;
     rep.ExportOptions.DiskFileName = data.path(QStringLiteral("brak/Raport.pdf"));

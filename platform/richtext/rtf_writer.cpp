@@ -135,6 +135,9 @@ void Writer::switchTo(const RunFormat& f)
 void Writer::paragraph(const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
+    // A block that starts a new page (the report exports join their pages so) begins with one.
+    if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        m_out += QLatin1String("\\page\n");
     m_out += QLatin1String("\\pard");
     int left = documentToTwips(format.leftMargin() + format.indent() * m_document.indentWidth());
     int first = documentToTwips(format.textIndent());

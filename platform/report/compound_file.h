@@ -1,0 +1,14 @@
+// A minimal compound file (the container of Excel 97 workbooks): version 3, 512-byte
+// sectors, one stream in the root storage. A stream shorter than the 4096-byte mini-stream
+// cut-off is padded with zeros to it, so that no mini stream is needed.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace report {
+
+// The bytes of a compound file holding `stream` under the name `name` (at most 31 UTF-16
+// characters).
+QByteArray compoundFile(const QString& name, QByteArray stream);
+
+} // namespace report

@@ -1,0 +1,70 @@
+// The export dialog's checks before a run (name, folder, an existing file kept until the
+// export succeeds) and its remembered choices.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/shell/program_settings.h"
+#include "app/shell/registry_routines.h"
+#include "platform/ui/prompt_constants.h"
+#include "reports/engine/export_file_check.h"
+#include "testing/scripted_prompts.h"
+
+namespace zz {
+namespace {
+
+TEST(ExportFileCheck, NameFolderAndExistingFile)
+{
+    QTemporaryDir dir;
+    testing::ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Wprowadź nazwę pliku."), ui::vbOK);
+    EXPECT_EQ(exportFileCheck(dir.filePath(QStringLiteral("nowy/"))), ExportFileCheck::EmptyName);
+
+    const QString folder = dir.filePath(QStringLiteral("a/b"));
+    const QString path = folder + QStringLiteral("/WZ Nr 12-2024.csv");
+    prompts.expectMessage(QStringLiteral("Folder: ") + folder + QStringLiteral(" nie istnieje. Utworzyć nowy folder?"), ui::vbNo);
+    EXPECT_EQ(exportFileCheck(path), ExportFileCheck::Stopped);
+    EXPECT_FALSE(QDir(folder).exists());
+    prompts.expectMessage(QStringLiteral("Folder: ") + folder + QStringLiteral(" nie istnieje. Utworzyć nowy folder?"), ui::vbYes);
+    EXPECT_EQ(exportFileCheck(path), ExportFileCheck::Ready);
+    EXPECT_TRUE(QDir(folder).exists());
+
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    const QString question = QStringLiteral("Plik: ") + path + QStringLiteral(" istnieje na dysku. Zastąpić istniejący plik?");
+    prompts.expectMessage(question, ui::vbNo, ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2);
+    EXPECT_EQ(exportFileCheck(path), ExportFileCheck::Stopped);
+    prompts.expectMessage(question, ui::vbYes);
+    EXPECT_EQ(exportFileCheck(path), ExportFileCheck::Ready);
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("stary")); // replaced only by a successful export
+
+    // A name that cannot be written (here a folder) is refused before the run.
+    const QString blocked = dir.filePath(QStringLiteral("a"));
+    prompts.expectMessage(QStringLiteral("Plik: ") + blocked + QStringLiteral(" istnieje na dysku. Zastąpić istniejący plik?"), ui::vbYes);
+    prompts.expectMessageStartingWith(QStringLiteral("Brak dostępu do pliku: ") + blocked + QStringLiteral(". Sprawdź"), ui::vbOK);
+    EXPECT_EQ(exportFileCheck(blocked), ExportFileCheck::Stopped);
+}
+
+TEST(ExportFileCheck, RememberedChoicesAndTheProposedFolder)
+{
+    resetSettings();
+    EXPECT_EQ(exportRememberedFormat(), 31);
+    EXPECT_FALSE(exportStartFolder().isEmpty()); // the private working folder
+    settings().FolderRaport = QStringLiteral("/srv/raporty");
+    EXPECT_EQ(exportStartFolder(), QStringLiteral("/srv/raporty"));
+    exportChoicesRemember(22, QStringLiteral("/dom/eksport/WZ Nr 1.xls"), true, false);
+    EXPECT_EQ(exportStartFolder(), QStringLiteral("/dom/eksport"));
+    EXPECT_EQ(exportRememberedFormat(), 22);
+    EXPECT_EQ(RegReportKeyRead(QStringLiteral("Eksport"), QStringLiteral("Mail")), QStringLiteral("1"));
+    EXPECT_EQ(RegReportKeyRead(QStringLiteral("Eksport"), QStringLiteral("Logo")), QStringLiteral("0"));
+    resetSettings();
+}
+
+} // namespace
+} // namespace zz
