@@ -3,6 +3,7 @@
 
 #include "reports/catalogue/parameter_pickers.h"
 #include "reports/catalogue/report_catalogue.h"
+#include "reports/catalogue/report_definitions.h"
 #include "reports/engine/report_catalogue_hooks.h"
 
 namespace zz {
@@ -15,6 +16,7 @@ void registerReportCatalogue()
         WybierzParSlownik(group, caption, dialog);
     };
     setReportCatalogueHooks(std::move(hooks));
+    registerReportDefinitions();
 }
 
 } // namespace zz

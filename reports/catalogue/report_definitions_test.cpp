@@ -1,0 +1,182 @@
+// The catalogue's definitions: every one built carries the sections and the named objects
+// that the report style, the template texts and its handlers address; the list reports
+// print their fixture rows, totals, rounded quantities and the customer captions.
+#include <gtest/gtest.h>
+
+#include "app/database/database_test_support.h"
+#include "reports/catalogue/list_report.h"
+#include "reports/catalogue/report_definitions.h"
+#include "reports/catalogue/report_definitions_test_support.h"
+#include "reports/catalogue/report_factory.h"
+
+namespace zz::testing {
+namespace {
+
+struct Expected {
+    const char* name;
+    std::vector<int> sections;
+    QStringList objects;
+};
+
+// What every house-style definition carries for the report style and the texts.
+const QStringList house{"picLogo", "nagRap1", "nagRap2", "nagRap3", "boxNaglowek", "rapIdent",
+                        "rapFiltr", "rapPakiet", "tytRaport", "ptyRejestr", "tytData"};
+
+const std::vector<int> plain{1, 2, 3, 4, 5};
+
+std::vector<Expected> expectedDefinitions()
+{
+    return {
+        {"rapMGDOK1", plain, {"kolWartosc", "numWartosc", "sumWartosc"}},
+        {"rapMGDOK2", plain, {"kolWartosc", "txtPodstawa"}},
+        {"rapMGDOK3", plain, {"kolWartosc", "uwaUwagi"}},
+        {"rapMGPOZ1", plain, {"numIlosc", "numWartosc"}},
+        {"rapMGPOZ2", plain, {"numIlosc", "numCena", "txtKontrahent"}},
+        {"rapMGKAR1", plain, {"txtSymbol", "numIlosc", "numCena"}},
+        {"rapMGKAR2", plain, {"txtNumkat", "numIlosc"}},
+        {"rapMGKAR3", plain, {"txtNumkat", "txtDostawa"}},
+        {"rapMGKAR4", plain, {"txtSymbol", "txtNumkat", "numWartosc"}},
+        {"rapMGKAR5", plain, {"txtSymbol", "numWartosc"}},
+        {"rapMGASP1", plain, {"numIlosc", "uwaUwagi"}},
+        {"rapMGASP2", plain, {"numIlosc", "numCena"}},
+        {"rapMGASP3", plain, {"numIlosc", "numNetto", "kolNetto"}},
+        {"rapSWKON1", plain, {"txtNIP", "txtNazwa"}},
+        {"rapSWKON2", plain, {"txtTelefon", "txtFaks"}},
+        {"rapSWKON3", {1, 2, 3, 4, 5, 6}, {"txtTelefon", "txtEmail", "txtGrupa1"}},
+        {"rapSWKON4", {1, 2, 3, 4, 5, 6}, {"txtEmail", "txtBank", "txtRachunek"}},
+        {"rapSWPRO1", plain, {"txtSymbol", "numCenaNetto", "txtVat", "numCenaBrutto"}},
+        {"rapSWPRO2", plain, {"txtNumkat", "numCenaNetto"}},
+        {"rapSWKLA1", plain, {"txtKlasyfikacja", "uwaUwagi"}},
+        {"rapMGKON1", {1, 2, 3, 4, 5, 6, 7}, {"txtGrupa1", "sumWartoscGrupa1"}},
+        {"rapMGDZI1", {1, 2, 3, 4, 5, 6, 7, 8, 9}, {"txtGrupa1", "txtGrupa2", "txtIloscGrupa2"}},
+        {"rapMGMGM1", {1, 2, 3, 4, 5, 6, 7}, {"numLiczba", "numPrzychody", "numRozchody"}},
+        {"rapMGNAR1", plain, {"kolBilans", "numBilans"}},
+        {"rapMGNAR2", plain, {"kolBilans", "numBilans"}},
+        {"rapMGNOT1", {1, 2, 3, 4, 5, 6, 7, 8}, {"numNetto"}},
+        {"rapMGNOW1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {"numNetto"}},
+        {"rapGRPRO1", {1, 2, 3, 4, 5, 7}, {"numLiczba", "numIlosc", "numNetto"}},
+        {"rapGRKON1", {1, 2, 3, 4, 5, 7}, {"numLiczba", "numWartosc"}},
+    };
+}
+
+class ReportDefinitionsTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        resetReportFactory();
+        registerReportDefinitions();
+    }
+    QString fixturePath() const { return dir.path(); }
+    void TearDown() override
+    {
+        resetReportFactory();
+        DatabaseTest::TearDown();
+    }
+};
+
+TEST_F(ReportDefinitionsTest, EveryDefinitionCarriesItsSectionsAndNamedObjects)
+{
+    for (const Expected& e : expectedDefinitions()) {
+        const QString name = QString::fromLatin1(e.name);
+        SCOPED_TRACE(e.name);
+        report::ReportDefinition* r = ReportByName(name);
+        ASSERT_NE(r, nullptr);
+        for (int n : e.sections)
+            EXPECT_NE(r->section(n), nullptr) << "Section" << n;
+        // Group sections come in pairs, so a layout ending on a group header also has its footer.
+        EXPECT_LE(r->sectionItem(r->sectionCount())->number(), e.sections.back() + 1) << "no section beyond the layout's";
+        for (const QString& o : house + e.objects)
+            EXPECT_NE(r->object(o), nullptr) << o.toStdString();
+        EXPECT_FALSE(r->ReportComments.isEmpty()) << "the layout's title";
+        ReportUnload(r);
+    }
+}
+
+// A document list of two documents: their rows, the net total, a quantity rounded to three
+// decimals, and the captions the customer asked for only under its exact company name.
+std::vector<FixtureRow> documentListRows()
+{
+    auto row = [](const char* kind, const char* number, const char* contractor, std::int64_t value) {
+        return FixtureRow{vb::Variant(std::int32_t(1)), vb::Variant(std::int32_t(1)), vb::Variant(kind),
+                          vb::Variant(number), vb::Variant(vb::Date::fromQDate(QDate(2026, 3, 2))),
+                          vb::Variant(std::int32_t(7)), vb::Variant(contractor),
+                          vb::Variant(vb::Currency::fromRaw(value)), vb::Variant("Faktura"), vb::Variant("uwagi"),
+                          vb::Variant(std::int32_t(0)), vb::Variant(std::int32_t(3)), vb::Variant(std::int32_t(2026)),
+                          vb::Variant("AB"), vb::Variant(std::int32_t(0))};
+    };
+    return {row("PZ", "1/2026", "Żabka Sp. z o.o.", 12345000), row("WZ", "2/2026", "O'Brien", 5000)};
+}
+
+TEST_F(ReportDefinitionsTest, DocumentListPrintsItsRowsAndTotal)
+{
+    report::ReportDefinition* r = ReportByName(QStringLiteral("rapMGDOK1"));
+    ASSERT_NE(r, nullptr);
+    r->SetDataSource(fixtureRecordset(fixturePath(), QStringLiteral("dok"), documentListRows()));
+    const report::PageModel& pages = r->layOut();
+    ASSERT_EQ(pages.pageCount(), 1);
+    EXPECT_EQ(textsOf(pages, QStringLiteral("txtKontrahent")), (QStringList{"Żabka Sp. z o.o.", "O'Brien"}));
+    EXPECT_EQ(textsOf(pages, QStringLiteral("numWartosc")), (QStringList{"1\u00a0234,50", "0,50"}));
+    EXPECT_EQ(textsOf(pages, QStringLiteral("sumWartosc")), QStringList{"1\u00a0235,00"});
+    EXPECT_EQ(textsOf(pages, QStringLiteral("datData")), (QStringList{"02.03.2026", "02.03.2026"}));
+    EXPECT_EQ(textsOf(pages, QStringLiteral("kolWartosc")), QStringList{"Wartość netto"});
+    EXPECT_EQ(textsOf(pages, QStringLiteral("tytRaport")), QStringList{"Dokumenty magazynowe"});
+}
+
+TEST_F(ReportDefinitionsTest, CustomerCaptionsOnlyForTheExactCompanyName)
+{
+    const struct {
+        const char* company;
+        const char* value;
+    } cases[] = {{"KELMORIN", "Wartość"}, {"kelmorin", "Wartość netto"}, {"KELMORIN ", "Wartość netto"}, {"", "Wartość netto"}};
+    int table = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.company);
+        settings().InstallCompany = QString::fromUtf8(c.company);
+        report::ReportDefinition* r = ReportByName(QStringLiteral("rapMGDOK2"));
+        ASSERT_NE(r, nullptr);
+        r->SetDataSource(fixtureRecordset(fixturePath(), QStringLiteral("dok%1").arg(++table), documentListRows()));
+        EXPECT_EQ(textsOf(r->layOut(), QStringLiteral("kolWartosc")), QStringList{QString::fromUtf8(c.value)});
+        ReportUnload(r);
+    }
+}
+
+TEST_F(ReportDefinitionsTest, QuantitiesPrintRoundedToThreeDecimals)
+{
+    auto line = [](double quantity) {
+        return FixtureRow{vb::Variant("PZ"), vb::Variant("1/2026"), vb::Variant(std::int32_t(1)),
+                          vb::Variant(vb::Date::fromQDate(QDate(2026, 3, 2))), vb::Variant("Kontrahent"),
+                          vb::Variant(std::int32_t(5)), vb::Variant("SYM"), vb::Variant("Towar"), vb::Variant(quantity),
+                          vb::Variant("szt"), vb::Variant(vb::Currency::fromInt(2)), vb::Variant(vb::Currency::fromInt(4)),
+                          vb::Variant("A"), vb::Variant(""), vb::Variant(""), vb::Variant(""),
+                          vb::Variant(std::int32_t(0)), vb::Variant(vb::NullT{})};
+    };
+    report::ReportDefinition* r = ReportByName(QStringLiteral("rapMGPOZ1"));
+    ASSERT_NE(r, nullptr);
+    r->SetDataSource(fixtureRecordset(fixturePath(), QStringLiteral("poz"), {line(12), line(2.5), line(1.23456), line(0.0004)}));
+    EXPECT_EQ(textsOf(r->layOut(), QStringLiteral("numIlosc")), (QStringList{"12", "2,5", "1,235", "0"}));
+}
+
+TEST_F(ReportDefinitionsTest, InternalTurnoverTotalsQuantityWithThreeDecimals)
+{
+    auto line = [](std::int32_t department, std::int32_t product, double quantity) {
+        return FixtureRow{vb::Variant("RW"), vb::Variant("1/2026"), vb::Variant(std::int32_t(1)),
+                          vb::Variant(vb::Date::fromQDate(QDate(2026, 3, 2))), vb::Variant(department),
+                          vb::Variant(QStringLiteral("Dział %1").arg(department)), vb::Variant(product), vb::Variant("SYM"),
+                          vb::Variant(QStringLiteral("Towar %1").arg(product)), vb::Variant(quantity), vb::Variant("kg"),
+                          vb::Variant(vb::Currency::fromInt(1)), vb::Variant(vb::Currency::fromInt(3)), vb::Variant("A"),
+                          vb::Variant(""), vb::Variant(""), vb::Variant(""), vb::Variant(std::int32_t(0)),
+                          vb::Variant(vb::NullT{})};
+    };
+    report::ReportDefinition* r = ReportByName(QStringLiteral("rapMGDZI1"));
+    ASSERT_NE(r, nullptr);
+    r->SetDataSource(fixtureRecordset(fixturePath(), QStringLiteral("dzi"),
+                                      {line(1, 5, 1000.5), line(1, 5, 234.25), line(1, 6, 2), line(2, 5, 0.0004)}));
+    const report::PageModel& pages = r->layOut();
+    EXPECT_EQ(textsOf(pages, QStringLiteral("txtIloscGrupa2")), (QStringList{"1\u00a0234,750", "2,000", "0,000"}));
+    EXPECT_EQ(textsOf(pages, QStringLiteral("txtGrupa1")), (QStringList{"Dział 1", "Dział 2"}));
+    EXPECT_EQ(textsOf(pages, QStringLiteral("sumWartosc")), QStringList{"12,00"});
+}
+
+} // namespace
+} // namespace zz::testing
