@@ -2,6 +2,10 @@
 #include "reports/catalogue/report_definitions.h"
 
 #include "reports/catalogue/rap_mgdzi1.h"
+#include "reports/catalogue/rap_mgobs.h"
+#include "reports/catalogue/rap_mgpro1.h"
+#include "reports/catalogue/rap_mgrin1.h"
+#include "reports/catalogue/rap_mgsta.h"
 #include "reports/catalogue/report_definitions_lists.h"
 #include "reports/catalogue/report_factory.h"
 
@@ -11,6 +15,12 @@ void registerReportDefinitions()
 {
     registerListReportDefinitions();
     registerReportMaker(QStringLiteral("rapMGDZI1"), [] { return std::make_unique<RapMGDZI1>(); });
+    for (const int layout : {1, 3, 4})
+        registerReportMaker(QStringLiteral("rapMGSTA%1").arg(layout), [layout] { return std::make_unique<RapMGSTA>(layout); });
+    registerReportMaker(QStringLiteral("rapMGRIN1"), [] { return std::make_unique<RapMGRIN1>(); });
+    for (const int layout : {1, 2})
+        registerReportMaker(QStringLiteral("rapMGOBS%1").arg(layout), [layout] { return std::make_unique<RapMGOBS>(layout); });
+    registerReportMaker(QStringLiteral("rapMGPRO1"), [] { return std::make_unique<RapMGPRO1>(); });
 }
 
 } // namespace zz

@@ -56,6 +56,13 @@ std::vector<Expected> expectedDefinitions()
         {"rapMGNOW1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {"numNetto"}},
         {"rapGRPRO1", {1, 2, 3, 4, 5, 7}, {"numLiczba", "numIlosc", "numNetto"}},
         {"rapGRKON1", {1, 2, 3, 4, 5, 7}, {"numLiczba", "numWartosc"}},
+        {"rapMGSTA3", plain, {"txtSymbol", "numIlosc"}},
+        {"rapMGSTA1", plain, {"numIlosc", "numCena", "numWartosc", "sumWartosc"}},
+        {"rapMGSTA4", plain, {"numIlosc", "numCena", "numWartosc", "sumWartosc"}},
+        {"rapMGRIN1", plain, {"numIloscMag", "numIloscArk", "numRoznica"}},
+        {"rapMGOBS1", plain, {"numIloscPocz", "numWartPocz", "numIloscKonc", "sumWartPocz", "sumWartKonc"}},
+        {"rapMGOBS2", plain, {"numIloscPrzych", "numWartRozch", "sumWartPrzych", "sumWartRozch"}},
+        {"rapMGPRO1", {1, 2, 3, 4, 5, 6, 7}, {"numIloscPocz", "numWartPocz", "numIloscKonc", "numWartKonc"}},
     };
 }
 
