@@ -1,6 +1,7 @@
 // The one registration of the definitions, called once at start-up by the catalogue.
 #include "reports/catalogue/report_definitions.h"
 
+#include "reports/catalogue/rap_dokmg.h"
 #include "reports/catalogue/rap_mgdzi1.h"
 #include "reports/catalogue/rap_mgobs.h"
 #include "reports/catalogue/rap_mgpro1.h"
@@ -14,6 +15,8 @@ namespace zz {
 void registerReportDefinitions()
 {
     registerListReportDefinitions();
+    for (int layout = 1; layout <= 6; ++layout)
+        registerReportMaker(QStringLiteral("rapDOKMG%1").arg(layout), [layout] { return std::make_unique<RapDOKMG>(layout); });
     registerReportMaker(QStringLiteral("rapMGDZI1"), [] { return std::make_unique<RapMGDZI1>(); });
     for (const int layout : {1, 3, 4})
         registerReportMaker(QStringLiteral("rapMGSTA%1").arg(layout), [layout] { return std::make_unique<RapMGSTA>(layout); });

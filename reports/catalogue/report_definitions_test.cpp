@@ -19,14 +19,24 @@ struct Expected {
 };
 
 // What every house-style definition carries for the report style and the texts.
-const QStringList house{"picLogo", "nagRap1", "nagRap2", "nagRap3", "boxNaglowek", "rapIdent",
-                        "rapFiltr", "rapPakiet", "tytRaport", "ptyRejestr", "tytData"};
+const QStringList house{"picLogo", "nagRap1", "nagRap2", "nagRap3", "boxNaglowek", "rapIdent", "rapPakiet"};
+// What the list reports carry besides: their title and the register, date and filter lines.
+const QStringList listLines{"rapFiltr", "tytRaport", "ptyRejestr", "tytData"};
 
 const std::vector<int> plain{1, 2, 3, 4, 5};
 
 std::vector<Expected> expectedDefinitions()
 {
+    const std::vector<int> document{1, 2, 3, 5, 6, 7, 8, 14, 15, 18};
+    const QStringList documentObjects{"tytDokument", "uwaStopka", "txtSlownie", "rapWystawil", "rapOryginal",
+                                      "rapKopia", "tytDuplikat", "txtSymDok2", "kolNabywca", "numIlosc"};
     return {
+        {"rapDOKMG1", document, documentObjects},
+        {"rapDOKMG2", document, documentObjects + QStringList{"kolCena", "txtVat"}},
+        {"rapDOKMG3", document, documentObjects + QStringList{"kolCena", "kolWartosc", "sumWartosc"}},
+        {"rapDOKMG4", document, documentObjects + QStringList{"kolCena", "kolWartosc", "boxNabywca"}},
+        {"rapDOKMG5", document, documentObjects + QStringList{"kolCena", "kolWartosc", "numCenaSprz"}},
+        {"rapDOKMG6", document, documentObjects + QStringList{"txtSymbol"}},
         {"rapMGDOK1", plain, {"kolWartosc", "numWartosc", "sumWartosc"}},
         {"rapMGDOK2", plain, {"kolWartosc", "txtPodstawa"}},
         {"rapMGDOK3", plain, {"kolWartosc", "uwaUwagi"}},
@@ -93,7 +103,8 @@ TEST_F(ReportDefinitionsTest, EveryDefinitionCarriesItsSectionsAndNamedObjects)
             EXPECT_NE(r->section(n), nullptr) << "Section" << n;
         // Group sections come in pairs, so a layout ending on a group header also has its footer.
         EXPECT_LE(r->sectionItem(r->sectionCount())->number(), e.sections.back() + 1) << "no section beyond the layout's";
-        for (const QString& o : house + e.objects)
+        const bool list = !name.startsWith(QLatin1String("rapDOKMG"));
+        for (const QString& o : house + (list ? listLines : QStringList()) + e.objects)
             EXPECT_NE(r->object(o), nullptr) << o.toStdString();
         EXPECT_FALSE(r->ReportComments.isEmpty()) << "the layout's title";
         ReportUnload(r);
@@ -183,6 +194,49 @@ TEST_F(ReportDefinitionsTest, InternalTurnoverTotalsQuantityWithThreeDecimals)
     EXPECT_EQ(textsOf(pages, QStringLiteral("txtIloscGrupa2")), (QStringList{"1\u00a0234,750", "2,000", "0,000"}));
     EXPECT_EQ(textsOf(pages, QStringLiteral("txtGrupa1")), (QStringList{"Dział 1", "Dział 2"}));
     EXPECT_EQ(textsOf(pages, QStringLiteral("sumWartosc")), QStringList{"12,00"});
+}
+
+// A PZ document of two lines as its record source gives them (35 fields).
+std::vector<FixtureRow> documentRows()
+{
+    auto line = [](std::int32_t position, const char* name, double quantity, std::int64_t value) {
+        return FixtureRow{vb::Variant(std::int32_t(1)), vb::Variant(std::int32_t(1)), vb::Variant("PZ"),
+                          vb::Variant("5/2026"), vb::Variant(vb::Date::fromQDate(QDate(2026, 3, 2))),
+                          vb::Variant(std::int32_t(7)), vb::Variant("Hurtownia Łódź"), vb::Variant("ul. Długa 1"),
+                          vb::Variant(vb::Currency::fromRaw(1500000)), vb::Variant("Faktura 12"), vb::Variant("pilne"),
+                          vb::Variant(std::int32_t(1)), vb::Variant(std::int32_t(3)), vb::Variant(std::int32_t(2026)),
+                          vb::Variant("AB"), vb::Variant(std::int32_t(0)), vb::Variant(position),
+                          vb::Variant(std::int32_t(position)), vb::Variant("SYM"), vb::Variant("K1"), vb::Variant(name),
+                          vb::Variant("23"), vb::Variant(quantity), vb::Variant("szt"),
+                          vb::Variant(vb::Currency::fromInt(10)), vb::Variant(vb::Currency::fromRaw(value)),
+                          vb::Variant(""), vb::Variant(""), vb::Variant(""), vb::Variant(""),
+                          vb::Variant(std::int32_t(0)), vb::Variant(vb::NullT{}), vb::Variant("Dziękujemy za zakupy"),
+                          vb::Variant(vb::Currency::fromInt(12)), vb::Variant(23.0)};
+    };
+    return {line(1, "Śruba", 2.5, 250000), line(2, "Gwóźdź", 12, 1250000)};
+}
+
+TEST_F(ReportDefinitionsTest, DocumentPrintsItsLinesTotalAndCustomerCaptions)
+{
+    for (const auto& [company, price, value] : {std::tuple{"", "Cena netto", "Wartość netto"},
+                                                 std::tuple{"KELMORIN", "Cena", "Wartość"}}) {
+        SCOPED_TRACE(company);
+        settings().InstallCompany = QString::fromLatin1(company);
+        report::ReportDefinition* r = ReportByName(QStringLiteral("rapDOKMG3"));
+        ASSERT_NE(r, nullptr);
+        r->SetDataSource(fixtureRecordset(fixturePath(), QStringLiteral("dokument%1").arg(qstrlen(company)), documentRows()));
+        const report::PageModel& pages = r->layOut();
+        ASSERT_EQ(pages.pageCount(), 1);
+        EXPECT_EQ(textsOf(pages, "numIlosc"), (QStringList{"2,5", "12"}));
+        EXPECT_EQ(textsOf(pages, "txtNazwa"), (QStringList{"Śruba", "Gwóźdź"}));
+        EXPECT_EQ(textsOf(pages, "sumWartosc"), QStringList{"150,00"});
+        EXPECT_EQ(textsOf(pages, "uwaStopka"), QStringList{"Dziękujemy za zakupy"});
+        EXPECT_EQ(textsOf(pages, "txtNazkon"), QStringList{"Hurtownia Łódź"});
+        EXPECT_EQ(textsOf(pages, "kolCena"), QStringList{QString::fromUtf8(price)});
+        EXPECT_EQ(textsOf(pages, "kolWartosc"), QStringList{QString::fromUtf8(value)});
+        EXPECT_TRUE(textsOf(pages, "rapOryginal").isEmpty()) << "the marks stay hidden until the texts show them";
+        ReportUnload(r);
+    }
 }
 
 } // namespace
