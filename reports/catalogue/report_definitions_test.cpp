@@ -25,6 +25,14 @@ const QStringList listLines{"rapFiltr", "tytRaport", "ptyRejestr", "tytData"};
 
 const std::vector<int> plain{1, 2, 3, 4, 5};
 
+QStringList pictureObjects()
+{
+    QStringList names{"numLp", "txtSymbol", "txtNumkat", "txtNazwa", "numCena"};
+    for (int n = 1; n <= 100; ++n)
+        names << QStringLiteral("picRys%1").arg(n);
+    return names;
+}
+
 std::vector<Expected> expectedDefinitions()
 {
     const std::vector<int> document{1, 2, 3, 5, 6, 7, 8, 14, 15, 18};
@@ -37,6 +45,11 @@ std::vector<Expected> expectedDefinitions()
         {"rapDOKMG4", document, documentObjects + QStringList{"kolCena", "kolWartosc", "boxNabywca"}},
         {"rapDOKMG5", document, documentObjects + QStringList{"kolCena", "kolWartosc", "numCenaSprz"}},
         {"rapDOKMG6", document, documentObjects + QStringList{"txtSymbol"}},
+        {"rapWIKON1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"txtNazwa", "txtTelefon", "uwaUwagi", "tytRaport", "rapFiltr"}},
+        {"rapWIKON2", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {"txtNazwa", "txtRachunek"}},
+        {"rapKOKON1", plain, {"Box1", "adrAdres", "txtOplata"}},
+        {"rapWIPRO1", plain, {"txtNazwa", "numCenaBrutto", "tytRaport"}},
+        {"rapSWPRO3", {1, 2, 3, 4, 5, 6}, pictureObjects()},
         {"rapMGDOK1", plain, {"kolWartosc", "numWartosc", "sumWartosc"}},
         {"rapMGDOK2", plain, {"kolWartosc", "txtPodstawa"}},
         {"rapMGDOK3", plain, {"kolWartosc", "uwaUwagi"}},
@@ -94,6 +107,7 @@ protected:
 
 TEST_F(ReportDefinitionsTest, EveryDefinitionCarriesItsSectionsAndNamedObjects)
 {
+    ASSERT_EQ(expectedDefinitions().size(), reportTemplateNames().size()) << "every template of the catalogue";
     for (const Expected& e : expectedDefinitions()) {
         const QString name = QString::fromLatin1(e.name);
         SCOPED_TRACE(e.name);
@@ -103,10 +117,20 @@ TEST_F(ReportDefinitionsTest, EveryDefinitionCarriesItsSectionsAndNamedObjects)
             EXPECT_NE(r->section(n), nullptr) << "Section" << n;
         // Group sections come in pairs, so a layout ending on a group header also has its footer.
         EXPECT_LE(r->sectionItem(r->sectionCount())->number(), e.sections.back() + 1) << "no section beyond the layout's";
-        const bool list = !name.startsWith(QLatin1String("rapDOKMG"));
-        for (const QString& o : house + (list ? listLines : QStringList()) + e.objects)
+        const bool list = !name.startsWith(QLatin1String("rapDOKMG")) && !name.startsWith(QLatin1String("rapWI")) &&
+                          name != QLatin1String("rapKOKON1") && name != QLatin1String("rapSWPRO3");
+        // The envelope prints the sender's lines and logo, no header frame and no footer.
+        const QStringList common = name == QLatin1String("rapKOKON1")
+                                       ? QStringList{"picLogo", "nagRap1", "nagRap2", "nagRap3"}
+                                       : house + (list ? listLines : QStringList());
+        for (const QString& o : common + e.objects)
             EXPECT_NE(r->object(o), nullptr) << o.toStdString();
         EXPECT_FALSE(r->ReportComments.isEmpty()) << "the layout's title";
+        int pictures = 0;
+        for (int i = 1; i <= r->sectionCount(); ++i)
+            for (int j = 1; j <= r->sectionItem(i)->Count(); ++j)
+                pictures += r->sectionItem(i)->Item(j)->Kind() == report::ObjectKind::Picture;
+        EXPECT_EQ(pictures, name == QLatin1String("rapSWPRO3") ? 101 : 1) << "the logo, and the hundred row pictures";
         ReportUnload(r);
     }
 }
