@@ -249,6 +249,32 @@ std::vector<ListReportSpec> makeSpecs()
     return s;
 }
 
+// The accounting note closes with the register's balances, which its texts compute: four
+// captioned lines under the value column of the report footer.
+void addNoteBalances(ListReport& note)
+{
+    report::ReportSection& footer = *note.section(4);
+    const report::ReportObject& column = note.Object(QStringLiteral("numNetto"));
+    const double row = report::TableReportBuilder::rowHeight;
+    double top = footer.Height() + 120;
+    const char* names[] = {"sumStanpocz", "numPrzychody", "numRozchody", "sumStankonc"};
+    const QString captions[] = {QStringLiteral("Stan początkowy:"), QStringLiteral("Przychody:"),
+                                QStringLiteral("Rozchody:"), QStringLiteral("Stan końcowy:")};
+    for (int i = 0; i < 4; ++i, top += row) {
+        report::ReportObject& c = footer.add(QStringLiteral("opiBilans%1").arg(i + 1), report::ObjectKind::Text,
+                                             column.Left() - 2600, top, 2580, row);
+        c.SetText(captions[i]);
+        c.props().Font.Size = 8;
+        c.props().Align = report::TextAlign::Right;
+        report::ReportObject& v = footer.add(QString::fromLatin1(names[i]), report::ObjectKind::Text, column.Left(), top,
+                                             column.Width(), row);
+        v.props().Font.Size = 8;
+        v.props().Font.bold = i == 0 || i == 3;
+        v.props().Align = report::TextAlign::Right;
+    }
+    footer.setHeight(top + 60);
+}
+
 } // namespace
 
 const std::vector<ListReportSpec>& listReportSpecs()
@@ -269,7 +295,12 @@ void registerListReportDefinitions()
 {
     for (const ListReportSpec& s : listReportSpecs()) {
         const QString name = s.name;
-        registerReportMaker(name, [name] { return std::make_unique<ListReport>(*listReportSpec(name)); });
+        registerReportMaker(name, [name] {
+            auto report = std::make_unique<ListReport>(*listReportSpec(name));
+            if (name == QLatin1String("rapMGNOT1"))
+                addNoteBalances(*report);
+            return report;
+        });
     }
 }
 

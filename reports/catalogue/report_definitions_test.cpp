@@ -75,7 +75,7 @@ std::vector<Expected> expectedDefinitions()
         {"rapMGMGM1", {1, 2, 3, 4, 5, 6, 7}, {"numLiczba", "numPrzychody", "numRozchody"}},
         {"rapMGNAR1", plain, {"kolBilans", "numBilans"}},
         {"rapMGNAR2", plain, {"kolBilans", "numBilans"}},
-        {"rapMGNOT1", {1, 2, 3, 4, 5, 6, 7, 8}, {"numNetto"}},
+        {"rapMGNOT1", {1, 2, 3, 4, 5, 6, 7, 8}, {"numNetto", "sumStanpocz", "numPrzychody", "numRozchody", "sumStankonc"}},
         {"rapMGNOW1", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {"numNetto"}},
         {"rapGRPRO1", {1, 2, 3, 4, 5, 7}, {"numLiczba", "numIlosc", "numNetto"}},
         {"rapGRKON1", {1, 2, 3, 4, 5, 7}, {"numLiczba", "numWartosc"}},
