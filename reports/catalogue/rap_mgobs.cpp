@@ -23,15 +23,16 @@ ListReportSpec RapMGOBS::spec(int layout)
     s.name = QStringLiteral("rapMGOBS%1").arg(layout);
     s.title = QStringLiteral("Obroty wg towarów w okresie:");
     s.landscape = layout == 1;
-    s.columns = {{QStringLiteral("Symbol"), QStringLiteral("Symbol"), 3, ColumnKind::Text, 1300},
-                 {QStringLiteral("Nazwa"), QStringLiteral("Nazwa towaru"), 6, ColumnKind::Text, layout == 1 ? 3600.0 : 2300.0},
+    s.columns = {{QStringLiteral("Symbol"), QStringLiteral("Symbol"), 3, ColumnKind::Text, layout == 1 ? 1300.0 : 1000.0},
+                 {QStringLiteral("Nazwa"), QStringLiteral("Nazwa towaru"), 6, ColumnKind::Text, layout == 1 ? 3600.0 : 1800.0},
                  {QStringLiteral("Jm"), QStringLiteral("Jm"), 7, ColumnKind::Text, 450}};
-    const QString captions[] = {QStringLiteral("Stan pocz."), QStringLiteral("Przychody"), QStringLiteral("Rozchody"),
-                                QStringLiteral("Stan końc.")};
+    // Short captions, quantity and value of each of the four figures side by side.
+    const QString captions[] = {QStringLiteral("pocz."), QStringLiteral("przych."), QStringLiteral("rozch."),
+                                QStringLiteral("końc.")};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::fromLatin1(figureNames[i]);
-        s.columns.push_back({QStringLiteral("Ilosc") + n, captions[i], 0, ColumnKind::Number, 900});
-        s.columns.push_back({QStringLiteral("Wart") + n, QStringLiteral("Wartość"), 0, ColumnKind::Number, 1200});
+        s.columns.push_back({QStringLiteral("Ilosc") + n, QStringLiteral("Il. ") + captions[i], 0, ColumnKind::Number, 1050});
+        s.columns.push_back({QStringLiteral("Wart") + n, QStringLiteral("Wart. ") + captions[i], 0, ColumnKind::Number, 1300});
     }
     return s;
 }
