@@ -86,11 +86,44 @@ std::vector<FixtureRow> sampleRows(const QString& name)
 
 class ReportPicturesTest : public DatabaseTest {};
 
+// Every definition of the catalogue lays out its sample rows without a handler failing, and
+// prints each row's first text column.
+TEST_F(ReportPicturesTest, EveryDefinitionLaysOutItsSampleRows)
+{
+    openDatabase();
+    resetReportFactory();
+    registerReportDefinitions();
+    for (const QString& name : reportTemplateNames()) {
+        SCOPED_TRACE(name.toStdString());
+        report::ReportDefinition* r = ReportByName(name);
+        ASSERT_NE(r, nullptr);
+        r->SetDataSource(fixtureRecordset(dir.path(), name, sampleRows(name)));
+        const report::PageModel& pages = r->layOut();
+        EXPECT_GE(pages.pageCount(), 1);
+        for (const ErrorReport& e : errors.reports())
+            ADD_FAILURE() << "a handler failed: " << e.label.toStdString() << " " << e.number << " "
+                          << e.description.toStdString();
+        errors.clear();
+        if (const std::optional<ListReportSpec> spec = specOf(name)) {
+            const report::TableColumn& first = spec->columns.front();
+            const bool grouped = std::any_of(spec->groups.begin(), spec->groups.end(),
+                                             [&](const ListGroup& g) { return g.position == first.position; });
+            if (first.kind == report::ColumnKind::Text && !grouped) {
+                EXPECT_EQ(textsOf(pages, report::TableReportBuilder::fieldPrefix(first.kind) + first.name).value(0),
+                      QStringLiteral("Tekst 1.%1").arg(first.position));
+            }
+        }
+        ReportUnload(r);
+    }
+    resetReportFactory();
+}
+
 TEST_F(ReportPicturesTest, FirstPageOfEveryDefinition)
 {
     const QString folder = qEnvironmentVariable("ZZ_REPORT_PICTURES");
     if (folder.isEmpty())
         GTEST_SKIP() << "set ZZ_REPORT_PICTURES to a folder to write the pictures";
+    openDatabase();
     QDir().mkpath(folder);
     resetReportFactory();
     registerReportDefinitions();
