@@ -59,6 +59,13 @@ bool RepPrint(ReportRunHost& host, const QString& opcja, const QString& szablon,
         if (const auto& read = reportStyleStep().readWhenEmpty)
             read();
         host.setProgress(5);
+        // Parameters the computed reports cannot use are refused before any query runs.
+        if (const QString refusal = hooks.runRefusal ? hooks.runRefusal(szablon) : QString(); !refusal.isEmpty()) {
+            busy.restore();
+            host.setProgress(0);
+            ui::MsgBox(refusal, ui::vbExclamation);
+            return false;
+        }
 
         QStringList header;
         QString filter;

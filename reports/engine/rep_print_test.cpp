@@ -109,6 +109,27 @@ TEST_F(RepPrintTest, TheThreeMessagesEndTheRunAndKeepThePreviousDefinition)
     EXPECT_TRUE(errors.reports().empty());
 }
 
+TEST_F(RepPrintTest, ParametersARunCannotUseAreRefusedBeforeAnyQuery)
+{
+    ReportCatalogueHooks hooks = reportCatalogueHooks();
+    QStringList asked;
+    hooks.runRefusal = [&asked](const QString& name) {
+        asked << name;
+        return name == QLatin1String("rapTEST1") ? QStringLiteral("Wybierz magazyn w parametrach raportu.") : QString();
+    };
+    setReportCatalogueHooks(hooks);
+    bool again = false;
+    prompts.expectMessage(QStringLiteral("Wybierz magazyn w parametrach raportu."), ui::vbOK,
+                          ui::vbOKOnly | ui::vbExclamation);
+    EXPECT_FALSE(run(QStringLiteral("Podglad"), QStringLiteral("rapTEST1"), again));
+    EXPECT_EQ(host.progress, (QList<int>{1, 5, 0}));
+    EXPECT_EQ(catalogue->made, 0) << "no definition is made for a refused run";
+    EXPECT_TRUE(host.previewed.isEmpty());
+    prompts.expectMessage(NoDataMessage, ui::vbOK, ui::vbOKOnly | ui::vbInformation);
+    EXPECT_FALSE(run(QStringLiteral("Podglad"), QStringLiteral("rapPUSTY"), again)) << "other templates run on";
+    EXPECT_EQ(asked, (QStringList{QStringLiteral("rapTEST1"), QStringLiteral("rapPUSTY")}));
+}
+
 TEST_F(RepPrintTest, StyleComesBeforeTheTextsAndTheTextsWin)
 {
     RapSzablonStore(0, QStringLiteral("A4"), QStringLiteral("Pierwszy"));

@@ -34,6 +34,9 @@ struct ReportCatalogueHooks {
     // set after the style so that they win; sets the repeat flag when the same document must
     // be printed once more and clears it on the second pass.
     std::function<void(RapPrintState&, report::ReportDefinition&, const QString&, const QString&, bool&)> textsSet;
+    // Why template `name` cannot run with the parameters the dialog holds, as the message to
+    // show before anything is laid out; empty (or missing) when it can.
+    std::function<QString(const QString& name)> runRefusal;
     // RapLiczbaDok (dialog, "drukuj" or "podglad"): the number of runs; missing: 1.
     std::function<int(RapPrintState&, const QString&)> printRunCount;
     // RapWybierzDok (dialog, run from 1): prepares the run and answers whether to print it;

@@ -1,0 +1,43 @@
+// The computing reports' shared pieces of layout and number forms.
+#include "reports/catalogue/computed_report_layout.h"
+
+#include "platform/report/table_report_builder.h"
+#include "platform/vb/format.h"
+#include "platform/vb/numbers.h"
+#include "reports/catalogue/list_report.h"
+
+namespace zz {
+
+double asSingle(double quantity)
+{
+    return vb::singleToDouble(vb::toSingle(quantity));
+}
+
+double round3(double quantity)
+{
+    return vb::Round(quantity, 3);
+}
+
+QString quantityText(double quantity)
+{
+    return vb::formatNumber(quantity, quantityMask);
+}
+
+QString moneyText(vb::Currency value)
+{
+    return vb::formatText(vb::Variant(value), moneyMask);
+}
+
+report::ReportObject& addTextUnder(report::ReportDefinition& report, report::ReportSection& section,
+                                   const QString& name, const QString& column, double top)
+{
+    const report::ReportObject& under = report.Object(column);
+    report::ReportObject& t = section.add(name, report::ObjectKind::Text, under.Left(), top, under.Width(),
+                                          report::TableReportBuilder::rowHeight);
+    t.props().Font.Size = 8;
+    t.props().Font.bold = true;
+    t.props().Align = report::TextAlign::Right;
+    return t;
+}
+
+} // namespace zz

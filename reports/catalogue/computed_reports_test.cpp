@@ -1,0 +1,263 @@
+// The computing reports over a real database: stock on a date with its rounding, average
+// price, gross value and totals; the stocktaking differences with their options; the
+// turnover of a period with its edges (start date, zero rows, negative stock); the opening
+// and closing balances around a product's lines; and the refusal of parameters the queries
+// cannot use.
+#include <gtest/gtest.h>
+
+#include "app/database/database_test_support.h"
+#include "platform/vb/dates.h"
+#include "reports/catalogue/computed_report_parameters.h"
+#include "reports/catalogue/report_definitions.h"
+#include "reports/catalogue/report_definitions_test_support.h"
+#include "reports/catalogue/report_factory.h"
+#include "reports/engine/rap_par.h"
+
+namespace zz::testing {
+namespace {
+
+struct Param {
+    vb::Variant value;
+    QString text;
+};
+
+class ComputedReportsTest : public DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        resetReportFactory();
+        registerReportDefinitions();
+        openDatabase();
+        BaseDb().Execute("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Towary', 'Towary')");
+        BaseDb().Execute("INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuka')");
+        BaseDb().Execute("INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', '23%', 23)");
+        BaseDb().Execute("INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('zw', 'zwolniony', 0)");
+    }
+    void TearDown() override
+    {
+        RapParClear();
+        resetReportFactory();
+        DatabaseTest::TearDown();
+    }
+
+    // A product; its key (1, 2, ... in the order made).
+    std::int32_t product(const char* symbol, const char* vat = "23")
+    {
+        BaseDb().Execute("INSERT INTO swpro (Symbol, Nazwa, Indgpr, Indjed, Indvat) VALUES (?, ?, 1, 'szt', ?)",
+                         dao::dbFailOnError,
+                         {QString::fromUtf8(symbol), QString(QStringLiteral("Towar ") + QString::fromUtf8(symbol)),
+                          QString::fromUtf8(vat)});
+        return ++m_products;
+    }
+    // A line of a sheet of register 1 ("BO" "0" the opening balance, "AS" a stocktaking sheet).
+    void sheetLine(const char* kind, const char* number, std::int32_t prod, double quantity, double value)
+    {
+        BaseDb().Execute("INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, WartNetto) "
+                         "VALUES (1, ?, ?, ?, ?, ?, ?)",
+                         dao::dbFailOnError,
+                         {QString::fromLatin1(kind), QString::fromLatin1(number), std::int32_t(++m_lines), prod, quantity,
+                          vb::Currency::fromDouble(value)});
+    }
+    // A document line of register 1: +1 receipt, -1 issue, on day/month of 2026.
+    void move(std::int32_t prod, int kind, int day, int month, double quantity, double value, std::int32_t reg = 1)
+    {
+        BaseDb().Execute("INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, WartNetto) "
+                         "VALUES (?, ?, '1', ?, ?, ?, ?, ?, ?)",
+                         dao::dbFailOnError,
+                         {reg, kind > 0 ? QStringLiteral("PZ") : QStringLiteral("WZ"), std::int32_t(++m_lines),
+                          std::int16_t(kind), vb::DateSerial(2026, month, day), prod, quantity,
+                          vb::Currency::fromDouble(value)});
+    }
+    void parameters(const std::vector<Param>& rows)
+    {
+        RapParClear();
+        for (const Param& p : rows) {
+            RapPar r;
+            r.Value = p.value;
+            RapParAdd(r);
+            RapParList().back().ValueText = p.text;
+        }
+    }
+    // The products of register 1's stock reports (indpro, Indgpr, Symbol, Numkat, group,
+    // name, unit, VAT code), in key order.
+    dao::Recordset productList()
+    {
+        return BaseDb().OpenRecordset("SELECT swpro.Indpro, swpro.Indgpr, swpro.Symbol, swpro.Numkat, swgpr.Nazwa, "
+                                      "swpro.Nazwa, swpro.Indjed, swpro.Indvat FROM swpro INNER JOIN swgpr ON "
+                                      "swpro.Indgpr = swgpr.Indgpr ORDER BY swpro.Indpro",
+                                      dao::RecordsetType::Snapshot);
+    }
+    const report::PageModel& run(const char* name, const dao::Recordset& rs)
+    {
+        report::ReportDefinition* r = ReportByName(QString::fromLatin1(name));
+        EXPECT_NE(r, nullptr);
+        r->SetDataSource(rs);
+        return r->layOut();
+    }
+
+    int m_products = 0;
+    int m_lines = 0;
+};
+
+const QString nbsp = QStringLiteral("\u00a0");
+
+TEST_F(ComputedReportsTest, StockOnADatePrintsProductsInStockRounded)
+{
+    const auto a = product("A"), b = product("B");
+    product("C");
+    sheetLine("BO", "0", a, 10, 20);
+    move(a, +1, 1, 3, 5, 10);
+    move(a, -1, 2, 3, 3, 6);
+    sheetLine("BO", "0", b, 0.0004, 0);
+    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "01.03.2026"}});
+    const report::PageModel& pages = run("rapMGSTA3", productList());
+    EXPECT_EQ(textsOf(pages, "txtSymbol"), QStringList{"A"}) << "B rounds to 0 and C has none: not printed";
+    EXPECT_EQ(textsOf(pages, "numIlosc"), QStringList{"15"}) << "the receipt on the date counts, the issue after not";
+}
+
+TEST_F(ComputedReportsTest, StockValueAveragePriceGrossAndTotals)
+{
+    const auto a = product("A"), b = product("B", "zw"), c = product("C");
+    sheetLine("BO", "0", a, 4, 10);
+    sheetLine("BO", "0", b, 1, 100);
+    move(c, +1, 1, 2, 2, 100);
+    move(c, -1, 1, 2, 2, 100.004);
+    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "01.03.2026"}});
+    const report::PageModel& net = run("rapMGSTA1", productList());
+    EXPECT_EQ(textsOf(net, "txtSymbol"), (QStringList{"A", "B"})) << "C came out at 0";
+    EXPECT_EQ(textsOf(net, "numCena"), (QStringList{"2,50", "100,00"}));
+    EXPECT_EQ(textsOf(net, "numWartosc"), (QStringList{"10,00", "100,00"}));
+    EXPECT_EQ(textsOf(net, "sumWartosc"), QStringList{"110,00"}) << "the register's lines, each rounded";
+
+    const report::PageModel& gross = run("rapMGSTA4", productList());
+    EXPECT_EQ(textsOf(gross, "numWartosc"), (QStringList{"12,30", "100,00"})) << "23 % on A, exempt B unchanged";
+    EXPECT_EQ(textsOf(gross, "numCena"), (QStringList{"3,08", "100,00"}));
+    EXPECT_EQ(textsOf(gross, "sumWartosc"), QStringList{"112,30"});
+}
+
+TEST_F(ComputedReportsTest, StocktakingDifferencesFollowTheSheetAndItsOptions)
+{
+    const auto a = product("A"), b = product("B"), c = product("C"), d = product("D");
+    sheetLine("BO", "0", a, 12, 0);
+    sheetLine("AS", "7", a, 10, 50);  // shortage of 2
+    sheetLine("BO", "0", b, 10, 0);
+    sheetLine("AS", "7", b, 10, 50);  // agrees
+    sheetLine("BO", "0", c, 4, 0);
+    sheetLine("AS", "7", c, 0, 0);    // counted 0 at no price: on the sheet, a shortage of 4
+    sheetLine("BO", "0", d, 1, 0);    // not on the sheet
+    const vb::Variant sheet(QStringLiteral("1#7"));
+    struct Case {
+        const char* onlySheet;
+        const char* onlyDifferences;
+        QStringList symbols;
+    } cases[] = {{"Nie", "Nie", {"A", "B", "C", "D"}},
+                 {"Tak", "Nie", {"A", "B", "C"}},
+                 {"Nie", "Tak", {"A", "C", "D"}},
+                 {"Tak", "Tak", {"A", "C"}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.onlySheet) + "/" + k.onlyDifferences);
+        parameters({{sheet, "Arkusz 7"}, {vb::Variant(), "31.12.2026"}, {vb::Variant(), k.onlySheet},
+                    {vb::Variant(), k.onlyDifferences}});
+        const report::PageModel& pages = run("rapMGRIN1", productList());
+        EXPECT_EQ(textsOf(pages, "txtSymbol"), k.symbols);
+        if (k.symbols.size() == 4) {
+            EXPECT_EQ(textsOf(pages, "numIloscMag"), (QStringList{"12", "10", "4", "1"}));
+            EXPECT_EQ(textsOf(pages, "numIloscArk"), (QStringList{"10", "10", "0", ""}));
+            EXPECT_EQ(textsOf(pages, "numRoznica"), (QStringList{"-2", "0", "-4", ""}));
+        }
+        ReportUnload(ReportByName(QStringLiteral("rapMGRIN1")));
+    }
+    parameters({{vb::Variant::null(), ""}, {vb::Variant(), "31.12.2026"}, {vb::Variant(), "Tak"}, {vb::Variant(), "Tak"}});
+    const report::PageModel& none = run("rapMGRIN1", productList());
+    EXPECT_EQ(textsOf(none, "txtSymbol"), (QStringList{"A", "B", "C", "D"})) << "no sheet: every row, no figures";
+    EXPECT_EQ(textsOf(none, "numIloscMag"), (QStringList{"", "", "", ""}));
+}
+
+TEST_F(ComputedReportsTest, TurnoverOfAPeriod)
+{
+    const auto a = product("A"), b = product("B"), c = product("C"), d = product("D");
+    sheetLine("BO", "0", a, 10, 100);
+    move(a, -1, 28, 2, 4, 40);     // before the period: into the opening
+    move(a, +1, 1, 3, 5, 50);      // on the start date: a receipt of the period
+    move(a, -1, 31, 3, 1, 10);
+    move(a, +1, 1, 4, 7, 70);      // after the period
+    // B: nothing at all; C: in and out again; D: negative before, back to 0 in the period.
+    move(c, +1, 5, 3, 5, 25);
+    move(c, -1, 6, 3, 5, 25);
+    move(d, -1, 1, 2, 5, 50);
+    move(d, +1, 2, 3, 5, 50);
+    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "01.03.2026"}, {vb::Variant(), "31.03.2026"}});
+    const report::PageModel& pages = run("rapMGOBS2", productList());
+    EXPECT_EQ(textsOf(pages, "txtSymbol"), (QStringList{"A", "C", "D"}))
+        << "B has nothing; D's opening -5 and receipts 5 still print";
+    EXPECT_EQ(textsOf(pages, "numIloscPocz"), (QStringList{"6", "0", "-5"}));
+    EXPECT_EQ(textsOf(pages, "numWartPocz"), (QStringList{"60,00", "0,00", "-50,00"}));
+    EXPECT_EQ(textsOf(pages, "numIloscPrzych"), (QStringList{"5", "5", "5"}));
+    EXPECT_EQ(textsOf(pages, "numIloscRozch"), (QStringList{"1", "5", "0"}));
+    EXPECT_EQ(textsOf(pages, "numIloscKonc"), (QStringList{"10", "0", "0"}));
+    EXPECT_EQ(textsOf(pages, "numWartKonc"), (QStringList{"100,00", "0,00", "0,00"}));
+    EXPECT_EQ(textsOf(pages, "sumWartPocz"), QStringList{"10,00"});
+    EXPECT_EQ(textsOf(pages, "sumWartPrzych"), QStringList{"125,00"});
+    EXPECT_EQ(textsOf(pages, "sumWartRozch"), QStringList{"35,00"});
+    EXPECT_EQ(textsOf(pages, "sumWartKonc"), QStringList{"100,00"});
+    Q_UNUSED(b);
+}
+
+TEST_F(ComputedReportsTest, ReceiptsAndIssuesOpenAndCloseAroundTheLines)
+{
+    const auto a = product("A");
+    sheetLine("BO", "0", a, 10, 100);
+    move(a, -1, 28, 2, 4, 40);
+    move(a, +1, 1, 3, 2.5, 25);
+    // The period's lines as the record source gives them: signed quantity and value.
+    const std::vector<FixtureRow> lines{
+        {vb::Variant("PZ"), vb::Variant("1"), vb::Variant(std::int32_t(1)), vb::Variant(vb::DateSerial(2026, 3, 1)),
+         vb::Variant("Dostawca"), vb::Variant(a), vb::Variant("A"), vb::Variant("Towar A"), vb::Variant(2.5),
+         vb::Variant("szt"), vb::Variant(vb::Currency::fromInt(10)), vb::Variant(vb::Currency::fromInt(25))}};
+    for (const auto& [start, opening, closing, openingValue] :
+         {std::tuple{"01.03.2026", "6,000", "8,500", "60,00"}, std::tuple{"", "10,000", "12,500", "100,00"}}) {
+        SCOPED_TRACE(start);
+        parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), start}});
+        const report::PageModel& pages =
+            run("rapMGPRO1", fixtureRecordset(dir.path(), QStringLiteral("pro%1").arg(QString::fromLatin1(start).size()), lines));
+        EXPECT_EQ(textsOf(pages, "numIloscPocz"), QStringList{opening});
+        EXPECT_EQ(textsOf(pages, "numWartPocz"), QStringList{openingValue});
+        EXPECT_EQ(textsOf(pages, "numIloscKonc"), QStringList{closing}) << "the start date's receipt counted once";
+        EXPECT_EQ(textsOf(pages, "numIlosc"), QStringList{"2,5"});
+        ReportUnload(ReportByName(QStringLiteral("rapMGPRO1")));
+    }
+}
+
+TEST_F(ComputedReportsTest, ParametersTheQueriesCannotUseAreRefused)
+{
+    const QString badDate = QStringLiteral("Wprowadź poprawną datę w parametrach raportu.");
+    const QString noRegister = QStringLiteral("Wybierz magazyn w parametrach raportu.");
+    const vb::Variant reg(std::int32_t(1));
+    const struct {
+        const char* name;
+        std::vector<Param> params;
+        QString message;
+    } cases[] = {
+        {"rapMGSTA1", {{reg, "Główny"}, {vb::Variant(), "01.03.2026"}}, QString()},
+        {"rapMGSTA3", {{reg, "Główny"}, {vb::Variant(), ""}}, badDate},
+        {"rapMGSTA4", {{reg, "Główny"}, {vb::Variant(), "31.02.2026"}}, badDate},
+        {"rapMGSTA1", {{vb::Variant::null(), ""}, {vb::Variant(), "01.03.2026"}}, noRegister},
+        {"rapMGRIN1", {{vb::Variant::null(), ""}, {vb::Variant(), "01.03.2026"}}, QString()},
+        {"rapMGRIN1", {{vb::Variant("1#7"), "7"}, {vb::Variant(), "x"}}, badDate},
+        {"rapMGOBS1", {{reg, "Główny"}, {vb::Variant(), ""}, {vb::Variant(), ""}}, QString()},
+        {"rapMGOBS2", {{reg, "Główny"}, {vb::Variant(), "1.3.2026"}, {vb::Variant(), "jutro"}}, badDate},
+        {"rapMGOBS2", {{vb::Variant(), ""}, {vb::Variant(), ""}, {vb::Variant(), ""}}, noRegister},
+        {"rapMGPRO1", {{reg, "Główny"}, {vb::Variant(), ""}}, QString()},
+        {"rapMGPRO1", {{vb::Variant::null(), ""}, {vb::Variant(), "01.03.2026"}}, noRegister},
+        {"rapMGDOK1", {}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        parameters(c.params);
+        EXPECT_EQ(computedReportRefusal(QString::fromLatin1(c.name)), c.message);
+    }
+}
+
+} // namespace
+} // namespace zz::testing

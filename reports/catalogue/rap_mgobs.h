@@ -1,0 +1,26 @@
+// The turnover by product in a period: a list of products whose rows compute each product's
+// opening balance, receipts, issues and closing balance of the period between the dates of
+// the parameters (either may be open), with the register's totals at the end. Layout 2 is
+// portrait, layout 1 the same landscape.
+#pragma once
+
+#include "reports/catalogue/list_report.h"
+
+namespace zz {
+
+class RapMGOBS : public ListReport {
+public:
+    // `layout` 1 (landscape) or 2 (portrait).
+    explicit RapMGOBS(int layout);
+    // The layout's table entry (products: indpro, Indgpr, Symbol, Numkat, swgpr.Nazwa,
+    // swpro.Nazwa, Indjed).
+    static ListReportSpec spec(int layout);
+
+private:
+    void productRow();
+    void reportFooter();
+    // The period of the parameters; false when a date given is not a date or no register.
+    bool period(std::int32_t& reg, std::optional<vb::Date>& from, std::optional<vb::Date>& to) const;
+};
+
+} // namespace zz

@@ -1,0 +1,26 @@
+// The receipts and issues of a period by product: the period's document lines grouped by
+// product, each group opened by the product's balance before the period and closed by its
+// balance after its lines.
+#pragma once
+
+#include "reports/catalogue/list_report.h"
+#include "platform/vb/currency.h"
+
+namespace zz {
+
+class RapMGPRO1 : public ListReport {
+public:
+    RapMGPRO1();
+    // The layout's table entry (lines: inddok, numer, Pozycja, data, Nazkon, Indpro, Symbol,
+    // Nazwa, Ilosc, Indjed, Cenazak, WartNetto (signed), ...).
+    static ListReportSpec spec();
+
+private:
+    void groupHeader();
+    void groupFooter();
+    // The opening balance of the product whose lines are printing, from its group header.
+    double m_openingQuantity = 0;
+    vb::Currency m_openingValue;
+};
+
+} // namespace zz
