@@ -40,6 +40,37 @@ void UstawExportOpcje(report::ReportDefinition& report)
     o.RTFLastPageNumber = r.RTFLastPageNumber;
     o.XMLAllowMultipleFiles = r.XMLAllowMultipleFiles;
     o.XMLFileName = r.XMLFileName;
+    o.NumbersAsInReport = r.NumberFormatAsReport;
+    o.DatesAsInReport = r.DateFormatAsReport;
+}
+
+void RapExportFrom(const report::ExportOptions& o)
+{
+    RapExportRecord& r = RapExport();
+    r.CharFieldDelimiter = o.CharFieldDelimiter;
+    r.CharStringDelimiter = o.CharStringDelimiter;
+    r.DestinationType = std::int16_t(o.DestinationType);
+    r.DiskFileName = o.DiskFileName;
+    r.ExcelConstantColumnWidth = o.ExcelConstantColumnWidth;
+    r.ExcelTabHasColumnHeadings = o.ExcelTabHasColumnHeadings;
+    r.ExcelUseConstantColumnWidth = o.ExcelUseConstantColumnWidth;
+    r.ExcelUseTabularFormat = o.ExcelUseTabularFormat;
+    r.ExcelUseWorksheetFunctions = o.ExcelUseWorksheetFunctions;
+    r.FormatType = std::int16_t(o.FormatType);
+    r.HTMLEnableSeparatedPages = o.HTMLEnableSeparatedPages;
+    r.HTMLFileName = o.HTMLFileName;
+    r.HTMLHasPageNavigator = o.HTMLHasPageNavigator;
+    r.NumberOfLinesPerPage = std::int16_t(o.NumberOfLinesPerPage);
+    r.PDFExportAllPages = o.PDFExportAllPages;
+    r.PDFFirstPageNumber = o.PDFFirstPageNumber;
+    r.PDFLastPageNumber = o.PDFLastPageNumber;
+    r.RTFExportAllPages = o.RTFExportAllPages;
+    r.RTFFirstPageNumber = o.RTFFirstPageNumber;
+    r.RTFLastPageNumber = o.RTFLastPageNumber;
+    r.DateFormatAsReport = o.DatesAsInReport;
+    r.NumberFormatAsReport = o.NumbersAsInReport;
+    r.XMLAllowMultipleFiles = o.XMLAllowMultipleFiles;
+    r.XMLFileName = o.XMLFileName;
 }
 
 } // namespace zz

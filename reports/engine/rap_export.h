@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <QString>
 
-namespace report { class ReportDefinition; }
+namespace report {
+class ReportDefinition;
+struct ExportOptions;
+} // namespace report
 
 namespace zz {
 
@@ -42,7 +45,11 @@ struct RapExportRecord {
 RapExportRecord& RapExport();
 
 // Copies the record into `report`'s export options: the HTML fields only for the formats 24,
-// 25 and 32, and of them the separated pages not for 32; the two format flags not at all.
+// 25 and 32, and of them the separated pages not for 32. The two "as in the report" flags go
+// to the writers' own options (numbers and dates written as shown or plain).
 void UstawExportOpcje(report::ReportDefinition& report);
+
+// The export dialog's choices taken into the record, field for field, before its run.
+void RapExportFrom(const report::ExportOptions& options);
 
 } // namespace zz

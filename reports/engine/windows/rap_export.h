@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "platform/report/export_options.h"
+#include "reports/engine/windows/rap_exppar.h"
 
 class QCheckBox;
 class QPushButton;
@@ -18,7 +19,6 @@ class ZanCombo;
 
 namespace zz {
 
-class rapExppar;
 
 class rapExport : public QDialog {
     Q_OBJECT

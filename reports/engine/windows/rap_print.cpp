@@ -54,9 +54,8 @@ void ignoringErrors(const Step& step)
     }
 }
 
-// The export dialog is not part of the program yet: its button stays disabled whatever the
-// list holds.
-constexpr bool ExportDialogAvailable = false;
+// The export dialog follows the template list as Podgląd and Drukuj do.
+constexpr bool ExportDialogAvailable = true;
 
 const QString Tags[3] = {QStringLiteral("Dokument"), QStringLiteral("Raport"), QStringLiteral("Raport")};
 
@@ -212,6 +211,7 @@ void rapPrint::buildButtons(QGridLayout* grid)
     connect(cmdDrukuj, &QPushButton::clicked, this, [this] { cmdDrukuj_Click(); });
     connect(cmdPodglad, &QPushButton::clicked, this, [this] { cmdPodglad_Click(); });
     connect(cmdWyslij, &QPushButton::clicked, this, [this] { WyslijPDF(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
     connect(cmdUstaw, &QPushButton::clicked, this, [this] { cmdUstaw_Click(); });
     connect(cmdUstawMenu, &QToolButton::clicked, this, [this] { showMenu(); });
 }

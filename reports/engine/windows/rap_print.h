@@ -81,6 +81,9 @@ public:
     void cmdDrukuj_Click();
     // "Podgląd": the sheet read back, the current template previewed; the dialog stays open.
     void cmdPodglad_Click();
+    // "...": the export dialog for the chosen template; its run is this dialog's report run
+    // with the option "Export".
+    void cmdExport_Click();
     // "&Wyślij": the sheet read back, the current template exported as "Dokument.pdf" (the
     // document group pressed) or "Raport.pdf" into a private folder of its own inside the
     // working folder, and handed to the mail channel of "Bez MAPI" with the file name as

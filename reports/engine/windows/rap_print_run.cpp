@@ -17,8 +17,10 @@
 #include "platform/ui/wait_cursor.h"
 #include "platform/ui/working_files.h"
 #include "reports/engine/rap_export.h"
+#include "reports/engine/report_mail_source.h"
 #include "reports/engine/report_catalogue_hooks.h"
 #include "reports/engine/windows/rap_par_sheet.h"
+#include "reports/engine/windows/rap_export.h"
 #include "reports/engine/windows/rap_print.h"
 #include "reports/engine/windows/rap_view.h"
 
@@ -124,6 +126,22 @@ void rapPrint::cmdPodglad_Click()
         RepPrint(QStringLiteral("Podglad"), currentTemplate(), again);
     });
     ignoringErrors([this] { setEnabled(true); });
+}
+
+void rapPrint::cmdExport_Click()
+{
+    ignoringErrors([this] { RapParRead(*parParam); });
+    report::ExportOptions options;
+    rapExport dialog(
+        options,
+        [this, &options](bool withoutLogo) {
+            RapExportFrom(options);
+            bool again = false;
+            return RepPrint(QStringLiteral("Export"), currentTemplate(), again, withoutLogo);
+        },
+        this);
+    dialog.ExpUstawEmail(RapMailTabela(), RapMailKlucz());
+    dialog.exec();
 }
 
 void rapPrint::WyslijPDF()

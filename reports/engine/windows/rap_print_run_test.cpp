@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QToolButton>
@@ -15,6 +17,8 @@
 
 #include "app/database/database_test_support.h"
 #include "app/shell/program_settings.h"
+#include "controls/zan_click.h"
+#include "controls/zan_combo.h"
 #include "controls/zan_list.h"
 #include "controls/zan_param.h"
 #include "controls/zan_up_down.h"
@@ -27,6 +31,7 @@
 #include "reports/engine/rap_export.h"
 #include "reports/engine/rap_par.h"
 #include "reports/engine/report_run_test_support.h"
+#include "reports/engine/windows/rap_export.h"
 #include "reports/engine/windows/rap_print.h"
 #include "reports/engine/windows/rap_view.h"
 
@@ -279,6 +284,33 @@ TEST_F(RapPrintRunTest, PrintingFromThePreviewTakesThePrinterDialogsChoiceInOneP
     d->close();
     EXPECT_EQ(report::currentPrinter()->deviceName, QStringLiteral("Biuro"));
     EXPECT_TRUE(errors.reports().empty());
+}
+
+TEST_F(RapPrintRunTest, TheExportButtonSavesTheChosenTemplateThroughTheReportRun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("raport.csv"));
+    rapPrint* d = open(QStringLiteral("TEST"), QString(), QStringLiteral("Nie zamykaj okna"));
+    ASSERT_TRUE(d->cmdExport->isEnabled());
+    bool exported = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<rapExport*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->cmbFormat->setValue(vb::Variant(std::int32_t(5)));
+        dialog->txtPlik->setText(path);
+        exported = dialog->exportNow();
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    d->cmdExport->click();
+    EXPECT_TRUE(exported);
+    EXPECT_TRUE(errors.reports().empty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().trimmed().isEmpty()) << "the run wrote the report's rows";
+    EXPECT_EQ(RapExport().FormatType, 5);
+    EXPECT_EQ(RapExport().DiskFileName, path);
 }
 
 class WyslijPdfTest : public RapPrintRunTest {

@@ -93,7 +93,7 @@ protected:
     // program yet; "&Wyślij" is left as designed, enabled.
     static bool commandsOn(rapPrint* d)
     {
-        return d->cmdDrukuj->isEnabled() && d->cmdPodglad->isEnabled() && !d->cmdExport->isEnabled()
+        return d->cmdDrukuj->isEnabled() && d->cmdPodglad->isEnabled() && d->cmdExport->isEnabled()
                && d->cmdWyslij->isEnabled();
     }
     static bool commandsOff(rapPrint* d)
