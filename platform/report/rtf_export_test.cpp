@@ -50,8 +50,13 @@ TEST(RtfExport, TheTrickyNameIsEscapedAndReadsBack)
         unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), path});
         unrtf.waitForFinished(60000);
         const QString html = QString::fromUtf8(unrtf.readAllStandardOutput());
-        for (const QString& word : {QStringLiteral("Zakład"), QStringLiteral("Łódź"), QStringLiteral("żółć"), QStringLiteral("&amp; Syn")})
-            EXPECT_TRUE(html.contains(word) || html.contains(word.toHtmlEscaped())) << word.toStdString() << html.toStdString();
+        // unrtf writes Polish letters as character references; read its page as a browser would.
+        QTextDocument page;
+        page.setHtml(html);
+        const QString text = page.toPlainText();
+        for (const QString& word :
+             {QStringLiteral("Zakład"), QStringLiteral("Łódź"), QStringLiteral("żółć"), QStringLiteral("& Syn")})
+            EXPECT_TRUE(text.contains(word)) << word.toStdString() << html.toStdString();
     }
 }
 
