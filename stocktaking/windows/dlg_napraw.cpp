@@ -136,11 +136,12 @@ void dlgNapraw::UstawKolumny()
 {
     zz::FlexRowSet(gridNapraw, LpCaption, 400, 7);
     zz::FlexRowSet(gridNapraw, IndproCaption, 0, 7);
-    zz::FlexRowSet(gridNapraw, NazwaCaption, 3200, 1);
+    // The name gives "Cena netto" the room its caption needs in this font.
+    zz::FlexRowSet(gridNapraw, NazwaCaption, 3000, 1);
     zz::FlexRowSet(gridNapraw, KartotekaCaption, 930, 1);
     zz::FlexRowSet(gridNapraw, IloscCaption, 700, 7);
     zz::FlexRowSet(gridNapraw, JmCaption, 500, 1);
-    zz::FlexRowSet(gridNapraw, CenaCaption, 900, 7);
+    zz::FlexRowSet(gridNapraw, CenaCaption, 1100, 7);
     zz::FlexRowSet(gridNapraw, ZrodloCaption, 2100, 1);
 }
 
