@@ -15,6 +15,7 @@
 #include "app/database/dao_row_source.h"
 #include "controls/zan_combo.h"
 #include "dictionaries/vat_rate_change.h"
+#include "platform/ui/title_width.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace zz {
@@ -58,6 +59,8 @@ kreVAT::kreVAT(QWidget* parent)
 {
     setObjectName(QStringLiteral("kreVAT"));
     setWindowTitle(KreVatCaption);
+    // Wide enough for its long caption.
+    ui::fitTitle(*this);
     imgRysunek = new QLabel(this);
     labTytul = wrapped(QString(), this);
     m_pages = new QStackedWidget(this);
