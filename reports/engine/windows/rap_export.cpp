@@ -65,10 +65,15 @@ void rapExport::buildControls()
     cbBezLogo = new QCheckBox(QStringLiteral("Nie załączaj logo firmy"), fraZapisz);
     cbBezLogo->setObjectName(QStringLiteral("cbBezLogo"));
     auto* grid = new QGridLayout(fraZapisz);
-    grid->addWidget(new QLabel(QStringLiteral("&Forma pliku:"), fraZapisz), 0, 0);
+    // The labels lead to their boxes, so that their Alt keys reach them.
+    auto* labFormat = new QLabel(QStringLiteral("&Forma pliku:"), fraZapisz);
+    labFormat->setBuddy(cmbFormat);
+    grid->addWidget(labFormat, 0, 0);
     grid->addWidget(cmbFormat, 0, 1);
     grid->addWidget(cmdParametry, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("&Nazwa pliku:"), fraZapisz), 1, 0);
+    auto* labPlik = new QLabel(QStringLiteral("&Nazwa pliku:"), fraZapisz);
+    labPlik->setBuddy(txtPlik);
+    grid->addWidget(labPlik, 1, 0);
     grid->addWidget(txtPlik, 1, 1, 1, 2);
     grid->addWidget(cbBezLogo, 2, 1, 1, 2);
 

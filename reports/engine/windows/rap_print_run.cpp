@@ -1,5 +1,7 @@
 // The print dialog's commands that run its template: the report run as the dialog's method,
 // the preview it shows, print, preview and the mail as PDF.
+#include <memory>
+
 #include <QApplication>
 #include <QDir>
 #include <QProgressBar>
@@ -131,17 +133,22 @@ void rapPrint::cmdPodglad_Click()
 void rapPrint::cmdExport_Click()
 {
     ignoringErrors([this] { RapParRead(*parParam); });
-    report::ExportOptions options;
-    rapExport dialog(
-        options,
-        [this, &options](bool withoutLogo) {
-            RapExportFrom(options);
+    // The dialog hides itself while the run works and comes back when the run failed, so it
+    // is shown modal rather than run in its own event loop (hiding would end that loop). The
+    // option record lives as long as the dialog's run.
+    auto options = std::make_shared<report::ExportOptions>();
+    auto* dialog = new rapExport(
+        *options,
+        [this, options](bool withoutLogo) {
+            RapExportFrom(*options);
             bool again = false;
             return RepPrint(QStringLiteral("Export"), currentTemplate(), again, withoutLogo);
         },
         this);
-    dialog.ExpUstawEmail(RapMailTabela(), RapMailKlucz());
-    dialog.exec();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->ExpUstawEmail(RapMailTabela(), RapMailKlucz());
+    dialog->show();
 }
 
 void rapPrint::WyslijPDF()

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -293,18 +294,15 @@ TEST_F(RapPrintRunTest, TheExportButtonSavesTheChosenTemplateThroughTheReportRun
     const QString path = dir.filePath(QStringLiteral("raport.csv"));
     rapPrint* d = open(QStringLiteral("TEST"), QString(), QStringLiteral("Nie zamykaj okna"));
     ASSERT_TRUE(d->cmdExport->isEnabled());
-    bool exported = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<rapExport*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->cmbFormat->setValue(vb::Variant(std::int32_t(5)));
-        dialog->txtPlik->setText(path);
-        exported = dialog->exportNow();
-        if (dialog->isVisible())
-            dialog->reject();
-    });
     d->cmdExport->click();
-    EXPECT_TRUE(exported);
+    QPointer<rapExport> dialog = d->findChild<rapExport*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->cmbFormat->setValue(vb::Variant(std::int32_t(5)));
+    dialog->txtPlik->setText(path);
+    EXPECT_TRUE(dialog->exportNow());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull()) << "a done export closes the dialog";
     EXPECT_TRUE(errors.reports().empty());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
