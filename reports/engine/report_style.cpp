@@ -201,7 +201,11 @@ void RepSetStyle(report::ReportDefinition& report, RapStyl& styl, const QStringL
             }
         }
 
-        report.Object(QStringLiteral("rapPakiet")).SetText(rapFooterText());
+        // The envelope has no footer line by design: a definition without it keeps printing
+        // its header and logo instead of ending the styling with an error on every print.
+        report::ReportObject* footer = report.object(QStringLiteral("rapPakiet"));
+        if (footer)
+            footer->SetText(rapFooterText());
 
         for (int i = 0; i < 3; ++i)
             report.Object(QStringLiteral("nagRap%1").arg(i + 1)).SetText(headerLines.value(i));
@@ -233,10 +237,8 @@ void RepSetStyle(report::ReportDefinition& report, RapStyl& styl, const QStringL
                 p.BorderColor = styl.LogoKolRamki;
             p.HasDropShadow = styl.LogoCien != 0;
             p.BottomLineStyle = p.TopLineStyle = p.LeftLineStyle = p.RightLineStyle = styl.LogoRamka;
-            if (styl.LogoMiejsce == QLatin1String("Prawy")) {
-                const report::ReportObject& footer = report.Object(QStringLiteral("rapPakiet"));
-                logo.setLeft(footer.Left() + footer.Width() - logo.Width() - LogoInsideFooter);
-            }
+            if (styl.LogoMiejsce == QLatin1String("Prawy") && footer)
+                logo.setLeft(footer->Left() + footer->Width() - logo.Width() - LogoInsideFooter);
         }
 
         report.ReportComments = description;

@@ -336,6 +336,18 @@ TEST_F(ReportStyleTest, MissingNamedObjectIsReportedAndEndsTheStyling)
                 false);
     EXPECT_EQ(reportedLabels(), QStringList{QStringLiteral("RepSetStyle")});
     EXPECT_TRUE(bare.ReportComments.isEmpty());
+
+    // A definition without the footer line (the envelope) is styled without a message.
+    errors.clear();
+    report::ReportDefinition envelope;
+    for (int i = 1; i <= 3; ++i)
+        envelope.section(2)->add(QStringLiteral("nagRap%1").arg(i), ObjectKind::Text, 2000, 0, 3000, 240);
+    envelope.section(2)->add(QStringLiteral("picLogo"), ObjectKind::Picture, 100, 0, 1500, 800);
+    RepSetStyle(envelope, s, {QStringLiteral("Firma")}, QString(), QStringLiteral("Koperta"), QStringLiteral("A4<->"),
+                QString(), false);
+    EXPECT_TRUE(reportedLabels().isEmpty());
+    EXPECT_EQ(envelope.Object(QStringLiteral("nagRap1")).text(), QStringLiteral("Firma"));
+    EXPECT_EQ(envelope.ReportComments, QStringLiteral("Koperta"));
 }
 
 TEST_F(ReportStyleTest, InstalledStepReadsOnceAndAgainAfterADatabaseChange)
