@@ -10,6 +10,7 @@
 #include "reports/catalogue/report_factory.h"
 #include "reports/catalogue/report_texts.h"
 #include "reports/engine/report_catalogue_hooks.h"
+#include "reports/engine/report_style.h"
 
 namespace zz {
 
@@ -33,6 +34,7 @@ void registerReportCatalogue()
     hooks.printRunSelect = [](RapPrintState& dialog, int run) { return RapWybierzDok(dialog, run); };
     setReportCatalogueHooks(std::move(hooks));
     registerReportDefinitions();
+    installReportStyle();
 }
 
 } // namespace zz

@@ -1,0 +1,272 @@
+// The report style applied to a report definition.
+#include "reports/engine/report_style.h"
+
+#include <cmath>
+#include <optional>
+
+#include <QImage>
+
+#include "app/database/base_connection.h"
+#include "app/database/logo_file.h"
+#include "app/shell/error_show.h"
+#include "app/shell/program_info.h"
+#include "app/shell/registry_routines.h"
+#include "platform/report/application_printer.h"
+#include "platform/report/report_definition.h"
+#include "platform/report/report_object.h"
+#include "platform/report/report_section.h"
+#include "platform/vb/numbers.h"
+#include "reports/engine/report_style_step.h"
+
+namespace zz {
+
+namespace {
+
+constexpr double TwipsPerMm = 56.7;
+constexpr double HeaderLeftWithoutLogo = 120;
+constexpr double LogoInsideFooter = 115;
+constexpr int MarginWidthMm = 25;
+const QString MakerAddress = QStringLiteral("www.zedezaz.pl");
+
+bool isTextOrField(const report::ReportObject& o)
+{
+    return o.Kind() == report::ObjectKind::Field || o.Kind() == report::ObjectKind::Text;
+}
+
+bool isHeaderText(const report::ReportObject& o)
+{
+    return isTextOrField(o) && o.Name().startsWith(QLatin1String("nag"), Qt::CaseSensitive);
+}
+
+template <typename Visit>
+void forEachObject(report::ReportDefinition& report, Visit visit)
+{
+    for (int s = 1; s <= report.sectionCount(); ++s) {
+        report::ReportSection* section = report.sectionItem(s);
+        for (int i = 1; section && i <= section->Count(); ++i)
+            visit(*section->Item(i));
+    }
+}
+
+// The leading field of `rest` up to its next comma, as Val reads it; the rest moves past
+// the comma. Without a comma the field stays 0 and the rest stays whole.
+double takeField(QString& rest)
+{
+    const qsizetype comma = rest.indexOf(QLatin1Char(','));
+    if (comma < 0)
+        return 0;
+    const double value = vb::Val(rest.left(comma));
+    rest = rest.mid(comma + 1);
+    return value;
+}
+
+// Stored margins serve only when the left one leaves the right one 0 or more and the top and
+// bottom leave room on the page.
+bool marginsUsable(const report::ReportDefinition& report, qint16 top, qint16 bottom, qint16 left)
+{
+    if (left < 0 || left > MarginWidthMm || top < 0 || bottom < 0)
+        return false;
+    return (top + bottom) * TwipsPerMm < report.pageSize().height();
+}
+
+} // namespace
+
+QString rapFooterText()
+{
+    return QStringLiteral("BRV ") + programTitle() + QStringLiteral(" - ") + MakerAddress;
+}
+
+const QString& rapElementSetting(const RapStyl& styl, const QString& name)
+{
+    static const struct {
+        const char* prefix;
+        QString RapStyl::*setting;
+    } prefixes[] = {
+        {"nag", &RapStyl::EleNaglowek}, {"kol", &RapStyl::EleNagKolum}, {"txt", &RapStyl::ElePoleText},
+        {"num", &RapStyl::ElePoleNume}, {"dat", &RapStyl::ElePoleData}, {"sum", &RapStyl::ElePoleSuma},
+        {"uwa", &RapStyl::ElePoleUwag}, {"opi", &RapStyl::ElePoleOpis}, {"tyt", &RapStyl::EleTytulRap},
+        {"pty", &RapStyl::ElePodtytul},
+    };
+    const QString head = name.left(3);
+    for (const auto& p : prefixes)
+        if (head == QLatin1String(p.prefix))
+            return styl.*(p.setting);
+    if (name == QLatin1String("rapFiltr"))
+        return styl.EleFiltrRap;
+    if (name == QLatin1String("rapIdent"))
+        return styl.EleIdentRap;
+    return styl.ElePoleInne;
+}
+
+void RapSetFont(report::ReportObject& object, const QString& setting)
+{
+    if (setting.isEmpty())
+        return;
+    QString rest = setting;
+    const long bold = std::lround(takeField(rest));
+    const long italic = std::lround(takeField(rest));
+    const long underline = std::lround(takeField(rest));
+    const double colour = vb::Val(rest);
+    if (colour >= -2147483648.0 && colour <= 2147483647.0) {
+        const auto value = static_cast<std::int32_t>(std::nearbyint(colour));
+        if (value != RapKeepColour)
+            object.props().TextColor = value;
+    }
+    object.props().Font.bold = bold == 1;
+    object.props().Font.italic = italic == 1;
+    object.props().Font.underline = underline == 1;
+}
+
+void RapWithoutLogo(report::ReportDefinition& report)
+{
+    try {
+        forEachObject(report, [](report::ReportObject& o) {
+            if (isHeaderText(o))
+                o.setLeft(HeaderLeftWithoutLogo);
+        });
+    } catch (...) {
+        ErrorShow(QStringLiteral("RapWithoutLogo"));
+    }
+}
+
+void RapSetElement(report::ReportDefinition& report, const RapStyl& styl, bool withoutLogo)
+{
+    try {
+        const bool headerMoves = styl.LogoMiejsce == QLatin1String("Prawy") || styl.LogoMiejsce.isEmpty() || withoutLogo;
+        forEachObject(report, [&](report::ReportObject& o) {
+            auto& p = o.props();
+            switch (o.Kind()) {
+            case report::ObjectKind::Line:
+            case report::ObjectKind::Box:
+                if (o.Name() == QLatin1String("boxNaglowek")) {
+                    p.LineStyle = styl.RamStyl;
+                    p.HasDropShadow = styl.RamCien != 0;
+                    if (styl.RamKolLini != RapKeepColour)
+                        p.LineColor = styl.RamKolLini;
+                    if (p.LineStyle == report::lineSingle)
+                        p.LineThickness = styl.RamGrub;
+                    if (styl.RamKolTla != RapKeepColour)
+                        p.FillColor = styl.RamKolTla;
+                } else {
+                    if (styl.LinieKolor != RapKeepColour)
+                        p.LineColor = styl.LinieKolor;
+                    if (styl.LinieStyl > 0)
+                        p.LineStyle = styl.LinieStyl;
+                    else
+                        p.Suppress = true;
+                }
+                break;
+            case report::ObjectKind::Field:
+            case report::ObjectKind::Text: {
+                RapSetFont(o, rapElementSetting(styl, o.Name()));
+                if (headerMoves && isHeaderText(o))
+                    o.setLeft(HeaderLeftWithoutLogo);
+                if (styl.LinieKolor != RapKeepColour)
+                    p.BorderColor = styl.LinieKolor;
+                for (int* border : {&p.BottomLineStyle, &p.TopLineStyle, &p.LeftLineStyle, &p.RightLineStyle})
+                    if (*border != report::lineNone)
+                        *border = styl.LinieStyl;
+                break;
+            }
+            default:
+                break;
+            }
+        });
+    } catch (...) {
+        ErrorShow(QStringLiteral("RapSetElement"));
+    }
+}
+
+void RepSetStyle(report::ReportDefinition& report, RapStyl& styl, const QStringList& headerLines,
+                 const QString& filterText, const QString& description, const QString& paper,
+                 const QString& identifier, bool withoutLogo)
+{
+    try {
+        // Without an installed printer the report stays on the application printer and
+        // keeps the margins of its definition.
+        const std::optional<report::PrinterInfo> printer = report::currentPrinter();
+        if (printer)
+            report.SelectPrinter(printer->driverName, printer->deviceName, printer->port);
+
+        report.PaperOrientation = paper.contains(QLatin1String("<->")) ? 2 : 1;
+
+        if (printer) {
+            qint16 standard = 1, top = 15, bottom = 15, left = 20;
+            RegPrintKeyRead(printer->deviceName, paper, standard, top, bottom, left);
+            if (standard == 0 && marginsUsable(report, top, bottom, left)) {
+                report.LeftMargin = left * TwipsPerMm;
+                report.RightMargin = (MarginWidthMm - left) * TwipsPerMm;
+                report.TopMargin = top * TwipsPerMm;
+                report.BottomMargin = bottom * TwipsPerMm;
+            }
+        }
+
+        // The envelope has no footer line by design: a definition without it keeps printing
+        // its header and logo instead of ending the styling with an error on every print.
+        report::ReportObject* footer = report.object(QStringLiteral("rapPakiet"));
+        if (footer)
+            footer->SetText(rapFooterText());
+
+        for (int i = 0; i < 3; ++i)
+            report.Object(QStringLiteral("nagRap%1").arg(i + 1)).SetText(headerLines.value(i));
+
+        if (headerLines.join(QString()).isEmpty())
+            report.Section(QStringLiteral("Section2")).setSuppress(true);
+
+        if (styl.Standard == QLatin1String("0")) {
+            RapSetElement(report, styl, withoutLogo);
+        } else {
+            styl.LogoMiejsce = QStringLiteral("Lewy");
+            if (withoutLogo)
+                RapWithoutLogo(report);
+        }
+
+        report::ReportObject& logo = report.Object(QStringLiteral("picLogo"));
+        if (styl.LogoMiejsce.isEmpty() || withoutLogo) {
+            logo.setSuppress(true);
+        } else {
+            QString path;
+            LogoRead(BaseDb(), path);
+            report.Logo = path.isEmpty() ? QImage() : QImage(path);
+            if (path.isEmpty()) {
+                RapWithoutLogo(report);
+                logo.setSuppress(true);
+            }
+            auto& p = logo.props();
+            if (styl.LogoKolRamki != RapKeepColour)
+                p.BorderColor = styl.LogoKolRamki;
+            p.HasDropShadow = styl.LogoCien != 0;
+            p.BottomLineStyle = p.TopLineStyle = p.LeftLineStyle = p.RightLineStyle = styl.LogoRamka;
+            if (styl.LogoMiejsce == QLatin1String("Prawy") && footer)
+                logo.setLeft(footer->Left() + footer->Width() - logo.Width() - LogoInsideFooter);
+        }
+
+        report.ReportComments = description;
+        if (!filterText.isEmpty())
+            report.Object(QStringLiteral("rapFiltr")).SetText(filterText);
+        if (!identifier.isEmpty())
+            report.Object(QStringLiteral("rapIdent")).SetText(identifier);
+    } catch (...) {
+        ErrorShow(QStringLiteral("RepSetStyle"));
+    }
+}
+
+void installReportStyle()
+{
+    setReportStyleStep({[] {
+                            // The record is read again when the current database changed,
+                            // so that no database prints with another one's style.
+                            static QString readFrom;
+                            const QString current = BaseDb().Name();
+                            if (rapStyl().Standard.isEmpty() || readFrom != current) {
+                                RapStyleRead(rapStyl());
+                                readFrom = current;
+                            }
+                        },
+                        [](report::ReportDefinition& report, const ReportStyleInput& in) {
+                            RepSetStyle(report, rapStyl(), in.headerLines, in.filterText, in.description,
+                                        in.paper, in.identifier, in.withoutLogo);
+                        }});
+}
+
+} // namespace zz
