@@ -4,8 +4,9 @@
 
 namespace zz {
 
-// Installs RapGroupLoad, WybierzParSlownik, RapZrodloSQL, ReportByName, ReportUnload,
-// RapLiczbaDok and RapWybierzDok as the engine's catalogue hooks.
+// Installs RapGroupLoad, WybierzParSlownik, RapZrodloSQL, ReportByName, ReportUnload, the
+// texts, the run refusal, RapLiczbaDok and RapWybierzDok as the engine's catalogue hooks,
+// registers the report definitions and fills the run's style step.
 void registerReportCatalogue();
 
 } // namespace zz
