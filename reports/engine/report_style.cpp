@@ -210,8 +210,16 @@ void RepSetStyle(report::ReportDefinition& report, RapStyl& styl, const QStringL
         for (int i = 0; i < 3; ++i)
             report.Object(QStringLiteral("nagRap%1").arg(i + 1)).SetText(headerLines.value(i));
 
-        if (headerLines.join(QString()).isEmpty())
-            report.Section(QStringLiteral("Section2")).setSuppress(true);
+        // Without company header lines neither the header nor the logo is printed. Only their
+        // objects are hidden: the page header also holds the report's title, its filter line
+        // and the column headings, which must still print.
+        const bool noHeader = headerLines.join(QString()).isEmpty();
+        if (noHeader) {
+            for (const QString& name : {QStringLiteral("nagRap1"), QStringLiteral("nagRap2"), QStringLiteral("nagRap3"),
+                                        QStringLiteral("boxNaglowek")})
+                if (report::ReportObject* o = report.object(name))
+                    o->setSuppress(true);
+        }
 
         if (styl.Standard == QLatin1String("0")) {
             RapSetElement(report, styl, withoutLogo);
@@ -222,7 +230,7 @@ void RepSetStyle(report::ReportDefinition& report, RapStyl& styl, const QStringL
         }
 
         report::ReportObject& logo = report.Object(QStringLiteral("picLogo"));
-        if (styl.LogoMiejsce.isEmpty() || withoutLogo) {
+        if (noHeader || styl.LogoMiejsce.isEmpty() || withoutLogo) {
             logo.setSuppress(true);
         } else {
             QString path;

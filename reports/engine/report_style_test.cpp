@@ -302,7 +302,12 @@ TEST_F(ReportStyleTest, MarginsHeaderAndTexts)
     EXPECT_DOUBLE_EQ(r.RightMargin, 283.5);
     EXPECT_DOUBLE_EQ(r.TopMargin, 850.5);
     EXPECT_DOUBLE_EQ(r.BottomMargin, 850.5);
-    EXPECT_TRUE(r.Section(QStringLiteral("Section2")).Suppress()); // empty header lines
+    // Empty header lines: the header and the logo are not printed, the rest of the page
+    // header (title, filter line, column headings) is.
+    EXPECT_FALSE(r.Section(QStringLiteral("Section2")).Suppress());
+    for (const char* name : {"nagRap1", "nagRap2", "nagRap3", "picLogo"})
+        EXPECT_TRUE(r.props(name).Suppress) << name;
+    EXPECT_FALSE(r.props("rapFiltr").Suppress);
     EXPECT_EQ(r.props("rapFiltr").text, QStringLiteral("Magazyn 1"));
     EXPECT_EQ(r.props("rapIdent").text, QStringLiteral("ABC-1"));
 
