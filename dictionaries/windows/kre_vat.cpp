@@ -17,6 +17,7 @@
 #include "dictionaries/vat_rate_change.h"
 #include "platform/ui/title_width.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/ui/wizard_buttons.h"
 
 namespace zz {
 
@@ -70,11 +71,10 @@ kreVAT::kreVAT(QWidget* parent)
     m_pages->addWidget(pboxSprawdz = buildSprawdz());
     m_pages->addWidget(pboxKoniec = buildKoniec());
 
-    cmdWstecz = new QPushButton(QStringLiteral("< &Wstecz"), this);
-    cmdWstecz->setVisible(false);
-    cmdDalej = new QPushButton(QStringLiteral("Dalej >"), this);
-    cmdDalej->setDefault(true);
-    cmdAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    const ui::WizardButtons buttons = ui::wizardButtons(this);
+    cmdWstecz = buttons.wstecz;
+    cmdDalej = buttons.dalej;
+    cmdAnuluj = buttons.anuluj;
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -85,19 +85,13 @@ kreVAT::kreVAT(QWidget* parent)
     auto* body = new QHBoxLayout;
     body->addWidget(imgRysunek);
     body->addLayout(right, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdWstecz);
-    buttons->addWidget(cmdDalej);
-    buttons->addWidget(cmdAnuluj);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(line);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     connect(cmdDalej, &QPushButton::clicked, this, &kreVAT::cmdDalejClick);
     connect(cmdWstecz, &QPushButton::clicked, this, &kreVAT::cmdWsteczClick);
-    connect(cmdAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 
     showPage(QStringLiteral("Start"), pboxStart);
     fillLists();

@@ -20,6 +20,7 @@
 #include "controls/zan_list.h"
 #include "controls/zan_list_check.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/wizard_buttons.h"
 #include "stock/register_broadcast.h"
 #include "stock/register_clock.h"
 #include "stock/windows/register_controls.h"
@@ -215,27 +216,20 @@ kreRejmg::kreRejmg(QWidget* parent) : QDialog(parent)
     txtKoniec = lockedText(koniec);
     (new QVBoxLayout(koniec))->addWidget(txtKoniec);
 
-    cmdWstecz = new QPushButton(QStringLiteral("< &Wstecz"), this);
-    cmdWstecz->setVisible(false);
-    cmdDalej = new QPushButton(QStringLiteral("Dalej >"), this);
-    cmdDalej->setDefault(true);
-    cmdAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdWstecz);
-    buttons->addWidget(cmdDalej);
-    buttons->addWidget(cmdAnuluj);
+    const ui::WizardButtons buttons = ui::wizardButtons(this);
+    cmdWstecz = buttons.wstecz;
+    cmdDalej = buttons.dalej;
+    cmdAnuluj = buttons.anuluj;
     auto* body = new QHBoxLayout;
     body->addWidget(new QLabel(this)); // the picture's place
     body->addWidget(m_pages, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labTytul);
     layout->addLayout(body);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 
     connect(cmdDalej, &QPushButton::clicked, this, &kreRejmg::cmdDalejClick);
     connect(cmdWstecz, &QPushButton::clicked, this, &kreRejmg::cmdWsteczClick);
-    connect(cmdAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbNumS2, &zan::ZanListBase::Click, this, &kreRejmg::refreshExample);
     connect(cmbNumS3, &zan::ZanListBase::Click, this, &kreRejmg::refreshExample);
     connect(txtNumPo, &QLineEdit::textChanged, this, &kreRejmg::refreshExample);

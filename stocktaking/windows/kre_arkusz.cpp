@@ -23,6 +23,7 @@
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
+#include "platform/ui/wizard_buttons.h"
 #include "platform/vb/dates.h"
 #include "stock/register_opening_sheet.h"
 #include "stock/working_context.h"
@@ -89,26 +90,19 @@ kreArkusz::kreArkusz(QWidget* parent) : QDialog(parent)
     m_pages = new QStackedWidget(this);
     buildPages();
 
-    cmdWstecz = new QPushButton(QStringLiteral("< &Wstecz"), this);
-    cmdWstecz->setVisible(false);
-    cmdDalej = new QPushButton(DalejCaption, this);
-    cmdDalej->setDefault(true);
-    cmdAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdWstecz);
-    buttons->addWidget(cmdDalej);
-    buttons->addWidget(cmdAnuluj);
+    const ui::WizardButtons buttons = ui::wizardButtons(this);
+    cmdWstecz = buttons.wstecz;
+    cmdDalej = buttons.dalej;
+    cmdAnuluj = buttons.anuluj;
     auto* body = new QHBoxLayout;
     body->addWidget(new QLabel(this)); // the picture's place
     body->addWidget(m_pages, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(labTytul);
     layout->addLayout(body);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     connect(cmdDalej, &QPushButton::clicked, this, &kreArkusz::cmdDalejClick);
     connect(cmdWstecz, &QPushButton::clicked, this, &kreArkusz::cmdWsteczClick);
-    connect(cmdAnuluj, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmbArkusz, &zan::ZanListBase::Click, this, [this] { OdczytArkusza(chosenSheet()); });
 
     // Load: every failing step is passed over.
