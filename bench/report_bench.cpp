@@ -1,44 +1,74 @@
-// A list report of 10,000 document lines (500 documents, 1,000 products) with 18 fields on
-// the house style, portrait: the print preview (all pages laid out, the first painted), the
-// last page shown after it, the PDF of every page, the ".xls" and ".csv" exports of every
-// line (beside a floor that writes the same cells as plain text by raw code) and the
-// resident memory after the layout, each beside the floor: the same query stepped through the raw sqlite3 API with every
-// column read. Run with QT_QPA_PLATFORM=offscreen.
+// The report runs of the program over two registers of one database made by the creator.
+// The turnover by product (rapMGOBS1) over 2,000 products and 50,000 lines: the time from the
+// run's start to its first page shown, beside the floor of the same product list and the same
+// aggregate queries per product stepped through the raw sqlite3 API. The document lines
+// report (rapMGPOZ1) over 10,000 lines (500 documents, 1,000 products): the print preview
+// through the report run (all pages laid out, the first painted), the last page shown after
+// it, the PDF of every page through the report run, the ".xls" and ".csv" exports of every
+// line (beside a floor that writes the same cells as plain text by raw code) and the resident
+// memory after the layout, each beside the floor: the same query stepped through the raw
+// sqlite3 API with every column read. Run with QT_QPA_PLATFORM=offscreen.
 #include <QApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
+#include "app/database/base_connection.h"
+#include "app/shell/error_show.h"
+#include "app/shell/report_print.h"
 #include "bench/bench_database.h"
 #include "bench/bench_report.h"
+#include "creator/database_creator.h"
+#include "documents/document_lists.h"
 #include "platform/dao/database.h"
 #include "platform/dao/db_engine.h"
-#include "platform/dao/sql_functions.h"
 #include "platform/report/export_options.h"
 #include "platform/report/report_definition.h"
 #include "platform/report/report_viewer.h"
-#include "platform/report/table_report_builder.h"
+#include "reports/catalogue/rap_zrodlo_sql.h"
+#include "reports/catalogue/report_catalogue.h"
+#include "reports/catalogue/report_catalogue_install.h"
+#include "reports/catalogue/report_factory.h"
+#include "reports/engine/rap_export.h"
+#include "reports/engine/rap_par.h"
+#include "reports/engine/rep_print.h"
+#include "reports/engine/report_catalogue_hooks.h"
 
 namespace {
 
 using bench::folder;
+using bench::secondsOf;
 
+// The document lines: register 2.
+constexpr int LinesRegister = 2;
 constexpr int Lines = 10000;
 constexpr int Documents = 500;
 constexpr int Products = 1000;
+// The turnover: register 1, every product.
+constexpr int TurnoverRegister = 1;
+constexpr int TurnoverProducts = 2000;
+constexpr int TurnoverLines = 50000;
+constexpr int TurnoverLinesPerDocument = 100;
+const char* const TurnoverFrom = "2026-03-01";
+const char* const TurnoverTo = "2026-09-30";
 
-const char* const Query =
-    "SELECT mgpoz.Inddok, mgpoz.Numer, mgpoz.Pozycja, mgdok.Data, mgdok.Nazkon, mgpoz.Indpro, swpro.Symbol, "
-    "swpro.Nazwa, mgpoz.Ilosc, mgpoz.Indjed, mgpoz.Cenazak, mgpoz.WartNetto, mgpoz.Indwks, mgpoz.Uwagi, "
-    "mgpoz.ZInddok, mgpoz.ZNumer, mgpoz.ZPozycja, mgpoz.ZData FROM mgpoz, mgdok, swpro "
-    "WHERE mgpoz.Inddok = mgdok.Inddok AND mgpoz.Numer = mgdok.Numer AND mgpoz.Indpro = swpro.Indpro "
-    "ORDER BY mgpoz.Inddok, mgpoz.Numer, mgpoz.Pozycja";
+const QString LinesTemplate = QStringLiteral("rapMGPOZ1");
+const QString TurnoverTemplate = QStringLiteral("rapMGOBS1");
 
-using bench::secondsOf;
+// The lines card file's own query on register 2, in document order: the record source the
+// card-file window would give the lines report.
+QString linesQuery()
+{
+    return documents::pozycjeListaSql() + QStringLiteral("And mgpoz.indrmg = %1 ORDER BY mgpoz.inddok, mgpoz.numer, "
+                                                         "mgpoz.Pozycja")
+                                              .arg(LinesRegister);
+}
 
 // The resident memory of the process in bytes (VmRSS).
 double residentBytes()
@@ -52,131 +82,93 @@ double residentBytes()
     return 0;
 }
 
+QByteArray isoDay(int n)
+{
+    return QDate(2026, 1, 1).addDays(n % 365).toString(Qt::ISODate).toLatin1();
+}
+
 QString makeDatabase()
 {
-    const QString path = folder().filePath(QStringLiteral("pozycje.mdb"));
-    using dao::DataType;
-    {
-        dao::Database db = dao::dbEngine().defaultWorkspace().CreateDatabase(path);
-        db.createTable({QStringLiteral("mgdok"),
-                        {{QStringLiteral("Inddok"), DataType::Text, 2},
-                         {QStringLiteral("Numer"), DataType::Text, 20},
-                         {QStringLiteral("Data"), DataType::Date},
-                         {QStringLiteral("Nazkon"), DataType::Text, 255}},
-                        {{QStringLiteral("PrimaryKey"), {QStringLiteral("Inddok"), QStringLiteral("Numer")}, true, true}}});
-        db.createTable({QStringLiteral("swpro"),
-                        {{QStringLiteral("Indpro"), DataType::Long},
-                         {QStringLiteral("Symbol"), DataType::Text, 24},
-                         {QStringLiteral("Nazwa"), DataType::Text, 255}},
-                        {{QStringLiteral("PrimaryKey"), {QStringLiteral("Indpro")}, true, true}}});
-        db.createTable({QStringLiteral("mgpoz"),
-                        {{QStringLiteral("Inddok"), DataType::Text, 2},
-                         {QStringLiteral("Numer"), DataType::Text, 20},
-                         {QStringLiteral("Pozycja"), DataType::Integer},
-                         {QStringLiteral("Indpro"), DataType::Long},
-                         {QStringLiteral("Ilosc"), DataType::Double},
-                         {QStringLiteral("Indjed"), DataType::Text, 10},
-                         {QStringLiteral("Cenazak"), DataType::Currency},
-                         {QStringLiteral("WartNetto"), DataType::Currency},
-                         {QStringLiteral("Indwks"), DataType::Text, 3},
-                         {QStringLiteral("Uwagi"), DataType::Text, 255},
-                         {QStringLiteral("ZInddok"), DataType::Text, 2},
-                         {QStringLiteral("ZNumer"), DataType::Text, 20},
-                         {QStringLiteral("ZPozycja"), DataType::Long},
-                         {QStringLiteral("ZData"), DataType::Date}},
-                        {{QStringLiteral("PrimaryKey"),
-                          {QStringLiteral("Inddok"), QStringLiteral("Numer"), QStringLiteral("Pozycja")}, true, true}}});
-        db.Close();
-    }
-    dao::dbEngine().reset();
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-    dao::registerJetExtensions(raw);
-    sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr);
-    auto exec = [&](const char* sql, auto bind) {
+    const QString path = creator::createDatabase(folder().filePath(QStringLiteral("raporty.mdb")),
+                                                 creator::CreateOptions{{QStringLiteral("MG")}, false});
+    sqlite3* raw = bench::openRaw(path);
+    bench::exec(raw, "BEGIN");
+    bench::exec(raw, "INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Towary', 'Towary')");
+    bench::exec(raw, "INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuka')");
+    bench::exec(raw, "INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', '23%', 23)");
+    bench::exec(raw, "INSERT INTO swrmg (Indrmg, Nazwa, Metoda) VALUES (1, 'Magazyn', 'FIFO')");
+    bench::exec(raw, "INSERT INTO swrmg (Indrmg, Nazwa, Metoda) VALUES (2, 'Drugi', 'FIFO')");
+    auto prepare = [&](const char* sql) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) != SQLITE_OK)
             std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(raw));
-        bind(st);
-        sqlite3_finalize(st);
+        return st;
     };
     auto text = [](sqlite3_stmt* st, int i, const QByteArray& t) {
         sqlite3_bind_text(st, i, t.constData(), int(t.size()), SQLITE_TRANSIENT);
     };
-    exec("INSERT INTO swpro (Indpro, Symbol, Nazwa) VALUES (?, ?, ?)", [&](sqlite3_stmt* st) {
-        for (int p = 1; p <= Products; ++p) {
-            sqlite3_bind_int(st, 1, p);
-            text(st, 2, "PRD-" + QByteArray::number(p));
-            text(st, 3, QStringLiteral("Towar magazynowy numer %1 żółty").arg(p).toUtf8());
-            sqlite3_step(st);
-            sqlite3_reset(st);
+    auto step = [&](sqlite3_stmt* st) {
+        if (sqlite3_step(st) != SQLITE_DONE)
+            std::fprintf(stderr, "insert: %s\n", sqlite3_errmsg(raw));
+        sqlite3_reset(st);
+    };
+    sqlite3_stmt* product = prepare("INSERT INTO swpro (Indpro, Symbol, Nazwa, Indgpr, Indjed, Indvat, Cenanet) "
+                                    "VALUES (?, ?, ?, 1, 'szt', '23', 10)");
+    for (int p = 1; p <= TurnoverProducts; ++p) {
+        sqlite3_bind_int(product, 1, p);
+        text(product, 2, "PRD-" + QByteArray::number(p));
+        text(product, 3, QStringLiteral("Towar magazynowy numer %1 żółty").arg(p).toUtf8());
+        step(product);
+    }
+    sqlite3_finalize(product);
+    sqlite3_stmt* document = prepare("INSERT INTO mgdok (Indrmg, Inddok, Numer, Data, Nazkon, Rodzaj, WartNetto, "
+                                     "Miesiac, Rok) VALUES (?, ?, ?, ?, ?, ?, 0, ?, 2026)");
+    sqlite3_stmt* line = prepare("INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, "
+                                 "Cenazak, WartNetto, Uwagi, Miesiac, Rok) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 2026)");
+    // One register's documents: `count` documents of `perDocument` lines, receipts and issues
+    // alternating in the turnover, receipts alone in the lines report.
+    auto addDocuments = [&](int reg, int count, int perDocument, int products, bool alternate) {
+        for (int d = 1; d <= count; ++d) {
+            const bool receipt = !alternate || d % 2 == 1;
+            const QByteArray kind = receipt ? "PZ" : "WZ";
+            const QByteArray number = QByteArray::number(d) + "/2026";
+            const QByteArray day = isoDay(d * 7);
+            const int month = QDate::fromString(QString::fromLatin1(day), Qt::ISODate).month();
+            sqlite3_bind_int(document, 1, reg);
+            text(document, 2, kind);
+            text(document, 3, number);
+            text(document, 4, day);
+            text(document, 5, QStringLiteral("Kontrahent %1 Sp. z o.o.").arg(d).toUtf8());
+            sqlite3_bind_int(document, 6, receipt ? 1 : -1);
+            sqlite3_bind_int(document, 7, month);
+            step(document);
+            for (int pos = 1; pos <= perDocument; ++pos) {
+                const int i = (d - 1) * perDocument + pos - 1;
+                sqlite3_bind_int(line, 1, reg);
+                text(line, 2, kind);
+                text(line, 3, number);
+                sqlite3_bind_int(line, 4, pos);
+                sqlite3_bind_int(line, 5, receipt ? 1 : -1);
+                text(line, 6, day);
+                sqlite3_bind_int(line, 7, (i * 37) % products + 1);
+                sqlite3_bind_double(line, 8, 1 + i % 17);
+                sqlite3_bind_double(line, 9, 2.5 + i % 100);
+                sqlite3_bind_double(line, 10, (1 + i % 17) * (2.5 + i % 100));
+                text(line, 11, "Uwagi do pozycji " + QByteArray::number(i));
+                sqlite3_bind_int(line, 12, month);
+                step(line);
+            }
         }
-    });
-    exec("INSERT INTO mgdok (Inddok, Numer, Data, Nazkon) VALUES ('PZ', ?, ?, ?)", [&](sqlite3_stmt* st) {
-        for (int d = 1; d <= Documents; ++d) {
-            text(st, 1, QByteArray::number(d) + "/2026");
-            text(st, 2, QStringLiteral("2026-%1-%2").arg(d % 12 + 1, 2, 10, QLatin1Char('0')).arg(d % 28 + 1, 2, 10, QLatin1Char('0')).toLatin1());
-            text(st, 3, QStringLiteral("Kontrahent %1 Sp. z o.o.").arg(d).toUtf8());
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-    });
-    exec("INSERT INTO mgpoz (Inddok, Numer, Pozycja, Indpro, Ilosc, Indjed, Cenazak, WartNetto, Indwks, Uwagi, "
-         "ZInddok, ZNumer, ZPozycja, ZData) VALUES ('PZ', ?, ?, ?, ?, 'szt', ?, ?, 'A', ?, 'ZA', ?, ?, '2026-01-02')",
-         [&](sqlite3_stmt* st) {
-             for (int i = 0; i < Lines; ++i) {
-                 const int d = i / (Lines / Documents) + 1;
-                 const int pos = i % (Lines / Documents) + 1;
-                 text(st, 1, QByteArray::number(d) + "/2026");
-                 sqlite3_bind_int(st, 2, pos);
-                 sqlite3_bind_int(st, 3, (i * 37) % Products + 1);
-                 sqlite3_bind_double(st, 4, 1 + i % 17);
-                 sqlite3_bind_double(st, 5, 2.5 + i % 100);
-                 sqlite3_bind_double(st, 6, (1 + i % 17) * (2.5 + i % 100));
-                 text(st, 7, "Uwagi do pozycji " + QByteArray::number(i));
-                 text(st, 8, QByteArray::number(d));
-                 sqlite3_bind_int(st, 9, pos);
-                 sqlite3_step(st);
-                 sqlite3_reset(st);
-             }
-         });
-    sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
+    };
+    addDocuments(TurnoverRegister, TurnoverLines / TurnoverLinesPerDocument, TurnoverLinesPerDocument,
+                 TurnoverProducts, true);
+    addDocuments(LinesRegister, Documents, Lines / Documents, Products, false);
+    sqlite3_finalize(document);
+    sqlite3_finalize(line);
+    bench::exec(raw, "COMMIT");
     sqlite3_close(raw);
     return path;
 }
-
-class DocumentLines : public report::ReportDefinition {
-public:
-    DocumentLines()
-    {
-        using report::ColumnKind;
-        auto col = [](const char* name, const QString& caption, int position, ColumnKind kind, double width,
-                      const QString& mask = {}, bool sum = false) {
-            return report::TableColumn{QString::fromLatin1(name), caption, position, kind, width, mask, sum};
-        };
-        report::TableReportBuilder(*this)
-            .title(QStringLiteral("Dokumenty magazynowe - pozycje"))
-            .column(col("Inddok", QStringLiteral("Dok"), 1, ColumnKind::Text, 400))
-            .column(col("Numer", QStringLiteral("Numer"), 2, ColumnKind::Text, 800))
-            .column(col("Pozycja", QStringLiteral("Poz"), 3, ColumnKind::Number, 400, QStringLiteral("0")))
-            .column(col("Data", QStringLiteral("Data"), 4, ColumnKind::Date, 900, QStringLiteral("dd.mm.yyyy")))
-            .column(col("Nazkon", QStringLiteral("Kontrahent"), 5, ColumnKind::Text, 1500))
-            .column(col("Indpro", QStringLiteral("Nr"), 6, ColumnKind::Number, 500, QStringLiteral("0")))
-            .column(col("Symbol", QStringLiteral("Symbol"), 7, ColumnKind::Text, 800))
-            .column(col("Nazwa", QStringLiteral("Nazwa"), 8, ColumnKind::Text, 1800))
-            .column(col("Ilosc", QStringLiteral("Ilość"), 9, ColumnKind::Number, 700, QStringLiteral("# ##0.000")))
-            .column(col("Indjed", QStringLiteral("J.m."), 10, ColumnKind::Text, 400))
-            .column(col("Cenazak", QStringLiteral("Cena"), 11, ColumnKind::Number, 800, QStringLiteral("# ##0.00")))
-            .column(col("WartNetto", QStringLiteral("Wartość"), 12, ColumnKind::Number, 900, QStringLiteral("# ##0.00"), true))
-            .column(col("indwks", QStringLiteral("Wsk"), 13, ColumnKind::Text, 300))
-            .column(col("Uwagi", QStringLiteral("Uwagi"), 14, ColumnKind::Remark, 1200))
-            .column(col("ZInddok", QStringLiteral("ZD"), 15, ColumnKind::Text, 300))
-            .column(col("ZNumer", QStringLiteral("Z nr"), 16, ColumnKind::Text, 500))
-            .column(col("ZPozycja", QStringLiteral("Z poz"), 17, ColumnKind::Number, 400, QStringLiteral("0")))
-            .column(col("ZData", QStringLiteral("Z data"), 18, ColumnKind::Date, 900, QStringLiteral("dd.mm.yyyy")))
-            .build();
-    }
-};
 
 QString& databasePath()
 {
@@ -184,24 +176,104 @@ QString& databasePath()
     return path;
 }
 
-dao::Database& database()
+// The print dialog of a run, without windows: its group, the caller's parameters (none), the
+// first template, and a preview that shows the first page and notes when it was shown.
+class BenchHost : public zz::ReportRunHost {
+public:
+    QString group;
+    QString name;
+    QElapsedTimer clock;
+    double shownAfter = 0; // seconds from `clock`'s start to the first page shown
+    int pages = 0;
+
+    QString MasSzab() const override { return group; }
+    vb::Variant ParRap(int n) const override { return m_parameters[std::size_t(n - 1)]; }
+    QString caption() const override { return QStringLiteral("Raport"); }
+    void RapSzablonAdd(const QString&, const QString&, const QString&) override {}
+    void RapParShow() override {}
+    void setProgress(int) override {}
+    int copiesBoxValue() const override { return 1; }
+    QString currentTemplate() const override { return name; }
+    int currentTemplateIndex() const override { return 0; }
+    void showPreview(report::ReportDefinition& report) override
+    {
+        report::ReportViewer viewer;
+        viewer.resize(1000, 800);
+        viewer.setReportSource(&report);
+        viewer.Zoom(100);
+        viewer.ViewReport();
+        viewer.widget()->grab();
+        shownAfter = double(clock.nsecsElapsed()) / 1e9;
+        pages = viewer.pageCount();
+    }
+    report::ReportDefinition*& lastReport() override { return m_last; }
+
+private:
+    zz::ReportParameters m_parameters = zz::noReportParameters();
+    report::ReportDefinition* m_last = nullptr;
+};
+
+// A run of `name` in group `group` as `option`; false when the run did not reach its end.
+bool run(BenchHost& host, const QString& group, const QString& name, const QString& option)
 {
-    static dao::Database db;
-    return db;
+    host.group = group;
+    host.name = name;
+    bool again = false;
+    host.clock.start();
+    const bool done = zz::RepPrint(host, option, name, again);
+    zz::unloadLastReport(host);
+    return done;
 }
 
-// The floor: the query stepped raw, every column read. Median of five runs, computed once.
+// The turnover's parameters as the dialog leaves them: register 1, the period March to
+// September typed as Polish short dates, the rest as loaded.
+void setTurnoverParameters(const BenchHost& host)
+{
+    zz::RapParClear();
+    for (zz::RapPar& r : zz::reportGroupRows(QStringLiteral("MGOBS"), host))
+        zz::RapParAdd(r);
+    std::vector<zz::RapPar>& rows = zz::RapParList();
+    rows[1].Value = vb::Variant(std::int32_t(TurnoverRegister));
+    rows[1].ValueText = QStringLiteral("Magazyn");
+    rows[2].Value = vb::Variant::null();
+    rows[2].ValueText = QStringLiteral("01.03.2026");
+    rows[3].Value = vb::Variant::null();
+    rows[3].ValueText = QStringLiteral("30.09.2026");
+}
+
+// The program's catalogue, the lines report reading the card file's query (no card-file
+// window is open here), and errors recorded rather than shown.
+void installCatalogue()
+{
+    zz::registerReportCatalogue();
+    zz::ReportCatalogueHooks hooks = zz::reportCatalogueHooks();
+    hooks.recordSource = [original = hooks.recordSource](const zz::RapPrintState& dialog, const QString& name,
+                                                         QStringList& header, QString& description) {
+        if (name == LinesTemplate)
+            return linesQuery();
+        return original(dialog, name, header, description);
+    };
+    zz::setReportCatalogueHooks(std::move(hooks));
+}
+
+zz::RecordingErrorReporter& errors()
+{
+    static zz::RecordingErrorReporter reporter;
+    return reporter;
+}
+
+// The lines report's floor: its query stepped raw, every column read. Median of five runs,
+// computed once.
 double floorSeconds()
 {
     static double floor = [] {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-        dao::registerJetExtensions(raw);
+        sqlite3* raw = bench::openRaw(databasePath());
+        const QByteArray query = linesQuery().toUtf8();
         std::vector<double> runs;
         for (int r = 0; r < 5; ++r)
             runs.push_back(secondsOf([&] {
                 sqlite3_stmt* st = nullptr;
-                sqlite3_prepare_v2(raw, Query, -1, &st, nullptr);
+                sqlite3_prepare_v2(raw, query.constData(), -1, &st, nullptr);
                 int rows = 0;
                 double sink = 0;
                 while (sqlite3_step(st) == SQLITE_ROW) {
@@ -233,27 +305,146 @@ void setRatio(benchmark::State& state, double seconds)
 
 dao::Recordset openLines()
 {
-    return database().OpenRecordset(QString::fromLatin1(Query), dao::RecordsetType::Snapshot);
+    return zz::BaseDb().OpenRecordset(linesQuery(), dao::RecordsetType::Snapshot);
 }
 
-// Preview: the query opened, every page laid out, the first page painted.
-void Preview(benchmark::State& state)
+// The lines report's definition from the catalogue, unloaded when it goes.
+class LinesDefinition {
+public:
+    LinesDefinition() : m_report(zz::ReportByName(LinesTemplate)) {}
+    ~LinesDefinition() { zz::ReportUnload(m_report); }
+    LinesDefinition(const LinesDefinition&) = delete;
+    LinesDefinition& operator=(const LinesDefinition&) = delete;
+    report::ReportDefinition& operator*() const { return *m_report; }
+    report::ReportDefinition* operator->() const { return m_report; }
+
+private:
+    report::ReportDefinition* m_report;
+};
+
+// The turnover's floor: the product list the run opens, then per product the opening sheet,
+// the movements before the period and the period's receipts and issues, and the register's
+// four totals, each stepped raw with its first row read. Median of three runs, computed once.
+double turnoverFloorSeconds()
 {
+    static double floor = [] {
+        BenchHost host;
+        host.group = QStringLiteral("MGOBS");
+        setTurnoverParameters(host);
+        QStringList header;
+        QString description;
+        const QByteArray list = zz::RapZrodloSQL(host, TurnoverTemplate, header, description).toUtf8();
+        sqlite3* raw = bench::openRaw(databasePath());
+        auto prepare = [&](const char* sql) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(raw, sql, -1, &st, nullptr) != SQLITE_OK)
+                std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(raw));
+            return st;
+        };
+        sqlite3_stmt* products = prepare(list.constData());
+        sqlite3_stmt* opening =
+            prepare("SELECT sum(ilosc), sum(wartnetto) FROM mgrem WHERE inddok = 'BO' And indrmg = ? And indpro = ?");
+        sqlite3_stmt* before = prepare("SELECT sum(rodzaj * ilosc), sum(rodzaj * wartnetto) FROM mgpoz WHERE indrmg = ? "
+                                       "And indpro = ? And data < ?");
+        sqlite3_stmt* receipts = prepare("SELECT sum(ilosc), sum(wartnetto) FROM mgpoz WHERE rodzaj > 0 And indrmg = ? "
+                                         "And indpro = ? And data >= ? And data <= ?");
+        sqlite3_stmt* issues = prepare("SELECT sum(ilosc), sum(wartnetto) FROM mgpoz WHERE rodzaj < 0 And indrmg = ? "
+                                       "And indpro = ? And data >= ? And data <= ?");
+        sqlite3_stmt* totalOpening =
+            prepare("SELECT sum(round(wartnetto,2)) FROM mgrem WHERE inddok = 'BO' And indrmg = ?");
+        sqlite3_stmt* totalBefore =
+            prepare("SELECT sum(round(rodzaj * wartnetto,2)) FROM mgpoz WHERE indrmg = ? And data < ?");
+        sqlite3_stmt* totalReceipts = prepare(
+            "SELECT sum(round(wartnetto,2)) FROM mgpoz WHERE rodzaj > 0 And indrmg = ? And data >= ? And data <= ?");
+        sqlite3_stmt* totalIssues = prepare(
+            "SELECT sum(round(wartnetto,2)) FROM mgpoz WHERE rodzaj < 0 And indrmg = ? And data >= ? And data <= ?");
+        // Binds the register, then the product (0: none) and the dates given, steps and reads
+        // the first row.
+        auto sum = [](sqlite3_stmt* st, int product, std::initializer_list<const char*> dates) {
+            int i = 1;
+            sqlite3_bind_int(st, i++, TurnoverRegister);
+            if (product > 0)
+                sqlite3_bind_int(st, i++, product);
+            for (const char* d : dates)
+                sqlite3_bind_text(st, i++, d, -1, SQLITE_STATIC);
+            double s = 0;
+            if (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    s += sqlite3_column_double(st, c);
+            sqlite3_reset(st);
+            return s;
+        };
+        std::vector<double> runs;
+        for (int r = 0; r < 3; ++r)
+            runs.push_back(secondsOf([&] {
+                int rows = 0;
+                double sink = 0;
+                while (sqlite3_step(products) == SQLITE_ROW) {
+                    ++rows;
+                    const int product = sqlite3_column_int(products, 0);
+                    for (int c = 1; c < sqlite3_column_count(products); ++c)
+                        sink += sqlite3_column_bytes(products, c);
+                    sink += sum(opening, product, {});
+                    sink += sum(before, product, {TurnoverFrom});
+                    sink += sum(receipts, product, {TurnoverFrom, TurnoverTo});
+                    sink += sum(issues, product, {TurnoverFrom, TurnoverTo});
+                }
+                sqlite3_reset(products);
+                sink += sum(totalOpening, 0, {}) + sum(totalBefore, 0, {TurnoverFrom})
+                        + sum(totalReceipts, 0, {TurnoverFrom, TurnoverTo}) + sum(totalIssues, 0, {TurnoverFrom, TurnoverTo});
+                benchmark::DoNotOptimize(sink);
+                if (rows != TurnoverProducts)
+                    std::fprintf(stderr, "turnover floor read %d products\n", rows);
+            }));
+        for (sqlite3_stmt* st : {products, opening, before, receipts, issues, totalOpening, totalBefore, totalReceipts,
+                                 totalIssues})
+            sqlite3_finalize(st);
+        sqlite3_close(raw);
+        std::sort(runs.begin(), runs.end());
+        return runs[1];
+    }();
+    return floor;
+}
+
+// The turnover through the report run as a preview: the parameters checked, the product list
+// opened, the definition made, every product row's figures computed while every page is laid
+// out, and the first page painted; timed to the first page shown.
+void TurnoverFirstPage(benchmark::State& state)
+{
+    BenchHost host;
     double last = 0;
     for (auto _ : state) {
-        DocumentLines rep;
-        report::ReportViewer viewer;
-        viewer.resize(1000, 800);
-        const double s = secondsOf([&] {
-            rep.SetDataSource(openLines(), 3);
-            viewer.setReportSource(&rep);
-            viewer.Zoom(100);
-            viewer.ViewReport();
-            viewer.widget()->grab();
-        });
-        state.SetIterationTime(s);
-        last = s;
-        state.counters["pages"] = viewer.pageCount();
+        setTurnoverParameters(host);
+        if (!run(host, QStringLiteral("MGOBS"), TurnoverTemplate, QStringLiteral("Podglad")))
+            state.SkipWithError("the turnover run did not reach its end");
+        state.SetIterationTime(host.shownAfter);
+        last = host.shownAfter;
+        state.counters["pages"] = host.pages;
+    }
+    state.counters["floor_ms"] = turnoverFloorSeconds() * 1000;
+    state.counters["ratio"] = last / turnoverFloorSeconds();
+    zz::RapParClear();
+}
+
+// The turnover's floor as a case of its own.
+void TurnoverFloor(benchmark::State& state)
+{
+    for (auto _ : state)
+        state.SetIterationTime(turnoverFloorSeconds());
+}
+
+// Preview through the report run: the query opened, the definition made, every page laid
+// out, the first page painted; timed to the first page shown.
+void Preview(benchmark::State& state)
+{
+    BenchHost host;
+    double last = 0;
+    for (auto _ : state) {
+        if (!run(host, QStringLiteral("MGPOZ"), LinesTemplate, QStringLiteral("Podglad")))
+            state.SkipWithError("the lines run did not reach its end");
+        state.SetIterationTime(host.shownAfter);
+        last = host.shownAfter;
+        state.counters["pages"] = host.pages;
     }
     setRatio(state, last);
 }
@@ -261,11 +452,11 @@ void Preview(benchmark::State& state)
 // The last page shown after the preview.
 void LastPage(benchmark::State& state)
 {
-    DocumentLines rep;
-    rep.SetDataSource(openLines(), 3);
+    LinesDefinition rep;
+    rep->SetDataSource(openLines(), 3);
     report::ReportViewer viewer;
     viewer.resize(1000, 800);
-    viewer.setReportSource(&rep);
+    viewer.setReportSource(&*rep);
     viewer.Zoom(100);
     viewer.ViewReport();
     viewer.widget()->grab();
@@ -282,20 +473,26 @@ void LastPage(benchmark::State& state)
     setRatio(state, last);
 }
 
-// PDF of every page, the query and the layout included.
+// PDF of every page through the report run, the query and the layout included.
 void Pdf(benchmark::State& state)
 {
+    BenchHost host;
+    const QString file = folder().filePath(QStringLiteral("pozycje.pdf"));
     double last = 0;
     for (auto _ : state) {
-        DocumentLines rep;
-        rep.ExportOptions.DiskFileName = folder().filePath(QStringLiteral("pozycje.pdf"));
+        zz::RapExportRecord& options = zz::RapExport();
+        options = zz::RapExportRecord();
+        options.FormatType = report::exportFormatPdf;
+        options.DestinationType = report::exportToDisk;
+        options.DiskFileName = file;
+        options.PDFExportAllPages = true;
         const double s = secondsOf([&] {
-            rep.SetDataSource(openLines(), 3);
-            rep.Export(false);
+            if (!run(host, QStringLiteral("MGPOZ"), LinesTemplate, QStringLiteral("Export")))
+                state.SkipWithError("the lines export did not reach its end");
         });
         state.SetIterationTime(s);
         last = s;
-        state.counters["pdf_kB"] = double(QFile(rep.ExportOptions.DiskFileName).size()) / 1024;
+        state.counters["pdf_kB"] = double(QFile(file).size()) / 1024;
     }
     setRatio(state, last);
 }
@@ -305,19 +502,19 @@ void exportLines(benchmark::State& state, int format, const QString& file)
 {
     double last = 0;
     for (auto _ : state) {
-        DocumentLines rep;
-        rep.ExportOptions.FormatType = format;
-        rep.ExportOptions.DiskFileName = folder().filePath(file);
-        rep.ExportOptions.CharFieldDelimiter = QStringLiteral(",");
-        rep.ExportOptions.CharStringDelimiter = QStringLiteral("\"");
-        rep.ExportOptions.ExcelTabHasColumnHeadings = true;
+        LinesDefinition rep;
+        rep->ExportOptions.FormatType = format;
+        rep->ExportOptions.DiskFileName = folder().filePath(file);
+        rep->ExportOptions.CharFieldDelimiter = QStringLiteral(",");
+        rep->ExportOptions.CharStringDelimiter = QStringLiteral("\"");
+        rep->ExportOptions.ExcelTabHasColumnHeadings = true;
         const double s = secondsOf([&] {
-            rep.SetDataSource(openLines(), 3);
-            rep.Export(false);
+            rep->SetDataSource(openLines(), 3);
+            rep->Export(false);
         });
         state.SetIterationTime(s);
         last = s;
-        state.counters["file_kB"] = double(QFile(rep.ExportOptions.DiskFileName).size()) / 1024;
+        state.counters["file_kB"] = double(QFile(rep->ExportOptions.DiskFileName).size()) / 1024;
     }
     setRatio(state, last);
 }
@@ -338,11 +535,9 @@ void PlainText(benchmark::State& state)
 {
     for (auto _ : state) {
         const double s = secondsOf([&] {
-            sqlite3* raw = nullptr;
-            sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
-            dao::registerJetExtensions(raw);
+            sqlite3* raw = bench::openRaw(databasePath());
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(raw, Query, -1, &st, nullptr);
+            sqlite3_prepare_v2(raw, linesQuery().toUtf8().constData(), -1, &st, nullptr);
             std::FILE* out = std::fopen(QFile::encodeName(folder().filePath(QStringLiteral("pozycje.txt"))).constData(), "wb");
             while (sqlite3_step(st) == SQLITE_ROW) {
                 for (int c = 0; c < sqlite3_column_count(st); ++c) {
@@ -367,10 +562,10 @@ void MemoryAfterLayout(benchmark::State& state)
 {
     for (auto _ : state) {
         const double before = residentBytes();
-        DocumentLines rep;
+        LinesDefinition rep;
         const double s = secondsOf([&] {
-            rep.SetDataSource(openLines(), 3);
-            rep.layOut();
+            rep->SetDataSource(openLines(), 3);
+            rep->layOut();
         });
         const double after = residentBytes();
         state.SetIterationTime(s);
@@ -378,7 +573,7 @@ void MemoryAfterLayout(benchmark::State& state)
         state.counters["layout_MB"] = (after - before) / 1048576;
         state.counters["floor_MB"] = before / 1048576; // the process with its data, no report
         state.counters["ratio"] = before > 0 ? after / before : 0;
-        state.counters["pages"] = rep.pages().pageCount();
+        state.counters["pages"] = rep->pages().pageCount();
     }
 }
 
@@ -391,6 +586,8 @@ BENCHMARK(Pdf)->Name("Report/pdfAllPages")->Unit(benchmark::kMillisecond)->UseMa
 BENCHMARK(Xls)->Name("Report/xlsAllLines")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(Csv)->Name("Report/csvAllLines")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(PlainText)->Name("Report/plainTextFloor")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(TurnoverFirstPage)->Name("Turnover/firstPageShown")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(TurnoverFloor)->Name("Turnover/rawQueriesFloor")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {
@@ -401,9 +598,17 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root));
     QApplication app(argc, argv);
+    // The creator and the program read no user settings here, but keep the run away from them.
+    qputenv("ZEDEZAZ_CONFIG_DIR", QFile::encodeName(root + QStringLiteral("/config")));
+    zz::ScopedErrorReporter errorScope(&errors());
     databasePath() = makeDatabase();
-    database() = dao::dbEngine().defaultWorkspace().OpenDatabase(databasePath(), false, true);
+    if (!zz::BaseConnect(databasePath(), QString(), false, false)) {
+        std::fprintf(stderr, "the database did not open\n");
+        return 1;
+    }
+    installCatalogue();
     std::fprintf(stderr, "floor (raw query, every column): %.1f ms\n", floorSeconds() * 1000);
+    std::fprintf(stderr, "turnover floor (raw product list and sums): %.1f ms\n", turnoverFloorSeconds() * 1000);
     // No program/raw pairs here: each case against its own limit.
     bench::RatioReporter reporter(std::string(), std::string(), 0);
     reporter.addLimit("Report/previewFirstPage", 1000);
@@ -411,8 +616,12 @@ int main(int argc, char** argv)
     reporter.addLimit("Report/pdfAllPages", 2500);
     reporter.addLimit("Report/xlsAllLines", 1000);
     reporter.addLimit("Report/csvAllLines", 500);
+    reporter.addLimit("Turnover/firstPageShown", 2000);
     bench::runBenchmarks(argc, argv, reporter);
-    database().Close();
+    for (const zz::ErrorReport& e : errors().reports())
+        std::fprintf(stderr, "error reported: %s\n", qPrintable(e.label));
+    zz::setReportCatalogueHooks({});
+    zz::BaseDisconnect();
     dao::dbEngine().reset();
     return 0;
 }
