@@ -11,6 +11,7 @@
 #include "reports/catalogue/report_catalogue_install.h"
 #include "reports/engine/rap_par.h"
 #include "reports/engine/report_catalogue_hooks.h"
+#include "reports/engine/report_style_step.h"
 #include "reports/engine/report_run_test_support.h"
 #include "reports/engine/windows/rap_print.h"
 
@@ -51,6 +52,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
         setReportCatalogueHooks({});
+        setReportStyleStep({}); // installed with the catalogue
         printers.reset();
         DatabaseTest::TearDown();
     }

@@ -30,6 +30,7 @@
 #include "reports/engine/rap_par.h"
 #include "reports/engine/rap_par_to_sql.h"
 #include "reports/engine/report_catalogue_hooks.h"
+#include "reports/engine/report_style_step.h"
 #include "reports/engine/report_identifiers.h"
 #include "reports/engine/report_mail_source.h"
 #include "reports/engine/windows/rap_ident.h"
@@ -71,6 +72,7 @@ protected:
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main.reset();
         setReportCatalogueHooks({});
+        setReportStyleStep({}); // installed with the catalogue
         report::setPrinterSource(previousSource);
         RapEmailSourceClear();
         resetWindowMakers();
