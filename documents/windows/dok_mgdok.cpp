@@ -43,6 +43,7 @@
 #include "documents/line_grid.h"
 #include "documents/windows/dok_mgpoz.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/named_widget.h"
 #include "platform/ui/twips.h"
 #include "platform/ui/flex_table.h"
 #include "platform/ui/prompt_constants.h"
@@ -69,12 +70,7 @@ constexpr qint16 InsertKey = 45;
 constexpr int DesignWidth = 9495 / 15;
 constexpr int DesignHeight = 5820 / 15;
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::named;
 
 bool hasValue(const vb::Variant& v)
 {

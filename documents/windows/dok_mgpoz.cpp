@@ -31,6 +31,7 @@
 #include "documents/windows/dok_mgdok.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/flex_table.h"
+#include "platform/ui/named_widget.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
@@ -49,12 +50,7 @@ const QString MarkersSql = QStringLiteral(
     "SELECT indwks, nazwa & ' [' & indwks & ']' FROM swwks WHERE Indprg = 'MG' ORDER BY nazwa, indwks");
 constexpr qint16 InsertKey = 45;
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+using ui::named;
 
 bool hasValue(const vb::Variant& v)
 {

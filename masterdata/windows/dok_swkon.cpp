@@ -34,6 +34,7 @@
 #include "masterdata/contractor_rules.h"
 #include "masterdata/web_address.h"
 #include "platform/mail/launcher.h"
+#include "platform/ui/named_widget.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
@@ -51,20 +52,7 @@ const QString TerDniQuery = QStringLiteral("SELECT inddni FROM swdni ORDER BY in
 // Key code of Insert, which opens a list's dictionary.
 constexpr qint16 InsertKey = 45;
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
-{
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
+using ui::named;
 
 zan::ZanClick* clickBox(QWidget* parent, const char* name, const QString& button)
 {
@@ -120,22 +108,22 @@ QWidget* dokSWKON::buildNamePage()
 {
     auto* page = new QWidget(this);
     auto* form = new QFormLayout(page);
-    txtIndkon = lineEdit(page, "txtIndkon");
+    txtIndkon = ui::namedLineEdit(page, "txtIndkon");
     txtIndkon->setReadOnly(true);
-    txtSymbol = lineEdit(page, "txtSymbol", 20);
+    txtSymbol = ui::namedLineEdit(page, "txtSymbol", 20);
     cmbGrupa = dictionaryCombo(page, "cmbGrupa", QStringLiteral("SELECT Indgko, Nazwa FROM swgko ORDER BY Nazwa"),
                                QStringLiteral("SWGKO"));
     txtNazwa = named(new QPlainTextEdit(page), "txtNazwa");
     txtNazwa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     limitLength(txtNazwa, 255);
-    txtSkrot = lineEdit(page, "txtSkrot", 60);
+    txtSkrot = ui::namedLineEdit(page, "txtSkrot", 60);
     cmbSymIde = named(new zan::ZanCombo(page), "cmbSymIde");
     cmbSymIde->setSQL(QStringLiteral("LIST;(brak)|NIP;NIP|REGON;REGON|PESEL;PESEL|"));
-    txtNumIde = lineEdit(page, "txtNumIde", 20);
-    txtKod = lineEdit(page, "txtKod", 10);
-    txtMiejscowosc = lineEdit(page, "txtMiejscowosc", 40);
-    txtUlica = lineEdit(page, "txtUlica", 40);
-    txtNrdomu = lineEdit(page, "txtNrdomu", 15);
+    txtNumIde = ui::namedLineEdit(page, "txtNumIde", 20);
+    txtKod = ui::namedLineEdit(page, "txtKod", 10);
+    txtMiejscowosc = ui::namedLineEdit(page, "txtMiejscowosc", 40);
+    txtUlica = ui::namedLineEdit(page, "txtUlica", 40);
+    txtNrdomu = ui::namedLineEdit(page, "txtNrdomu", 15);
     form->addRow(QStringLiteral("Numer"), txtIndkon);
     form->addRow(QStringLiteral("Sy&mbol"), txtSymbol);
     form->addRow(QStringLiteral("Grupa"), cmbGrupa);
@@ -155,8 +143,8 @@ QWidget* dokSWKON::buildContactPage()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* form = new QFormLayout;
-    txtTelefon = lineEdit(page, "txtTelefon", 150);
-    txtFaks = lineEdit(page, "txtFaks", 50);
+    txtTelefon = ui::namedLineEdit(page, "txtTelefon", 150);
+    txtFaks = ui::namedLineEdit(page, "txtFaks", 50);
     txtWww = clickBox(page, "txtWww", QStringLiteral("Otwórz stronę..."));
     txtEmail = clickBox(page, "txtEmail", QStringLiteral("Wyślij..."));
     form->addRow(QStringLiteral("T&elefon"), txtTelefon);
@@ -183,10 +171,10 @@ QWidget* dokSWKON::buildContactPage()
 
     fraPrzed = named(new QGroupBox(PersonCaption, page), "fraPrzed");
     auto* frame = new QFormLayout(fraPrzed);
-    txtPImie = lineEdit(fraPrzed, "txtPImie");
-    txtPNazwisko = lineEdit(fraPrzed, "txtPNazwisko");
-    txtPStanowisko = lineEdit(fraPrzed, "txtPStanowisko");
-    txtPTelefon = lineEdit(fraPrzed, "txtPTelefon");
+    txtPImie = ui::namedLineEdit(fraPrzed, "txtPImie");
+    txtPNazwisko = ui::namedLineEdit(fraPrzed, "txtPNazwisko");
+    txtPStanowisko = ui::namedLineEdit(fraPrzed, "txtPStanowisko");
+    txtPTelefon = ui::namedLineEdit(fraPrzed, "txtPTelefon");
     txtPEmail = clickBox(fraPrzed, "txtPEmail", QStringLiteral("Wyślij..."));
     frame->addRow(QStringLiteral("&Imię"), txtPImie);
     frame->addRow(QStringLiteral("Nazwisko"), txtPNazwisko);
@@ -201,10 +189,10 @@ QWidget* dokSWKON::buildBankPage()
 {
     auto* page = new QWidget(this);
     auto* form = new QFormLayout(page);
-    txtBank = lineEdit(page, "txtBank", 60);
-    txtRachLk = lineEdit(page, "txtRachLk", 2);
-    txtRachBank = lineEdit(page, "txtRachBank", 8);
-    txtRachunek = lineEdit(page, "txtRachunek", 60);
+    txtBank = ui::namedLineEdit(page, "txtBank", 60);
+    txtRachLk = ui::namedLineEdit(page, "txtRachLk", 2);
+    txtRachBank = ui::namedLineEdit(page, "txtRachBank", 8);
+    txtRachunek = ui::namedLineEdit(page, "txtRachunek", 60);
     auto* account = new QHBoxLayout;
     account->addWidget(txtRachLk, 1);
     account->addWidget(txtRachBank, 3);
@@ -221,7 +209,7 @@ QWidget* dokSWKON::buildBankPage()
     cmbTerPlat->addItems({ContractorTerPlatDefault, QStringLiteral("od daty otrzymania faktury"),
                           QStringLiteral("od daty dostarczenia towaru"), QStringLiteral("od daty wykonania usługi")});
     cmbPoziom = named(new zan::ZanCombo(page), "cmbPoziom");
-    txtNumZew = lineEdit(page, "txtNumZew", 20);
+    txtNumZew = ui::namedLineEdit(page, "txtNumZew", 20);
     form->addRow(QStringLiteral("Nazwa &banku"), txtBank);
     form->addRow(QStringLiteral("Numer rachunku bankowego"), account);
     form->addRow(QStringLiteral("Forma płatności"), cmbForma);

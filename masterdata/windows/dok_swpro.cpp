@@ -40,6 +40,7 @@
 #include "masterdata/document_path.h"
 #include "masterdata/product_record.h"
 #include "platform/dao/recordset.h"
+#include "platform/ui/named_widget.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
@@ -56,20 +57,7 @@ const QString GoodsGroups = QStringLiteral("SELECT Indgpr, Nazwa FROM swgpr WHER
 constexpr qint16 InsertKey = 45;
 constexpr int PictureTab = 2;
 
-template <typename W>
-W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
-{
-    auto* e = named(new QLineEdit(parent), name);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
+using ui::named;
 
 zan::ZanCombo* dictionaryCombo(QWidget* parent, const char* name, const QString& sql, const QString& code)
 {
@@ -145,8 +133,8 @@ QWidget* dokSWPRO::buildNamePage()
     auto* grid = new QGridLayout(page);
     auto* left = new QFormLayout;
     auto* right = new QFormLayout;
-    txtIndpro = lineEdit(page, "txtIndpro");
-    txtSymbol = lineEdit(page, "txtSymbol", 24);
+    txtIndpro = ui::namedLineEdit(page, "txtIndpro");
+    txtSymbol = ui::namedLineEdit(page, "txtSymbol", 24);
     cmbGrupa = dictionaryCombo(page, "cmbGrupa", GoodsGroups, QStringLiteral("SWGPR"));
     txtNazwa = named(new QPlainTextEdit(page), "txtNazwa");
     txtNazwa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -155,7 +143,7 @@ QWidget* dokSWPRO::buildNamePage()
     cmbStawka = dictionaryCombo(page, "cmbStawka",
                                 QStringLiteral("SELECT indvat, indvat FROM swvat ORDER BY wartosc DESC"),
                                 QStringLiteral("SWVAT"));
-    txtNumkat = lineEdit(page, "txtNumkat", 20);
+    txtNumkat = ui::namedLineEdit(page, "txtNumkat", 20);
     cmbKlasyf = dictionaryCombo(page, "cmbKlasyf", QStringLiteral("SELECT indksp, indksp FROM swksp ORDER BY indksp"),
                                 QStringLiteral("SWKSP"));
     txtSymksp = named(new zan::ZanClick(page), "txtSymksp");
