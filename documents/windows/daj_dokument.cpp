@@ -11,6 +11,7 @@
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
 #include "app/cardfile/kar_grid_model.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/database/base_connection.h"
 #include "app/database/dao_row_source.h"
 #include "app/database/register_access.h"
@@ -26,15 +27,6 @@
 
 namespace zz {
 namespace {
-
-QLineEdit* quickBox(QWidget* parent, const char* name, const QString& label)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setPlaceholderText(label);
-    box->setToolTip(label);
-    return box;
-}
 
 } // namespace
 
@@ -62,8 +54,8 @@ DajDokument::DajDokument(const Config& config, QWidget* parent)
     cmbDokum->setObjectName(QStringLiteral("cmbDokum"));
     cmbDokum->setToolTip(QStringLiteral("&Dokument"));
     cmbDokum->setCanBeNull(true);
-    txtNazwa = quickBox(this, "txtNazwa", QStringLiteral("Na&zwa kontrahenta"));
-    txtNumer = quickBox(this, "txtNumer", QStringLiteral("Nu&mer dokum."));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Na&zwa kontrahenta"));
+    txtNumer = quickSearchBox(this, "txtNumer", QStringLiteral("Nu&mer dokum."));
 
     bandBar()->addBand(cmbRejestr, 600, 300, 2000);
     bandBar()->addBand(cmbDokum, 600, 300, 1000);

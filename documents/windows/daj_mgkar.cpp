@@ -7,6 +7,7 @@
 
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/database/base_connection.h"
 #include "app/shell/band_bar.h"
 #include "app/shell/window_registry.h"
@@ -17,15 +18,6 @@
 namespace zz {
 
 namespace {
-
-QLineEdit* quickBox(QWidget* parent, const char* name, const QString& label)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setPlaceholderText(label);
-    box->setToolTip(label);
-    return box;
-}
 
 } // namespace
 
@@ -51,9 +43,9 @@ dajMGKAR::dajMGKAR(QWidget* parent)
     cmbGrupa->setSlownik(QStringLiteral("SWGPR"));
     cmbGrupa->setCanBeNull(true);
     cmbGrupa->setToolTip(QStringLiteral("Grupa"));
-    txtSymbol = quickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = quickBox(this, "txtNazwa", QStringLiteral("Nazwa towaru"));
-    txtNrkatal = quickBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa towaru"));
+    txtNrkatal = quickSearchBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
     cbgrupuj = new QCheckBox(QStringLiteral("&Grupuj"), this);
     cbgrupuj->setObjectName(QStringLiteral("cbgrupuj"));
 

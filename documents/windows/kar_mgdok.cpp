@@ -12,6 +12,7 @@
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
 #include "app/cardfile/kar_grid_model.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/cardfile/sum_bar.h"
 #include "app/database/base_connection.h"
 #include "app/database/user_rights.h"
@@ -35,14 +36,6 @@ namespace {
 const QString Caption = QStringLiteral("Dokumenty magazynowe");
 const QString EditorName = QStringLiteral("dokMGDOK");
 
-QLineEdit* quickBox(QWidget* parent, const char* name, const QString& placeholder)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setPlaceholderText(placeholder);
-    return box;
-}
-
 } // namespace
 
 karMGDOK::karMGDOK(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGDOK"), Caption, Caption, parent)
@@ -50,9 +43,9 @@ karMGDOK::karMGDOK(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGDOK"),
     cmbDokum = new zan::ZanCombo(this);
     cmbDokum->setObjectName(QStringLiteral("cmbDokum"));
     cmbDokum->setSlownik(QStringLiteral("SWRMG"));
-    txtNumer = quickBox(this, "txtNumer", QStringLiteral("Numer"));
-    txtNazwa = quickBox(this, "txtNazwa", QStringLiteral("Nazwa kontrahenta"));
-    txtPodstawa = quickBox(this, "txtPodstawa", QStringLiteral("Podstawa wystawienia"));
+    txtNumer = quickSearchBox(this, "txtNumer", QStringLiteral("Numer"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa kontrahenta"));
+    txtPodstawa = quickSearchBox(this, "txtPodstawa", QStringLiteral("Podstawa wystawienia"));
 
     setBaseQuery(documents::dokumentyListaSql());
     setSumsSelect(documents::dokumentySumySql());

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/cardfile/quick_search_box.h"
 #include "app/shell/band_bar.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
@@ -19,14 +20,6 @@ namespace {
 
 const QString Caption = QStringLiteral("Pozycje dokumentów magazynowych");
 
-QLineEdit* quickBox(QWidget* parent, const char* name, const QString& placeholder)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setPlaceholderText(placeholder);
-    return box;
-}
-
 zan::ZanCombo* combo(QWidget* parent, const char* name)
 {
     auto* box = new zan::ZanCombo(parent);
@@ -39,18 +32,18 @@ zan::ZanCombo* combo(QWidget* parent, const char* name)
 karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"), Caption, Caption, parent)
 {
     cmbDokum = combo(this, "cmbDokum");
-    txtNumer = quickBox(this, "txtNumer", QStringLiteral("Numer"));
-    txtNazwa = quickBox(this, "txtNazwa", QStringLiteral("Nazwa, symbol produktu"));
-    txtNazkon = quickBox(this, "txtNazkon", QStringLiteral("Kontrahent"));
+    txtNumer = quickSearchBox(this, "txtNumer", QStringLiteral("Numer"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa, symbol produktu"));
+    txtNazkon = quickSearchBox(this, "txtNazkon", QStringLiteral("Kontrahent"));
     cmbIndjed = combo(this, "cmbIndjed");
     cmbIndjed->setSQL(QStringLiteral("SELECT indjed, indjed FROM swjed"));
     cmbIndjed->setSlownik(QStringLiteral("SWJED"));
     cmbIndjed->setCanBeNull(true);
-    txtUwagi = quickBox(this, "txtUwagi", QStringLiteral("Uwagi"));
+    txtUwagi = quickSearchBox(this, "txtUwagi", QStringLiteral("Uwagi"));
     cmbZInddok = combo(this, "cmbZInddok");
     cmbZInddok->setCanBeNull(true);
-    txtZNumer = quickBox(this, "txtZNumer", QStringLiteral("Z numer"));
-    txtZPozycja = quickBox(this, "txtZPozycja", QStringLiteral("Z pozycja"));
+    txtZNumer = quickSearchBox(this, "txtZNumer", QStringLiteral("Z numer"));
+    txtZPozycja = quickSearchBox(this, "txtZPozycja", QStringLiteral("Z pozycja"));
 
     setContextKind(QStringLiteral("pozycje"));
     for (const char* name : {"cmdNowy", "cmdPopraw", "cmdUsun"})

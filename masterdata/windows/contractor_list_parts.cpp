@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/cardfile/quick_search_box.h"
 #include "controls/zan_combo.h"
 #include "masterdata/windows/dok_swkon.h"
 
@@ -15,15 +16,6 @@ zan::ZanCombo* contractorGroupBox(QWidget* parent)
     box->setSlownik(QStringLiteral("SWGKO"));
     box->setCanBeNull(true);
     box->setToolTip(QStringLiteral("Grupa"));
-    return box;
-}
-
-QLineEdit* contractorQuickBox(QWidget* parent, const char* name, const QString& label)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setPlaceholderText(label);
-    box->setToolTip(label);
     return box;
 }
 

@@ -16,8 +16,6 @@ class KarEditorWindow;
 
 // The group box: every group of swgko, an empty entry for all groups, code "SWGKO".
 zan::ZanCombo* contractorGroupBox(QWidget* parent);
-// A quick-search box named `name`, showing `label` while empty.
-QLineEdit* contractorQuickBox(QWidget* parent, const char* name, const QString& label);
 // The editor's window name and a new, loaded editor.
 inline const QString ContractorEditorName = QStringLiteral("dokSWKON");
 KarEditorWindow* makeContractorEditor();

@@ -6,6 +6,7 @@
 
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
 #include "masterdata/classification_record.h"
@@ -22,8 +23,8 @@ dajSWKLA::dajSWKLA(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     cmbIndksp = classificationKindBox(this, "cmbIndksp");
-    txtSymksp = contractorQuickBox(this, "txtSymksp", QStringLiteral("Symbol"));
-    txtNazwa = contractorQuickBox(this, "txtNazwa", QStringLiteral("Nazwa sekcji, grupy, kategorii"));
+    txtSymksp = quickSearchBox(this, "txtSymksp", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa sekcji, grupy, kategorii"));
 
     setBaseQuery(classificationSelect());
     setColumns(classificationPickerCaptions());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/cardfile/quick_search_box.h"
 #include "app/shell/registry_routines.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
@@ -23,10 +24,10 @@ dajSWKON::dajSWKON(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     cmbGrupa = contractorGroupBox(this);
-    txtSymbol = contractorQuickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = contractorQuickBox(this, "txtNazwa", QStringLiteral("Nazwa, nip"));
-    txtMiejscowosc = contractorQuickBox(this, "txtMiejscowosc", QStringLiteral("Miejscowość"));
-    txtUlica = contractorQuickBox(this, "txtUlica", QStringLiteral("Ulica"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa, nip"));
+    txtMiejscowosc = quickSearchBox(this, "txtMiejscowosc", QStringLiteral("Miejscowość"));
+    txtUlica = quickSearchBox(this, "txtUlica", QStringLiteral("Ulica"));
 
     setBaseQuery(contractorPickerSelect());
     QStringList formats(contractorPickerCaptions().size());

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/cardfile/quick_search_box.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
 #include "masterdata/product_list.h"
@@ -21,9 +22,9 @@ dajSWPRO::dajSWPRO(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     cmbGrupa = productGroupBox(this, QStringLiteral("SELECT indgpr, nazwa FROM swgpr ORDER BY nazwa"));
-    txtSymbol = contractorQuickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = contractorQuickBox(this, "txtNazwa", QStringLiteral("Nazwa produktu"));
-    txtNrkatal = contractorQuickBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa produktu"));
+    txtNrkatal = quickSearchBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
 
     setBaseQuery(productPickerSelect());
     QStringList formats(productPickerCaptions().size());

@@ -4,6 +4,7 @@
 
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
 #include "masterdata/classification_record.h"
@@ -17,8 +18,8 @@ karSWKLA::karSWKLA(QWidget* parent)
                   QStringLiteral("Symbole klasyfikacji statystycznych"), parent)
 {
     cmbGrupa = classificationKindBox(this, "cmbGrupa");
-    txtSymbol = contractorQuickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = contractorQuickBox(this, "txtNazwa", QStringLiteral("Nazwa"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa"));
 
     setBaseQuery(classificationSelect());
     setColumns(classificationCardFileCaptions());

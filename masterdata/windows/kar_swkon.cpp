@@ -4,6 +4,7 @@
 
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
 #include "masterdata/contractor_list.h"
@@ -15,10 +16,10 @@ karSWKON::karSWKON(QWidget* parent)
     : KarCardFile(QStringLiteral("karSWKON"), QStringLiteral("Kontrahenci"), ContractorSection, parent)
 {
     cmbGrupa = contractorGroupBox(this);
-    txtSymbol = contractorQuickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = contractorQuickBox(this, "txtNazwa", QStringLiteral("Nazwa, nip"));
-    txtMiejscowosc = contractorQuickBox(this, "txtMiejscowosc", QStringLiteral("Miejscowość"));
-    txtUlica = contractorQuickBox(this, "txtUlica", QStringLiteral("Ulica"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa, nip"));
+    txtMiejscowosc = quickSearchBox(this, "txtMiejscowosc", QStringLiteral("Miejscowość"));
+    txtUlica = quickSearchBox(this, "txtUlica", QStringLiteral("Ulica"));
 
     setBaseQuery(contractorCardFileSelect());
     QStringList formats(contractorCardFileCaptions().size());

@@ -4,6 +4,7 @@
 
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
 #include "masterdata/product_list.h"
@@ -16,9 +17,9 @@ karSWPRO::karSWPRO(QWidget* parent)
     : KarCardFile(QStringLiteral("karSWPRO"), QStringLiteral("Produkty"), ProductSection, parent)
 {
     cmbGrupa = productGroupBox(this, ProductGoodsGroupsSql);
-    txtSymbol = contractorQuickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = contractorQuickBox(this, "txtNazwa", QStringLiteral("Nazwa"));
-    txtNrkatal = contractorQuickBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa"));
+    txtNrkatal = quickSearchBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
 
     setBaseQuery(productCardFileSelect());
     QStringList formats(productCardFileCaptions().size());

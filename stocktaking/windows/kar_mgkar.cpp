@@ -15,6 +15,7 @@
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
 #include "app/cardfile/menu_card.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/cardfile/sum_bar.h"
 #include "app/database/user_rights.h"
 #include "app/shell/band_bar.h"
@@ -45,15 +46,6 @@ constexpr ViewField ViewFields[] = {
     {"txtIloscpocz", stock::ColIloscpocz}, {"txtInddok", stock::ColInddok},   {"txtNumer", stock::ColNumer},
     {"txtPozycja", stock::ColPozycja},     {"txtData", stock::ColData},       {"txtIndpro", stock::ColIndpro},
 };
-
-QLineEdit* quickBox(QWidget* parent, const char* name, const QString& label)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setPlaceholderText(label);
-    box->setToolTip(label);
-    return box;
-}
 
 zan::ZanCombo* dictionaryBox(QWidget* parent, const char* name, const QString& sql, const QString& slownik,
                              const QString& label)
@@ -104,12 +96,12 @@ void karMGKAR::buildQuickFilters()
     cmbGrupa = dictionaryBox(this, "cmbGrupa",
                              QStringLiteral("SELECT indgpr, nazwa FROM swgpr WHERE rodzaj = 'Towary' ORDER BY nazwa"),
                              QStringLiteral("SWGPR"), QStringLiteral("Grupa"));
-    txtSymbol = quickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = quickBox(this, "txtNazwa", QStringLiteral("Nazwa"));
-    txtNrkatal = quickBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa"));
+    txtNrkatal = quickSearchBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
     cmbIndjed = dictionaryBox(this, "cmbIndjed", QStringLiteral("SELECT indjed, indjed FROM swjed"),
                               QStringLiteral("SWJED"), QStringLiteral("Jedn.miary"));
-    txtUwagi = quickBox(this, "txtUwagi", QStringLiteral("Uwagi"));
+    txtUwagi = quickSearchBox(this, "txtUwagi", QStringLiteral("Uwagi"));
 
     addQuickList(cmbGrupa, QStringLiteral("Grupa = "), QStringLiteral("swpro.indgpr"));
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swpro.symbol"));

@@ -15,6 +15,7 @@
 #include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/kar_grid.h"
 #include "app/cardfile/kar_grid_model.h"
+#include "app/cardfile/quick_search_box.h"
 #include "app/cardfile/sum_bar.h"
 #include "app/database/base_connection.h"
 #include "app/database/user_rights.h"
@@ -48,15 +49,6 @@ const QString PytanieOParametry = QStringLiteral(
 // Said when a line is to be added or deleted while the list shows every sheet.
 const QString WybierzArkusz = QStringLiteral("Wybierz arkusz spisowy i spróbuj ponownie.");
 
-QLineEdit* quickBox(QWidget* parent, const char* name, const QString& label)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setPlaceholderText(label);
-    box->setToolTip(label);
-    return box;
-}
-
 bool isNumber(const QString& text)
 {
     return vb::IsNumeric(vb::Variant(text));
@@ -72,10 +64,10 @@ karMGREM::karMGREM(QWidget* parent)
     cmbArkusz->setToolTip(QStringLiteral("Nazwa arkusza"));
     cmdArkusz = new QPushButton(QStringLiteral("..."), this);
     cmdArkusz->setObjectName(QStringLiteral("cmdArkusz"));
-    txtSymbol = quickBox(this, "txtSymbol", QStringLiteral("Symbol"));
-    txtNazwa = quickBox(this, "txtNazwa", QStringLiteral("Nazwa towaru"));
-    txtNrkatal = quickBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
-    txtUwagi = quickBox(this, "txtUwagi", QStringLiteral("Uwagi"));
+    txtSymbol = quickSearchBox(this, "txtSymbol", QStringLiteral("Symbol"));
+    txtNazwa = quickSearchBox(this, "txtNazwa", QStringLiteral("Nazwa towaru"));
+    txtNrkatal = quickSearchBox(this, "txtNrkatal", QStringLiteral("Nr katalogowy"));
+    txtUwagi = quickSearchBox(this, "txtUwagi", QStringLiteral("Uwagi"));
 
     setBaseQuery(QStringLiteral("SELECT mgrem.Pozycja, mgrem.indpro, mgrem.Symbol, mgrem.Numkat, mgrem.Nazwa, "
                                 "mgrem.Ilosc, mgrem.Indjed, mgrem.cenazak, mgrem.WartNetto, mgrem.uwagi FROM mgrem "
