@@ -12,6 +12,7 @@
 #include "stocktaking/windows/stocktaking_windows.h"
 #include "reports/catalogue/report_catalogue_install.h"
 #include "reports/engine/windows/rap_print.h"
+#include "reports/engine/windows/report_settings_windows.h"
 #include "program/base_list_startup.h"
 #include "app/login/base_picker_rows.h"
 #include "program/auto_refresh.h"
@@ -77,6 +78,7 @@ void addMainWindowSteps(StartupSteps& steps)
         // The print dialog is installed before the main window decides its print commands.
         registerReportCatalogue();
         installReportPrint();
+        registerReportSettingsWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
-#include <QDialog>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -643,15 +642,7 @@ void mdiMenu::openWindowCommand(const QString& name)
         callMember(w, "UstawProgram", {QStringLiteral("MG"), QStringLiteral("Wyróżniki księgowe")});
     switch (c->kind) {
     case OpenKind::Modal:
-        if (auto* dialog = qobject_cast<QDialog*>(w)) {
-            QPointer<QDialog> guard(dialog);
-            dialog->exec();
-            if (guard)
-                unloadWindow(guard);
-        } else {
-            w->setWindowModality(Qt::ApplicationModal);
-            w->show();
-        }
+        showWindowModal(w, this);
         break;
     case OpenKind::Dictionary:
         w->show();

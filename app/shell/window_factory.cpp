@@ -1,6 +1,9 @@
 #include "app/shell/window_factory.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include "app/shell/window_registry.h"
@@ -48,6 +51,32 @@ QWidget* loadWindow(const QString& name)
     w->setAttribute(Qt::WA_DeleteOnClose);
     registerWindow(w);
     return w;
+}
+
+void showWindowModal(QWidget* window, QWidget* owner)
+{
+    if (owner && window->parentWidget() != owner)
+        window->setParent(owner, window->windowFlags() | Qt::Dialog);
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        QPointer<QDialog> guard(dialog);
+        dialog->exec();
+        if (guard)
+            unloadWindow(guard);
+    } else {
+        window->setWindowModality(Qt::ApplicationModal);
+        window->show();
+    }
+}
+
+bool openWindowModal(const QString& name, QWidget* owner)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QWidget* window = loadWindow(name);
+    QApplication::restoreOverrideCursor();
+    if (!window)
+        return false;
+    showWindowModal(window, owner);
+    return true;
 }
 
 void resetWindowMakers()

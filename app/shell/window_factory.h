@@ -20,6 +20,13 @@ bool hasWindowMaker(const QString& name);
 // registered or the maker failed. The window is deleted when it closes.
 QWidget* loadWindow(const QString& name);
 
+// Shows `window` modal, owned by `owner` (nullptr: no owner): a dialog runs its own loop and
+// is unloaded when it ends; any other window is shown application-modal and returns at once.
+void showWindowModal(QWidget* window, QWidget* owner);
+// The wait cursor while window `name` loads, then showWindowModal over `owner`. False when
+// no maker is registered or the maker failed.
+bool openWindowModal(const QString& name, QWidget* owner);
+
 // Forgets every maker (tests).
 void resetWindowMakers();
 

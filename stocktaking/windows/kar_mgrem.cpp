@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
@@ -372,17 +371,7 @@ void karMGREM::cmdWczytaj_Click()
         if (!w)
             return;
         w->setProperty("aktArkusz", chosenSheet());
-        if (QWidget* main = findLoadedWindow(MainWindowName))
-            w->setParent(main, w->windowFlags() | Qt::Dialog);
-        if (auto* dialog = qobject_cast<QDialog*>(w)) {
-            QPointer<QDialog> guard(dialog);
-            dialog->exec();
-            if (guard)
-                unloadWindow(guard);
-        } else {
-            w->setWindowModality(Qt::ApplicationModal);
-            w->show();
-        }
+        showWindowModal(w, findLoadedWindow(MainWindowName));
     } catch (...) {
         ErrorShow(Caption + QStringLiteral(":cmdWczytaj_Click"));
     }

@@ -20,6 +20,7 @@
 #include "app/database/record_values.h"
 #include "app/shell/error_show.h"
 #include "app/shell/registry_routines.h"
+#include "app/shell/window_factory.h"
 #include "controls/zan_list.h"
 #include "controls/zan_param.h"
 #include "controls/zan_up_down.h"
@@ -56,6 +57,8 @@ void ignoringErrors(const Step& step)
 
 // The export dialog follows the template list as Podgląd and Drukuj do.
 constexpr bool ExportDialogAvailable = true;
+const QString MarginsWindow = QStringLiteral("rapParMargin");
+const QString StyleWindow = QStringLiteral("rapParStyl");
 
 const QString Tags[3] = {QStringLiteral("Dokument"), QStringLiteral("Raport"), QStringLiteral("Raport")};
 
@@ -232,10 +235,9 @@ void rapPrint::buildMenu()
     mnuUstawIdent = item("mnuUstawIdent", QStringLiteral("Identyfikatory raportów..."));
     mnuUstaw->addSeparator();
     mnuUstawPamietaj = item("mnuUstawPamietaj", QStringLiteral("Zapamiętaj ustawienia"));
-    // The margins and the style windows are not part of the program yet.
-    mnuUstawMarg->setEnabled(false);
-    mnuUstawStyl->setEnabled(false);
     connect(mnuUstawDruk, &QAction::triggered, this, [this] { cmdUstaw_Click(); });
+    connect(mnuUstawMarg, &QAction::triggered, this, [this] { mnuUstawMarg_Click(); });
+    connect(mnuUstawStyl, &QAction::triggered, this, [this] { mnuUstawStyl_Click(); });
     connect(mnuUstawIdent, &QAction::triggered, this, [this] { mnuUstawIdent_Click(); });
     connect(mnuUstawPamietaj, &QAction::triggered, this, [this] { mnuUstawPamietaj_Click(); });
 }
@@ -262,6 +264,8 @@ void rapPrint::setCommandsEnabled(bool enabled)
 
 void rapPrint::showMenu()
 {
+    mnuUstawMarg->setEnabled(hasWindowMaker(MarginsWindow));
+    mnuUstawStyl->setEnabled(hasWindowMaker(StyleWindow));
     mnuUstaw->popup(QCursor::pos());
 }
 
@@ -351,6 +355,22 @@ void rapPrint::mnuUstawPamietaj_Click()
         option = QStringLiteral("Raport");
     RepReportKeySave(caption, QStringLiteral("Opcja"), option);
     RapParSave(caption, *parParam);
+}
+
+void rapPrint::mnuUstawMarg_Click()
+{
+    if (!openWindowModal(MarginsWindow, this))
+        return;
+    if (const std::optional<report::PrinterInfo> printer = report::currentPrinter()) {
+        m_loading = true;
+        cmbPrinter->setCurrentIndex(cmbPrinter->findText(printer->deviceName, Qt::MatchExactly));
+        m_loading = false;
+    }
+}
+
+void rapPrint::mnuUstawStyl_Click()
+{
+    openWindowModal(StyleWindow, this);
 }
 
 void rapPrint::mnuUstawIdent_Click()

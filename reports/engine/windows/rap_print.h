@@ -137,6 +137,11 @@ public:
     void cmdUstaw_Click();
     // "Identyfikatory raportów...": the identifiers of the listed templates.
     void mnuUstawIdent_Click();
+    // The margins window, modal over the dialog; the printer list then shows the application
+    // printer, which the margins window may have changed.
+    void mnuUstawMarg_Click();
+    // The report style window, modal over the dialog.
+    void mnuUstawStyl_Click();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
