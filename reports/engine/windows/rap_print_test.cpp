@@ -1,9 +1,12 @@
 // The print dialog offscreen with the real catalogue: the toolbar and command states per
 // request, the remembered template, option and parameters, the printer choice put back on
-// closing, the mail source of each print, the contractor picker's round trip, and the
-// identifiers window.
+// closing, the mail source of each print, the contractor picker's round trip, the
+// identifiers window, and the margins and style windows opened by name.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -374,6 +377,49 @@ TEST_F(RapPrintTest, IdentifiersOfTheListedTemplates)
     w->cmdZapisz->click();
     EXPECT_EQ(RapIdentRead(QStringLiteral("rapMGOBS2")), QStringLiteral("OBS-2"));
     EXPECT_EQ(RapIdentRead(QStringLiteral("rapMGOBS1")), QString());
+}
+
+// "Ustaw marginesy..." and "Styl raportu..." are offered once their windows are registered and
+// open them by name, modal over the dialog; after the margins window the printer list shows
+// the printer that window left as the application printer.
+TEST_F(RapPrintTest, MarginsAndStyleWindowsOpenByNameOverTheDialog)
+{
+    rapPrint* d = open(QString(), QStringLiteral("MGKAR"), QStringLiteral("Wydruk - Kartoteka magazynowa"));
+    Q_EMIT d->cmdUstawMenu->clicked();
+    d->mnuUstaw->close();
+    EXPECT_FALSE(d->mnuUstawMarg->isEnabled());
+    EXPECT_FALSE(d->mnuUstawStyl->isEnabled());
+
+    QStringList opened;
+    auto fake = [&opened, d](const QString& name, const QString& printerChosen) {
+        return [&opened, d, name, printerChosen]() -> QWidget* {
+            auto* w = new QDialog;
+            w->setObjectName(name);
+            QTimer::singleShot(0, w, [&opened, d, w, printerChosen] {
+                opened << w->objectName() + (w->parentWidget() == d ? QStringLiteral(" over the dialog") : QString())
+                              + (w->isModal() ? QStringLiteral(", modal") : QString());
+                if (!printerChosen.isEmpty())
+                    report::setCurrentPrinter(printerChosen);
+                w->reject();
+            });
+            return w;
+        };
+    };
+    registerWindowMaker(QStringLiteral("rapParMargin"), fake(QStringLiteral("rapParMargin"), QStringLiteral("Magazyn")));
+    registerWindowMaker(QStringLiteral("rapParStyl"), fake(QStringLiteral("rapParStyl"), QString()));
+    Q_EMIT d->cmdUstawMenu->clicked();
+    d->mnuUstaw->close();
+    ASSERT_TRUE(d->mnuUstawMarg->isEnabled());
+    ASSERT_TRUE(d->mnuUstawStyl->isEnabled());
+
+    EXPECT_EQ(d->cmbPrinter->currentText(), QStringLiteral("Biuro"));
+    d->mnuUstawMarg->trigger();
+    d->mnuUstawStyl->trigger();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("rapParMargin over the dialog, modal"),
+                                   QStringLiteral("rapParStyl over the dialog, modal")}));
+    EXPECT_EQ(d->cmbPrinter->currentText(), QStringLiteral("Magazyn"));
+    EXPECT_EQ(report::currentPrinter()->deviceName, QStringLiteral("Magazyn"));
+    EXPECT_EQ(d->findChild<QDialog*>(QStringLiteral("rapParStyl")), nullptr) << "unloaded after closing";
 }
 
 } // namespace
