@@ -90,6 +90,15 @@ const QStringList& rapStyleKeys()
     return keys;
 }
 
+QString RapStyl::*rapStyleTextField(const QString& key)
+{
+    for (const KeyField& f : keyFields())
+        if (key == QLatin1String(f.key))
+            if (auto text = std::get_if<QString RapStyl::*>(&f.field))
+                return *text;
+    return nullptr;
+}
+
 void RapStyleRead(RapStyl& styl)
 {
     for (const KeyField& f : keyFields()) {

@@ -36,6 +36,10 @@ RapStyl& rapStyl();
 // The 25 dbpar keys in their reading order.
 const QStringList& rapStyleKeys();
 
+// The text field of RapStyl stored under dbpar key `key` (compared exactly), e.g.
+// &RapStyl::ElePoleNume for "RapElePoleNume"; nullptr when the key names no text field.
+QString RapStyl::*rapStyleTextField(const QString& key);
+
 // Fills `styl` from dbpar of the current database key by key; a missing key is stored with
 // its default. A key that cannot be read or converted leaves its field as it was.
 void RapStyleRead(RapStyl& styl);

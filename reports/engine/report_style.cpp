@@ -1,7 +1,6 @@
 // The report style applied to a report definition.
 #include "reports/engine/report_style.h"
 
-#include <cmath>
 #include <optional>
 
 #include <QImage>
@@ -15,7 +14,7 @@
 #include "platform/report/report_definition.h"
 #include "platform/report/report_object.h"
 #include "platform/report/report_section.h"
-#include "platform/vb/numbers.h"
+#include "reports/engine/packed_font.h"
 #include "reports/engine/report_style_step.h"
 
 namespace zz {
@@ -46,18 +45,6 @@ void forEachObject(report::ReportDefinition& report, Visit visit)
         for (int i = 1; section && i <= section->Count(); ++i)
             visit(*section->Item(i));
     }
-}
-
-// The leading field of `rest` up to its next comma, as Val reads it; the rest moves past
-// the comma. Without a comma the field stays 0 and the rest stays whole.
-double takeField(QString& rest)
-{
-    const qsizetype comma = rest.indexOf(QLatin1Char(','));
-    if (comma < 0)
-        return 0;
-    const double value = vb::Val(rest.left(comma));
-    rest = rest.mid(comma + 1);
-    return value;
 }
 
 // Stored margins serve only when the left one leaves the right one 0 or more and the top and
@@ -100,21 +87,14 @@ const QString& rapElementSetting(const RapStyl& styl, const QString& name)
 
 void RapSetFont(report::ReportObject& object, const QString& setting)
 {
-    if (setting.isEmpty())
+    const std::optional<PackedFont> font = parsePackedFont(setting);
+    if (!font)
         return;
-    QString rest = setting;
-    const long bold = std::lround(takeField(rest));
-    const long italic = std::lround(takeField(rest));
-    const long underline = std::lround(takeField(rest));
-    const double colour = vb::Val(rest);
-    if (colour >= -2147483648.0 && colour <= 2147483647.0) {
-        const auto value = static_cast<std::int32_t>(std::nearbyint(colour));
-        if (value != RapKeepColour)
-            object.props().TextColor = value;
-    }
-    object.props().Font.bold = bold == 1;
-    object.props().Font.italic = italic == 1;
-    object.props().Font.underline = underline == 1;
+    if (font->colour != RapKeepColour)
+        object.props().TextColor = font->colour;
+    object.props().Font.bold = font->bold;
+    object.props().Font.italic = font->italic;
+    object.props().Font.underline = font->underline;
 }
 
 void RapWithoutLogo(report::ReportDefinition& report)
