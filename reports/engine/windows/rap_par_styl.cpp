@@ -303,10 +303,11 @@ QWidget* rapParStyl::buildElementsTab()
     lines->setColumnStretch(1, 1);
 
     auto* grid = new QGridLayout(page);
+    // The list takes the tab's height so that all thirteen kinds show at once.
     grid->addWidget(listElementy, 0, 0);
-    grid->addWidget(fraWlas, 0, 1);
+    grid->addWidget(fraWlas, 0, 1, Qt::AlignTop);
     grid->addWidget(fraLinieRap, 1, 0, 1, 2);
-    grid->setRowStretch(2, 1);
+    grid->setRowStretch(0, 1);
     return page;
 }
 
