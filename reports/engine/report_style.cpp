@@ -15,16 +15,15 @@
 #include "platform/report/report_object.h"
 #include "platform/report/report_section.h"
 #include "reports/engine/packed_font.h"
+#include "reports/engine/report_margins.h"
 #include "reports/engine/report_style_step.h"
 
 namespace zz {
 
 namespace {
 
-constexpr double TwipsPerMm = 56.7;
 constexpr double HeaderLeftWithoutLogo = 120;
 constexpr double LogoInsideFooter = 115;
-constexpr int MarginWidthMm = 25;
 const QString MakerAddress = QStringLiteral("www.zedezaz.pl");
 
 bool isTextOrField(const report::ReportObject& o)
@@ -45,15 +44,6 @@ void forEachObject(report::ReportDefinition& report, Visit visit)
         for (int i = 1; section && i <= section->Count(); ++i)
             visit(*section->Item(i));
     }
-}
-
-// Stored margins serve only when the left one leaves the right one 0 or more and the top and
-// bottom leave room on the page.
-bool marginsUsable(const report::ReportDefinition& report, qint16 top, qint16 bottom, qint16 left)
-{
-    if (left < 0 || left > MarginWidthMm || top < 0 || bottom < 0)
-        return false;
-    return (top + bottom) * TwipsPerMm < report.pageSize().height();
 }
 
 } // namespace
@@ -173,7 +163,9 @@ void RepSetStyle(report::ReportDefinition& report, RapStyl& styl, const QStringL
         if (printer) {
             qint16 standard = 1, top = 15, bottom = 15, left = 20;
             RegPrintKeyRead(printer->deviceName, paper, standard, top, bottom, left);
-            if (standard == 0 && marginsUsable(report, top, bottom, left)) {
+            // Stored margins serve only when the left one leaves the right one 0 or more and
+            // the top and bottom leave room on the page.
+            if (standard == 0 && marginsUsable(top, bottom, left, report.pageSize().height())) {
                 report.LeftMargin = left * TwipsPerMm;
                 report.RightMargin = (MarginWidthMm - left) * TwipsPerMm;
                 report.TopMargin = top * TwipsPerMm;
