@@ -1,6 +1,7 @@
 #include "program/mdi_menu.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -24,6 +25,9 @@
 #include "program/mdi_menu_items.h"
 #include "program/program_test_support.h"
 #include "program/startup.h"
+#include "platform/report/application_printer.h"
+#include "platform/report/printer_source.h"
+#include "reports/engine/windows/report_settings_windows.h"
 #include "controls/zan_combo.h"
 #include "platform/ui/twips.h"
 #include "stocktaking/windows/consistency_run_hook.h"
@@ -167,6 +171,37 @@ TEST_F(MainWindowTest, DatabaseCommandsFollowTheDatabaseWithoutOverridingRights)
     userShellHooks().applyCommandStates(states);
     EXPECT_TRUE(enabled(QStringLiteral("mnuNarzKreRejestr")));
     EXPECT_TRUE(enabled(toolButtonName(1)));
+}
+
+// Once their windows are registered, "&Styl raportu..." needs a database and "&Marginesy..." is
+// offered without one too; each opens its window modal, owned by the main window.
+TEST_F(MainWindowTest, ReportStyleNeedsADatabaseAndMarginsDoNot)
+{
+    report::ListPrinterSource printers({{QStringLiteral("Biuro"), {}, {}, report::a4PageTwips(), {}}},
+                                       QStringLiteral("Biuro"));
+    report::PrinterSource* previous = report::setPrinterSource(&printers);
+    makeWindow();
+    EXPECT_FALSE(enabled(QStringLiteral("mnuBazaUstawMarg"))) << "nobody provides the window yet";
+    registerReportSettingsWindows();
+    delete window;
+    makeWindow();
+    window->MenuBaseEnable(true);
+    EXPECT_TRUE(enabled(QStringLiteral("mnuBazaUstawStyl")));
+    EXPECT_TRUE(enabled(QStringLiteral("mnuBazaUstawMarg")));
+    window->MenuBaseEnable(false);
+    EXPECT_FALSE(enabled(QStringLiteral("mnuBazaUstawStyl")));
+    ASSERT_TRUE(enabled(QStringLiteral("mnuBazaUstawMarg")));
+
+    QString opened;
+    QTimer::singleShot(0, [&opened, this] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            opened = w->objectName() + (w->parentWidget() == window ? QStringLiteral(" owned by the main window") : QString());
+            w->close();
+        }
+    });
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuBazaUstawMarg")));
+    EXPECT_EQ(opened, QStringLiteral("rapParMargin owned by the main window"));
+    report::setPrinterSource(previous);
 }
 
 // A toolbar button is enabled exactly when the menu command it runs can be chosen: with and
