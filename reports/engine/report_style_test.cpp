@@ -3,8 +3,6 @@
 // company header and logo.
 #include <gtest/gtest.h>
 
-#include <QBuffer>
-#include <QImage>
 
 #include "app/database/base_connection.h"
 #include "app/database/database_parameters.h"
@@ -15,6 +13,7 @@
 #include "platform/report/printer_source.h"
 #include "platform/report/report_definition.h"
 #include "platform/report/report_object.h"
+#include "reports/engine/company_logo_test_support.h"
 #include "reports/engine/rap_styl.h"
 #include "reports/engine/report_style.h"
 #include "reports/engine/report_style_step.h"
@@ -73,18 +72,6 @@ protected:
             stored += rs.Eof() ? 0 : 1;
         }
         return stored;
-    }
-    static void storeLogo()
-    {
-        QImage image(40, 20, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        BaseDb().Execute(QStringLiteral("DELETE FROM dbfir"));
-        BaseDb().Execute(QStringLiteral("INSERT INTO dbfir (Nazwa, Logo) VALUES ('Firma', ?)"), dao::dbFailOnError,
-                         {vb::Variant(bytes)});
     }
     static RapStyl ownStyle()
     {
@@ -212,7 +199,7 @@ TEST(ReportStyleFont, PackedSettings)
 
 TEST_F(ReportStyleTest, StandardStyleKeepsTheDesignAndPlacesTheLogoLeft)
 {
-    storeLogo();
+    storeCompanyLogo();
     RapStyl s;
     RapStyleRead(s);
     s.LogoMiejsce = QStringLiteral("Prawy");
@@ -247,7 +234,7 @@ TEST_F(ReportStyleTest, StandardStyleKeepsTheDesignAndPlacesTheLogoLeft)
 
 TEST_F(ReportStyleTest, OwnStyleRightLogoLinesAndFrame)
 {
-    storeLogo();
+    storeCompanyLogo();
     RapStyl s = ownStyle();
     s.LogoMiejsce = QStringLiteral("Prawy");
     s.LogoRamka = 1;

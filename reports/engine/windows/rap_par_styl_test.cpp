@@ -1,9 +1,7 @@
 // The report style window offscreen on a database made by the creator: the first opening,
 // "Standard" cleared and ticked again, what each control stores, the colour defaults, the
 // sample page, the preview switch, cancelling, and opening the window by its name.
-#include <QBuffer>
 #include <QCheckBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +12,7 @@
 
 #include "app/database/database_parameters.h"
 #include "app/database/database_test_support.h"
+#include "reports/engine/company_logo_test_support.h"
 #include "app/shell/window_factory.h"
 #include "controls/zan_color.h"
 #include "controls/zan_combo.h"
@@ -74,18 +73,6 @@ protected:
         own.ElePoleUwag = QString();
         RapStyleSave(own);
         BaseParSave(BaseDb(), QStringLiteral("RapStandard"), QStringLiteral("1"));
-    }
-    static void storeLogo()
-    {
-        QImage image(40, 20, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        BaseDb().Execute(QStringLiteral("DELETE FROM dbfir"));
-        BaseDb().Execute(QStringLiteral("INSERT INTO dbfir (Nazwa, Logo) VALUES ('Firma', ?)"), dao::dbFailOnError,
-                         {vb::Variant(bytes)});
     }
     static void pressStandardWithMouse(rapParStyl& w) { QTest::mouseClick(w.cbStandard, Qt::LeftButton); }
     static void pressStandardWithSpace(rapParStyl& w) { QTest::keyClick(w.cbStandard, Qt::Key_Space); }
@@ -255,7 +242,7 @@ TEST_F(RapParStylTest, StoresWhatItShowsWithTheColourDefaults)
 
 TEST_F(RapParStylTest, SamplePageLogoPlacesAndPreviewSwitch)
 {
-    storeLogo();
+    storeCompanyLogo();
     rapParStyl w;
     EXPECT_FALSE(w.picStrona->picLogo->pixmap().isNull());
     EXPECT_EQ(w.width(), ui::twipsToPixelsX(6100));
