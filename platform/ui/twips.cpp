@@ -27,4 +27,14 @@ int twipsToPixelsY(double twips) { return int(std::lround(twips / twipsPerPixelY
 int pixelsToTwipsX(int pixels) { return int(std::lround(pixels * twipsPerPixelX())); }
 int pixelsToTwipsY(int pixels) { return int(std::lround(pixels * twipsPerPixelY())); }
 
+QRect twipsToPixels(double left, double top, double width, double height)
+{
+    return QRect(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
+}
+
+QRect twipsToPixels(const QRect& twips)
+{
+    return twipsToPixels(twips.left(), twips.top(), twips.width(), twips.height());
+}
+
 } // namespace ui

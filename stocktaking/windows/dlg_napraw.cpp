@@ -122,8 +122,7 @@ dlgNapraw::~dlgNapraw() = default;
 
 void dlgNapraw::place(QWidget* widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(ui::twipsToPixelsX(left), ui::twipsToPixelsY(top), ui::twipsToPixelsX(width),
-                        ui::twipsToPixelsY(height));
+    widget->setGeometry(ui::twipsToPixels(left, top, width, height));
 }
 
 void dlgNapraw::setHeightTwips(int twips)

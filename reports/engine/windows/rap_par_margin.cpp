@@ -37,12 +37,6 @@ constexpr int StandardMargin = 15;
 // Room around the paper frame in its holder, for the centring and the shadow.
 constexpr int FrameInset = 90;
 
-QRect toPixels(const QRect& twips)
-{
-    return QRect(ui::twipsToPixelsX(twips.left()), ui::twipsToPixelsY(twips.top()), ui::twipsToPixelsX(twips.width()),
-                 ui::twipsToPixelsY(twips.height()));
-}
-
 // A margin field's value as the user sees it, in whole millimetres.
 int fieldValue(const zan::ZanUpDown* box)
 {
@@ -121,8 +115,8 @@ QWidget* rapParMargin::buildPaper()
     shCien->setPalette(shadow);
     picPapier = new MarginsPicture(holder);
     picPapier->setObjectName(QStringLiteral("picPapier"));
-    picPapier->setGeometry(toPixels(frame));
-    shCien->setGeometry(toPixels(frame.translated(30, 30)));
+    picPapier->setGeometry(ui::twipsToPixels(frame));
+    shCien->setGeometry(ui::twipsToPixels(frame.translated(30, 30)));
     shCien->lower();
     return holder;
 }
@@ -255,8 +249,8 @@ void rapParMargin::PokazMarginesy()
             throw std::runtime_error("The chosen printer is no longer installed");
         m_page.reset();
         m_page.emplace(paperFrame(), *printer, templateWidth(chosenWidth()));
-        picPapier->setGeometry(toPixels(m_page->outline()));
-        shCien->setGeometry(toPixels(m_page->shadow()));
+        picPapier->setGeometry(ui::twipsToPixels(m_page->outline()));
+        shCien->setGeometry(ui::twipsToPixels(m_page->shadow()));
         picPapier->setEdgeLines(m_page->leftLine(), m_page->rightLine(), m_page->topLine(), m_page->bottomLine());
 
         qint16 standard = 1, top = StandardMargin, bottom = StandardMargin, left = 20;

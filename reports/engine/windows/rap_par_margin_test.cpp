@@ -44,12 +44,6 @@ report::PrinterInfo printer(const QString& name, QSizeF page, QRectF printable =
     return p;
 }
 
-QRect pixels(const QRect& twips)
-{
-    return QRect(ui::twipsToPixelsX(twips.left()), ui::twipsToPixelsY(twips.top()), ui::twipsToPixelsX(twips.width()),
-                 ui::twipsToPixelsY(twips.height()));
-}
-
 struct Stored {
     bool existed = false;
     qint16 standard = 0, top = 0, bottom = 0, left = 0;
@@ -121,8 +115,8 @@ TEST_F(RapParMarginTest, NothingStoredShowsTheStandardAndAnulujStoresNothing)
     EXPECT_TRUE(w.upLewy->isEnabled());
 
     const MarginsPage page(rapParMargin::paperFrame(), printers.printers()[0], templateWidths()[0]);
-    EXPECT_EQ(w.picPapier->geometry(), pixels(page.outline()));
-    EXPECT_EQ(w.shCien->geometry(), pixels(page.shadow()));
+    EXPECT_EQ(w.picPapier->geometry(), ui::twipsToPixels(page.outline()));
+    EXPECT_EQ(w.shCien->geometry(), ui::twipsToPixels(page.shadow()));
     EXPECT_EQ(w.picPapier->reportArea(), page.reportArea(15, 15, 15));
 
     w.cmdAnuluj->click();
@@ -190,12 +184,12 @@ TEST_F(RapParMarginTest, LandscapeWidthIsStoredUnderItsCodeAndReachesLandscapeRe
 {
     rapParMargin& w = open();
     // Switching the width back and forth always draws the page inside the frame.
-    const QRect frame = pixels(rapParMargin::paperFrame());
+    const QRect frame = ui::twipsToPixels(rapParMargin::paperFrame());
     for (int round = 0; round < 3; ++round) {
         for (const TemplateWidth& entry : templateWidths()) {
             w.cmbSzerSzab->setValue(vb::Variant(entry.code));
             const MarginsPage page(rapParMargin::paperFrame(), printers.printers()[0], entry);
-            EXPECT_EQ(w.picPapier->geometry(), pixels(page.outline())) << entry.code.toStdString();
+            EXPECT_EQ(w.picPapier->geometry(), ui::twipsToPixels(page.outline())) << entry.code.toStdString();
             EXPECT_TRUE(frame.contains(w.picPapier->geometry())) << entry.code.toStdString();
         }
     }
@@ -274,7 +268,7 @@ TEST_F(RapParMarginTest, AnotherPrinterStaysCurrentAfterAnuluj)
     w.cmbPrinter->setCurrentIndex(1);
     ASSERT_EQ(report::currentPrinter()->deviceName, Plotter);
     // The plotter's page is landscape: int(2115 * 11906 / 16838) = 1495 twips high.
-    EXPECT_EQ(w.picPapier->geometry(), pixels(QRect(90, 250, 2115, 1495)));
+    EXPECT_EQ(w.picPapier->geometry(), ui::twipsToPixels(QRect(90, 250, 2115, 1495)));
     EXPECT_EQ(shown(w), (std::vector<int>{5, 6, 7, 104})); // floor((16838 - 10490) / 56.7 - 7)
     EXPECT_FALSE(w.cbStandard->isChecked());
     type(w.upGorny, 30);

@@ -63,7 +63,7 @@ RapSamplePage::RapSamplePage(QWidget* parent) : QFrame(parent)
     picLogo = new QLabel(this);
     picLogo->setObjectName(QStringLiteral("picLogo"));
     picLogo->setScaledContents(true);
-    picLogo->setGeometry(px(150), py(LogoTop), px(LogoWidth), py(LogoHeight));
+    picLogo->setGeometry(ui::twipsToPixels(150, LogoTop, LogoWidth, LogoHeight));
     shLogoBorder = addShape(Form::Box, "shLogoBorder", 150 - FrameAround, LogoTop - FrameAround,
                             LogoWidth + 2 * FrameAround, LogoHeight + 2 * FrameAround);
 
@@ -124,7 +124,7 @@ RapSampleShape* RapSamplePage::addShape(RapSampleShape::Form form, const char* n
                                         int height)
 {
     auto* shape = new RapSampleShape(form, QString::fromLatin1(name), this);
-    shape->setGeometry(px(left), py(top), px(width), py(height));
+    shape->setGeometry(ui::twipsToPixels(left, top, width, height));
     return shape;
 }
 
