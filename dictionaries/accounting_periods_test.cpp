@@ -1,6 +1,7 @@
 // The accounting periods' own rules over a database made by the creator: the proposal of
 // the next period, the month names, the refusal of a period out of range, and the compound
 // key (month and year) through the dictionary store.
+#include <gtest/gtest.h>
 #include "dictionaries/accounting_periods.h"
 
 #include "dictionaries/dictionary_store.h"

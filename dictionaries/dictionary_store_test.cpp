@@ -1,6 +1,7 @@
 // Reading, saving and deleting dictionary entries over a database made by the creator: keys
 // typed, numbered and assigned, quotes, Null for empty boxes, flags, the refusals of RstCheck
 // and of the database, and a user who may only read.
+#include <gtest/gtest.h>
 #include "dictionaries/dictionary_store.h"
 
 #include "dictionaries/dictionary_test_fixture.h"

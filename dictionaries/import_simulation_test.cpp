@@ -1,5 +1,6 @@
 // The simulation: which lines become rows, how fields fill the columns, the test of external
 // numbers and stopping half way.
+#include <gtest/gtest.h>
 #include "dictionaries/import_simulation.h"
 
 #include "dictionaries/import_definitions.h"

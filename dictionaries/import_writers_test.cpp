@@ -1,5 +1,6 @@
 // Writing imported contractors and products: the values of each column, the parameter
 // checks, refused rows, delete-first in one transaction, rights and the card-file refresh.
+#include <gtest/gtest.h>
 #include "dictionaries/import_writers.h"
 
 #include <QWidget>

@@ -1,6 +1,7 @@
 // The MP counter-document of an MR: written with the MR, rewritten under its number by a
 // correction, refused when it cannot be written or rewritten, and rolling the MR back when
 // its write fails; an MP typed by hand while the option is on is asked about.
+#include <gtest/gtest.h>
 #include "documents/auto_mp.h"
 
 #include "documents/document_loader.h"

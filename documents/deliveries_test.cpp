@@ -1,6 +1,7 @@
 // The deliveries of an issue line: oldest first under FIFO and newest first otherwise, each
 // named by its lot's source text and described; a number holding the list's separators
 // stays one entry; the stock of a delivery, raised in a correction by the line's quantity.
+#include <gtest/gtest.h>
 #include "documents/deliveries.h"
 
 #include "documents/document_test_fixture.h"

@@ -1,5 +1,6 @@
 // The copy of a sales document, an order or a warehouse document into the document being
 // written: which lines enter, how their cells are filled, and that they enter as new lines.
+#include <gtest/gtest.h>
 #include "documents/document_copy.h"
 
 #include "documents/document_test_fixture.h"

@@ -1,6 +1,7 @@
 // The save of a corrected document: receipt lines cleared, re-priced, moved and added with
 // the lots and the issues drawn from them following; an issue drawn again; the refusals of a
 // correction; the numbering-gap question on its three answers.
+#include <gtest/gtest.h>
 #include "documents/document_save.h"
 
 #include "documents/document_loader.h"

@@ -1,5 +1,6 @@
 // Deleting a warehouse document: each rule refuses or asks in its order and writes nothing
 // when it stops; the delete itself gives the stock back; a view-only user deletes nothing.
+#include <gtest/gtest.h>
 #include "documents/document_delete.h"
 
 #include "documents/document_test_fixture.h"

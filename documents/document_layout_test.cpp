@@ -1,5 +1,6 @@
 // The kind layout: one table of every kind's counterparty caption and source, the lists'
 // queries, the "Auto MP" mark, and the firm's text of the protocol kinds.
+#include <gtest/gtest.h>
 #include "documents/document_layout.h"
 
 #include "documents/document_test_fixture.h"

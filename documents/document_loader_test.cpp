@@ -1,6 +1,7 @@
 // Loading a stored document for correction: saved unchanged it leaves the tables as they
 // were, saved changed it leaves the stock as if it had been entered so; a kind the register
 // no longer offers is refused; the lines' common marker goes to the header.
+#include <gtest/gtest.h>
 #include "documents/document_loader.h"
 
 #include "documents/document_test_fixture.h"

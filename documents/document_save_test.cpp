@@ -1,6 +1,7 @@
 // The save of new documents: a receipt's header, lines and lots; issues drawn by FIFO, LIFO
 // and from a named delivery, rounded and totalled; a shortage rolled back; every check and
 // question of the save on both answers; the refusals of a key already used; the print.
+#include <gtest/gtest.h>
 #include "documents/document_save.h"
 
 #include "app/shell/report_print_test_support.h"

@@ -1,5 +1,6 @@
 // The stock-card view's reads: the product by a bound number, and its second tab's lines,
 // a lot's issues or a product's receipts, within the current register, oldest first.
+#include <gtest/gtest.h>
 #include "documents/stock_card_movements.h"
 
 #include "documents/stock_card_test_fixture.h"

@@ -2,6 +2,7 @@
 // a database registered without a backup folder, the backup folder set in the properties
 // window or in the program settings is the one the copy commands and the scheduled start-up
 // copy write into, also after a restart reads the settings again.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>

@@ -1,5 +1,6 @@
 // The start-up's database steps: the chosen registered database opened and the user who
 // logged in to it loaded.
+#include <gtest/gtest.h>
 #include "program/base_list_startup.h"
 
 #include "app/database/current_user.h"

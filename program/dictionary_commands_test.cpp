@@ -1,6 +1,7 @@
 // The dictionaries as the main window reaches them: the commands of "&Słownik" open their
 // windows modeless, one instance each, and a user whose level holds "D" finds the dictionary
 // commands it locks switched off, so that running them opens nothing.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QLineEdit>
 #include <QPointer>

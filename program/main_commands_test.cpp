@@ -2,6 +2,7 @@
 // requests of the card files, the clipboard commands on a selection, the change of user
 // with a window that refuses to close, the update program's arguments, the sum toggle and
 // the layout save.
+#include <gtest/gtest.h>
 #include "program/main_commands.h"
 
 #include <QAction>

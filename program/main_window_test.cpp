@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include "program/mdi_menu.h"
 
 #include <QAction>

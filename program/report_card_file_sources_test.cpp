@@ -2,6 +2,7 @@
 // registers and reached by the report catalogue by window name only: the report prints the
 // rows the list shows, with a saved filter and a quick search applied, and the list's filter
 // line; a quick search for the keywords of the query never moves the report's cuts.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
 

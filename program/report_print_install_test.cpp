@@ -1,6 +1,7 @@
 // The print dialog as the program installs it: the "&Raport" rows and the print commands are
 // available, and the dialog opens offscreen for every card-file print request, every report
 // command and the document editor's print, on the right group with the right buttons.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>

@@ -1,6 +1,7 @@
 // The stock-card list and the stock-card view together, each made by the maker its module
 // registers and reaching the other by window name only: the view's second tab follows the
 // list from lot to lot of one product and to a grouped row.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include "stock/working_context.h"
 
 #include <memory>

@@ -1,5 +1,6 @@
 // A database failure inside the checks, the removal and the re-pricing is reported under the
 // routine's own label and answers false: never taken for a pass.
+#include <gtest/gtest.h>
 #include "app/shell/error_show.h"
 #include "stock/document_checks.h"
 #include "stock/document_removal.h"

@@ -1,5 +1,6 @@
 // The checks before a stored document is deleted or changed: each refusal with its exact
 // message, and the cases that must pass.
+#include <gtest/gtest.h>
 #include "stock/document_checks.h"
 
 #include "stock/stock_test_fixture.h"

@@ -1,5 +1,6 @@
 // Removing a document: its lines are undone in the lots, its rows deleted, emptied lots
 // swept; refusals are shown and answer false.
+#include <gtest/gtest.h>
 #include "stock/document_removal.h"
 
 #include "stock/document_kind.h"

@@ -1,6 +1,7 @@
 // Re-pricing: a receipt line's new price reaches every issue line drawn from its lot and the
 // totals of their documents; with the position change of a corrected receipt, in the order
 // the document save calls the engine.
+#include <gtest/gtest.h>
 #include "stock/issue_repricing.h"
 
 #include "platform/vb/numbers.h"

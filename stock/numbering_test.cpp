@@ -1,6 +1,7 @@
 // Document numbering: templates filled, taken apart and joined; the last and the next number
 // of a kind under yearly and monthly numbering; closed months, empty registers and the
 // number key.
+#include <gtest/gtest.h>
 #include <algorithm>
 
 #include "app/shell/error_show.h"

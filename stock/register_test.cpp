@@ -1,5 +1,6 @@
 // Registers created with their opening-balance sheet, deleted whole, their parameters saved
 // under the numbering rules, and the rights that guard every write.
+#include <gtest/gtest.h>
 #include "app/database/database_parameters.h"
 #include "platform/ui/prompt_constants.h"
 #include "stock/register_delete.h"

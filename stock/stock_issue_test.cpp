@@ -1,5 +1,6 @@
 // Issues from stock lots: FIFO and LIFO across lots and within one day, the register's
 // method as read, named deliveries, shortages, rounding.
+#include <gtest/gtest.h>
 #include "stock/stock_issue.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 // Stock sums and product facts.
+#include <gtest/gtest.h>
 #include "stock/stock_lookup.h"
 
 #include "stock/stock_test_fixture.h"

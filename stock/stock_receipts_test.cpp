@@ -1,5 +1,6 @@
 // Receipts into stock lots: the receipt write and the give-back of issued quantities, the
 // change of a stored receipt line and the move of a lot to a new position.
+#include <gtest/gtest.h>
 #include "stock/stock_receipts.h"
 
 #include "app/shell/error_show.h"

@@ -1,5 +1,6 @@
 // The company-data window driven offscreen over a database of the suite: what it writes
 // into dbfir and dbpar, the logo kept as the file's bytes, and a user who may only read.
+#include <gtest/gtest.h>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>

@@ -1,6 +1,7 @@
 // The registered-database list window: entries shown, ticked, saved and removed under their
 // own keys, a database added after its test, and a protected database tested without
 // touching the current database's password, user or rights.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

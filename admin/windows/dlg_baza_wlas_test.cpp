@@ -1,6 +1,7 @@
 // The database-properties window over a database opened as the current one: its schedule
 // values, the read-only mode with "BaseReadOnly", the password set, removed and refused
 // while the file is held, and the copy made at once.
+#include <gtest/gtest.h>
 #include <iostream>
 #include <string>
 

@@ -1,5 +1,6 @@
 // The program-settings window: values outside their lists, the folder check that writes
 // nothing when it refuses, and the settings applied at once through the main window's hooks.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTabWidget>

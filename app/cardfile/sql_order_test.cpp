@@ -1,4 +1,5 @@
 // The sort order a header click makes, and which remembered orders a list accepts.
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "app/cardfile/sql_order.h"

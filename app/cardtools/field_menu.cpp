@@ -1,6 +1,8 @@
 // Parsing the editor's field list into its menus.
 #include "app/cardtools/field_menu.h"
 
+#include <QStringList>
+
 #include "platform/vb/vb_error.h"
 
 namespace zz {

@@ -1,5 +1,6 @@
 // The parameter store against a real database file: defaults stored once, the column
 // widths, quotes in keys, read-only databases and the program test.
+#include <gtest/gtest.h>
 #include "app/database/database_parameters.h"
 #include "app/database/routines_test_support.h"
 #include "platform/dao/dao_error.h"

@@ -1,5 +1,6 @@
 // The company logo written to its working file: byte for byte, owner-only, in the
 // configured working folder or the user's private one.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

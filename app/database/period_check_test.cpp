@@ -1,5 +1,6 @@
 // The accounting-period test: the period is returned either way, the warning is shown
 // only when the month is not defined.
+#include <gtest/gtest.h>
 #include "app/database/period_check.h"
 #include "app/database/routines_test_support.h"
 #include "platform/vb/dates.h"

@@ -1,6 +1,7 @@
 // The record routines on real recordsets: the record check with its exact messages,
 // values as text and number, empty text as Null, the neighbouring record, and a combo box
 // filled from a query.
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QLineEdit>
 

@@ -1,6 +1,7 @@
 // The main window's command states per rights level and administrator flag, as data.
 #include "app/database/user_commands.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "app/database/current_user.h"

@@ -1,6 +1,7 @@
 // The database check on real suite databases: which files pass, the password prompt, the
 // structure version against the program's, the update through the creator program, and
 // the login; and that the check leaves the current connection and user alone.
+#include <gtest/gtest.h>
 #include "app/login/base_check.h"
 
 #include <QDir>

@@ -1,6 +1,7 @@
 // The registered databases read at start-up from a registry store listing every kind of
 // entry, the database chosen by "Baza", a file held exclusively by another copy, adding a
 // file the user picks.
+#include <gtest/gtest.h>
 #include "app/login/base_list.h"
 
 #include <iostream>

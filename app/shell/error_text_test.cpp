@@ -99,7 +99,7 @@ TEST(ErrorSection, BySource)
 // everyday mistakes, and the run-time errors the program can meet.
 TEST_F(ErrorTextRead, ShippedFileExplainsTheCommonErrors)
 {
-    zz::settings().FolderPakiet = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath();
+    zz::settings().FolderPakiet = QStringLiteral(QT_TESTCASE_SOURCEDIR);
     ASSERT_TRUE(QFileInfo::exists(zz::errorMessagesPath()));
     const QString dao = QStringLiteral("Błąd dostępu lub przetwarzania danych. ");
     for (long number : {3022, 3024, 3027, 3031, 3044, 3045, 3049, 3051, 3058, 3138, 3163, 3200, 3201, 3261, 3314,

@@ -1,5 +1,6 @@
 // The registry routines: first-run defaults, the read-with-default rules, the remembered
 // values, key enumeration and removal, registered databases and printer margins.
+#include <gtest/gtest.h>
 #include "app/shell/registry_routines.h"
 
 #include <QTemporaryDir>

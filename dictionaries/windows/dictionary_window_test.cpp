@@ -2,6 +2,7 @@
 // one: opening over an editor, new, edit and delete, the questions about unsaved changes,
 // the error labels, a reader, the switch to another database, and the refresh of an editor's
 // list that carries the dictionary's code.
+#include <gtest/gtest.h>
 #include "dictionaries/windows/dictionary_window.h"
 
 #include <QApplication>

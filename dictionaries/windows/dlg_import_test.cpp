@@ -1,5 +1,6 @@
 // The import dialog offscreen: its load and dictionary choice, the state of its buttons, the
 // simulation stopped half way, and a whole import from file to table.
+#include <gtest/gtest.h>
 #include "dictionaries/windows/dlg_import.h"
 
 #include <QCheckBox>

@@ -1,6 +1,7 @@
 // The accounting periods window driven offscreen: the proposal of the next period by Nowy,
 // the name proposed when the month box is left, the list keys newest first, the refusal of
 // a month out of range, and a stored period whose name alone can change.
+#include <gtest/gtest.h>
 #include "dictionaries/windows/slo_dboko.h"
 
 #include <QApplication>

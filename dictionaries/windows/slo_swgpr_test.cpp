@@ -2,6 +2,7 @@
 // then UstawMagazyn called by name): only groups of goods and only this program's markers,
 // a stored marker of another program kept, locked flags kept, a new group's defaults, a
 // second set-up that keeps unsaved input, and the limit kept across a database switch.
+#include <gtest/gtest.h>
 #include "dictionaries/windows/slo_swgpr.h"
 
 #include <QCheckBox>

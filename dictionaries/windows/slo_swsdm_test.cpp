@@ -2,6 +2,7 @@
 // editor (opened by the button or a double-click) and stored as RTF that survives save and
 // reload byte for byte, the editor's Anuluj, a change of the name alone keeping the stored
 // RTF as read, and a reader who may open the editor but never save.
+#include <gtest/gtest.h>
 #include "dictionaries/windows/slo_swsdm.h"
 
 #include <functional>

@@ -3,6 +3,7 @@
 // with another program untouched by edit and delete, a code with a quote, the program code
 // quoted into the list's query, a second set-up that keeps unsaved input, and a database
 // switch back to "MG".
+#include <gtest/gtest.h>
 #include "dictionaries/windows/slo_swwks.h"
 
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 // The warehouse-document picker offscreen: its filters, the register exclusion also with an
 // empty register box, and the pick that hides the picker only when the receiver took it.
+#include <gtest/gtest.h>
 #include <QLineEdit>
 
 #include "app/cardfile/kar_data_source.h"

@@ -1,6 +1,7 @@
 // The stock-lot picker: only the goods lots of the current register, grouped at the highest
 // price, a symbol typed with a quote, its start order and its reset order, and a pick read
 // again within the current register.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLineEdit>
 

@@ -1,6 +1,7 @@
 // The sales-document and order pickers offscreen: the VAT column rules of a sales register,
 // the correction column, the orders of all registers offered with their statuses and
 // captions, and the register exclusion holding also with an empty or "all" register box.
+#include <gtest/gtest.h>
 #include <QLineEdit>
 
 #include "app/cardfile/kar_data_source.h"

@@ -1,6 +1,7 @@
 // A PZ and a WZ entered through the windows as a user would (the WZ's delivery picked in the
 // stock-lot picker, flat and grouped) are stored exactly as the same documents saved through
 // the model.
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QCheckBox>
 #include <QPlainTextEdit>

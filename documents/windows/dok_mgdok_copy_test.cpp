@@ -1,6 +1,7 @@
 // The document editor filled from another document: a sales document's goods copied with
 // gaps in their positions and then corrected line by line, the counterparty that follows or
 // stays empty, and a copy of lines alone into a document under correction.
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -2,6 +2,7 @@
 // register without kinds, the numbering and renumbering, the lines' rows and their deletion
 // in a new document and in a correction, the close question, the rights test, the print box,
 // the copy commands, and a register change during a correction.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,7 @@
 // The stock-card view as the stock-card list fills it, by field name: a lot with the issues
 // that drew from it once their tab is chosen, a grouped row with the product's receipts at
 // once, moving between lots of one product, OK and a new opening, the database switch.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>

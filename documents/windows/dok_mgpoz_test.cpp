@@ -2,6 +2,7 @@
 // written, "Korekta" and the product kept on a loaded line of a correction, the document's
 // marker following the lines, a line number the grid does not hold, the stock of a delivery
 // in a correction, Ctrl+Enter, and the customer's captions.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -2,6 +2,7 @@
 // bar, sorted by the compound "Numer" order, summed as a direct query sums them; the row put
 // back after a save, also outside the month; the delete and the correction through the list;
 // a view-only user who reaches nothing by any path.
+#include <gtest/gtest.h>
 #include "documents/windows/kar_mgdok.h"
 
 #include <QHeaderView>

@@ -1,6 +1,7 @@
 // The line card file: the source-delivery filter (kind, number, position) with its one
 // description piece, the name filter over name or symbol, a position that is no number
 // failing the refresh, and the sums equal to a direct query.
+#include <gtest/gtest.h>
 #include "documents/windows/kar_mgpoz.h"
 
 #include <QLineEdit>

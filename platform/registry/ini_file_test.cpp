@@ -1,4 +1,5 @@
 // Reading the error explanations and appending to the error log.
+#include <gtest/gtest.h>
 #include "platform/registry/ini_file.h"
 
 #include <QFile>

@@ -1,5 +1,6 @@
 // The registry store: naming rules, persistence in its file, and sharing the file with
 // another running process.
+#include <gtest/gtest.h>
 #include "platform/registry/registry_store.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,6 @@
 // The register parameters window, the register wizard and the month window driven offscreen
 // through their public members, over a database opened as the program's current one.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
