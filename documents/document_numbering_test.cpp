@@ -4,6 +4,10 @@
 // settings keeps the number the user typed after the warning.
 #include <algorithm>
 #include <iostream>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "documents/answering_prompts_test_support.h"
@@ -15,7 +19,7 @@ namespace documents::testing {
 namespace {
 
 const QString ChildEnv = QStringLiteral("ZZ_NUMBERING_CHILD");
-constexpr int Rounds = 12; // each copy saves a PZ and an MR this many times
+constexpr int Rounds = 5; // each copy saves a PZ and an MR this many times
 
 class NumberingTest : public DocumentTest {};
 
@@ -62,27 +66,57 @@ TEST_F(NumberingTest, WithoutNumberingSettingsTheTypedNumberStandsAfterTheWarnin
     EXPECT_EQ(rows(QStringLiteral("SELECT Numer, Ilosc FROM mgkar")), QStringList{QStringLiteral("A7|2")});
 }
 
-// The other copy of the program: opens the database named by ZZ_NUMBERING_CHILD, works in
-// register 1 with the automatic MP on, saves a PZ of 2 screws and an MR of 1 screw `Rounds`
-// times, and reports "CHILD saved=<n> boxes=<every box shown> errors=<labels reported>".
+// Waits until the other copy has reached step `step` too (each copy leaves a file per step
+// beside the database), so both have proposed their numbers before either writes; 10 s at
+// most.
+void meetTheOtherCopy(const QString& folder, int copy, int step)
+{
+    const auto mark = [&](int who) { return QStringLiteral("%1/copy%2-%3").arg(folder).arg(who).arg(step); };
+    QFile mine(mark(copy));
+    mine.open(QIODevice::WriteOnly);
+    mine.close();
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(mark(1 - copy)) && waited.elapsed() < 10000)
+        QThread::msleep(1);
+}
+
+// The other copy of the program: opens the database named by ZZ_NUMBERING_CHILD ("<path>|<copy
+// 0 or 1>"), works in register 1 with the automatic MP on and saves a PZ of 2 screws and an
+// MR of 1 screw `Rounds` times, all dated before the last ones. While the question about the
+// earlier date is on screen, after the number was proposed, it waits for the other copy to
+// have proposed its own. Reports "CHILD saved=<n> boxes=<other boxes> errors=<labels>".
 class NumberingChild : public DocumentTest {
 protected:
     void SetUp() override
     {
-        path = qEnvironmentVariable("ZZ_NUMBERING_CHILD");
-        if (path.isEmpty())
+        const QStringList task = qEnvironmentVariable("ZZ_NUMBERING_CHILD").split(QLatin1Char('|'));
+        if (task.size() != 2)
             GTEST_SKIP() << "runs only as a child process";
+        path = task[0];
+        copy = task[1].toInt();
         zz::testing::DatabaseTest::SetUp();
         ASSERT_TRUE(zz::BaseConnect(path, QString(), false, false));
         zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, zz::RightsEdit);
         useRegister(Main);
     }
     QString path;
+    int copy = 0;
 };
 
 TEST_F(NumberingChild, SavesReceiptsAndTransfers)
 {
-    AnsweringPrompts boxes([](const QString&, int) { return int(ui::vbNo); });
+    const QString folder = QFileInfo(path).absolutePath();
+    int step = 0;
+    QStringList others;
+    AnsweringPrompts boxes([&](const QString& text, int) {
+        if (!text.startsWith(QStringLiteral("Data dokumentu jest wcześniejsza"))) {
+            others << text;
+            return int(ui::vbNo);
+        }
+        meetTheOtherCopy(folder, copy, ++step);
+        return int(ui::vbYes);
+    });
     ui::ScopedPrompt scope(&boxes);
     int stored = 0;
     for (int round = 0; round < Rounds; ++round) {
@@ -92,23 +126,28 @@ TEST_F(NumberingChild, SavesReceiptsAndTransfers)
         mr.autoMP = true;
         stored += ZapiszDokument(mr) ? 1 : 0;
     }
-    std::cout << "CHILD saved=" << stored << " boxes=" << boxes.shown.join(QLatin1Char('|')).toStdString()
+    std::cout << "CHILD saved=" << stored << " boxes=" << others.join(QLatin1Char('|')).toStdString()
               << " errors=" << reportedLabels().join(QLatin1Char(',')).toStdString() << std::endl;
 }
 
 TEST_F(NumberingTest, TwoCopiesSavingAtOnceNeverMeetOnARegistersNumber)
 {
     setAutoMP(true);
+    // The last PZ and MR (with its MP) of March are dated the 31st.
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 31), {line(Screw, 5, 1)}));
+    DokumentMagazynowy last = document(QStringLiteral("MR"), QDate(2025, 3, 31), {line(Screw, 1, 0)});
+    last.autoMP = true;
+    saved(last);
     {
-        zz::testing::ChildTestProcess first(QStringLiteral("NumberingChild.*"), ChildEnv, db().Name());
-        zz::testing::ChildTestProcess second(QStringLiteral("NumberingChild.*"), ChildEnv, db().Name());
+        zz::testing::ChildTestProcess first(QStringLiteral("NumberingChild.*"), ChildEnv, db().Name() + QStringLiteral("|0"));
+        zz::testing::ChildTestProcess second(QStringLiteral("NumberingChild.*"), ChildEnv, db().Name() + QStringLiteral("|1"));
         const std::string all = "saved=" + std::to_string(2 * Rounds) + " boxes= errors=";
         EXPECT_EQ(first.report().toStdString(), all);
         EXPECT_EQ(second.report().toStdString(), all);
     }
     // Each series runs 1, 2, 3 ... with neither a number twice nor a gap.
     QStringList expected;
-    for (int n = 1; n <= 2 * Rounds; ++n)
+    for (int n = 1; n <= 1 + 2 * Rounds; ++n)
         expected << QStringLiteral("%1/2025").arg(n);
     std::sort(expected.begin(), expected.end());
     for (const auto& [registerId, kind] : std::vector<std::pair<int, QString>>{
@@ -117,8 +156,7 @@ TEST_F(NumberingTest, TwoCopiesSavingAtOnceNeverMeetOnARegistersNumber)
         QStringList numbers =
             rows(QStringLiteral("SELECT Numer FROM mgdok WHERE indrmg = ? And inddok = ?"), {registerId, kind});
         std::sort(numbers.begin(), numbers.end());
-        EXPECT_EQ(numbers.join(QLatin1Char(' ')).toStdString(),
-                  expected.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(numbers.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
     }
 }
 

@@ -525,8 +525,9 @@ bool planAutoMP(dao::Database& db, const DokumentMagazynowy& doc, Plan& plan)
     plan.autoMP = true;
     plan.receivingRegister = doc.counterpartyId;
     const QString receiverName = registerName(db, plan.receivingRegister);
-    if (!doc.isCorrection()) {
-        // An MP left by an MR of the same number (the MR deleted since) is never doubled.
+    if (!doc.isCorrection() && !plan.numberedByRegister) {
+        // An MP left by an MR of the same number (the MR deleted since) is never doubled; a
+        // register's number is looked at once it is taken (takeNumber).
         if (const std::optional<QString> earlier =
                 znajdzAutoMP(db, doc.registerId, plan.senderName, doc.kind, doc.number, plan.receivingRegister)) {
             tell(autoMPIstniejeKomunikat(*earlier, receiverName, doc.number), ui::vbExclamation);
@@ -603,7 +604,8 @@ std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const Doku
 
 // The register's number of a new document, taken under the transaction's write lock: when
 // another copy stored a document under the number proposed before, the next one is proposed
-// now. The refusal when no number is free (empty: taken).
+// now. An MR's number must not be named by an MP still in the receiving register. The
+// refusal when no number is free (empty: taken).
 QString takeNumber(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
 {
     KeyUse use = keyUse(db, doc.registerId, doc.kind, doc.number);
@@ -614,14 +616,16 @@ QString takeNumber(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
             return brakNumeruKomunikat();
         doc.number = proposed;
         use = keyUse(db, doc.registerId, doc.kind, doc.number);
-        if (plan.autoMP && use == KeyUse::Free) {
-            if (const std::optional<QString> earlier = znajdzAutoMP(db, doc.registerId, plan.senderName, doc.kind,
-                                                                    doc.number, plan.receivingRegister))
-                return autoMPIstniejeKomunikat(*earlier, registerName(db, plan.receivingRegister), doc.number);
-        }
     }
     plan.lookupNumber = doc.number;
-    return keyUseRefusal(use, doc.kind, doc.number);
+    if (use != KeyUse::Free)
+        return keyUseRefusal(use, doc.kind, doc.number);
+    if (plan.autoMP) {
+        if (const std::optional<QString> earlier =
+                znajdzAutoMP(db, doc.registerId, plan.senderName, doc.kind, doc.number, plan.receivingRegister))
+            return autoMPIstniejeKomunikat(*earlier, registerName(db, plan.receivingRegister), doc.number);
+    }
+    return QString();
 }
 
 // The MP's number in the receiving register: proposed again when another copy has stored an
