@@ -124,24 +124,20 @@ protected:
     // it holds; empty when there is none.
     std::pair<QString, double> someDelivery(int product)
     {
-        dao::Recordset rs = db().OpenRecordset(
-            QStringLiteral("SELECT Inddok, Numer, Pozycja, Ilosc FROM mgkar WHERE indrmg = ? And indpro = ? And Ilosc > 0 "
-                           "ORDER BY Inddok, Numer, Pozycja"),
-            dao::RecordsetType::Snapshot, dao::dbReadOnly, {registerId, product});
-        std::vector<std::pair<QString, double>> lots;
-        for (; !rs.Eof(); rs.MoveNext())
-            lots.emplace_back(stock::sourceText(stock::LotKey{registerId, rs[0].Value().toString(),
-                                                              rs[1].Value().toString(), int(rs[2].Value().toLong())}),
-                              rs[3].Value().toDouble());
-        if (lots.empty())
+        const QStringList lots = read(QStringLiteral("SELECT Inddok, Numer, Pozycja, Ilosc FROM mgkar WHERE Indrmg = %1 "
+                                                     "AND Indpro = %2 AND Ilosc > 0 ORDER BY Inddok, Numer, Pozycja")
+                                          .arg(registerId)
+                                          .arg(product));
+        if (lots.isEmpty())
             return {};
-        return lots[std::size_t(pick(int(lots.size())))];
+        const QStringList lot = lots[pick(int(lots.size()))].split(QLatin1Char('|'));
+        return {stock::sourceText(stock::LotKey{registerId, lot[0], lot[1], lot[2].toInt()}), lot[3].toDouble()};
     }
     // A product the register holds, mostly; any product now and then.
     int productInStock()
     {
-        const QStringList held = rows(
-            QStringLiteral("SELECT DISTINCT Indpro FROM mgkar WHERE indrmg = ? And Ilosc > 0 ORDER BY Indpro"), {registerId});
+        const QStringList held = read(
+            QStringLiteral("SELECT DISTINCT Indpro FROM mgkar WHERE Indrmg = %1 AND Ilosc > 0 ORDER BY Indpro").arg(registerId));
         return held.isEmpty() || chance(15) ? someProduct() : held[pick(int(held.size()))].toInt();
     }
     LiniaDokumentu issueLine()
@@ -159,11 +155,13 @@ protected:
     }
 
     // The register's stored documents: kind, number, date, closed flag.
-    QStringList storedDocuments()
+    QStringList storedDocuments() const
     {
-        return rows(QStringLiteral("SELECT Inddok, Numer, Data, Wskzam FROM mgdok WHERE indrmg = ? ORDER BY Inddok, Numer"),
-                    {registerId});
+        return read(QStringLiteral("SELECT Inddok, Numer, Data, Wskzam FROM mgdok WHERE Indrmg = %1 ORDER BY Inddok, Numer")
+                        .arg(registerId));
     }
+    // What the walk reads to choose its next step, through the rules' own connection.
+    QStringList read(const QString& sql) const { return rules->rows(sql.toUtf8().constData()); }
 
     Step saveStep(DokumentMagazynowy& doc, const QString& what)
     {
@@ -197,7 +195,7 @@ protected:
     // Lines copied from a stored document of either register, as "Wczytaj" gives them.
     std::vector<LiniaDokumentu> copiedLines()
     {
-        const QStringList all = rows(QStringLiteral("SELECT Indrmg, Inddok, Numer FROM mgdok ORDER BY Indrmg, Inddok, Numer"));
+        const QStringList all = read(QStringLiteral("SELECT Indrmg, Inddok, Numer FROM mgdok ORDER BY Indrmg, Inddok, Numer"));
         std::vector<LiniaDokumentu> out;
         if (all.isEmpty())
             return out;
@@ -362,13 +360,13 @@ protected:
         doc.kind = row[0];
         doc.number = row[1];
         doc.date = QDate::fromString(row[2], Qt::ISODate);
-        doc.closed = row[3] != QLatin1String("0");
+        doc.closed = row[3] != QLatin1String("0") && row[3] != QLatin1String("Null");
         return UsunDokument(db(), doc) == WynikUsuwania::Usuniety;
     }
     Step monthClosing(bool close)
     {
         // At most one month closed, so that most operations find an open month.
-        if (close && count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE Wskzam = True")) > 0)
+        if (close && read(QStringLiteral("SELECT count(*) FROM mgdok WHERE Wskzam <> 0")).value(0).toInt() > 0)
             close = false;
         dao::Workspace ws = zz::BaseWs();
         const stock::Okres month = close ? stock::okresDoZamkniecia(db()) : stock::okresDoOtwarcia(db());
