@@ -439,6 +439,7 @@ void mdiMenu::installHooks()
         if (BaseConnected() && index >= 0 && index < BaseList().size())
             BaseSetUser(BaseDb(), BaseList()[index].LastUser);
     };
+    maintenance.withoutDatabase = [this] { withoutDatabase(); };
     setMaintenanceHooks(maintenance);
 
     AdminShellHooks admin;
@@ -724,6 +725,13 @@ void mdiMenu::MenuBaseEnable(bool enabled)
         setCommandGate(toolButtonName(i), Gate::Database, enabled);
     for (zan::ZanCombo* picker : {m_cmbBaza, m_cmbMgRejestr, m_cmbOkres})
         picker->setControlEnabled(enabled);
+}
+
+void mdiMenu::withoutDatabase()
+{
+    UstawKontekstBazy();
+    MenuBaseEnable(false);
+    MenuPrintEnable(false);
 }
 
 void mdiMenu::MenuReplicaEnable()

@@ -60,6 +60,10 @@ public:
 
     // Switches every database-dependent command, every toolbar button and the pickers.
     void MenuBaseEnable(bool enabled);
+    // The state after the current database was closed and could not be opened again: the
+    // working context emptied (its pickers without rows), the database and print commands
+    // off; the open command stays.
+    void withoutDatabase();
     // The replica commands follow the database entry's "Replika" setting.
     void MenuReplicaEnable();
     // The print commands (MenuPrintEnable of the card-window commands): off when the user
