@@ -461,6 +461,10 @@ void mdiMenu::installHooks()
 void mdiMenu::holdForConsistencyRun(bool running)
 {
     setCommandGate(QStringLiteral("mnuNarzTestSpojnosci"), Gate::Running, !running);
+    // The run lets window events through between its steps: nothing may close the database
+    // under it or put another in its place.
+    for (const QString& name : databaseSwitchCommandNames())
+        setCommandGate(name, Gate::Running, !running);
     if (running) {
         m_pickersBeforeRun = {m_cmbBaza->ControlEnabled(), m_cmbMgRejestr->ControlEnabled()};
         m_cmbBaza->setControlEnabled(false);

@@ -119,8 +119,9 @@ private:
     void buildStatusBar();
     void installHooks();
     void uninstallHooks();
-    // While a consistency-test run is under way: its command and the database and register
-    // pickers are held, and given back as they were when it ends.
+    // While a consistency-test run is under way: its command, the commands that close or
+    // switch the database, and the database and register pickers are held, and given back as
+    // they were when it ends.
     void holdForConsistencyRun(bool running);
     void applyGates(const QString& name);
     void watchDirectWrites(QAction* action);
