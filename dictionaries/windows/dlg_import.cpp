@@ -359,13 +359,14 @@ void dlgImport::SymulujImport()
     } catch (...) {
         ErrorShow(QStringLiteral("SymulujImport"));
     }
-    if (end == SimulationEnd::EndOfFile)
-        unlockImportWhenRowsToWrite();
-    else if (end == SimulationEnd::ReadFailed)
+    if (end == SimulationEnd::ReadFailed)
         ui::MsgBox(QStringLiteral("Nie można odczytać pliku importu. ") + reader.error(), ui::vbInformation);
     reader.close();
     setSimulating(false);
     cbRozniceClick();
+    // Said, when there is nothing to import, once the window is out of its simulation.
+    if (end == SimulationEnd::EndOfFile)
+        unlockImportWhenRowsToWrite();
 }
 
 void dlgImport::unlockImportWhenRowsToWrite()
