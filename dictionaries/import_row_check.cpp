@@ -13,7 +13,7 @@ constexpr int RefusedRowsNamed = 20;
 
 // The caption without the width in brackets: "A.Nazwa kontrahenta* [255]" -> "A.Nazwa
 // kontrahenta*".
-QString columnName(const QString& caption)
+QString captionWithoutWidth(const QString& caption)
 {
     const qsizetype bracket = caption.indexOf(QLatin1Char('['));
     return (bracket < 0 ? caption : caption.left(bracket)).trimmed();
@@ -21,7 +21,7 @@ QString columnName(const QString& caption)
 
 bool requiredColumn(const QString& caption)
 {
-    return columnName(caption).endsWith(QLatin1Char('*'));
+    return captionWithoutWidth(caption).endsWith(QLatin1Char('*'));
 }
 
 // A tab is part of a field when it does not separate the fields; every other control
@@ -47,11 +47,11 @@ std::optional<QString> importRowRefusal(const ImportGrid& grid, int row)
         return notTextReason();
     for (int column = 1; column < grid.columnCount(); ++column)
         if (holdsControlCharacter(grid.text(row, column)))
-            return QStringLiteral("kolumna ") + columnName(grid.caption(column))
+            return QStringLiteral("kolumna ") + captionWithoutWidth(grid.caption(column))
                    + QStringLiteral(" zawiera znaki sterujące (plik nie jest tekstem lub ma inne kodowanie).");
     for (int column = 1; column < grid.columnCount(); ++column)
         if (requiredColumn(grid.caption(column)) && grid.text(row, column).trimmed().isEmpty())
-            return QStringLiteral("kolumna ") + columnName(grid.caption(column)) + QStringLiteral(" musi zawierać dane.");
+            return QStringLiteral("kolumna ") + captionWithoutWidth(grid.caption(column)) + QStringLiteral(" musi zawierać dane.");
     return std::nullopt;
 }
 

@@ -1,10 +1,10 @@
 // What the maintenance routines need of the main window, which they do not own: whether
 // windows besides it are loaded, its database picker, the rebuilding of the working context
 // and the user after the database was opened again, and the state without a database after
-// it could not be. Closing the other windows is
-// FormCloseAll (UserShellHooks::closeAllWindows). The main window installs these hooks;
-// without them (tests, start-up) no other window is loaded, there is no picker, and the
-// rebuilding is passed over.
+// it could not be. Closing the other windows is FormCloseAll
+// (UserShellHooks::closeAllWindows). The main window installs these hooks; without them
+// (tests, start-up) no other window is loaded, there is no picker, and the rebuilding is
+// passed over.
 #pragma once
 #include <functional>
 

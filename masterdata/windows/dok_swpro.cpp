@@ -90,7 +90,7 @@ vb::Variant keyNotListed(const zan::ZanCombo* list, const vb::Variant& stored)
     return hasValue(shown) && shown.toString() == stored.toString() ? vb::Variant() : stored;
 }
 
-vb::Variant textKey(const QString& key)
+vb::Variant textKeyOrNull(const QString& key)
 {
     return key.isEmpty() ? vb::Variant::null() : vb::Variant(key);
 }
@@ -438,7 +438,7 @@ void dokSWPRO::showRecord(const ProductRecord& r)
     m_storedGroup = keyNotListed(cmbGrupa, r.indgpr);
     cmbJedn->setValue(vb::Variant(r.indjed));
     cmbStawka->setValue(vb::Variant(r.prices.indvat));
-    cmbKlasyf->setValue(textKey(r.indksp));
+    cmbKlasyf->setValue(textKeyOrNull(r.indksp));
     const vb::Variant discountGroup = r.prices.indgrb ? vb::Variant(*r.prices.indgrb) : vb::Variant::null();
     cmbIndgrb->setValue(discountGroup);
     // A discount group whose row is gone from swgrb is kept likewise.
