@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "admin/windows/admin_windows.h"
 #include "app/login/base_list_test_support.h"
 #include "app/database/register_access.h"
 #include "program/auto_refresh.h"
@@ -534,6 +535,36 @@ TEST_F(MainWindowTest, AConsistencyRunHoldsThePickersAndItsCommand)
     EXPECT_FALSE(window->cmbMgRejestr()->ControlEnabled()) << "given back as it was";
     delete window;
     EXPECT_FALSE(consistencyRunHook());
+}
+
+// A run lets window events through between its steps: every command that closes the
+// database or opens another is held as the database picker is, and given back afterwards.
+TEST_F(MainWindowTest, AConsistencyRunHoldsEveryCommandThatClosesOrSwitchesTheDatabase)
+{
+    registerWindowMaker(QStringLiteral("dlgNapraw"), [] { return new QWidget; });
+    registerAdminWindows();
+    makeWindow();
+    window->refreshAvailability();
+    window->MenuBaseEnable(true);
+    const QStringList commands{
+        QStringLiteral("mnuBazaOtworz"),  // "&Otwórz..."
+        QStringLiteral("mnuNarzOdtworz"), // "&Otwórz kopię..."
+        QStringLiteral("mnuNarzArchiw"),  // "&Utwórz kopię..."
+        QStringLiteral("mnuNarzZapisz"),  // "Zapisz &jako..."
+        QStringLiteral("mnuNarzDefrag"),  // "&Defragmentuj..."
+        QStringLiteral("mnuNarzNapraw"),  // "&Napraw..."
+        QStringLiteral("mnuBazaZab"),     // "&Właściwości": rename, compaction, password, mode
+    };
+    for (const QString& name : commands)
+        ASSERT_TRUE(enabled(name)) << name.toStdString();
+    consistencyRunHook()(true);
+    for (const QString& name : commands) {
+        EXPECT_FALSE(enabled(name)) << name.toStdString();
+        EXPECT_FALSE(window->runCommand(name)) << name.toStdString();
+    }
+    consistencyRunHook()(false);
+    for (const QString& name : commands)
+        EXPECT_TRUE(enabled(name)) << name.toStdString();
 }
 
 // "Test spójności magazynu..." opens the one consistency-test window, modeless, and shows the

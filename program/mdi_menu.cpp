@@ -439,6 +439,7 @@ void mdiMenu::installHooks()
         if (BaseConnected() && index >= 0 && index < BaseList().size())
             BaseSetUser(BaseDb(), BaseList()[index].LastUser);
     };
+    maintenance.withoutDatabase = [this] { withoutDatabase(); };
     setMaintenanceHooks(maintenance);
 
     AdminShellHooks admin;
@@ -460,6 +461,10 @@ void mdiMenu::installHooks()
 void mdiMenu::holdForConsistencyRun(bool running)
 {
     setCommandGate(QStringLiteral("mnuNarzTestSpojnosci"), Gate::Running, !running);
+    // The run lets window events through between its steps: nothing may close the database
+    // under it or put another in its place.
+    for (const QString& name : databaseSwitchCommandNames())
+        setCommandGate(name, Gate::Running, !running);
     if (running) {
         m_pickersBeforeRun = {m_cmbBaza->ControlEnabled(), m_cmbMgRejestr->ControlEnabled()};
         m_cmbBaza->setControlEnabled(false);
@@ -724,6 +729,13 @@ void mdiMenu::MenuBaseEnable(bool enabled)
         setCommandGate(toolButtonName(i), Gate::Database, enabled);
     for (zan::ZanCombo* picker : {m_cmbBaza, m_cmbMgRejestr, m_cmbOkres})
         picker->setControlEnabled(enabled);
+}
+
+void mdiMenu::withoutDatabase()
+{
+    UstawKontekstBazy();
+    MenuBaseEnable(false);
+    MenuPrintEnable(false);
 }
 
 void mdiMenu::MenuReplicaEnable()
