@@ -600,20 +600,24 @@ bool mdiMenu::runCommand(const QString& name)
 
 void mdiMenu::dispatch(const QString& name)
 {
-    if (const auto it = m_handlers.constFind(name); it != m_handlers.constEnd()) {
-        (*it)();
-        return;
-    }
-    if (windowCommand(name)) {
-        openWindowCommand(name);
-        return;
-    }
-    if (name == QLatin1String("mnuBazaOtworz"))
-        openDatabaseCommand();
-    else if (name == QLatin1String("mnuZakoncz"))
-        close();
-    else if (name == QLatin1String("mnuNarzZmienUzyt"))
-        changeUserCommand();
+    // An error no command caught is reported under the command's name and the program goes on.
+    runReportingErrors(name + QStringLiteral("_Click"), [this, &name] {
+        if (const auto it = m_handlers.constFind(name); it != m_handlers.constEnd()) {
+            const std::function<void()> handler = *it; // a command may install the table again
+            handler();
+            return;
+        }
+        if (windowCommand(name)) {
+            openWindowCommand(name);
+            return;
+        }
+        if (name == QLatin1String("mnuBazaOtworz"))
+            openDatabaseCommand();
+        else if (name == QLatin1String("mnuZakoncz"))
+            close();
+        else if (name == QLatin1String("mnuNarzZmienUzyt"))
+            changeUserCommand();
+    });
 }
 
 void mdiMenu::openWindowCommand(const QString& name)
