@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -265,7 +267,8 @@ void dokMGDOK::connectControls()
         });
         kindHandler();
     });
-    txtData->textBox()->installEventFilter(this);
+    // After the box has read the typed date, so that the number follows that date.
+    connect(txtData, &zan::ZanControl::LostFocus, this, [this] { txtData_LostFocus(); });
     connect(cmdWpiszKon, &QToolButton::clicked, this, [this] { cmdWpiszKon_Click(); });
     connect(gridPoz, &QTableWidget::cellClicked, this, [this] { gridPoz_Click(); });
     connect(gridPoz, &QTableWidget::cellDoubleClicked, this, [this] { cmdPozPopraw_Click(); });
@@ -310,8 +313,6 @@ bool dokMGDOK::eventFilter(QObject* watched, QEvent* event)
             close();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == txtData->textBox()) {
-        txtData_LostFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -369,9 +370,21 @@ void dokMGDOK::UstawNumer()
     if (!trybPoprawy())
         txtNumer->setText(proposedNumber());
     ControlEnable(txtNumer, workingContext().RejestrNumEdycja);
+    fitNumberBox();
     if (hasValue(remembered) && cmbDok->Exists(remembered))
         cmbDok->setValue(remembered);
     UstawRodzajDokumentu(kindCode());
+}
+
+void dokMGDOK::fitNumberBox()
+{
+    const QString longest = documents::najdluzszyNumer(workingContext().RejestrNumeracja, txtNumer->maxLength());
+    QStyleOptionFrame frame;
+    frame.initFrom(txtNumer);
+    const int text = txtNumer->fontMetrics().horizontalAdvance(longest) + txtNumer->fontMetrics().averageCharWidth();
+    const QSize box = style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, txtNumer->sizeHint().height()),
+                                                txtNumer);
+    txtNumer->setMinimumWidth(box.width());
 }
 
 void dokMGDOK::OdczytParRejestru()
