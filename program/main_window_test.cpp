@@ -8,12 +8,16 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 #include "app/login/base_list_test_support.h"
 #include "app/database/register_access.h"
@@ -462,6 +466,47 @@ TEST_F(MainWindowTest, FloatingWindowsGetOutOfTheWay)
     EXPECT_TRUE(editor->windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(frameless->windowState() & Qt::WindowMinimized);
     EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(MainWindowTest, MenuBarAccessKeysWinOverAChildWindowsButtons)
+{
+    makeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // A list with the buttons "&Nowy" (the key of "&Narzędzia") and "&Usuń" (no menu's).
+    FakeCard* list = FakeCard::loaded(QStringLiteral("karMGDOK"));
+    auto* layout = new QVBoxLayout(list);
+    auto* nowy = new QPushButton(QStringLiteral("&Nowy"), list);
+    auto* usun = new QPushButton(QStringLiteral("&Usuń"), list);
+    auto* number = new QLineEdit(list);
+    for (QWidget* w : {static_cast<QWidget*>(nowy), static_cast<QWidget*>(usun), static_cast<QWidget*>(number)})
+        layout->addWidget(w);
+    int nowyClicks = 0;
+    int usunClicks = 0;
+    QObject::connect(nowy, &QPushButton::clicked, [&] { ++nowyClicks; });
+    QObject::connect(usun, &QPushButton::clicked, [&] { ++usunClicks; });
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(list);
+    // Maximised, as a card file opens: its frame's buttons go into the menu bar.
+    sub->showMaximized();
+    window->mdiArea()->setActiveSubWindow(sub);
+    number->setFocus();
+    ASSERT_TRUE(number->hasFocus());
+
+    // A key no menu uses stays the button's.
+    QTest::keyClick(number, Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return usunClicks == 1; })) << "a button's access key clicks it a moment later";
+
+    number->setFocus();
+    QMenu* tools = window->command(QStringLiteral("mnuParametry"))->menu();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(tools->title(), QStringLiteral("&Narzędzia"));
+    QTest::keyClick(number, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(tools->isVisible());
+    QTest::qWait(300);
+    EXPECT_FALSE(nowy->hasFocus());
+    EXPECT_EQ(nowyClicks, 0);
+    tools->close();
 }
 
 TEST_F(MainWindowTest, MessagePanelGrowsWithTheWindowAndNeverShrinks)

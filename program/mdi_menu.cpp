@@ -47,6 +47,7 @@
 #include "app/shell/layout_persistence.h"
 #include "program/main_commands.h"
 #include "program/mdi_menu_items.h"
+#include "program/menu_access_keys.h"
 #include "app/shell/program_info.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
@@ -143,6 +144,7 @@ mdiMenu::mdiMenu(QWidget* parent) : QMainWindow(parent)
     m_mdi->setBackground(palette().brush(QPalette::Dark));
 
     buildMenus();
+    giveMenuBarAccessKeysFirst(this);
     buildToolbar();
     buildBands();
     buildStatusBar();

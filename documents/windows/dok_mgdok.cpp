@@ -627,7 +627,8 @@ void dokMGDOK::WpiszPozycjeOkno(dokMGPOZ* editor)
         editor->cmdDodaj->setEnabled(true);
         // A receipt line stored in the corrected document keeps its product.
         editor->cmdWpiszPro->setEnabled(!(trybPoprawy() && kierunek() > 0 && editor->parIloscPocz > 0));
-        m_modified = true;
+        // Only looking at a line changes nothing: the document is changed when the line
+        // editor writes a line back ("Dodaj", through WstawWiersz).
     } catch (...) {
         ErrorShow(windowTitle() + QStringLiteral(":WpiszPozycjeOkno"));
     }
