@@ -26,6 +26,7 @@
 #include "program/combo_base_picker.h"
 #include "app/shell/form_routines.h"
 #include "app/shell/layout_persistence.h"
+#include "app/shell/window_factory.h"
 #include "program/main_window_startup.h"
 #include "program/mdi_menu_items.h"
 #include "program/program_test_support.h"
@@ -507,6 +508,32 @@ TEST_F(MainWindowTest, MenuBarAccessKeysWinOverAChildWindowsButtons)
     EXPECT_FALSE(nowy->hasFocus());
     EXPECT_EQ(nowyClicks, 0);
     tools->close();
+}
+
+TEST_F(MainWindowTest, AListClosedByItsOwnButtonTakesItsFrameAlong)
+{
+    makeWindow();
+    window->show();
+    registerWindowMaker(QStringLiteral("karMGDOK"), [] {
+        auto* w = new FakeCard(QStringLiteral("karMGDOK"));
+        w->setWindowTitle(QStringLiteral("Dokumenty magazynowe"));
+        return w;
+    });
+    const auto frames = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window->mdiArea()->subWindowList().size();
+    };
+    ASSERT_TRUE(FormShow(QStringLiteral("karMGDOK")));
+    ASSERT_EQ(frames(), 1);
+    // "Zamknij" closes the list itself, not its frame.
+    findLoadedWindow(QStringLiteral("karMGDOK"))->close();
+    EXPECT_EQ(frames(), 0) << "no empty frame is left";
+    // Opened again (Ctrl+D), it is the only one; closing every window leaves none.
+    ASSERT_TRUE(FormShow(QStringLiteral("karMGDOK")));
+    EXPECT_EQ(frames(), 1);
+    FormCloseAll();
+    EXPECT_EQ(frames(), 0);
+    resetWindowMakers();
 }
 
 TEST_F(MainWindowTest, MessagePanelGrowsWithTheWindowAndNeverShrinks)
