@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/login/base_list_test_support.h"
 #include "app/database/register_access.h"
@@ -534,6 +535,37 @@ TEST_F(MainWindowTest, AListClosedByItsOwnButtonTakesItsFrameAlong)
     FormCloseAll();
     EXPECT_EQ(frames(), 0);
     resetWindowMakers();
+}
+
+TEST_F(MainWindowTest, AnOwnedWindowStaysOverItsOwnerAndIsListedUnderOkno)
+{
+    makeWindow();
+    window->show();
+    QPointer<FakeCard> editor = FakeCard::loaded(QStringLiteral("dokMGDOK"));
+    editor->setWindowTitle(QStringLiteral("Dokument magazynowy [Nowy]"));
+    setWindowOwner(editor, window);
+    showInFront(editor);
+    // A transient window: the window manager keeps it over the main window.
+    EXPECT_EQ(editor->parentWidget(), window.data());
+    EXPECT_EQ(editor->windowType(), Qt::Dialog);
+    ASSERT_NE(editor->windowHandle(), nullptr);
+    EXPECT_EQ(editor->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_TRUE(editor->isVisible());
+
+    // Minimised and chosen under "Okno", it comes back in front.
+    editor->setWindowState(Qt::WindowMinimized);
+    QMenu* okno = window->command(QStringLiteral("mnuOkno"))->menu();
+    ASSERT_NE(okno, nullptr);
+    Q_EMIT okno->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* a : okno->actions())
+        if (a->text().endsWith(QStringLiteral("Dokument magazynowy [Nowy]")))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_FALSE(editor->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(editor->isVisible());
+    delete editor;
 }
 
 TEST_F(MainWindowTest, MessagePanelGrowsWithTheWindowAndNeverShrinks)

@@ -640,8 +640,12 @@ void mdiMenu::openWindowCommand(const QString& name)
     QApplication::restoreOverrideCursor();
     if (!w)
         return;
-    if (w->parentWidget() != this)
-        w->setParent(this, w->windowFlags() | (c->kind == OpenKind::Modal ? Qt::Dialog : Qt::Window));
+    if (c->kind == OpenKind::Modal) {
+        if (w->parentWidget() != this)
+            w->setParent(this, w->windowFlags() | Qt::Dialog);
+    } else {
+        setWindowOwner(w, this);
+    }
     if (c->window == QLatin1String("sloSWGPR"))
         callMember(w, "UstawMagazyn");
     else if (c->window == QLatin1String("sloSWWKS"))
@@ -650,13 +654,10 @@ void mdiMenu::openWindowCommand(const QString& name)
     case OpenKind::Modal:
         showWindowModal(w, this);
         break;
-    case OpenKind::Dictionary:
-        w->show();
-        w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        break;
     default:
-        w->show();
-        w->raise();
+        // A dictionary or a modeless window, opened or chosen again: in its normal state,
+        // in front.
+        showInFront(w);
         break;
     }
 }
@@ -705,19 +706,38 @@ void mdiMenu::fillWindowMenu()
         if (a->property("windowEntry").toBool())
             m_windowMenu->removeAction(a), a->deleteLater();
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
-    if (windows.isEmpty())
+    // The editors, pickers and other windows open beside the lists, so that one gone behind
+    // another program can be found and brought forward.
+    QList<QWidget*> owned;
+    for (QWidget* w : loadedWindows())
+        if (w != this && w->isWindow() && w->isVisible() && !w->isModal())
+            owned << w;
+    if (windows.isEmpty() && owned.isEmpty())
         return;
     QAction* sep = m_windowMenu->addSeparator();
     sep->setProperty("windowEntry", true);
     int n = 0;
-    for (QMdiSubWindow* sub : windows) {
-        QAction* a = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle()));
+    const auto entry = [this, &n](const QString& title, bool current) {
+        ++n;
+        QAction* a = m_windowMenu->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(title)
+                                                    : QStringLiteral("%1 %2").arg(n).arg(title));
         a->setProperty("windowEntry", true);
         a->setCheckable(true);
-        a->setChecked(sub == m_mdi->activeSubWindow());
+        a->setChecked(current);
+        return a;
+    };
+    for (QMdiSubWindow* sub : windows) {
+        QAction* a = entry(sub->windowTitle(), sub == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, m_mdi, [this, sub = QPointer<QMdiSubWindow>(sub)] {
             if (sub)
                 m_mdi->setActiveSubWindow(sub);
+        });
+    }
+    for (QWidget* w : owned) {
+        QAction* a = entry(w->windowTitle(), w == QApplication::activeWindow());
+        connect(a, &QAction::triggered, this, [w = QPointer<QWidget>(w)] {
+            if (w)
+                showInFront(w);
         });
     }
 }

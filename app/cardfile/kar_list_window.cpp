@@ -26,6 +26,7 @@
 #include "app/shell/layout_persistence.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
+#include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_list_base.h"
 #include "platform/dao/dao_error.h"
@@ -365,13 +366,8 @@ void KarListWindow::openEditor(const QString& mode)
     m_editor->setKeyText(mode == TagNowy ? QString() : currentKey().toString());
     if (mode == TagNowy)
         presetNewRecord(m_editor);
-    QWidget* owner = editorOwner();
-    // A new owner keeps the editor's own frame (its border and buttons).
-    if (m_editor->parentWidget() != owner)
-        m_editor->setParent(owner, m_editor->windowFlags() | Qt::Window);
-    m_editor->setWindowState(Qt::WindowNoState);
-    m_editor->show();
-    m_editor->raise();
+    setWindowOwner(m_editor, editorOwner());
+    showInFront(m_editor);
     if (mode == TagNowy)
         m_editor->focusFirstField();
 }

@@ -53,6 +53,28 @@ QWidget* loadWindow(const QString& name)
     return w;
 }
 
+void setWindowOwner(QWidget* window, QWidget* owner)
+{
+    if (!window || !owner)
+        return;
+    // Only a transient window type (a dialog, or the tool window a view may be) is kept over
+    // its owner by the window manager; a plain window with a parent is not.
+    const Qt::WindowType type = window->windowType() == Qt::Tool ? Qt::Tool : Qt::Dialog;
+    if (window->parentWidget() == owner && window->windowType() == type)
+        return;
+    window->setParent(owner, (window->windowFlags() & ~Qt::WindowType_Mask) | type);
+}
+
+void showInFront(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowState(window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 void showWindowModal(QWidget* window, QWidget* owner)
 {
     if (owner && window->parentWidget() != owner)

@@ -102,9 +102,8 @@ QWidget* openPicker(const QString& name, QWidget* receiver)
         return nullptr;
     if (auto* contract = dynamic_cast<KarPickerContract*>(picker))
         contract->setOknoParent(receiver);
-    picker->setWindowState(Qt::WindowNoState);
-    picker->show();
-    picker->raise();
+    setWindowOwner(picker, receiver);
+    showInFront(picker);
     return picker;
 }
 
@@ -539,8 +538,7 @@ void dokMGDOK::cmdPozNowa_Click()
             return;
     }
     // Owned by this editor: it stays over it and goes with it.
-    if (editor->parentWidget() != this)
-        editor->setParent(this, editor->windowFlags() | Qt::Window);
+    setWindowOwner(editor, this);
     editor->DokParent = this;
     editor->UstawDokument(qint16(kierunek()));
     editor->setWindowState(Qt::WindowNoState);
@@ -554,7 +552,7 @@ void dokMGDOK::cmdPozNowa_Click()
         handle->setFramePosition(place);
     else
         editor->move(place);
-    editor->raise();
+    showInFront(editor);
     editor->cmdNowa_Click();
 }
 
@@ -574,7 +572,11 @@ void dokMGDOK::cmdPozPopraw_Click()
         if (documents::numerPozycji(gridPoz, gridPoz->Row()) > 0)
             WpiszPozycjeOkno(editor);
     });
-    runIgnoringErrors([editor] { editor->txtIlosc->setFocus(); });
+    // The line to correct is the user's to work on: its window comes to the front.
+    runIgnoringErrors([editor] {
+        showInFront(editor);
+        editor->txtIlosc->setFocus();
+    });
 }
 
 void dokMGDOK::cmdPozUsun_Click()
