@@ -1,5 +1,7 @@
 #include "app/cardfile/kar_list_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -32,6 +34,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace zz {
@@ -287,8 +290,12 @@ void KarListWindow::KarLoad()
 {
     ui::WaitCursor busy;
     placeWindow();
-    if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons)
-        m_bar->addBand(m_buttons, 2000, 360, 3000);
+    if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons) {
+        // The buttons' band is never narrower than its buttons: one that does not fit its row
+        // goes to the next row instead of cutting the buttons' captions.
+        const int buttonsTwips = ui::pixelsToTwipsX(m_buttons->sizeHint().width());
+        m_bar->addBand(m_buttons, std::max(2000, buttonsTwips), 360, std::max(3000, buttonsTwips));
+    }
     const bool readOnly = listReadOnly();
     for (const char* name : {"cmdNowy", "cmdPopraw", "cmdUsun"})
         if (QPushButton* b = button(QLatin1String(name)))
