@@ -552,8 +552,14 @@ TEST_F(MainWindowTest, AnOwnedWindowStaysOverItsOwnerAndIsListedUnderOkno)
     EXPECT_EQ(editor->windowHandle()->transientParent(), window->windowHandle());
     EXPECT_TRUE(editor->isVisible());
 
-    // Minimised and chosen under "Okno", it comes back in front.
-    editor->setWindowState(Qt::WindowMinimized);
+    // Got out of the way when a list is brought forward: minimised on its own, let go of by
+    // the main window meanwhile (window managers minimise an owned window with its owner).
+    FormsMinimize();
+    EXPECT_TRUE(editor->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(editor->windowType(), Qt::Window);
+    EXPECT_EQ(editor->parentWidget(), window.data());
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    // Chosen under "Okno", it comes back in front, owned again.
     QMenu* okno = window->command(QStringLiteral("mnuOkno"))->menu();
     ASSERT_NE(okno, nullptr);
     Q_EMIT okno->aboutToShow();
@@ -565,6 +571,8 @@ TEST_F(MainWindowTest, AnOwnedWindowStaysOverItsOwnerAndIsListedUnderOkno)
     entry->trigger();
     EXPECT_FALSE(editor->windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowType(), Qt::Dialog);
+    EXPECT_EQ(editor->windowHandle()->transientParent(), window->windowHandle());
     delete editor;
 }
 

@@ -119,7 +119,7 @@ void FormsMinimize()
             if (w->objectName().startsWith(QLatin1String("dlgPar")))
                 unloadWindow(w);
             else if (w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint))
-                w->setWindowState(w->windowState() | Qt::WindowMinimized);
+                minimizeWindow(w);
         });
     }
 }

@@ -26,8 +26,13 @@ QWidget* loadWindow(const QString& name);
 // nothing without an owner.
 void setWindowOwner(QWidget* window, QWidget* owner);
 // Shows `window` in the normal state and brings it to the front as the active window: a
-// window opened, or opened again while it is loaded, is never left behind another.
+// window opened, or opened again while it is loaded, is never left behind another. A window
+// minimised by minimizeWindow is owned again.
 void showInFront(QWidget* window);
+// Minimises `window`. An owned window is let go of by its owner while it is minimised: window
+// managers minimise an owned window together with its owner, which would minimise the whole
+// program with an editor.
+void minimizeWindow(QWidget* window);
 
 // Shows `window` modal, owned by `owner` (nullptr: no owner): a dialog runs its own loop and
 // is unloaded when it ends; any other window is shown application-modal and returns at once.
