@@ -35,6 +35,7 @@
 #include "platform/mail/launcher.h"
 #include "platform/report/application_printer.h"
 #include "platform/report/printer_setup.h"
+#include "platform/vb/vb_error.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz {
@@ -317,6 +318,32 @@ TEST_F(MainCommandsTest, PrintRequestFollowsTheCardFileCaption)
     window->runCommand(QStringLiteral("mnuBazaDrukuj"));
     EXPECT_EQ(calls(), QStringList{QStringLiteral(
                            "print mdiMenu||MGKAR|Wydruk - Kartoteka magazynowa|-,-,-,-,-,-,-,-|shown")});
+}
+
+TEST_F(MainCommandsTest, AnErrorACommandLeavesUncaughtIsReportedUnderItsNameAndTheWindowStays)
+{
+    window->show();
+    window->setCommandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::CardFile, true);
+    window->setCommandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::Rights, true);
+    window->setCommandHandler(QStringLiteral("mnuBazaDrukuj"), [] {
+        // What a Null field turned into text raises.
+        throw vb::VbError(94, QStringLiteral("Zedezaz"), QStringLiteral("Invalid use of Null"));
+    });
+    QAction* item = window->command(QStringLiteral("mnuBazaDrukuj"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].label, QStringLiteral("mnuBazaDrukuj_Click"));
+    EXPECT_EQ(errors.reports()[0].number, 94);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+
+    // The program goes on: the next command runs.
+    window->setCommandHandler(QStringLiteral("mnuBazaDrukuj"), [] { calls() << QStringLiteral("drukuj"); });
+    item->trigger();
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("drukuj")});
+    EXPECT_EQ(errors.reports().size(), 1u);
 }
 
 TEST_F(MainCommandsTest, CutCopyAndPasteWorkOnTheSelectionAndTheCaret)

@@ -61,6 +61,13 @@ QString dailyBackupName(const QString& name, const QDate& day)
            + QStringLiteral(".mdb");
 }
 
+QString backupFolder(const QString& path)
+{
+    const QString folder = RegReadString(baseListKey() + QLatin1Char('\\') + databaseName(path),
+                                         QStringLiteral("Kopia folder"), QString());
+    return folder.isEmpty() ? settings().FolderArchiwum : folder;
+}
+
 void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
 {
     const std::optional<MaintenanceRun> run = startMaintenanceRun(
@@ -76,9 +83,7 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
     const QString& key = run->key;
 
     baseStatusMessage(QStringLiteral("Kopiowanie bazy ") + name + QStringLiteral("..."));
-    QString folder = RegReadString(key, QStringLiteral("Kopia folder"), QString());
-    if (folder.isEmpty())
-        folder = settings().FolderArchiwum;
+    const QString folder = backupFolder(path);
     if (folder.isEmpty()) {
         ui::MsgBox(QStringLiteral("Ustaw folder kopiowania. Menu Baza, polecenie Właściwości, zakładka Kopia bazy."),
                    ui::vbExclamation, BackupFailureTitle);

@@ -19,6 +19,10 @@ namespace zz {
 // "Kopia data" is written. Failures are reported to the user here. `password` is not used.
 void BaseToArchiw(const QString& path, const QString& password, bool force);
 
+// The backup folder of the database at `path`: its list entry's "Kopia folder", else the
+// setting FolderArchiwum; empty when neither is set.
+QString backupFolder(const QString& path);
+
 // "Kopia " + name + ".mdb", "Temp Kopia " + name + ".mdb" and the daily copy
 // "Kopia " + name + " z dnia " + day as dd-mm-yyyy + ".mdb".
 QString backupCopyName(const QString& name);

@@ -524,8 +524,8 @@ void dokSWPRO::txtSymksp_Click()
     picker->setProperty("StartIndksp", hasText(cmbKlasyf->Value()) ? cmbKlasyf->Value().toString() : QString());
     if (auto* contract = dynamic_cast<KarPickerContract*>(picker))
         contract->setOknoParent(this);
-    picker->setParent(this, Qt::Window);
-    picker->show();
+    setWindowOwner(picker, this);
+    showInFront(picker);
 }
 
 QString dokSWPRO::picturePath() const
