@@ -4,6 +4,7 @@
 
 #include <QPrinter>
 
+#include "platform/dao/field.h"
 #include "platform/report/application_printer.h"
 #include "platform/report/export_writer.h"
 #include "platform/report/report_errors.h"
@@ -100,6 +101,17 @@ vb::Variant ReportDefinition::fieldValue(int position) const
     if (position < 1 || position > int(row.size()))
         throw vb::VbError(3265, QStringLiteral("Report"), QStringLiteral("Brak pola numer %1").arg(position));
     return row[std::size_t(position - 1)];
+}
+
+vb::Variant ReportDefinition::fieldValue(const QString& name) const
+{
+    int position = 0;
+    try {
+        position = m_recordset.Fields(name).OrdinalPosition() + 1;
+    } catch (...) {
+        throw vb::VbError(3265, QStringLiteral("Report"), QStringLiteral("Brak pola %1").arg(name));
+    }
+    return fieldValue(position);
 }
 
 void ReportDefinition::SelectPrinter(const QString&, const QString& device, const QString&)

@@ -142,6 +142,26 @@ TEST_F(ReportLayoutTest, ThrowingHandlerIsReportedOnceAndLayoutGoesOn)
     EXPECT_EQ(names.at(1), QStringLiteral("Pozycja 02")); // the throwing instance keeps its value
 }
 
+TEST_F(ReportLayoutTest, HandlersReadFieldsByNameAsByPosition)
+{
+    QStringList read;
+    long missing = 0;
+    rep.section(3)->Format = [&] {
+        read << rep.fieldValue(QStringLiteral("nazwa")).toString() + QLatin1Char('=') + rep.fieldValue(2).toString();
+        try {
+            rep.fieldValue(QStringLiteral("Ulica"));
+        } catch (const vb::VbError& e) {
+            missing = e.number();
+        }
+    };
+    rep.layOut();
+    read.removeDuplicates(); // a row moved to the next page is formatted again
+    ASSERT_EQ(read.size(), 60);
+    EXPECT_EQ(read.front(), QStringLiteral("Pozycja 01=Pozycja 01"));
+    EXPECT_EQ(read.back(), QStringLiteral("Pozycja 60=Pozycja 60"));
+    EXPECT_EQ(missing, 3265) << "a field the data source lacks";
+}
+
 TEST(ReportLayout, TwoColumnDetailsFillAcrossThenDown)
 {
     SampleData data;
