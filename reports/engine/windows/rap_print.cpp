@@ -298,7 +298,11 @@ void rapPrint::RapSzablonClear()
 {
     RapParClear();
     lstSzablon->Clear();
+    // Back to the sheet as it loads: its title row and one empty row, which the group's first
+    // parameter takes. Left with the title row alone, the first parameter would be written
+    // into the title row and every row read back one place off.
     parParam->setRows(1);
+    parParam->setRows(2);
 }
 
 void rapPrint::UstawPrintSzablony(const QString& par_opcja)
