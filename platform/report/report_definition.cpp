@@ -145,6 +145,8 @@ void ReportDefinition::PrintOut(bool, int copies, bool collate, int firstPage, i
         throw vb::VbError(errNoPrinter, QStringLiteral("Report"), QStringLiteral("Nie zainstalowano drukarki"));
     const PageModel& model = layOut();
     std::unique_ptr<QPrinter> device = makePrinter(*printer);
+    if (!device)
+        return; // the user cancelled the printer's file question
     printPages(model, *device, copies, collate, firstPage, lastPage);
 }
 

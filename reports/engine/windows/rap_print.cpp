@@ -245,7 +245,13 @@ void rapPrint::buildMenu()
 void rapPrint::fillPrinters()
 {
     m_loading = true;
-    const std::vector<report::PrinterInfo> printers = report::installedPrinters();
+    std::vector<report::PrinterInfo> printers = report::installedPrinters();
+    // Without a print queue the dialog still prints: into a PDF file, the application
+    // printer then.
+    if (printers.empty()) {
+        if (const std::optional<report::PrinterInfo> file = report::currentPrinter())
+            printers.push_back(*file);
+    }
     for (const report::PrinterInfo& p : printers)
         cmbPrinter->addItem(p.deviceName);
     if (m_printerAtLoad)

@@ -305,8 +305,11 @@ TEST_F(RapPrintTest, NoPrinterInstalled)
     report::ListPrinterSource none{{}, QString()};
     report::setPrinterSource(&none);
     rapPrint* d = open(QString(), QStringLiteral("MGKAR"), QStringLiteral("Wydruk - Kartoteka magazynowa"));
-    EXPECT_EQ(d->cmbPrinter->count(), 0);
+    // The one entry prints into a PDF file; the commands follow the template list.
+    ASSERT_EQ(d->cmbPrinter->count(), 1);
+    EXPECT_EQ(d->cmbPrinter->currentText(), report::pdfFilePrinter().deviceName);
     EXPECT_TRUE(d->lstSzablon->HasValues());
+    EXPECT_TRUE(commandsOn(d));
     d->close();
     report::setPrinterSource(&printers);
 }
