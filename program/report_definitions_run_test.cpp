@@ -100,22 +100,24 @@ protected:
     // whose MP is made automatically; sheet "1" counts screws and nuts at the end of April.
     void fill()
     {
-        exec(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Chemia', 'Towary')"));
-        exec(QStringLiteral("INSERT INTO swpro (Nazwa, Symbol, Indgpr, Indjed, Indvat) VALUES ('Klej', 'K1', 1, "
-                            "'szt', '23')"));
-        exec(QStringLiteral("UPDATE swpro SET Indgpr = 2 WHERE Indpro = 2"));
-        exec(QStringLiteral("INSERT INTO swgko (Nazwa) VALUES ('Odbiorcy')"));
-        exec(QStringLiteral("INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) VALUES "
-                            "(21, 2, 'ALFA', 'Alfa Sp. z o.o.', '90-001', 'Łódź', 'Piotrkowska', '12a')"));
-        exec(QStringLiteral("INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) VALUES "
-                            "(22, 1, 'BETA', 'Beta', '30-002', 'Kraków', 'Długa', '3')"));
-        exec(QStringLiteral("INSERT INTO swsdm (Indsdm, Nazwa, Tresc) VALUES (1, 'Stopka', 'Dziękujemy')"));
-        exec(QStringLiteral("INSERT INTO swksp (Indksp, Nazwa) VALUES ('PKWiU', 'Klasyfikacja')"));
-        exec(QStringLiteral("INSERT INTO swkla (Indksp, Symksp, Nazwa) VALUES ('PKWiU', '25.1', 'Wyroby metalowe')"));
-        exec(QStringLiteral("INSERT INTO mgrea (Indrmg, Inddok, Numer, Nazwa, Data) VALUES (1, 'BO', '0', "
-                            "'Bilans otwarcia', #2025-01-01#)"));
-        exec(QStringLiteral("INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Indpro, Nazwa, Indjed, Ilosc) VALUES "
-                            "(1, 'BO', '0', 1, 1, 'Śruba M8', 'szt', 0)"));
+        for (const char* sql : {
+                 "INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Chemia', 'Towary')",
+                 "INSERT INTO swpro (Nazwa, Symbol, Indgpr, Indjed, Indvat) VALUES ('Klej', 'K1', 1, 'szt', '23')",
+                 "UPDATE swpro SET Indgpr = 2 WHERE Indpro = 2",
+                 "INSERT INTO swgko (Nazwa) VALUES ('Odbiorcy')",
+                 "INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) VALUES (21, 2, "
+                 "'ALFA', 'Alfa Sp. z o.o.', '90-001', 'Łódź', 'Piotrkowska', '12a')",
+                 "INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) VALUES (22, 1, "
+                 "'BETA', 'Beta', '30-002', 'Kraków', 'Długa', '3')",
+                 "INSERT INTO swsdm (Indsdm, Nazwa, Tresc) VALUES (1, 'Stopka', 'Dziękujemy')",
+                 "INSERT INTO swksp (Indksp, Nazwa) VALUES ('PKWiU', 'Klasyfikacja')",
+                 "INSERT INTO swkla (Indksp, Symksp, Nazwa) VALUES ('PKWiU', '25.1', 'Wyroby metalowe')",
+                 "INSERT INTO mgrea (Indrmg, Inddok, Numer, Nazwa, Data) VALUES (1, 'BO', '0', 'Bilans otwarcia', "
+                 "#2025-01-01#)",
+                 "INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Indpro, Nazwa, Indjed, Ilosc) VALUES (1, 'BO', "
+                 "'0', 1, 1, 'Śruba M8', 'szt', 0)",
+             })
+            exec(QString::fromUtf8(sql));
         stock::SheetLineEdit opening;
         opening.registerId = Main;
         opening.sheet = stock::ArkuszBO;
@@ -469,9 +471,18 @@ TEST_F(ReportDefinitionsRunTest, EveryDefinitionPrintsItsRealRecordSourceAndTheF
     EXPECT_EQ(kon.count(QStringLiteral("Beta")), 1) << kon.toStdString();
     EXPECT_TRUE(report::testing::pdfText(of("MGSTA/rapMGSTA1").pdf)
                     .contains(texts(of("MGSTA/rapMGSTA1"), "sumWartosc").value(0, QStringLiteral("?"))));
+    // The envelope's address line under line.
     const QString envelope = report::testing::pdfText(of("WIKON/rapKOKON1").pdf);
-    for (const QString& part : address.front().split(QLatin1Char('|')))
-        EXPECT_TRUE(envelope.contains(part)) << part.toStdString() << '\n' << envelope.toStdString();
+    qsizetype previous = -1;
+    for (const QString& part : address.front().split(QLatin1Char('|'))) {
+        qsizetype at = -1;
+        const QStringList paper = envelope.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < paper.size() && at < 0; ++i)
+            if (paper[i].trimmed() == part)
+                at = i;
+        EXPECT_GT(at, previous) << part.toStdString() << '\n' << envelope.toStdString();
+        previous = at;
+    }
 }
 
 // The stocktaking differences of sheet "1": the book quantity on today, the counted one and
