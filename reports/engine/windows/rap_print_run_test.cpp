@@ -352,8 +352,9 @@ TEST_F(RapPrintRunTest, TheExportOptionRecordLastsForTheProgramRun)
     EXPECT_TRUE(errors.reports().empty());
 }
 
-// Without a print queue the dialog offers the PDF file printer: the print command writes the
-// report into the file the user names, and a cancelled file question prints nothing.
+// Without a print queue the dialog offers the PDF file printer: the print command and the
+// preview's print button write the report into the file the user names, and a cancelled file
+// question prints nothing.
 TEST_F(RapPrintRunTest, WithoutAPrinterThePrintCommandWritesAPdfFile)
 {
     report::ListPrinterSource none{{}, QString()};
@@ -373,6 +374,13 @@ TEST_F(RapPrintRunTest, WithoutAPrinterThePrintCommandWritesAPdfFile)
     prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), std::nullopt);
     d->cmdDrukuj->click();
     EXPECT_FALSE(QFile::exists(path));
+
+    // From the preview the file is asked for once, with no printer dialog before it.
+    prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), path);
+    whilePreviewed(d, [&](rapView& v) { v.button(QStringLiteral("Print"))->trigger(); });
+    d->cmdPodglad->click();
+    ASSERT_TRUE(previewShown);
+    EXPECT_EQ(report::testing::pdfPages(path), 3);
     EXPECT_TRUE(errors.reports().empty());
     d->close();
     report::setPrinterSource(before);
