@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <memory>
+#include <string>
 
 #include "app/shell/frm_about.h"
 #include "app/shell/window_factory.h"
@@ -62,6 +63,12 @@ QStringList missingFromIndex(const QList<std::pair<QString, QString>>& captions,
         if (!terms.contains(captionTerm(caption)))
             missing << QStringLiteral("\"%1\" (%2)").arg(captionTerm(caption), from);
     return missing;
+}
+
+// The missing captions one a line, as a failure shows them.
+std::string readable(const QStringList& missing)
+{
+    return missing.join(QLatin1Char('\n')).toStdString();
 }
 
 // Every window whose maker the start-up registers, made as a command would make it.
@@ -124,8 +131,8 @@ TEST_F(UserGuideIndexTest, EveryWindowHasItsPlaceInTheIndex)
 {
     const QList<std::pair<QString, QString>> registered = registeredWindowCaptions();
     ASSERT_GT(registered.size(), 30);
-    EXPECT_EQ(missingFromIndex(registered, terms), QStringList()) << "windows without their section in the guide";
-    EXPECT_EQ(missingFromIndex(mainWindowCaptions(), terms), QStringList())
+    EXPECT_EQ(readable(missingFromIndex(registered, terms)), "") << "windows without their section in the guide";
+    EXPECT_EQ(readable(missingFromIndex(mainWindowCaptions(), terms)), "")
         << "windows of the main window without their section in the guide";
 }
 
@@ -133,7 +140,7 @@ TEST_F(UserGuideIndexTest, EveryMenuCommandIsInTheIndex)
 {
     const QList<std::pair<QString, QString>> menus = menuCaptions();
     ASSERT_GT(menus.size(), 80);
-    EXPECT_EQ(missingFromIndex(menus, terms), QStringList()) << "menu commands missing from the guide's index";
+    EXPECT_EQ(readable(missingFromIndex(menus, terms)), "") << "menu commands missing from the guide's index";
 }
 
 TEST_F(UserGuideIndexTest, AWindowAddedWithoutItsSectionIsCaught)
@@ -143,8 +150,7 @@ TEST_F(UserGuideIndexTest, AWindowAddedWithoutItsSectionIsCaught)
         w->setWindowTitle(QStringLiteral("Okno bez opisu"));
         return w;
     });
-    const QStringList missing = missingFromIndex(registeredWindowCaptions(), terms);
-    EXPECT_EQ(missing, QStringList{QStringLiteral("\"Okno bez opisu\" (dlgBezOpisu)")});
+    EXPECT_EQ(readable(missingFromIndex(registeredWindowCaptions(), terms)), "\"Okno bez opisu\" (dlgBezOpisu)");
 }
 
 TEST(UserGuideCaptionTermTest, CaptionsAreLookedUpByWhatStaysTheSame)

@@ -119,6 +119,8 @@ TEST(GuideInlineTest, MarkupBecomesHtmlAndTermsEnterTheIndex)
         {"plik `a<b>.txt`", "plik <code>a&lt;b&gt;.txt</code>", "plik <code>a&lt;b&gt;.txt</code>"},
         {"3 \\* 4 & \"x\"", "3 * 4 &amp; &quot;x&quot;", "3 * 4 &amp; &quot;x&quot;"},
         {"zob. [Dane](#dane-firmy)", "zob. <a href=\"#dane-firmy\">Dane</a>", "zob. <i>Dane</i>"},
+        {"okno [Nowy], zob. [Dane](#dane-firmy)", "okno [Nowy], zob. <a href=\"#dane-firmy\">Dane</a>",
+         "okno [Nowy], zob. <i>Dane</i>"},
         {"menu {{Baza}}", "menu <a name=\"t1\">Baza</a>", "menu <a name=\"t1\">Baza</a>"},
         {"polecenie {{Zapisz jako|Zapisz jako...}}", "polecenie <a name=\"t1\">Zapisz jako</a>",
          "polecenie <a name=\"t1\">Zapisz jako</a>"},
@@ -195,6 +197,9 @@ TEST(GuideHtmlTest, TheGuidePageHoldsTheContentsAndTheIndexPageLinksIntoIt)
     const QString printed = printDocument(g, QStringLiteral("2.3.30"), {{QStringLiteral("dane-firmy"), 7}}, {});
     EXPECT_TRUE(printed.contains(QStringLiteral("<h1 style=\"page-break-before:always\"><a name=\"start\">1. Start</a></h1>")));
     EXPECT_TRUE(printed.contains(QStringLiteral("1.1 Dane firmy</td><td align=\"right\" width=\"40\">7</td>")));
+    EXPECT_TRUE(printed.contains(QStringLiteral("<b>1. Start</b></td><td style=\"padding-top:5px\" align=\"right\" "
+                                                "width=\"40\">00</td>")))
+        << "a page not yet known is held by a placeholder of two digits";
     EXPECT_TRUE(printed.contains(QStringLiteral("<p class=\"haslo\">Dane firmy, 7</p>")));
 }
 

@@ -83,7 +83,7 @@ QString listHtml(const QList<ListItem>& items, InlineWriter& writer)
 QString tableHtml(const QList<QStringList>& rows, InlineWriter& writer, Target target)
 {
     QString out = target == Target::Print
-                      ? QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\">")
+                      ? QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\" style=\"margin-top:4px; margin-bottom:8px\">")
                       : QStringLiteral("<table>");
     for (qsizetype r = 0; r < rows.size(); ++r) {
         out += QStringLiteral("<tr>");
@@ -243,17 +243,22 @@ QString pageText(const PageNumbers& pages, const QString& anchor)
 QString printContents(const Guide& guide, const PageNumbers& pages)
 {
     QString out = QStringLiteral("<h1 style=\"page-break-before:always\">Spis treści</h1>\n"
-                                 "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">");
+                                 "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">");
+    const QString chapterCell = QStringLiteral("<td style=\"padding-top:5px\"");
     for (const Block& b : guide.blocks) {
         if (b.kind != BlockKind::Heading || b.level > 2)
             continue;
         const QString title = escapeHtml(numberedTitle(b));
-        out += b.level == 1 ? QStringLiteral("<tr><td style=\"padding-top:6px\"><b>") + title + QStringLiteral("</b></td>")
-                            : QStringLiteral("<tr><td style=\"padding-left:22px\">") + title + QStringLiteral("</td>");
-        out += QStringLiteral("<td align=\"right\" width=\"40\">") + pageText(pages, b.id) + QStringLiteral("</td></tr>");
+        if (b.level == 1)
+            out += QStringLiteral("<tr>") + chapterCell + QStringLiteral("><b>") + title + QStringLiteral("</b></td>")
+                   + chapterCell;
+        else
+            out += QStringLiteral("<tr><td style=\"padding-left:22px\">") + title + QStringLiteral("</td><td");
+        out += QStringLiteral(" align=\"right\" width=\"40\">") + pageText(pages, b.id) + QStringLiteral("</td></tr>");
     }
-    out += QStringLiteral("<tr><td style=\"padding-top:6px\"><b>Indeks</b></td><td align=\"right\" width=\"40\">")
-           + pageText(pages, QStringLiteral("indeks")) + QStringLiteral("</td></tr>");
+    out += QStringLiteral("<tr>") + chapterCell + QStringLiteral("><b>Indeks</b></td>") + chapterCell
+           + QStringLiteral(" align=\"right\" width=\"40\">") + pageText(pages, QStringLiteral("indeks"))
+           + QStringLiteral("</td></tr>");
     return out + QStringLiteral("</table>\n");
 }
 

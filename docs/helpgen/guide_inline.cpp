@@ -23,6 +23,19 @@ QString escapeHtml(const QString& text)
     return out;
 }
 
+namespace {
+
+// A "[" that opens a reference: its "]" is followed at once by "(" and a closing ")". Any
+// other bracket is text, as in a caption such as "Dokument magazynowy [Nowy]".
+bool isReference(const QString& text, qsizetype at)
+{
+    const qsizetype close = text.indexOf(QLatin1Char(']'), at);
+    return close > at && close + 1 < text.size() && text.at(close + 1) == QLatin1Char('(')
+           && text.indexOf(QLatin1Char(')'), close + 2) > 0;
+}
+
+} // namespace
+
 InlineWriter::InlineWriter(Target target, const QSet<QString>& anchors) : m_target(target), m_anchors(anchors) {}
 
 void InlineWriter::setSection(const QString& title, const QString& anchor)
@@ -89,9 +102,8 @@ QString InlineWriter::html(const QString& text)
             }
             out += indexTerm(text.mid(i + 2, end - i - 2));
             i = end + 2;
-        } else if (c == QLatin1Char('[') && text.indexOf(QStringLiteral("]("), i) > i
-                   && text.indexOf(QLatin1Char(')'), text.indexOf(QStringLiteral("]("), i)) > 0) {
-            const qsizetype close = text.indexOf(QStringLiteral("]("), i);
+        } else if (c == QLatin1Char('[') && isReference(text, i)) {
+            const qsizetype close = text.indexOf(QLatin1Char(']'), i);
             const qsizetype end = text.indexOf(QLatin1Char(')'), close + 2);
             out += reference(text.mid(i + 1, close - i - 1), text.mid(close + 2, end - close - 2));
             i = end + 1;
