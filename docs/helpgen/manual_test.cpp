@@ -14,23 +14,17 @@
 namespace helpgen {
 namespace {
 
-QString readText(const QString& path)
+QString readHelpText(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-// Runs of white space as one blank, so that a title broken over two lines still matches.
-QString simplified(const QString& text)
-{
-    return text.simplified();
 }
 
 class ManualTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        guide = parseGuide(readText(QStringLiteral(ZEDEZAZ_GUIDE_SOURCE)));
+        guide = parseGuide(readHelpText(QStringLiteral(ZEDEZAZ_GUIDE_SOURCE)));
         ASSERT_TRUE(guide.problems.isEmpty()) << guide.problems.join(QLatin1Char('\n')).toStdString();
         ASSERT_FALSE(chapters(guide).isEmpty());
     }
@@ -45,7 +39,8 @@ TEST_F(ManualTest, ThePdfsTextHoldsEveryChapterTitle)
                                                   QStringLiteral("-")});
     ASSERT_TRUE(pdftotext.waitForFinished(60000));
     ASSERT_EQ(pdftotext.exitCode(), 0) << pdftotext.readAllStandardError().toStdString();
-    const QString text = simplified(QString::fromUtf8(pdftotext.readAllStandardOutput()));
+    // Runs of white space as one blank, so that a title broken over two lines still matches.
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     EXPECT_TRUE(text.contains(guide.title)) << guide.title.toStdString();
     for (const Block* chapter : chapters(guide)) {
         const QString numbered = chapter->number + QStringLiteral(". ") + chapter->text;
@@ -57,13 +52,13 @@ TEST_F(ManualTest, ThePdfsTextHoldsEveryChapterTitle)
 
 TEST_F(ManualTest, TheGuidePageListsEveryChapterAndTheIndexPageIsBeside)
 {
-    const QString page = readText(helpFile(GuidePageName));
+    const QString page = readHelpText(helpFile(GuidePageName));
     ASSERT_FALSE(page.isEmpty());
     for (const Block* chapter : chapters(guide))
         EXPECT_TRUE(page.contains(QStringLiteral("<a href=\"#") + chapter->id + QStringLiteral("\">") + chapter->number
                                   + QStringLiteral(". ") + escapeHtml(chapter->text) + QStringLiteral("</a>")))
             << chapter->text.toStdString();
-    EXPECT_TRUE(readText(helpFile(IndexPageName)).contains(QStringLiteral("<span class=\"haslo\">")));
+    EXPECT_TRUE(readHelpText(helpFile(IndexPageName)).contains(QStringLiteral("<span class=\"haslo\">")));
 }
 
 } // namespace
