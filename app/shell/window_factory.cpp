@@ -33,6 +33,13 @@ bool hasWindowMaker(const QString& name)
     return makers().contains(name);
 }
 
+QStringList windowMakerNames()
+{
+    QStringList names = makers().keys();
+    names.sort();
+    return names;
+}
+
 QWidget* loadWindow(const QString& name)
 {
     const auto it = makers().constFind(name);

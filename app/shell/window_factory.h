@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,8 @@ using WindowMaker = std::function<QWidget*()>;
 void registerWindowMaker(const QString& name, WindowMaker maker);
 // True when a maker of window `name` is registered.
 bool hasWindowMaker(const QString& name);
+// The names of the windows whose makers are registered, sorted.
+QStringList windowMakerNames();
 // A new window of that name, registered in the window registry; nullptr when no maker is
 // registered or the maker failed. The window is deleted when it closes.
 QWidget* loadWindow(const QString& name);

@@ -409,6 +409,12 @@ void rapPrint::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
+void rapPrint::done(int result)
+{
+    closingSteps(true);
+    QDialog::done(result);
+}
+
 void rapPrint::closingSteps(bool withMainWindow)
 {
     if (m_closed)

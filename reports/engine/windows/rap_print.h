@@ -146,6 +146,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape ends the dialog without a close event: it takes the closing steps all the same,
+    // so that the main window answers again and the printer is put back.
+    void done(int result) override;
 
 private:
     void buildControls();

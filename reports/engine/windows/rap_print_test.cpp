@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -298,6 +299,20 @@ TEST_F(RapPrintTest, SwitchingGroupsKeepsEachParameterOnItsRow)
     EXPECT_EQ(RapParList()[5].Value, vb::Variant("6"));
     EXPECT_EQ(RapParList()[6].Value, vb::Variant("ASC"));
     d->close();
+}
+
+TEST_F(RapPrintTest, EscapeEndsTheDialogAsClosingItDoes)
+{
+    rapPrint* d = open(QString(), QStringLiteral("MGKAR"), QStringLiteral("Wydruk - Kartoteka magazynowa"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(main->isEnabled()) << "the program waits for the dialog";
+    d->cmbPrinter->setCurrentIndex(1);
+    d->cmbPrinter_Click();
+    QTest::keyClick(d, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->isEnabled()) << "after Escape the program answers again";
+    EXPECT_EQ(rapPrint::instance(), nullptr);
+    EXPECT_EQ(report::currentPrinter()->deviceName, QStringLiteral("Biuro"));
 }
 
 TEST_F(RapPrintTest, NoPrinterInstalled)
