@@ -142,7 +142,7 @@ bool repairAndReport(const QString& path, const QString& password)
                                             "zmian."),
                        ui::vbExclamation, QStringLiteral("Komunikat"));
         else
-            ErrorShow(Label);
+            ErrorShow(RepairLabel);
     } catch (...) {
         ErrorShow(RepairLabel);
     }
