@@ -117,6 +117,17 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
     return Recordset(rs);
 }
 
+Database::StatementWork Database::statementWork() const
+{
+    StatementWork work;
+    sqlite3* handle = state(DatabaseSource).connection->handle();
+    for (sqlite3_stmt* stmt = sqlite3_next_stmt(handle, nullptr); stmt; stmt = sqlite3_next_stmt(handle, stmt)) {
+        work.runs += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_RUN, 0);
+        work.steps += sqlite3_stmt_status(stmt, SQLITE_STMTSTATUS_VM_STEP, 0);
+    }
+    return work;
+}
+
 bool Database::isReadOnlyQuery(const QString& sql)
 {
     DatabaseState& db = state(DatabaseSource);

@@ -38,6 +38,15 @@ public:
     // and 3142 when text follows the statement.
     bool isReadOnlyQuery(const QString& sql);
     int RecordsetsCount() const;          // Recordsets.Count: the open recordsets
+    // The work the statements on this file have done so far: how many times they ran and
+    // how many steps SQLite's engine took in them (statements dropped from the cache of
+    // prepared statements no longer count). Two readings around a routine tell how much it
+    // read, whatever the machine's speed.
+    struct StatementWork {
+        qint64 runs = 0;
+        qint64 steps = 0;
+    };
+    StatementWork statementWork() const;
     void Close();                         // closes every recordset of the database too
 
     // TableDefs: the structure stored in the file. TableDefs(name) raises 3265 for a
