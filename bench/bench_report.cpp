@@ -15,6 +15,11 @@ void RatioReporter::addLimit(std::string name, double maxMilliseconds)
     m_limits.push_back({std::move(name), maxMilliseconds});
 }
 
+void RatioReporter::setRatioTarget(std::string caseName, double maxRatio)
+{
+    m_ratioTargets[std::move(caseName)] = maxRatio;
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     ConsoleReporter::ReportRuns(runs);
@@ -40,8 +45,13 @@ void RatioReporter::Finalize()
             if (twin == m_milliseconds.end())
                 continue;
             const double ratio = time / twin->second;
-            std::printf("%-24s %12.1f %12.1f %8.2f %7s%.0f %s\n", base.c_str(), time, twin->second, ratio, "<= ",
-                        m_maxRatio, ratio <= m_maxRatio ? "ok" : "OVER");
+            const auto own = m_ratioTargets.find(base);
+            const double target = own == m_ratioTargets.end() ? m_maxRatio : own->second;
+            if (target <= 0)
+                std::printf("%-24s %12.1f %12.1f %8.2f %8s\n", base.c_str(), time, twin->second, ratio, "-");
+            else
+                std::printf("%-24s %12.1f %12.1f %8.2f %7s%.3g %s\n", base.c_str(), time, twin->second, ratio, "<= ",
+                            target, ratio <= target ? "ok" : "OVER");
         }
     }
     if (!m_limits.empty())

@@ -20,6 +20,9 @@ public:
     // Prints case `name` (its mean time per iteration, whatever settings its run's name
     // carries after it) against `maxMilliseconds`.
     void addLimit(std::string name, double maxMilliseconds);
+    // The pair `caseName` gets a target of its own in place of `maxRatio`; 0 prints its ratio
+    // without a target (its target is a limit).
+    void setRatioTarget(std::string caseName, double maxRatio);
 
     void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
@@ -33,6 +36,7 @@ private:
     std::string m_baseline;
     double m_maxRatio;
     std::vector<Limit> m_limits;
+    std::map<std::string, double> m_ratioTargets; // by case name
     std::map<std::string, double> m_milliseconds; // by case name
 };
 

@@ -27,40 +27,7 @@ using bench::exec;
 using bench::folder;
 using bench::openRaw;
 
-// A prepared insert whose values are bound in order.
-class Insert {
-public:
-    Insert(sqlite3* db, const char* sql) : m_db(db) { sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr); }
-    ~Insert() { sqlite3_finalize(m_stmt); }
-    Insert& text(const QString& v)
-    {
-        const QByteArray b = v.toUtf8();
-        sqlite3_bind_text(m_stmt, ++m_i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Insert& integer(long long v)
-    {
-        sqlite3_bind_int64(m_stmt, ++m_i, v);
-        return *this;
-    }
-    Insert& real(double v)
-    {
-        sqlite3_bind_double(m_stmt, ++m_i, v);
-        return *this;
-    }
-    void run()
-    {
-        if (sqlite3_step(m_stmt) != SQLITE_DONE)
-            std::fprintf(stderr, "insert: %s\n", sqlite3_errmsg(m_db));
-        sqlite3_reset(m_stmt);
-        m_i = 0;
-    }
-
-private:
-    sqlite3* m_db;
-    sqlite3_stmt* m_stmt = nullptr;
-    int m_i = 0;
-};
+using Insert = bench::Statement;
 
 // A consistent register of `lots` lots: a tenth (at most 30,000) opening-balance lots with their sheet lines,
 // the rest receipt lots with their receipt lines; every opening-balance lot and every other

@@ -16,6 +16,7 @@
 #include "app/shell/error_show.h"
 #include "app/shell/registry_routines.h"
 #include "bench/bench_database.h"
+#include "documents/answering_prompts_test_support.h"
 #include "bench/bench_report.h"
 #include "controls/zan_combo.h"
 #include "creator/database_creator.h"
@@ -37,23 +38,11 @@ constexpr int WideLots = 1000;     // of 1 unit, product Products + 1
 constexpr int Register = 1;
 
 // Every box the save would show is a failed run: no question is expected.
-class NoPrompts : public ui::PromptService {
-public:
-    int message(const QString& prompt, int, const QString&) override
-    {
-        std::fprintf(stderr, "unexpected box: %s\n", prompt.toUtf8().constData());
-        ++shown;
-        return ui::vbNo;
-    }
-    std::optional<QString> input(const QString&, const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> password(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QString> openFile(const ui::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> saveFile(const ui::FileDialogRequest&) override { return std::nullopt; }
-    std::optional<QString> folder(const QString&, const QString&) override { return std::nullopt; }
-    std::optional<QColor> colour(const QColor&, const QString&) override { return std::nullopt; }
-    std::optional<ui::PrintDialogAnswer> printer(const ui::PrintDialogRequest&) override { return std::nullopt; }
-    int shown = 0;
-};
+int unexpectedBox(const QString& prompt, int)
+{
+    std::fprintf(stderr, "unexpected box: %s\n", prompt.toUtf8().constData());
+    return ui::vbNo;
+}
 
 // A database made by the creator: the months of 2025, one register numbered "Numer/Rok[4]"
 // by FIFO, a contractor, the products and the lots the issues draw from.
@@ -134,10 +123,10 @@ struct SaveRun {
         zz::setContextPickers(nullptr, nullptr);
         zz::resetBaseConnection();
     }
-    bool clean() const { return errors.reports().empty() && noPrompts.shown == 0; }
+    bool clean() const { return errors.reports().empty() && noPrompts.shown.isEmpty(); }
     zz::RecordingErrorReporter errors;
     zz::ScopedErrorReporter scope;
-    NoPrompts noPrompts;
+    documents::testing::AnsweringPrompts noPrompts{unexpectedBox};
     ui::ScopedPrompt prompts;
     zan::ZanCombo registers;
 };

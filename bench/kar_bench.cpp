@@ -127,13 +127,7 @@ BENCHMARK(DeepPage)->Name("CardFile/pageAtNineTenths")->Unit(benchmark::kMillise
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString root = folder().path();
-    qputenv("HOME", QFile::encodeName(root));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root));
-    qputenv("ZEDEZAZ_CONFIG_DIR", QFile::encodeName(root + QStringLiteral("/config")));
+    bench::privateEnvironment();
     QApplication app(argc, argv);
     zz::ScopedErrorReporter scope(&errors());
     QElapsedTimer made;

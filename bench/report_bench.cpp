@@ -24,6 +24,7 @@
 #include "app/shell/report_print.h"
 #include "bench/bench_database.h"
 #include "bench/bench_report.h"
+#include "bench/report_run_host.h"
 #include "creator/database_creator.h"
 #include "documents/document_lists.h"
 #include "platform/dao/database.h"
@@ -68,18 +69,6 @@ QString linesQuery()
     return documents::pozycjeListaSql() + QStringLiteral("And mgpoz.indrmg = %1 ORDER BY mgpoz.inddok, mgpoz.numer, "
                                                          "mgpoz.Pozycja")
                                               .arg(LinesRegister);
-}
-
-// The resident memory of the process in bytes (VmRSS).
-double residentBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() * 1024;
-    return 0;
 }
 
 QByteArray isoDay(int n)
@@ -176,54 +165,8 @@ QString& databasePath()
     return path;
 }
 
-// The print dialog of a run, without windows: its group, the caller's parameters (none), the
-// first template, and a preview that shows the first page and notes when it was shown.
-class BenchHost : public zz::ReportRunHost {
-public:
-    QString group;
-    QString name;
-    QElapsedTimer clock;
-    double shownAfter = 0; // seconds from `clock`'s start to the first page shown
-    int pages = 0;
-
-    QString MasSzab() const override { return group; }
-    vb::Variant ParRap(int n) const override { return m_parameters[std::size_t(n - 1)]; }
-    QString caption() const override { return QStringLiteral("Raport"); }
-    void RapSzablonAdd(const QString&, const QString&, const QString&) override {}
-    void RapParShow() override {}
-    void setProgress(int) override {}
-    int copiesBoxValue() const override { return 1; }
-    QString currentTemplate() const override { return name; }
-    int currentTemplateIndex() const override { return 0; }
-    void showPreview(report::ReportDefinition& report) override
-    {
-        report::ReportViewer viewer;
-        viewer.resize(1000, 800);
-        viewer.setReportSource(&report);
-        viewer.Zoom(100);
-        viewer.ViewReport();
-        viewer.widget()->grab();
-        shownAfter = double(clock.nsecsElapsed()) / 1e9;
-        pages = viewer.pageCount();
-    }
-    report::ReportDefinition*& lastReport() override { return m_last; }
-
-private:
-    zz::ReportParameters m_parameters = zz::noReportParameters();
-    report::ReportDefinition* m_last = nullptr;
-};
-
-// A run of `name` in group `group` as `option`; false when the run did not reach its end.
-bool run(BenchHost& host, const QString& group, const QString& name, const QString& option)
-{
-    host.group = group;
-    host.name = name;
-    bool again = false;
-    host.clock.start();
-    const bool done = zz::RepPrint(host, option, name, again);
-    zz::unloadLastReport(host);
-    return done;
-}
+using BenchHost = bench::ReportRunHost;
+using bench::residentBytes;
 
 // The turnover's parameters as the dialog leaves them: register 1, the period March to
 // September typed as Polish short dates, the rest as loaded.
@@ -239,21 +182,6 @@ void setTurnoverParameters(const BenchHost& host)
     rows[2].ValueText = QStringLiteral("01.03.2026");
     rows[3].Value = vb::Variant::null();
     rows[3].ValueText = QStringLiteral("30.09.2026");
-}
-
-// The program's catalogue, the lines report reading the card file's query (no card-file
-// window is open here), and errors recorded rather than shown.
-void installCatalogue()
-{
-    zz::registerReportCatalogue();
-    zz::ReportCatalogueHooks hooks = zz::reportCatalogueHooks();
-    hooks.recordSource = [original = hooks.recordSource](const zz::RapPrintState& dialog, const QString& name,
-                                                         QStringList& header, QString& description) {
-        if (name == LinesTemplate)
-            return linesQuery();
-        return original(dialog, name, header, description);
-    };
-    zz::setReportCatalogueHooks(std::move(hooks));
 }
 
 zz::RecordingErrorReporter& errors()
@@ -415,7 +343,7 @@ void TurnoverFirstPage(benchmark::State& state)
     double last = 0;
     for (auto _ : state) {
         setTurnoverParameters(host);
-        if (!run(host, QStringLiteral("MGOBS"), TurnoverTemplate, QStringLiteral("Podglad")))
+        if (!bench::runReport(host, QStringLiteral("MGOBS"), TurnoverTemplate, QStringLiteral("Podglad")))
             state.SkipWithError("the turnover run did not reach its end");
         state.SetIterationTime(host.shownAfter);
         last = host.shownAfter;
@@ -440,7 +368,7 @@ void Preview(benchmark::State& state)
     BenchHost host;
     double last = 0;
     for (auto _ : state) {
-        if (!run(host, QStringLiteral("MGPOZ"), LinesTemplate, QStringLiteral("Podglad")))
+        if (!bench::runReport(host, QStringLiteral("MGPOZ"), LinesTemplate, QStringLiteral("Podglad")))
             state.SkipWithError("the lines run did not reach its end");
         state.SetIterationTime(host.shownAfter);
         last = host.shownAfter;
@@ -487,7 +415,7 @@ void Pdf(benchmark::State& state)
         options.DiskFileName = file;
         options.PDFExportAllPages = true;
         const double s = secondsOf([&] {
-            if (!run(host, QStringLiteral("MGPOZ"), LinesTemplate, QStringLiteral("Export")))
+            if (!bench::runReport(host, QStringLiteral("MGPOZ"), LinesTemplate, QStringLiteral("Export")))
                 state.SkipWithError("the lines export did not reach its end");
         });
         state.SetIterationTime(s);
@@ -606,7 +534,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the database did not open\n");
         return 1;
     }
-    installCatalogue();
+    bench::installCatalogue(LinesTemplate, linesQuery);
     std::fprintf(stderr, "floor (raw query, every column): %.1f ms\n", floorSeconds() * 1000);
     std::fprintf(stderr, "turnover floor (raw product list and sums): %.1f ms\n", turnoverFloorSeconds() * 1000);
     // No program/raw pairs here: each case against its own limit.

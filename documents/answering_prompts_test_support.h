@@ -1,6 +1,6 @@
-// A prompt service for tests whose boxes depend on what happens while they run (other copies
-// of the program, random operations): every message box is kept and answered by a function
-// of its text and style; dialogs are cancelled. Installed for a scope with ui::ScopedPrompt.
+// A prompt service for tests and benchmarks whose boxes depend on what happens while they run
+// (other copies of the program, random operations, a firm's data): every message box is kept
+// and answered by a function of its text and style; dialogs are cancelled. Installed for a scope with ui::ScopedPrompt.
 #pragma once
 #include <functional>
 #include <QColor>
