@@ -1,6 +1,7 @@
 // Re-pricing the issue lines of a lot and the totals of their documents.
 #include "stock/issue_repricing.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -24,16 +25,20 @@ dao::Recordset issueLinesOfLot(dao::Database& db, const dao::Parameters& lot)
     return db.OpenRecordset(QStringLiteral("SELECT *") + DrawnFromLot, dao::RecordsetType::Dynaset, 0, lot);
 }
 
-// The issue documents that drew from the lot.
+// The issue documents with a line drawn from the lot, each once. Read through the index of
+// the lines by lot and made distinct here: grouped in SQL, the planner would walk every line
+// of the register in key order to spare itself the sort.
 std::vector<IssueDocument> issueDocumentsOfLot(dao::Database& db, const dao::Parameters& lot)
 {
     std::vector<IssueDocument> documents;
-    dao::Recordset concerned = db.OpenRecordset(QStringLiteral("SELECT inddok, numer") + DrawnFromLot
-                                                    + QStringLiteral(" GROUP BY mgpoz.Inddok, mgpoz.Numer"),
-                                                dao::RecordsetType::Snapshot, dao::dbReadOnly, lot);
-    for (; !concerned.Eof(); concerned.MoveNext())
-        documents.emplace_back(concerned.Fields(0).Value().toString(), concerned.Fields(1).Value().toString());
-    concerned.Close();
+    dao::Recordset lines = db.OpenRecordset(QStringLiteral("SELECT inddok, numer") + DrawnFromLot,
+                                            dao::RecordsetType::Snapshot, dao::dbReadOnly, lot);
+    for (; !lines.Eof(); lines.MoveNext()) {
+        IssueDocument document{lines.Fields(0).Value().toString(), lines.Fields(1).Value().toString()};
+        if (std::find(documents.begin(), documents.end(), document) == documents.end())
+            documents.push_back(std::move(document));
+    }
+    lines.Close();
     return documents;
 }
 

@@ -53,6 +53,31 @@ protected:
     }
 };
 
+// The documents drawn from the lot are found through its lines: re-pricing takes the same
+// work beside 2,000 other lines of the register as beside none.
+TEST_F(IssueRepricingTest, RepricingReadsTheLinesOfTheLotNotEveryLineOfTheRegister)
+{
+    receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 5, 10);
+    header("WZ", "A", 30);
+    issueLine("A", 1, 3, 10, "1");
+    header("WZ", "B", 10);
+    issueLine("B", 1, 1, 10, "1");
+    const auto repricingWork = [this](double price) {
+        const dao::Database::StatementWork before = db.statementWork();
+        EXPECT_TRUE(reprice("1", 1, price));
+        return db.statementWork().steps - before.steps;
+    };
+    const qint64 alone = repricingWork(12);
+    for (int i = 0; i < 2000; ++i)
+        writeLine("PZ", QStringLiteral("F%1").arg(i / 10), i % 10 + 1, 1, day(2024, 2, 1), Screw, 1, money(1),
+                  LotKey{Register, "PZ", QStringLiteral("F%1").arg(i / 10), i % 10 + 1}, day(2024, 2, 1));
+    const qint64 amongMany = repricingWork(14);
+    EXPECT_LT(amongMany - alone, 500) << alone << " steps alone, " << amongMany << " among 2,000 lines";
+    EXPECT_EQ(stored("WZ", "A", 1).price, money(14));
+    EXPECT_EQ(total("A"), money(42));
+    EXPECT_EQ(total("B"), money(14));
+}
+
 TEST_F(IssueRepricingTest, TheNewPriceReachesEveryIssueLineOfTheLotAndTheirDocuments)
 {
     receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 5, 10);
