@@ -25,7 +25,7 @@ bool hasIndex(const dao::TableDef& table, const dao::IndexDef& wanted)
 {
     return std::any_of(table.indexes.begin(), table.indexes.end(), [&](const dao::IndexDef& ix) {
         return ix.name.compare(wanted.name, Qt::CaseInsensitive) == 0
-               || (sameFields(ix.fields, wanted.fields) && ix.primary == wanted.primary);
+               || (sameFields(ix.fields, wanted.fields) && ix.primary == wanted.primary && ix.where == wanted.where);
     });
 }
 

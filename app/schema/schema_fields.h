@@ -66,6 +66,12 @@ inline dao::IndexDef index(const QString& name, const QStringList& fields)
     return dao::IndexDef{name, fields, false, false};
 }
 
+// An index of the rows for which `where` holds, for the one statement with that condition.
+inline dao::IndexDef partialIndex(const QString& name, const QStringList& fields, const QString& where)
+{
+    return dao::IndexDef{name, fields, false, false, where};
+}
+
 // A table whose key columns are made required (AutoNumber keys excepted, see autoNumber).
 dao::TableDef table(const QString& name, std::vector<dao::FieldDef> fields,
                     std::vector<dao::IndexDef> indexes);

@@ -24,8 +24,8 @@ QString describe(const dao::FieldDef& f)
 
 QString describe(const dao::IndexDef& ix)
 {
-    return QStringLiteral("%1 (%2) primary %3 unique %4")
-        .arg(ix.name.toLower(), ix.fields.join(',').toLower()).arg(ix.primary).arg(ix.unique);
+    return QStringLiteral("%1 (%2) primary %3 unique %4 where '%5'")
+        .arg(ix.name.toLower(), ix.fields.join(',').toLower()).arg(ix.primary).arg(ix.unique).arg(ix.where);
 }
 
 QString describe(const dao::RelationDef& r)

@@ -1,12 +1,15 @@
 // Compaction, repair and structure upgrades keep every row; a compaction that fails
-// leaves the original file as it was.
+// leaves the original file as it was; an index limited by a condition reaches a file made
+// before indexes could have one.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "platform/dao/dao_test_support.h"
+#include "platform/dao/sql_functions.h"
 
 using namespace dao;
 using namespace dao::testing;
@@ -172,6 +175,51 @@ TEST_F(MaintenanceTest, StructureUpgradeAddsFieldsIndexesAndRelationsKeepingRows
     EXPECT_EQ(db.Execute(QStringLiteral("UPDATE swcen SET Cena = 1")), 0);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("INSERT INTO swcen (Indkon) VALUES (42)")); }), err::RelatedRecordRequired);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("DELETE FROM swgko")); }), err::RelatedRecordsExist);
+}
+
+// The first text column of every row `sql` gives on the file at `file`, read past the
+// database layer.
+QStringList rawTexts(const QString& file, const char* sql)
+{
+    QStringList texts;
+    sqlite3* raw = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        registerJetExtensions(raw);
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(raw, sql, -1, &stmt, nullptr) == SQLITE_OK)
+            while (sqlite3_step(stmt) == SQLITE_ROW)
+                texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, sqlite3_column_count(stmt) - 1)));
+        else
+            texts << QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(raw));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close_v2(raw);
+    return texts;
+}
+
+TEST_F(MaintenanceTest, AConditionalIndexReachesAFileMadeBeforeIndexConditions)
+{
+    createSample();
+    // The index metadata as files made before conditions hold it.
+    ASSERT_EQ(rawTexts(path(), "ALTER TABLE zz_meta_indexes DROP COLUMN cond"), QStringList());
+    {
+        Database db = openSample(true);
+        ASSERT_NE(db.TableDefs(QStringLiteral("swkon")).index(QStringLiteral("PrimaryKey")), nullptr);
+        db.createIndex(QStringLiteral("swkon"),
+                       {QStringLiteral("Nieaktywni"), {QStringLiteral("Indgko")}, false, false, QStringLiteral("Aktywny = 0")});
+        db.Close();
+    }
+    Database db = openSample();
+    const IndexDef* index = db.TableDefs(QStringLiteral("swkon")).index(QStringLiteral("Nieaktywni"));
+    ASSERT_NE(index, nullptr);
+    EXPECT_EQ(index->where, QStringLiteral("Aktywny = 0"));
+    EXPECT_TRUE(db.TableDefs(QStringLiteral("swkon")).index(QStringLiteral("PrimaryKey"))->where.isEmpty());
+    db.Close();
+    const QStringList made = rawTexts(path(), "SELECT sql FROM sqlite_master WHERE name = 'zz_ix_swkon_Nieaktywni'");
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made.front().endsWith(QStringLiteral(" WHERE Aktywny = 0"))) << made.front().toStdString();
+    const QStringList plan = rawTexts(path(), "EXPLAIN QUERY PLAN DELETE FROM swkon WHERE Indgko = 1 And Aktywny = 0");
+    EXPECT_TRUE(plan.join(' ').contains(QStringLiteral("zz_ix_swkon_Nieaktywni"))) << plan.join(' ').toStdString();
 }
 
 } // namespace

@@ -100,14 +100,16 @@ void Schema::load(Connection& c)
                        f.defaultValue = columnText(s, 8);
                    }
                });
-    forEachRow(c, QStringLiteral("SELECT tbl, name, fields, isprimary, isunique FROM ") + meta::Indexes, {},
-               [&](sqlite3_stmt* s) {
+    const QString condition = indexConditionStored(c) ? QStringLiteral("cond") : QStringLiteral("''");
+    forEachRow(c, QStringLiteral("SELECT tbl, name, fields, isprimary, isunique, ") + condition + QStringLiteral(" FROM ")
+                      + meta::Indexes,
+               {}, [&](sqlite3_stmt* s) {
                    auto it = m_byName.constFind(columnText(s, 0).toLower());
                    if (it == m_byName.constEnd())
                        return;
                    TableDef& t = m_tables[*it];
                    IndexDef ix{columnText(s, 1), columnText(s, 2).split(QLatin1Char(';'), Qt::SkipEmptyParts),
-                               sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 4) != 0};
+                               sqlite3_column_int(s, 3) != 0, sqlite3_column_int(s, 4) != 0, columnText(s, 5)};
                    // The primary key read from SQLite is replaced by the stored one.
                    if (ix.primary)
                        std::erase_if(t.indexes, [](const IndexDef& i) { return i.primary; });
@@ -147,6 +149,14 @@ bool Schema::isKeyField(const QString& tableName, const QString& fieldName) cons
 {
     const TableDef* t = table(tableName);
     return t && t->primaryKey().contains(fieldName, Qt::CaseInsensitive);
+}
+
+bool indexConditionStored(Connection& c)
+{
+    bool stored = false;
+    forEachRow(c, QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = 'cond'"), {meta::Indexes},
+               [&stored](sqlite3_stmt*) { stored = true; });
+    return stored;
 }
 
 QString quoteIdentifier(const QString& name)

@@ -42,4 +42,8 @@ private:
 // A name quoted as an SQL identifier.
 QString quoteIdentifier(const QString& name);
 
+// True when the file's index metadata has the column of index conditions (files made before
+// it have not; the structure changes add it).
+bool indexConditionStored(Connection& c);
+
 } // namespace dao

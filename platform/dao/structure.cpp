@@ -145,7 +145,8 @@ QString indexSql(const TableDef& t, const IndexDef& ix)
         columns << (f.startsWith(QLatin1Char('-')) ? q(f.mid(1)) + QStringLiteral(" DESC") : q(f));
     return QStringLiteral("CREATE ") + (ix.unique || ix.primary ? QStringLiteral("UNIQUE ") : QString())
            + QStringLiteral("INDEX ") + q(QStringLiteral("zz_ix_") + t.name + QLatin1Char('_') + ix.name)
-           + QStringLiteral(" ON ") + q(t.name) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')');
+           + QStringLiteral(" ON ") + q(t.name) + QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + QLatin1Char(')')
+           + (ix.where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + ix.where);
 }
 
 // Triggers that store what Execute writes as a Jet column would hold it: Yes/No as -1/0,
@@ -188,7 +189,10 @@ void ensureMetadataTables(DatabaseState& db)
                                  "autoinc INT, required INT, azl INT, vtext TEXT, dflt TEXT, PRIMARY KEY (tbl, fld))"));
     run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ") + meta::Indexes
                 + QStringLiteral(" (tbl TEXT NOT NULL COLLATE NOCASE, name TEXT NOT NULL COLLATE NOCASE, fields TEXT, "
-                                 "isprimary INT, isunique INT, PRIMARY KEY (tbl, name))"));
+                                 "isprimary INT, isunique INT, cond TEXT, PRIMARY KEY (tbl, name))"));
+    // A file from before indexes could hold a condition gets the column.
+    if (!indexConditionStored(*db.connection))
+        run(db, QStringLiteral("ALTER TABLE ") + meta::Indexes + QStringLiteral(" ADD COLUMN cond TEXT"));
     run(db, QStringLiteral("CREATE TABLE IF NOT EXISTS ") + meta::Relations
                 + QStringLiteral(" (name TEXT PRIMARY KEY COLLATE NOCASE, tbl TEXT, fields TEXT, ftbl TEXT, ffields TEXT, cascade INT)"));
 }
@@ -226,8 +230,8 @@ void writeFieldMetadata(DatabaseState& db, const QString& table, const FieldDef&
 void writeIndexMetadata(DatabaseState& db, const QString& table, const IndexDef& ix)
 {
     runBound(db, QStringLiteral("INSERT OR REPLACE INTO ") + meta::Indexes
-                     + QStringLiteral(" (tbl, name, fields, isprimary, isunique) VALUES (?,?,?,?,?)"),
-             {table, ix.name, ix.fields.join(QLatin1Char(';')), int(ix.primary), int(ix.unique || ix.primary)});
+                     + QStringLiteral(" (tbl, name, fields, isprimary, isunique, cond) VALUES (?,?,?,?,?,?)"),
+             {table, ix.name, ix.fields.join(QLatin1Char(';')), int(ix.primary), int(ix.unique || ix.primary), ix.where});
 }
 
 void createIndexes(DatabaseState& db, const TableDef& t)

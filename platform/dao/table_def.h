@@ -31,6 +31,10 @@ struct IndexDef {
     QStringList fields;           // in key order; a leading '-' sorts that field descending
     bool primary = false;
     bool unique = false;
+    // A condition that limits the index to the rows it holds for (an SQL condition on the
+    // table's columns, "Ilosc = 0"): only a statement with the same condition uses it, so it
+    // changes no other statement's plan. Empty: every row.
+    QString where{};
 };
 
 // Rows of `foreignTable` refer to `table`; deleting a referenced row fails (3200) unless
