@@ -105,8 +105,8 @@ QStringList programRows(const QString& path, const QString& password = {})
 }
 
 // A file as an older creator made it: without mgrem, swkon.Uwagi, the key of dbfir, the
-// lot index of mgpoz and the relation of document lines to products, at structure version
-// 2.2, with rows.
+// lot and month indexes of mgpoz, the index of emptied lots of mgkar and the relation of
+// document lines to products, at structure version 2.2, with rows.
 void makeOlderDatabase(const QString& path, const QString& password)
 {
     dao::Workspace ws = workspace();
@@ -121,7 +121,11 @@ void makeOlderDatabase(const QString& path, const QString& password)
             t.indexes.clear();
         }
         if (t.name == QLatin1String("mgpoz"))
-            std::erase_if(t.indexes, [](const dao::IndexDef& ix) { return ix.name == QLatin1String("Partia"); });
+            std::erase_if(t.indexes, [](const dao::IndexDef& ix) {
+                return ix.name == QLatin1String("Partia") || ix.name == QLatin1String("Okres");
+            });
+        if (t.name == QLatin1String("mgkar"))
+            std::erase_if(t.indexes, [](const dao::IndexDef& ix) { return ix.name == QLatin1String("Pusta"); });
         db.createTable(t);
     }
     for (const dao::RelationDef& r : zz::schemaRelations({"MG"})) {

@@ -45,6 +45,27 @@ TEST_F(DocumentRemovalTest, RemovingAnUntouchedReceiptDeletesItsLotsAndEveryEmpt
     EXPECT_EQ(count("SELECT Count(*) FROM mgkar WHERE Indrmg = 2"), 1); // other registers keep theirs
 }
 
+// The sweep finds the emptied lots without reading every lot of the register: removing a
+// receipt takes the same work beside 2,000 lots in stock as beside none.
+TEST_F(DocumentRemovalTest, TheSweepReadsTheEmptiedLotsNotEveryLotOfTheRegister)
+{
+    const auto removalWork = [this](const QString& number) {
+        header("PZ", number, day(2024, 3, 1));
+        receipt("PZ", number, 1, day(2024, 3, 1), Screw, 10, 2);
+        const dao::Database::StatementWork before = db.statementWork();
+        EXPECT_TRUE(MagazynUsunDok(db, Register, "PZ", number));
+        EXPECT_FALSE(lot("PZ", number, 1));
+        return db.statementWork().steps - before.steps;
+    };
+    const qint64 alone = removalWork("1");
+    for (int i = 0; i < 2000; ++i)
+        db.Execute("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz) "
+                   "VALUES (1, 'PW', ?, ?, 1, 5, 5)",
+                   dao::dbFailOnError, {QString::number(i / 100), i % 100 + 1});
+    const qint64 amongMany = removalWork("2");
+    EXPECT_LT(amongMany - alone, 500) << alone << " steps alone, " << amongMany << " among 2,000 lots";
+}
+
 TEST_F(DocumentRemovalTest, RemovingAnIssueGivesBackToEachLotWithItsDeliveryDate)
 {
     receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 3, 2);

@@ -184,6 +184,10 @@ TEST(Schema, HotPathIndexesExist)
         {"mgpoz", {"Indrmg", "Indpro", "Data"}},
         {"mgdok", {"Indrmg", "Data"}},
         {"mgrem", {"Indrmg", "Indpro"}},
+        // the line list of one month, in the order of the lines' key
+        {"mgpoz", {"Indrmg", "Rok", "Miesiac", "Inddok", "Numer", "Pozycja"}},
+        // the emptied lots a document's removal sweeps away (Ilosc = 0)
+        {"mgkar", {"Indrmg"}},
     };
     for (const auto& [table, fields] : expected) {
         const dao::TableDef* t = zz::schemaTable(table);

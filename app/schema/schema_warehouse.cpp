@@ -1,7 +1,10 @@
 // The tables of this program ("MG"): the warehouse registers, the warehouse documents with
 // their lines, the stock lots and the stocktaking sheets. Their indexes follow the stock
 // engine's hot paths: lots and lines of a product in a register by date, issue lines by the
-// lot they consumed, documents of a register by date and by accounting month; and the
+// lot they consumed, documents of a register by accounting month, lines of a register by
+// accounting month in the order of their key (so the line list of a month reads that month
+// alone and needs no sort in its standard order), the emptied lots a document's removal
+// sweeps away (an index of the lots at 0 alone, which no other statement takes); and the
 // consistency test's groups of lines by lot, date, product and price, read from the index
 // alone (with each line's direction and quantity for the turnover of a lot).
 #include "app/schema/schema_tables.h"
@@ -37,14 +40,16 @@ std::vector<dao::TableDef> warehouseTables()
                        index("Produkt", {"Indrmg", "Indpro", "Data"}),
                        index("Indpro", {"Indpro"}),
                        index("Grupa", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja", "ZData", "Indpro", "Cenazak",
-                                       "Rodzaj", "Ilosc"})}));
+                                       "Rodzaj", "Ilosc"}),
+                       index("Okres", {"Indrmg", "Rok", "Miesiac", "Inddok", "Numer", "Pozycja"})}));
     t.push_back(table("mgkar",
                       {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), integer("Pozycja"),
                        date("Data"), longCol("Indpro"), doubleCol("Ilosc"), doubleCol("Iloscpocz"),
                        currency("Cenazak"), currency("WartNetto"), text("Uwagi", 255)},
                       {primaryKey({"Indrmg", "Inddok", "Numer", "Pozycja"}),
                        index("Produkt", {"Indrmg", "Indpro", "Data"}),
-                       index("Indpro", {"Indpro"})}));
+                       index("Indpro", {"Indpro"}),
+                       partialIndex("Pusta", {"Indrmg"}, "Ilosc = 0")}));
     t.push_back(table("mgrea",
                       {longCol("Indrmg"), text("Inddok", 2), text("Numer", 20), text("Nazwa", 30),
                        date("Data"), date("Dataod"), date("Datado"), text("Sposob", 30),
