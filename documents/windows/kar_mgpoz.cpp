@@ -73,9 +73,10 @@ karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"),
 
     registerWindow(this);
     fillSourceKinds();
+    // KarLoad reads the list once; the kinds filled after it (its refresh of the filter
+    // lists empties the kind list) select "...", which is no condition, so the list stands.
     KarLoad();
     fillKinds();
-    KarRefresh(false);
 }
 
 QString karMGPOZ::FiltrOpis() const
@@ -122,7 +123,6 @@ void karMGPOZ::BaseChange()
     fillSourceKinds();
     KarListWindow::BaseChange();
     fillKinds();
-    KarRefresh(false);
 }
 
 void karMGPOZ::RejestrChange()

@@ -1,6 +1,6 @@
 // The line card file: the source-delivery filter (kind, number, position) with its one
 // description piece, the name filter over name or symbol, a position that is no number
-// failing the refresh, and the sums equal to a direct query.
+// failing the refresh, the sums equal to a direct query, and the list read once on opening.
 #include <gtest/gtest.h>
 #include "documents/windows/kar_mgpoz.h"
 
@@ -39,6 +39,21 @@ protected:
         return out;
     }
 };
+
+// Opening the window reads its list once, as one reload does.
+TEST_F(KarMgpozTest, OpeningReadsTheListOnce)
+{
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), std::vector<LiniaDokumentu>(300, line(Screw, 1, 2))));
+    const dao::Database::StatementWork before = zz::BaseDb().statementWork();
+    zz::karMGPOZ card;
+    const qint64 opening = zz::BaseDb().statementWork().steps - before.steps;
+    ASSERT_EQ(card.DataSource()->RecordCount(), 300);
+    const dao::Database::StatementWork again = zz::BaseDb().statementWork();
+    ASSERT_TRUE(card.KarRefresh(false));
+    const qint64 reload = zz::BaseDb().statementWork().steps - again.steps;
+    EXPECT_LT(opening, reload * 3 / 2) << opening << " steps to open, " << reload << " to reload";
+    EXPECT_TRUE(reportedLabels().isEmpty());
+}
 
 TEST_F(KarMgpozTest, SourceDeliveryFilterNarrowsByKindNumberAndPosition)
 {
