@@ -40,4 +40,14 @@ report::ReportObject& addTextUnder(report::ReportDefinition& report, report::Rep
     return t;
 }
 
+void forgetAtLayoutStart(report::ReportDefinition& report, std::function<void()> forget)
+{
+    report::ReportSection& header = *report.section(1);
+    header.Format = [forget = std::move(forget), own = header.Format] {
+        forget();
+        if (own)
+            own();
+    };
+}
+
 } // namespace zz

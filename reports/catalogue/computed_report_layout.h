@@ -1,7 +1,9 @@
 // What the computing reports share in their layouts: the quantity as the reports hold it
-// (single precision), its printed forms, and text objects placed under a column of the
-// details so that the figures of a footer or a group line up with it.
+// (single precision), its printed forms, text objects placed under a column of the details
+// so that the figures of a footer or a group line up with it, and the start of each layout,
+// when the figures read for the last one are forgotten.
 #pragma once
+#include <functional>
 #include <QString>
 
 #include "platform/report/report_definition.h"
@@ -22,5 +24,9 @@ QString moneyText(vb::Currency value);
 // `column` (same left and width), at `top`.
 report::ReportObject& addTextUnder(report::ReportDefinition& report, report::ReportSection& section,
                                    const QString& name, const QString& column, double top);
+
+// Runs `forget` as each layout of `report` starts (before the report header's own format
+// step, which every layout runs first).
+void forgetAtLayoutStart(report::ReportDefinition& report, std::function<void()> forget);
 
 } // namespace zz

@@ -1,5 +1,8 @@
-// The sum queries of the computing reports, each a short aggregate over one register (and
-// one product) that the "Produkt" indexes of mgpoz and mgrem serve.
+// The sum queries of the computing reports. A product's figures are the sums its own query
+// would give: the same conditions and sums, grouped by product. The values are Currency sums,
+// exact whatever the order the rows come in; the quantities are sums of single-precision
+// quantities. The document lines are read in their stored order (NOT INDEXED): through the
+// product index each line would be fetched apart, many times slower for a whole register.
 #include "reports/catalogue/computed_report_sums.h"
 
 #include <vector>
@@ -23,86 +26,136 @@ std::vector<double> firstRow(dao::Database& db, const QString& sql, const dao::P
     return values;
 }
 
+// Each row of a grouped query: its first column the product (Null: NoProduct), its `columns`
+// sums after it as doubles (Null as 0), by product.
+ByProduct<std::vector<double>> rowsByProduct(dao::Database& db, const QString& sql, const dao::Parameters& params,
+                                             int columns)
+{
+    ByProduct<std::vector<double>> rows;
+    dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, params);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        std::vector<double> values(std::size_t(columns), 0.0);
+        for (int i = 0; i < columns; ++i) {
+            const vb::Variant v = rs.Fields(i + 1).Value();
+            if (!v.isNull() && !v.isEmpty())
+                values[std::size_t(i)] = v.toDouble();
+        }
+        const vb::Variant product = rs.Fields(0).Value();
+        rows.insert(product.isNull() ? NoProduct : std::int32_t(product.toLong()), std::move(values));
+    }
+    rs.Close();
+    return rows;
+}
+
 vb::Currency money(double v)
 {
     return vb::Currency::fromDouble(v);
 }
 
-StockFigure figure(const std::vector<double>& row)
+// Three sums from `at` on: quantity, value, rounded value.
+LineFigure lineFigure(const std::vector<double>& row, std::size_t at = 0)
 {
-    return {row[0], money(row[1])};
+    return {{row[at], money(row[at + 1])}, money(row[at + 2])};
 }
 
-// The period condition and its parameters, appended after the register's.
-QString periodCondition(const std::optional<vb::Date>& from, const std::optional<vb::Date>& to, dao::Parameters& params)
+ByProduct<LineFigure> lineFigures(const ByProduct<std::vector<double>>& rows)
 {
-    QString c;
-    if (from) {
-        c += QStringLiteral(" And data >= ?");
-        params.push_back(vb::Variant(*from));
-    }
-    if (to) {
-        c += QStringLiteral(" And data <= ?");
-        params.push_back(vb::Variant(*to));
-    }
-    return c;
+    ByProduct<LineFigure> out;
+    out.reserve(rows.size());
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        out.insert(it.key(), lineFigure(it.value()));
+    return out;
+}
+
+const QString ByProductGroup = QStringLiteral(" GROUP BY indpro");
+
+// The three sums of the lines for which `condition` holds, signed by the line's direction or
+// not, as conditional sums of one grouped pass.
+QString conditionalSums(const QString& condition, bool signedByDirection)
+{
+    const QString sign = signedByDirection ? QStringLiteral("rodzaj * ") : QString();
+    return QStringLiteral(", Sum(IIf(%1, %2ilosc, Null)), Sum(IIf(%1, %2wartnetto, Null)), "
+                          "Sum(IIf(%1, round(%2wartnetto,2), Null))")
+        .arg(condition, sign);
 }
 
 } // namespace
 
-StockFigure openingSheet(dao::Database& db, std::int32_t reg, std::int32_t product)
+ByProduct<LineFigure> openingSheets(dao::Database& db, std::int32_t reg)
 {
-    return figure(firstRow(db,
-                           QStringLiteral("SELECT sum(ilosc), sum(wartnetto) FROM mgrem WHERE inddok = 'BO' And indrmg = ? "
-                                          "And indpro = ?"),
-                           {vb::Variant(reg), vb::Variant(product)}, 2));
+    return lineFigures(rowsByProduct(db,
+                                     QStringLiteral("SELECT indpro, sum(ilosc), sum(wartnetto), sum(round(wartnetto,2)) "
+                                                    "FROM mgrem WHERE inddok = 'BO' And indrmg = ?")
+                                         + ByProductGroup,
+                                     {vb::Variant(reg)}, 3));
 }
 
-StockFigure movementsTo(dao::Database& db, std::int32_t reg, std::int32_t product, vb::Date date, bool inclusive)
+ByProduct<LineFigure> movementsTo(dao::Database& db, std::int32_t reg, vb::Date date, bool inclusive)
 {
-    const QString sql = QStringLiteral("SELECT sum(rodzaj * ilosc), sum(rodzaj * wartnetto) FROM mgpoz WHERE indrmg = ? "
-                                       "And indpro = ? And data %1 ?")
-                            .arg(inclusive ? QStringLiteral("<=") : QStringLiteral("<"));
-    return figure(firstRow(db, sql, {vb::Variant(reg), vb::Variant(product), vb::Variant(date)}, 2));
+    const QString sql = QStringLiteral("SELECT indpro, sum(rodzaj * ilosc), sum(rodzaj * wartnetto), "
+                                       "sum(round(rodzaj * wartnetto,2)) FROM mgpoz NOT INDEXED WHERE indrmg = ? "
+                                       "And data %1 ?")
+                            .arg(inclusive ? QStringLiteral("<=") : QStringLiteral("<"))
+                        + ByProductGroup;
+    return lineFigures(rowsByProduct(db, sql, {vb::Variant(reg), vb::Variant(date)}, 3));
 }
 
-PeriodMovements periodMovements(dao::Database& db, std::int32_t reg, std::int32_t product,
-                                const std::optional<vb::Date>& from, const std::optional<vb::Date>& to)
+ByProduct<PeriodFigures> periodFigures(dao::Database& db, std::int32_t reg, const std::optional<vb::Date>& from,
+                                       const std::optional<vb::Date>& to)
 {
-    PeriodMovements m;
-    for (const bool receipts : {true, false}) {
-        dao::Parameters params{vb::Variant(reg), vb::Variant(product)};
-        const QString c = periodCondition(from, to, params);
-        const QString sql = QStringLiteral("SELECT sum(ilosc), sum(wartnetto) FROM mgpoz WHERE rodzaj %1 0 And indrmg = ? "
-                                           "And indpro = ?")
-                                .arg(receipts ? QLatin1Char('>') : QLatin1Char('<')) +
-                            c;
-        (receipts ? m.receipts : m.issues) = figure(firstRow(db, sql, params, 2));
+    // The period's condition and its dates, for the receipts and again for the issues.
+    QString period;
+    dao::Parameters periodDates;
+    if (from) {
+        period += QStringLiteral(" And data >= ?");
+        periodDates.push_back(vb::Variant(*from));
     }
-    return m;
+    if (to) {
+        period += QStringLiteral(" And data <= ?");
+        periodDates.push_back(vb::Variant(*to));
+    }
+    QString sql = QStringLiteral("SELECT indpro");
+    dao::Parameters params;
+    if (from) {
+        sql += conditionalSums(QStringLiteral("data < ?"), true);
+        params.insert(params.end(), 3, vb::Variant(*from));
+    }
+    for (const QString& direction : {QStringLiteral("rodzaj > 0"), QStringLiteral("rodzaj < 0")}) {
+        sql += conditionalSums(direction + period, false);
+        for (int i = 0; i < 3; ++i)
+            params.insert(params.end(), periodDates.begin(), periodDates.end());
+    }
+    sql += QStringLiteral(" FROM mgpoz NOT INDEXED WHERE indrmg = ?") + ByProductGroup;
+    params.push_back(vb::Variant(reg));
+
+    ByProduct<PeriodFigures> out;
+    const ByProduct<std::vector<double>> rows = rowsByProduct(db, sql, params, from ? 9 : 6);
+    out.reserve(rows.size());
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+        PeriodFigures f;
+        const std::size_t at = from ? 3 : 0;
+        if (from)
+            f.before = lineFigure(it.value());
+        f.receipts = lineFigure(it.value(), at);
+        f.issues = lineFigure(it.value(), at + 3);
+        out.insert(it.key(), f);
+    }
+    return out;
 }
 
-SheetFigure sheetLines(dao::Database& db, std::int32_t reg, const QString& kind, const QString& number,
-                       std::int32_t product)
+ByProduct<SheetFigure> sheetLines(dao::Database& db, std::int32_t reg, const QString& kind, const QString& number)
 {
-    const std::vector<double> row =
-        firstRow(db,
-                 QStringLiteral("SELECT sum(ilosc), sum(wartnetto), count(*) FROM mgrem WHERE indrmg = ? And inddok = ? "
-                                "And numer = ? And indpro = ?"),
-                 {vb::Variant(reg), vb::Variant(kind), vb::Variant(number), vb::Variant(product)}, 3);
-    return {figure(row), long(row[2])};
-}
-
-vb::Currency registerNetValue(dao::Database& db, std::int32_t reg, vb::Date date)
-{
-    const double sheet =
-        firstRow(db, QStringLiteral("SELECT sum(round(wartnetto,2)) FROM mgrem WHERE inddok = 'BO' And indrmg = ?"),
-                 {vb::Variant(reg)}, 1)[0];
-    const double moves = firstRow(db,
-                                  QStringLiteral("SELECT sum(round(rodzaj * wartnetto,2)) FROM mgpoz WHERE indrmg = ? "
-                                                 "And data <= ?"),
-                                  {vb::Variant(reg), vb::Variant(date)}, 1)[0];
-    return money(sheet) + money(moves);
+    const ByProduct<std::vector<double>> rows = rowsByProduct(
+        db,
+        QStringLiteral("SELECT indpro, sum(ilosc), sum(wartnetto), count(*) FROM mgrem WHERE indrmg = ? And inddok = ? "
+                       "And numer = ?")
+            + ByProductGroup,
+        {vb::Variant(reg), vb::Variant(kind), vb::Variant(number)}, 3);
+    ByProduct<SheetFigure> out;
+    out.reserve(rows.size());
+    for (auto it = rows.cbegin(); it != rows.cend(); ++it)
+        out.insert(it.key(), SheetFigure{{it.value()[0], money(it.value()[1])}, long(it.value()[2])});
+    return out;
 }
 
 vb::Currency registerGrossValue(dao::Database& db, std::int32_t reg, vb::Date date)
@@ -119,30 +172,6 @@ vb::Currency registerGrossValue(dao::Database& db, std::int32_t reg, vb::Date da
                                 "And mgpoz.indrmg = ? And mgpoz.data <= ?"),
                  {vb::Variant(reg), vb::Variant(date)}, 1)[0];
     return money(sheet) + money(moves);
-}
-
-PeriodTotals registerPeriodTotals(dao::Database& db, std::int32_t reg, const std::optional<vb::Date>& from,
-                                  const std::optional<vb::Date>& to)
-{
-    PeriodTotals t;
-    t.opening = money(
-        firstRow(db, QStringLiteral("SELECT sum(round(wartnetto,2)) FROM mgrem WHERE inddok = 'BO' And indrmg = ?"),
-                 {vb::Variant(reg)}, 1)[0]);
-    if (from)
-        t.opening += money(firstRow(db,
-                                    QStringLiteral("SELECT sum(round(rodzaj * wartnetto,2)) FROM mgpoz WHERE indrmg = ? "
-                                                   "And data < ?"),
-                                    {vb::Variant(reg), vb::Variant(*from)}, 1)[0]);
-    for (const bool receipts : {true, false}) {
-        dao::Parameters params{vb::Variant(reg)};
-        const QString c = periodCondition(from, to, params);
-        const QString sql =
-            QStringLiteral("SELECT sum(round(wartnetto,2)) FROM mgpoz WHERE rodzaj %1 0 And indrmg = ?")
-                .arg(receipts ? QLatin1Char('>') : QLatin1Char('<')) +
-            c;
-        (receipts ? t.receipts : t.issues) = money(firstRow(db, sql, params, 1)[0]);
-    }
-    return t;
 }
 
 } // namespace zz

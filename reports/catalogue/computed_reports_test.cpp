@@ -1,8 +1,10 @@
 // The computing reports over a real database: stock on a date with its rounding, average
 // price, gross value and totals; the stocktaking differences with their options; the
 // turnover of a period with its edges (start date, zero rows, negative stock); the opening
-// and closing balances around a product's lines; and the refusal of parameters the queries
-// cannot use.
+// and closing balances around a product's lines; the figures of all products read at once
+// for each layout, each product's own over lines entered interleaved; and the refusal of
+// parameters the queries cannot use.
+#include <QHash>
 #include <gtest/gtest.h>
 
 #include "app/database/database_test_support.h"
@@ -227,6 +229,105 @@ TEST_F(ComputedReportsTest, ReceiptsAndIssuesOpenAndCloseAroundTheLines)
         EXPECT_EQ(textsOf(pages, "numIlosc"), QStringList{"2,5"});
         ReportUnload(ReportByName(QStringLiteral("rapMGPRO1")));
     }
+}
+
+// Each layout reads the figures of every product at once: as many statements for 41
+// products as for 1. It reads them anew, so the same report laid out again shows what
+// changed meanwhile.
+TEST_F(ComputedReportsTest, EachLayoutReadsTheFiguresOfAllProductsAtOnce)
+{
+    const auto a = product("A");
+    sheetLine("BO", "0", a, 4, 10);
+    sheetLine("AS", "7", a, 3, 6);
+    move(a, +1, 1, 3, 5, 10);
+    const vb::Variant reg(std::int32_t(1));
+    const struct {
+        const char* name;
+        std::vector<Param> params;
+    } cases[] = {
+        {"rapMGSTA1", {{reg, "Główny"}, {vb::Variant(), "31.12.2026"}}},
+        {"rapMGOBS1", {{reg, "Główny"}, {vb::Variant(), "01.03.2026"}, {vb::Variant(), "31.12.2026"}}},
+        {"rapMGRIN1",
+         {{vb::Variant(QStringLiteral("1#7")), "7"}, {vb::Variant(), "31.12.2026"}, {vb::Variant(), "Nie"},
+          {vb::Variant(), "Nie"}}},
+    };
+    const auto statementsOf = [this](const char* name) {
+        dao::Recordset products = productList();
+        const dao::Database::StatementWork before = BaseDb().statementWork();
+        run(name, products);
+        return BaseDb().statementWork().runs - before.runs;
+    };
+    std::vector<qint64> alone;
+    for (const auto& c : cases) {
+        parameters(c.params);
+        alone.push_back(statementsOf(c.name));
+    }
+    for (int i = 0; i < 40; ++i) {
+        const auto p = product(QByteArray("P" + QByteArray::number(i)).constData());
+        sheetLine("BO", "0", p, 1, 1);
+        sheetLine("AS", "7", p, 1, 1);
+        move(p, +1, 2, 3, 2, 4);
+        move(p, -1, 3, 3, 1, 2);
+    }
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        parameters(cases[k].params);
+        EXPECT_EQ(statementsOf(cases[k].name), alone[k]);
+    }
+    move(a, +1, 4, 3, 1, 2);
+    parameters(cases[0].params);
+    const report::PageModel& again = run("rapMGSTA1", productList());
+    EXPECT_EQ(textsOf(again, "numIlosc").value(0), "10") << "4 on the sheet, 5 and the new 1 received";
+    EXPECT_EQ(textsOf(again, "numIlosc").size(), 41);
+}
+
+// The figures of all products read in one pass over the register's lines, whatever the order
+// the lines were entered in: each product's row holds its own lines only, the other register's
+// lines count nowhere, and the totals take the register's every line (one without a product
+// too), each rounded to cents.
+TEST_F(ComputedReportsTest, InterleavedLinesGiveEachProductItsOwnFigures)
+{
+    const auto a = product("A"), b = product("B"), c = product("C");
+    move(c, +1, 10, 3, 2, 10.006);
+    move(a, -1, 15, 2, 1, 3.333);      // before the period
+    sheetLine("BO", "0", a, 5, 16.667);
+    move(b, +1, 20, 3, 4, 8.004, 2);   // the other register
+    move(a, +1, 5, 3, 3, 9.999);
+    BaseDb().Execute("INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Ilosc, WartNetto) "
+                     "VALUES (1, 'PZ', '2', 1, 1, ?, 1, ?)",
+                     dao::dbFailOnError, {vb::DateSerial(2026, 3, 6), vb::Currency::fromDouble(1.114)});
+    move(c, -1, 12, 3, 0.5, 2.502);
+    move(a, -1, 1, 4, 1, 3.333);       // after the period
+    move(c, +1, 1, 3, 1.25, 6.254);    // on the start date
+    move(a, +1, 28, 2, 0.25, 0.3333);  // before the period
+    sheetLine("BO", "0", c, 1, 5.006);
+    move(b, -1, 10, 3, 1, 2);
+
+    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "01.03.2026"}, {vb::Variant(), "31.03.2026"}});
+    const report::PageModel& turnover = run("rapMGOBS1", productList());
+    EXPECT_EQ(textsOf(turnover, "txtSymbol"), (QStringList{"A", "B", "C"}));
+    EXPECT_EQ(textsOf(turnover, "numIloscPocz"), (QStringList{"4,25", "0", "1"}));
+    EXPECT_EQ(textsOf(turnover, "numWartPocz"), (QStringList{"13,67", "0,00", "5,01"}));
+    EXPECT_EQ(textsOf(turnover, "numIloscPrzych"), (QStringList{"3", "0", "3,25"}));
+    EXPECT_EQ(textsOf(turnover, "numWartPrzych"), (QStringList{"10,00", "0,00", "16,26"}));
+    EXPECT_EQ(textsOf(turnover, "numIloscRozch"), (QStringList{"0", "1", "0,5"}));
+    EXPECT_EQ(textsOf(turnover, "numWartRozch"), (QStringList{"0,00", "2,00", "2,50"}));
+    EXPECT_EQ(textsOf(turnover, "numIloscKonc"), (QStringList{"7,25", "-1", "3,75"}));
+    EXPECT_EQ(textsOf(turnover, "numWartKonc"), (QStringList{"23,67", "-2,00", "18,76"}));
+    EXPECT_EQ(textsOf(turnover, "sumWartPocz"), QStringList{"18,68"}) << "16,67 + 5,01 - 3,33 + 0,33";
+    EXPECT_EQ(textsOf(turnover, "sumWartPrzych"), QStringList{"27,37"}) << "10,00 + 1,11 + 10,01 + 6,25";
+    EXPECT_EQ(textsOf(turnover, "sumWartRozch"), QStringList{"4,50"});
+    EXPECT_EQ(textsOf(turnover, "sumWartKonc"), QStringList{"41,55"});
+
+    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "31.03.2026"}});
+    const report::PageModel& stock = run("rapMGSTA1", productList());
+    const QStringList symbols = textsOf(stock, "txtSymbol"), quantities = textsOf(stock, "numIlosc");
+    ASSERT_EQ(symbols.size(), quantities.size());
+    const QHash<QString, QString> expected{{"A", "7,25"}, {"B", "-1"}, {"C", "3,75"}};
+    for (qsizetype i = 0; i < symbols.size(); ++i)
+        EXPECT_EQ(quantities.at(i), expected.value(symbols.at(i))) << symbols.at(i).toStdString();
+    EXPECT_TRUE(symbols.contains("A") && symbols.contains("C"));
+    EXPECT_EQ(textsOf(stock, "sumWartosc"), QStringList{"41,55"}) << "the line of 1 April not yet";
 }
 
 TEST_F(ComputedReportsTest, ParametersTheQueriesCannotUseAreRefused)

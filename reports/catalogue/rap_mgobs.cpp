@@ -39,6 +39,7 @@ ListReportSpec RapMGOBS::spec(int layout)
 
 RapMGOBS::RapMGOBS(int layout) : ListReport(spec(layout))
 {
+    forgetAtLayoutStart(*this, [this] { m_figures.forget(); });
     section(3)->Format = [this] { productRow(); };
     report::ReportSection& footer = *section(4);
     footer.add(QStringLiteral("linRazem"), report::ObjectKind::Line, 0, 40, pageSize().width() - LeftMargin - RightMargin, 0);
@@ -66,6 +67,12 @@ bool RapMGOBS::period(std::int32_t& reg, std::optional<vb::Date>& from, std::opt
     return (from || reportParameterText(2).trimmed().isEmpty()) && (to || reportParameterText(3).trimmed().isEmpty());
 }
 
+const RapMGOBS::Figures& RapMGOBS::figures(std::int32_t reg, const std::optional<vb::Date>& from,
+                                            const std::optional<vb::Date>& to)
+{
+    return m_figures.get([&] { return Figures{openingSheets(BaseDb(), reg), periodFigures(BaseDb(), reg, from, to)}; });
+}
+
 void RapMGOBS::productRow()
 {
     std::int32_t reg = 0;
@@ -73,23 +80,25 @@ void RapMGOBS::productRow()
     if (!period(reg, from, to))
         return;
     const std::int32_t product = fieldValue(1).toLong();
-    StockFigure opening = openingSheet(BaseDb(), reg, product);
+    const Figures& all = figures(reg, from, to);
+    const PeriodFigures m = all.period.value(product);
+    StockFigure opening = all.opening.value(product).figure;
     if (from) {
-        const StockFigure before = movementsTo(BaseDb(), reg, product, *from, false);
+        const StockFigure before = m.before.figure;
         opening.quantity = asSingle(asSingle(opening.quantity) + asSingle(before.quantity));
         opening.value += before.value;
     }
     const double qo = round3(asSingle(opening.quantity));
-    const PeriodMovements m = periodMovements(BaseDb(), reg, product, from, to);
-    const double qr = asSingle(m.receipts.quantity), qi = asSingle(m.issues.quantity);
+    const StockFigure receipts = m.receipts.figure, issues = m.issues.figure;
+    const double qr = asSingle(receipts.quantity), qi = asSingle(issues.quantity);
     Object(QStringLiteral("numIloscPocz")).SetText(quantityText(qo));
     Object(QStringLiteral("numWartPocz")).SetText(moneyText(opening.value));
     Object(QStringLiteral("numIloscPrzych")).SetText(quantityText(qr));
-    Object(QStringLiteral("numWartPrzych")).SetText(moneyText(m.receipts.value));
+    Object(QStringLiteral("numWartPrzych")).SetText(moneyText(receipts.value));
     Object(QStringLiteral("numIloscRozch")).SetText(quantityText(qi));
-    Object(QStringLiteral("numWartRozch")).SetText(moneyText(m.issues.value));
+    Object(QStringLiteral("numWartRozch")).SetText(moneyText(issues.value));
     Object(QStringLiteral("numIloscKonc")).SetText(quantityText(asSingle(qo + qr - qi)));
-    Object(QStringLiteral("numWartKonc")).SetText(moneyText(opening.value + m.receipts.value - m.issues.value));
+    Object(QStringLiteral("numWartKonc")).SetText(moneyText(opening.value + receipts.value - issues.value));
     if (qo == 0 && qr == 0 && qi == 0)
         section(3)->setSuppress(true);
 }
@@ -100,11 +109,17 @@ void RapMGOBS::reportFooter()
     std::optional<vb::Date> from, to;
     if (!period(reg, from, to))
         return;
-    const PeriodTotals t = registerPeriodTotals(BaseDb(), reg, from, to);
-    Object(QStringLiteral("sumWartPocz")).SetText(moneyText(t.opening));
-    Object(QStringLiteral("sumWartPrzych")).SetText(moneyText(t.receipts));
-    Object(QStringLiteral("sumWartRozch")).SetText(moneyText(t.issues));
-    Object(QStringLiteral("sumWartKonc")).SetText(moneyText(t.opening + t.receipts - t.issues));
+    // The register's totals, its lines each rounded to cents: every product's and the lines
+    // of none.
+    const Figures& all = figures(reg, from, to);
+    const vb::Currency opening = roundedTotal(all.opening, [](const LineFigure& f) { return f; })
+                                 + roundedTotal(all.period, [](const PeriodFigures& f) { return f.before; });
+    const vb::Currency receipts = roundedTotal(all.period, [](const PeriodFigures& f) { return f.receipts; });
+    const vb::Currency issues = roundedTotal(all.period, [](const PeriodFigures& f) { return f.issues; });
+    Object(QStringLiteral("sumWartPocz")).SetText(moneyText(opening));
+    Object(QStringLiteral("sumWartPrzych")).SetText(moneyText(receipts));
+    Object(QStringLiteral("sumWartRozch")).SetText(moneyText(issues));
+    Object(QStringLiteral("sumWartKonc")).SetText(moneyText(opening + receipts - issues));
 }
 
 } // namespace zz

@@ -4,6 +4,7 @@
 // portrait, layout 1 the same landscape.
 #pragma once
 
+#include "reports/catalogue/computed_report_sums.h"
 #include "reports/catalogue/list_report.h"
 
 namespace zz {
@@ -21,6 +22,14 @@ private:
     void reportFooter();
     // The period of the parameters; false when a date given is not a date or no register.
     bool period(std::int32_t& reg, std::optional<vb::Date>& from, std::optional<vb::Date>& to) const;
+    // Every product's opening sheet, movements before the period and movements in it, read
+    // once per layout.
+    struct Figures {
+        ByProduct<LineFigure> opening;
+        ByProduct<PeriodFigures> period;
+    };
+    LayoutFigures<Figures> m_figures;
+    const Figures& figures(std::int32_t reg, const std::optional<vb::Date>& from, const std::optional<vb::Date>& to);
 };
 
 } // namespace zz

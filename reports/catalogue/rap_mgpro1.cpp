@@ -67,6 +67,7 @@ RapMGPRO1::RapMGPRO1() : ListReport(spec())
     addTextUnder(*this, footer, QStringLiteral("numWartKonc"), QStringLiteral("numWartosc"), 60 + row);
     footer.setHeight(2 * row + 120);
 
+    forgetAtLayoutStart(*this, [this] { m_figures.forget(); });
     header.Format = [this] { groupHeader(); };
     footer.Format = [this] { groupFooter(); };
 }
@@ -79,11 +80,16 @@ void RapMGPRO1::groupHeader()
     if (!reg)
         return;
     const std::int32_t product = fieldValue(6).toLong();
-    const StockFigure opening = openingSheet(BaseDb(), *reg, product);
+    const std::optional<vb::Date> from = reportDate(2);
+    const Figures& figures = m_figures.get([&] {
+        return Figures{openingSheets(BaseDb(), *reg),
+                       from ? movementsTo(BaseDb(), *reg, *from, false) : ByProduct<LineFigure>()};
+    });
+    const StockFigure opening = figures.opening.value(product).figure;
     m_openingQuantity = asSingle(opening.quantity);
     m_openingValue = opening.value;
-    if (const std::optional<vb::Date> from = reportDate(2)) {
-        const StockFigure before = movementsTo(BaseDb(), *reg, product, *from, false);
+    if (from) {
+        const StockFigure before = figures.before.value(product).figure;
         m_openingQuantity = asSingle(m_openingQuantity + asSingle(before.quantity));
         m_openingValue += before.value;
     }

@@ -3,6 +3,7 @@
 // balance after its lines.
 #pragma once
 
+#include "reports/catalogue/computed_report_sums.h"
 #include "reports/catalogue/list_report.h"
 #include "platform/vb/currency.h"
 
@@ -21,6 +22,11 @@ private:
     // The opening balance of the product whose lines are printing, from its group header.
     double m_openingQuantity = 0;
     vb::Currency m_openingValue;
+    // Every product's opening sheet and movements before the period, read once per layout.
+    struct Figures {
+        ByProduct<LineFigure> opening, before;
+    };
+    LayoutFigures<Figures> m_figures;
 };
 
 } // namespace zz

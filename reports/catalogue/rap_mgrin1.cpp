@@ -27,6 +27,7 @@ ListReportSpec RapMGRIN1::spec()
 
 RapMGRIN1::RapMGRIN1() : ListReport(spec())
 {
+    forgetAtLayoutStart(*this, [this] { m_figures.forget(); });
     section(3)->Format = [this] { productRow(); };
 }
 
@@ -47,12 +48,16 @@ void RapMGRIN1::productRow()
     const QString number = text.mid(hash + 1);
     const std::int32_t product = fieldValue(1).toLong();
 
-    const SheetFigure opening = sheetLines(BaseDb(), reg, QStringLiteral("BO"), QStringLiteral("0"), product);
-    const StockFigure moves = movementsTo(BaseDb(), reg, product, *date, true);
+    const Figures& figures = m_figures.get([&] {
+        return Figures{sheetLines(BaseDb(), reg, QStringLiteral("BO"), QStringLiteral("0")),
+                       sheetLines(BaseDb(), reg, QStringLiteral("AS"), number), movementsTo(BaseDb(), reg, *date, true)};
+    });
+    const SheetFigure opening = figures.opening.value(product);
+    const StockFigure moves = figures.moves.value(product).figure;
     const double book = round3(asSingle(asSingle(opening.figure.quantity) + asSingle(moves.quantity)));
     Object(QStringLiteral("numIloscMag")).SetText(quantityText(book));
 
-    const SheetFigure counted = sheetLines(BaseDb(), reg, QStringLiteral("AS"), number, product);
+    const SheetFigure counted = figures.counted.value(product);
     const bool present = counted.lines > 0;
     QString difference;
     if (present) {

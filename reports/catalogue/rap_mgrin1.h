@@ -3,6 +3,7 @@
 // optionally only the products of the sheet and only its shortages and surpluses.
 #pragma once
 
+#include "reports/catalogue/computed_report_sums.h"
 #include "reports/catalogue/list_report.h"
 
 namespace zz {
@@ -16,6 +17,13 @@ public:
 
 private:
     void productRow();
+    // Every product's opening sheet, movements up to the date and counted lines, read once
+    // per layout.
+    struct Figures {
+        ByProduct<SheetFigure> opening, counted;
+        ByProduct<LineFigure> moves;
+    };
+    LayoutFigures<Figures> m_figures;
 };
 
 } // namespace zz

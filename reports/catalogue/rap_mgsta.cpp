@@ -30,6 +30,7 @@ ListReportSpec RapMGSTA::spec(int layout)
 
 RapMGSTA::RapMGSTA(int layout) : ListReport(spec(layout)), m_layout(layout)
 {
+    forgetAtLayoutStart(*this, [this] { m_figures.forget(); });
     section(3)->Format = [this] { productRow(); };
     if (layout == 3)
         return;
@@ -45,6 +46,11 @@ RapMGSTA::RapMGSTA(int layout) : ListReport(spec(layout)), m_layout(layout)
     footer.Format = [this] { reportFooter(); };
 }
 
+const RapMGSTA::Figures& RapMGSTA::figures(std::int32_t reg, vb::Date date)
+{
+    return m_figures.get([&] { return Figures{openingSheets(BaseDb(), reg), movementsTo(BaseDb(), reg, date, true)}; });
+}
+
 void RapMGSTA::productRow()
 {
     const std::optional<std::int32_t> reg = reportRegister(1);
@@ -52,8 +58,9 @@ void RapMGSTA::productRow()
     if (!reg || !date)
         return; // the run refuses such parameters first; a row never computes from them
     const std::int32_t product = fieldValue(1).toLong();
-    const StockFigure opening = openingSheet(BaseDb(), *reg, product);
-    const StockFigure moves = movementsTo(BaseDb(), *reg, product, *date, true);
+    const Figures& all = figures(*reg, *date);
+    const StockFigure opening = all.opening.value(product).figure;
+    const StockFigure moves = all.moves.value(product).figure;
     const double q = round3(asSingle(asSingle(opening.quantity) + asSingle(moves.quantity)));
     Object(QStringLiteral("numIlosc")).SetText(quantityText(q));
     if (m_layout != 3) {
@@ -77,8 +84,14 @@ void RapMGSTA::reportFooter()
     const std::optional<vb::Date> date = reportDate(2);
     if (!reg || !date)
         return;
-    const vb::Currency total =
-        m_layout == 4 ? registerGrossValue(BaseDb(), *reg, *date) : registerNetValue(BaseDb(), *reg, *date);
+    vb::Currency total;
+    if (m_layout == 4) {
+        total = registerGrossValue(BaseDb(), *reg, *date);
+    } else {
+        const Figures& all = figures(*reg, *date);
+        const auto line = [](const LineFigure& f) { return f; };
+        total = roundedTotal(all.opening, line) + roundedTotal(all.moves, line);
+    }
     Object(QStringLiteral("sumWartosc")).SetText(moneyText(total));
 }
 

@@ -5,6 +5,7 @@
 // layout 4 the same gross, with the product's VAT rate.
 #pragma once
 
+#include "reports/catalogue/computed_report_sums.h"
 #include "reports/catalogue/list_report.h"
 
 namespace zz {
@@ -21,6 +22,12 @@ private:
     void productRow();
     void reportFooter();
     int m_layout;
+    // Every product's opening balance and movements up to the date, read once per layout.
+    struct Figures {
+        ByProduct<LineFigure> opening, moves;
+    };
+    const Figures& figures(std::int32_t reg, vb::Date date);
+    LayoutFigures<Figures> m_figures;
 };
 
 } // namespace zz
