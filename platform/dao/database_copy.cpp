@@ -66,11 +66,13 @@ bool backupInto(Connection& from, const QString& to)
 
 } // namespace
 
-bool soundCopy(const QString& copyPath, Connection* reference)
+bool soundCopy(const QString& copyPath, Connection* reference, CopyCheck check)
 {
     try {
         Connection copy(copyPath, true);
-        if (scalar(copy, QStringLiteral("PRAGMA integrity_check")) != QLatin1String("ok"))
+        const QString pragma = check == CopyCheck::Full ? QStringLiteral("PRAGMA integrity_check")
+                                                        : QStringLiteral("PRAGMA quick_check");
+        if (scalar(copy, pragma) != QLatin1String("ok"))
             return false;
         if (reference)
             for (const QString& table : userTables(*reference)) {
@@ -83,6 +85,11 @@ bool soundCopy(const QString& copyPath, Connection* reference)
     } catch (const DaoError&) {
         return false;
     }
+}
+
+bool journalBeside(const QString& path)
+{
+    return QFileInfo(path + QStringLiteral("-journal")).size() > 0;
 }
 
 bool createFileWith(const QString& path, QFileDevice::Permissions permissions)
@@ -100,6 +107,7 @@ void copyDatabaseFile(const QString& source, const QString& destination, QFileDe
 {
     if (!QFileInfo(source).isFile())
         raise(err::FileNotFound, EngineSource, {source});
+    const CopyCheck check = journalBeside(source) ? CopyCheck::Full : CopyCheck::Quick;
     // Opened for writing where it may be written, so that a journal left by a killed writer
     // is rolled back before anything is read.
     Connection original(source, !QFileInfo(source).isWritable());
@@ -110,7 +118,7 @@ void copyDatabaseFile(const QString& source, const QString& destination, QFileDe
     };
     if (!createFileWith(temporary, permissions))
         raise(err::DiskError, EngineSource);
-    if (!backupInto(original, temporary) || !soundCopy(temporary, &original)
+    if (!backupInto(original, temporary) || !soundCopy(temporary, &original, check)
         || !replaceFileDurably(temporary, destination)) {
         removeTemporary();
         raise(err::DiskError, EngineSource);

@@ -1,9 +1,12 @@
 // Copies of database files made through SQLite, never byte for byte: the source is opened
 // as a database (which first rolls back a journal a killed writer left beside it), its
 // pages are copied with the online backup API into a new file beside the destination,
-// and the copy must pass the integrity check and hold as many rows in every table as the
-// source before it takes the destination's name. A half-written save therefore never
-// ends up in a copy, and a copy that is not sound is refused, not reported as done.
+// and the copy must pass the check and hold as many rows in every table as the source
+// before it takes the destination's name. A half-written save therefore never ends up in
+// a copy, and a copy that is not sound is refused, not reported as done. The check reads
+// every page of the copy and its tree structure (quick_check); where the source was in
+// doubt (a killed writer's journal lay beside it) it is the full integrity check, which
+// also matches every index with its table and costs many times the copy.
 #pragma once
 #include <QFileDevice>
 #include <QString>
@@ -12,9 +15,17 @@ namespace dao {
 
 class Connection;
 
-// True when the database at `copyPath` passes the integrity check and, when `reference`
-// is given, holds as many rows in every one of its tables as `reference`.
-bool soundCopy(const QString& copyPath, Connection* reference);
+// How a copy is checked: its pages and tree structure, or everything, each index against
+// its table too.
+enum class CopyCheck { Quick, Full };
+
+// True when the database at `copyPath` passes the check and, when `reference` is given,
+// holds as many rows in every one of its tables as `reference`.
+bool soundCopy(const QString& copyPath, Connection* reference, CopyCheck check);
+
+// True when a journal lies beside the database `path`: a writer died in the middle of a
+// save, which opening the file rolls back; what is copied from it then gets the full check.
+bool journalBeside(const QString& path);
 
 // Creates the empty file `path` (which must not exist; a link there is not followed) with
 // `permissions`. False when it cannot be made.

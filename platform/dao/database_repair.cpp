@@ -329,7 +329,7 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& keptOr
                 completeStructure(fresh);
         }
         // The fresh file must be sound and hold exactly the rows the report names.
-        if (!soundCopy(fresh, nullptr))
+        if (!soundCopy(fresh, nullptr, CopyCheck::Full))
             refuse(path);
         {
             Connection check(fresh, true);

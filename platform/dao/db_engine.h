@@ -37,9 +37,10 @@ public:
 
     // Copies `source` compacted into `destination` (3204 when it exists): VACUUM INTO a
     // temporary file beside it with the permissions of the file it replaces (else of
-    // `source`), checked (integrity and row counts), then renamed into place. The copy keeps
-    // every row and the password; `source` is changed only by rolling back a journal a
-    // killed writer left beside it. Needs `source` unopened (3045) and its password (3031).
+    // `source`), checked as a copy is (database_copy.h: pages and tree structure, everything
+    // when a killed writer's journal lay beside `source`; row counts), then renamed into
+    // place. The copy keeps every row and the password; `source` is changed only by rolling
+    // back a journal a killed writer left beside it. Needs `source` unopened (3045) and its password (3031).
     void CompactDatabase(const QString& source, const QString& destination, const QString& password = {});
     // Repairs a closed file in place (taking its exclusive lock; 3045 while it is open):
     // integrity check and REINDEX. When the check fails, what can be read is copied into a

@@ -1,6 +1,6 @@
 // Compaction of a closed database file. It works under the exclusive lock and writes a new
-// file beside the target that is checked before it is renamed into place, so a failure
-// leaves the original file as it was.
+// file beside the target that is checked (as a copy is: database_copy.h) before it is
+// renamed into place, so a failure leaves the original file as it was.
 #include "platform/dao/db_engine.h"
 
 #include <QFile>
@@ -28,6 +28,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& destination
     if (!inPlace && QFileInfo::exists(destination))
         raise(err::DatabaseExists, EngineSource);
     const auto lock = LockFile::acquire(source, LockFile::Mode::Exclusive, false, EngineSource);
+    const CopyCheck check = journalBeside(source) ? CopyCheck::Full : CopyCheck::Quick;
     // Opened for writing where it may be written, so that a journal a killed writer left
     // beside it is rolled back before anything is read.
     Connection original(source, !QFileInfo(source).isWritable());
@@ -57,7 +58,7 @@ void DBEngine::CompactDatabase(const QString& source, const QString& destination
         removeTemporary();
         raiseSqlite(original.handle(), rc, {EngineSource, StatementKind::Other, QString()}, nullptr);
     }
-    if (!soundCopy(temporary, &original) || !replaceFileDurably(temporary, destination)) {
+    if (!soundCopy(temporary, &original, check) || !replaceFileDurably(temporary, destination)) {
         removeTemporary();
         raise(err::DiskError, EngineSource);
     }
