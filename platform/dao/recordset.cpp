@@ -230,6 +230,12 @@ void Recordset::Move(long rows)
 
 long Recordset::RecordCount() const { return long(state().count()); }
 
+const std::vector<std::vector<vb::Variant>>* Recordset::readRows() const
+{
+    const RecordsetState& rs = state();
+    return rs.keyed() || rs.editMode != EditMode::None ? nullptr : &rs.rows;
+}
+
 long Recordset::AbsolutePosition() const
 {
     const RecordsetState& rs = state();

@@ -4,6 +4,7 @@
 // changes and deletes rows. No statement stays open between calls.
 #pragma once
 #include <memory>
+#include <vector>
 #include <QString>
 
 #include "platform/dao/dao_types.h"
@@ -28,6 +29,11 @@ public:
     void Move(long rows);
 
     long RecordCount() const;             // all rows (the rows are known when opened)
+    // The rows as read when opened, in order, for a reader that goes through all of them
+    // (a report's layout) without copying them; nullptr for a dynaset, which reads each
+    // record by key, and while a record is edited. Valid until the recordset changes or
+    // closes.
+    const std::vector<std::vector<vb::Variant>>* readRows() const;
     long AbsolutePosition() const;        // 0-based; -1 without a current record
     void setAbsolutePosition(long position);
     Bookmark bookmark() const;            // raises 3021 without a current record

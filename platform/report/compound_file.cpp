@@ -1,8 +1,11 @@
 // The compound file layout: header, FAT sectors (with DIFAT sectors past the header's 109
-// entries), one directory sector, then the stream's sectors in one chain.
+// entries), one directory sector, then the stream's sectors in one chain. Everything before
+// the stream depends on its size alone, so the stream can follow as it is written.
 #include "platform/report/compound_file.h"
 
+#include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <vector>
 
 namespace report {
@@ -39,13 +42,11 @@ QByteArray directoryEntry(const QString& name, quint8 type, quint32 child, quint
 }
 } // namespace
 
-QByteArray compoundFile(const QString& name, QByteArray stream)
+bool writeCompoundFile(QIODevice& out, const QString& name, qint64 streamSize,
+                       const std::function<bool(QIODevice&)>& writeStream)
 {
-    if (stream.size() < miniStreamCutoff)
-        stream.append(QByteArray(miniStreamCutoff - stream.size(), '\0'));
-    const quint32 streamSize = quint32(stream.size());
-    const int streamSectors = int((stream.size() + sectorSize - 1) / sectorSize);
-    stream.append(QByteArray(streamSectors * sectorSize - stream.size(), '\0'));
+    const qint64 recordedSize = std::max<qint64>(streamSize, miniStreamCutoff);
+    const int streamSectors = int((recordedSize + sectorSize - 1) / sectorSize);
 
     // FAT and DIFAT sectors cover themselves as well as the directory and the stream.
     int fatSectors = 1, difatSectors = 0;
@@ -91,11 +92,11 @@ QByteArray compoundFile(const QString& name, QByteArray stream)
     for (int i = 0; i < headerDifatEntries; ++i)
         put32(header, 76 + i * 4, i < fatSectors ? quint32(i) : freeSect);
 
-    QByteArray out = header;
+    QByteArray head = header;
     QByteArray fatBytes(fatSectors * sectorSize, '\0');
     for (std::size_t i = 0; i < fat.size(); ++i)
         put32(fatBytes, int(i * 4), fat[i]);
-    out += fatBytes;
+    head += fatBytes;
     for (int d = 0; d < difatSectors; ++d) {
         QByteArray sector(sectorSize, '\0');
         for (int i = 0; i < 127; ++i) {
@@ -103,14 +104,32 @@ QByteArray compoundFile(const QString& name, QByteArray stream)
             put32(sector, i * 4, fatIndex < fatSectors ? quint32(fatIndex) : freeSect);
         }
         put32(sector, 127 * 4, d + 1 < difatSectors ? firstDifat + quint32(d) + 1 : endOfChain);
-        out += sector;
+        head += sector;
     }
-    out += directoryEntry(QStringLiteral("Root Entry"), 5, 1, endOfChain, 0);
-    out += directoryEntry(name, 2, noStream, firstStreamSector, streamSize);
-    out += directoryEntry(QString(), 0, noStream, 0, 0);
-    out += directoryEntry(QString(), 0, noStream, 0, 0);
-    out += stream;
-    return out;
+    head += directoryEntry(QStringLiteral("Root Entry"), 5, 1, endOfChain, 0);
+    head += directoryEntry(name, 2, noStream, firstStreamSector, quint32(recordedSize));
+    head += directoryEntry(QString(), 0, noStream, 0, 0);
+    head += directoryEntry(QString(), 0, noStream, 0, 0);
+    if (out.write(head) != head.size())
+        return false;
+    const qint64 before = out.pos();
+    if (!writeStream(out) || out.pos() - before != streamSize)
+        return false;
+    // A short stream is padded to the cut-off, so that it needs no mini stream; every stream
+    // to whole sectors.
+    const QByteArray padding(qsizetype(qint64(streamSectors) * sectorSize - streamSize), '\0');
+    return out.write(padding) == padding.size();
+}
+
+QByteArray compoundFile(const QString& name, QByteArray stream)
+{
+    QByteArray file;
+    QBuffer out(&file);
+    out.open(QIODevice::WriteOnly);
+    writeCompoundFile(out, name, stream.size(), [&stream](QIODevice& device) {
+        return device.write(stream) == stream.size();
+    });
+    return file;
 }
 
 } // namespace report

@@ -8,12 +8,10 @@
 
 namespace report {
 
-namespace {
-vb::VbError cannotWrite(const QString& path)
+vb::VbError exportFileError(const QString& path)
 {
     return vb::VbError(errExportFile, QStringLiteral("Report"), QStringLiteral("Nie można zapisać pliku %1").arg(path));
 }
-} // namespace
 
 ExportFiles::ExportFiles() = default;
 
@@ -27,7 +25,7 @@ void ExportFiles::add(const QString& path, const QByteArray& bytes)
 {
     auto file = std::make_unique<QSaveFile>(path);
     if (path.isEmpty() || !file->open(QIODevice::WriteOnly) || file->write(bytes) != bytes.size())
-        throw cannotWrite(path);
+        throw exportFileError(path);
     m_files.push_back(std::move(file));
 }
 
@@ -35,7 +33,7 @@ void ExportFiles::commit()
 {
     for (auto& f : m_files)
         if (!f->commit())
-            throw cannotWrite(f->fileName());
+            throw exportFileError(f->fileName());
     m_files.clear();
 }
 
@@ -44,6 +42,15 @@ void writeExportFile(const QString& path, const QByteArray& bytes)
     ExportFiles files;
     files.add(path, bytes);
     files.commit();
+}
+
+void writeExportFile(const QString& path, const std::function<bool(QIODevice&)>& write)
+{
+    QSaveFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
+        file.cancelWriting();
+        throw exportFileError(path);
+    }
 }
 
 } // namespace report

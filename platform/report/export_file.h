@@ -2,11 +2,15 @@
 // export is complete: each file is written beside it and renamed into place when every file
 // of the export has been written.
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 #include <QByteArray>
 #include <QString>
 
+#include "platform/vb/vb_error.h"
+
+class QIODevice;
 class QSaveFile;
 
 namespace report {
@@ -30,5 +34,11 @@ private:
 
 // One file: stages and commits at once.
 void writeExportFile(const QString& path, const QByteArray& bytes);
+// One file whose bytes `write` writes to the staged file, answering false when a write
+// failed; committed when it answers true. Raises errExportFile when it cannot be written.
+void writeExportFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+// The error of an export file that cannot be written.
+vb::VbError exportFileError(const QString& path);
 
 } // namespace report

@@ -16,59 +16,79 @@ double overlap(const QRectF& a, const QRectF& b)
 }
 } // namespace
 
+ExportRecordReader::ExportRecordReader(Columns columns, Row row) : m_columns(std::move(columns)), m_row(std::move(row)) {}
+
+void ExportRecordReader::addPage(const ReportPage& page)
+{
+    if (m_firstPage) {
+        m_firstPage = false;
+        // The column captions are the page header's "kol" objects; a header without them
+        // offers all its texts.
+        std::vector<Caption> captions, texts;
+        for (const PageItem& item : page.items)
+            if (item.kind == PageItem::Kind::Text && item.section == pageHeaderSection) {
+                texts.push_back({item.rect, item.text});
+                if (item.name.startsWith(QLatin1String("kol")))
+                    captions.push_back({item.rect, item.text});
+            }
+        m_captions = captions.empty() ? std::move(texts) : std::move(captions);
+    }
+    std::vector<const PageItem*> items;
+    int instance = -1;
+    for (const PageItem& item : page.items) {
+        if (item.kind != PageItem::Kind::Text || item.section != detailsSection)
+            continue;
+        if (item.instance != instance)
+            record(items);
+        instance = item.instance;
+        items.push_back(&item);
+    }
+    record(items);
+}
+
+void ExportRecordReader::record(std::vector<const PageItem*>& items)
+{
+    if (items.empty())
+        return;
+    std::stable_sort(items.begin(), items.end(),
+                     [](const PageItem* a, const PageItem* b) { return a->rect.left() < b->rect.left(); });
+    if (!m_columnsGiven) {
+        m_columnsGiven = true;
+        QStringList headings;
+        std::vector<double> widths;
+        for (const PageItem* cell : items) {
+            widths.push_back(cell->rect.width());
+            QString heading;
+            double best = 0;
+            for (const Caption& caption : m_captions)
+                if (const double o = overlap(caption.rect, cell->rect); o > best) {
+                    best = o;
+                    heading = caption.text;
+                }
+            headings << heading;
+        }
+        m_captions.clear();
+        m_columns(headings, widths);
+    }
+    std::vector<ExportCell> cells;
+    cells.reserve(items.size());
+    for (const PageItem* i : items)
+        cells.push_back({i->field ? i->value : vb::Variant(i->text), i->text, i->rect.width()});
+    items.clear();
+    m_row(std::move(cells));
+}
+
 ExportRecords exportRecords(const PageModel& pages)
 {
     ExportRecords out;
-    std::vector<const PageItem*> firstRecord;
-    for (const ReportPage& page : pages.pages) {
-        std::vector<const PageItem*> record;
-        int instance = -1;
-        auto flush = [&] {
-            if (record.empty())
-                return;
-            std::stable_sort(record.begin(), record.end(),
-                             [](const PageItem* a, const PageItem* b) { return a->rect.left() < b->rect.left(); });
-            std::vector<ExportCell> row;
-            row.reserve(record.size());
-            for (const PageItem* i : record)
-                row.push_back({i->field ? i->value : vb::Variant(i->text), i->text, i->rect.width()});
-            if (out.rows.empty())
-                firstRecord = record;
-            out.rows.push_back(std::move(row));
-            record.clear();
-        };
-        for (const PageItem& item : page.items) {
-            if (item.kind != PageItem::Kind::Text || item.section != detailsSection)
-                continue;
-            if (item.instance != instance)
-                flush();
-            instance = item.instance;
-            record.push_back(&item);
-        }
-        flush();
-    }
-    // The column captions are the page header's "kol" objects; a header without them offers
-    // all its texts.
-    std::vector<const PageItem*> captions, texts;
-    if (!pages.pages.empty())
-        for (const PageItem& item : pages.pages.front().items)
-            if (item.kind == PageItem::Kind::Text && item.section == pageHeaderSection) {
-                texts.push_back(&item);
-                if (item.name.startsWith(QLatin1String("kol")))
-                    captions.push_back(&item);
-            }
-    const std::vector<const PageItem*>& candidates = captions.empty() ? texts : captions;
-    for (const PageItem* cell : firstRecord) {
-        out.widths.push_back(cell->rect.width());
-        QString heading;
-        double best = 0;
-        for (const PageItem* item : candidates)
-            if (const double o = overlap(item->rect, cell->rect); o > best) {
-                best = o;
-                heading = item->text;
-            }
-        out.headings << heading;
-    }
+    ExportRecordReader reader(
+        [&out](const QStringList& headings, const std::vector<double>& widths) {
+            out.headings = headings;
+            out.widths = widths;
+        },
+        [&out](std::vector<ExportCell>&& cells) { out.rows.push_back(std::move(cells)); });
+    for (const ReportPage& page : pages.pages)
+        reader.addPage(page);
     return out;
 }
 

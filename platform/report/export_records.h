@@ -2,6 +2,7 @@
 // records (one per details instance, its cells left to right), the column headings above
 // them, and each page's texts as lines in reading order.
 #pragma once
+#include <functional>
 #include <vector>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,30 @@ struct ExportRecords {
 
 // The details records of `pages`, in placing order.
 ExportRecords exportRecords(const PageModel& pages);
+
+// The same records read from the pages one by one, as the layout hands them over: `columns`
+// is called once, before the first record, with the headings and widths exportRecords gives;
+// `row` with each record. Nothing of a page is kept but the first page's column captions.
+class ExportRecordReader {
+public:
+    using Columns = std::function<void(const QStringList& headings, const std::vector<double>& widths)>;
+    using Row = std::function<void(std::vector<ExportCell>&& cells)>;
+    ExportRecordReader(Columns columns, Row row);
+    void addPage(const ReportPage& page);
+
+private:
+    struct Caption {
+        QRectF rect;
+        QString text;
+    };
+    void record(std::vector<const PageItem*>& items);
+
+    Columns m_columns;
+    Row m_row;
+    bool m_firstPage = true;
+    bool m_columnsGiven = false;
+    std::vector<Caption> m_captions; // the first page's candidates for the headings
+};
 
 // A cell as the record formats write it: with the flag off, numbers and dates as plain
 // values (CStr: decimal comma, no grouping, short date); with it on, the shown text. Texts

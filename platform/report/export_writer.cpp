@@ -1,4 +1,5 @@
-// The registry of export writers, with the PDF writer in it from the start.
+// The registry of export writers, with the PDF writer in it from the start, and the whole
+// model handed to a page-by-page writer.
 #include "platform/report/export_writer.h"
 
 #include <map>
@@ -34,6 +35,14 @@ std::map<int, ExportWriterMaker>& writers()
     return w;
 }
 } // namespace
+
+void PageStreamWriter::write(const PageModel& pages, const ExportOptions& options)
+{
+    begin(options);
+    for (const ReportPage& p : pages.pages)
+        page(p);
+    finish();
+}
 
 void registerExportWriter(int formatType, ExportWriterMaker maker)
 {

@@ -17,6 +17,18 @@ public:
     virtual void write(const PageModel& pages, const ExportOptions& options) = 0;
 };
 
+// A writer that takes the pages one by one as the layout finishes them (Export hands them
+// over so and keeps none), for the formats whose long exports must not hold every page: begin
+// before the first page, page for each in order, finish after the last, which puts the file
+// in place. `write` runs the same steps over a whole model.
+class PageStreamWriter : public ExportWriter {
+public:
+    virtual void begin(const ExportOptions& options) = 0;
+    virtual void page(const ReportPage& page) = 0;
+    virtual void finish() = 0;
+    void write(const PageModel& pages, const ExportOptions& options) override;
+};
+
 using ExportWriterMaker = std::function<std::unique_ptr<ExportWriter>()>;
 
 // Registers the writer of `formatType` (replacing the one registered before).

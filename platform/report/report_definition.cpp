@@ -133,6 +133,18 @@ QSizeF ReportDefinition::pageSize() const
 const PageModel& ReportDefinition::layOut()
 {
     *m_pages = ReportLayout(*this).run();
+    m_pagesHandedOver = false;
+    return *m_pages;
+}
+
+const PageModel& ReportDefinition::pages() const
+{
+    if (m_pagesHandedOver) {
+        // The layout puts back everything it changes: laying out again leaves the definition
+        // as it was, and gives the same pages.
+        *m_pages = ReportLayout(const_cast<ReportDefinition&>(*this)).run();
+        m_pagesHandedOver = false;
+    }
     return *m_pages;
 }
 
@@ -156,6 +168,14 @@ void ReportDefinition::Export(bool)
     if (!writer)
         throw vb::VbError(errNoExportWriter, QStringLiteral("Report"),
                           QStringLiteral("Nieobsługiwany format eksportu %1").arg(ExportOptions.FormatType));
+    if (auto* stream = dynamic_cast<PageStreamWriter*>(writer.get())) {
+        *m_pages = PageModel();
+        m_pagesHandedOver = true;
+        stream->begin(ExportOptions);
+        ReportLayout(*this).run([stream](const ReportPage& page) { stream->page(page); });
+        stream->finish();
+        return;
+    }
     writer->write(layOut(), ExportOptions);
 }
 

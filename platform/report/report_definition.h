@@ -74,15 +74,17 @@ public:
     // throws is reported once per section through the runtime's error hook and the layout
     // goes on.
     const PageModel& layOut();
-    // The pages of the last layout (empty before the first).
-    const PageModel& pages() const { return *m_pages; }
+    // The pages of the last layout (empty before the first). After an export that went page
+    // by page, which kept none, the same layout is run again to give them.
+    const PageModel& pages() const;
 
     // PrintOut(prompt, copies, collate[, first, last]): lays out and prints on the selected
     // or application printer, copies made by the runtime; first 0 or less prints every page.
     void PrintOut(bool prompt, int copies, bool collate, int firstPage = 0, int lastPage = 0);
 
     report::ExportOptions ExportOptions;
-    // Export(prompt): lays out and writes the export that ExportOptions describe.
+    // Export(prompt): lays out and writes the export that ExportOptions describe; a writer
+    // that takes pages one by one (PageStreamWriter) gets each as it is laid out.
     void Export(bool prompt = false);
 
 private:
@@ -95,6 +97,7 @@ private:
     dao::Recordset m_recordset;
     QString m_printer;
     std::unique_ptr<PageModel> m_pages;
+    mutable bool m_pagesHandedOver = false; // the last layout went page by page to an export
     // While laying out: the rows and the current one.
     const std::vector<std::vector<vb::Variant>>* m_rows = nullptr;
     long m_currentRow = -1;

@@ -10,15 +10,27 @@ namespace report {
 
 PageModel ReportLayout::run()
 {
+    layOutPages();
+    return std::move(m_model);
+}
+
+void ReportLayout::run(const std::function<void(const ReportPage&)>& sink)
+{
+    m_sink = sink;
+    layOutPages();
+}
+
+void ReportLayout::layOutPages()
+{
     loadRows();
     saveDesign();
     m_page = m_def.pageSize();
     m_model.pageSize = m_page;
-    m_def.m_rows = &m_rows;
+    m_def.m_rows = m_rows;
     ReportSection* pageFooter = m_def.section(5);
     m_bodyBottom = m_page.height() - m_def.BottomMargin - (pageFooter ? pageFooter->Height() : 0);
     try {
-        const long n = long(m_rows.size());
+        const long n = long(m_rows->size());
         const int groups = m_def.groupCount();
         std::vector<long> starts(std::size_t(groups + 1), 0), ends(std::size_t(groups + 1), 0);
         startPage();
@@ -48,32 +60,40 @@ PageModel ReportLayout::run()
                 placeBody(m_def.section(5 + 2 * k), ends[std::size_t(k)], starts[std::size_t(k)], ends[std::size_t(k)]);
         placeBody(m_def.section(4), n - 1, 0, n - 1);
         finishPage();
+        handOverPage();
     } catch (...) {
         restoreAll();
         throw;
     }
     restoreAll();
-    return std::move(m_model);
 }
 
 void ReportLayout::loadRows()
 {
+    m_rows = &m_copy;
     dao::Recordset rs = m_def.dataSource();
     if (rs.isNothing() || !rs.isOpen())
         throw vb::VbError(errNoData, QStringLiteral("Report"), QStringLiteral("Raport nie ma źródła danych"));
+    // A snapshot's rows are read where they lie: a copy would hold them twice.
+    if (const std::vector<std::vector<vb::Variant>>* rows = rs.readRows()) {
+        m_rows = rows;
+        if (!rows->empty())
+            rs.MoveFirst();
+        return;
+    }
     if (rs.RecordCount() == 0)
         return;
     const int columns = rs.FieldsCount();
     std::vector<dao::Field> fields;
     for (int c = 0; c < columns; ++c)
         fields.push_back(rs.Fields(c));
-    m_rows.reserve(std::size_t(rs.RecordCount()));
+    m_copy.reserve(std::size_t(rs.RecordCount()));
     for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
         std::vector<vb::Variant> row;
         row.reserve(std::size_t(columns));
         for (const dao::Field& f : fields)
             row.push_back(f.Value());
-        m_rows.push_back(std::move(row));
+        m_copy.push_back(std::move(row));
     }
     rs.MoveFirst();
 }
@@ -118,7 +138,7 @@ bool ReportLayout::sameGroup(int level, long a, long b) const
 {
     for (int k = 1; k <= level; ++k) {
         const std::size_t c = std::size_t(m_def.groupColumn(k) - 1);
-        if (!(m_rows[std::size_t(a)].at(c) == m_rows[std::size_t(b)].at(c)))
+        if (!((*m_rows)[std::size_t(a)].at(c) == (*m_rows)[std::size_t(b)].at(c)))
             return false;
     }
     return true;
@@ -127,7 +147,7 @@ bool ReportLayout::sameGroup(int level, long a, long b) const
 long ReportLayout::groupEnd(int level, long row) const
 {
     long j = row;
-    while (j + 1 < long(m_rows.size()) && sameGroup(level, row, j + 1))
+    while (j + 1 < long(m_rows->size()) && sameGroup(level, row, j + 1))
         ++j;
     return j;
 }
@@ -166,21 +186,21 @@ void ReportLayout::computeValues(ReportSection& s, long row, long first, long la
             continue;
         switch (o->source()) {
         case FieldSource::Column:
-            o->setValue(row >= 0 && o->position() >= 1 && o->position() <= int(m_rows[std::size_t(row)].size())
-                            ? m_rows[std::size_t(row)][std::size_t(o->position() - 1)]
+            o->setValue(row >= 0 && o->position() >= 1 && o->position() <= int((*m_rows)[std::size_t(row)].size())
+                            ? (*m_rows)[std::size_t(row)][std::size_t(o->position() - 1)]
                             : vb::Variant(vb::NullT{}));
             break;
         case FieldSource::RecordNumber:
             o->setValue(vb::Variant(std::int32_t(s.kind() == SectionKind::Details ? row + 1 : m_detailRow + 1)));
             break;
         case FieldSource::Sum:
-            o->setValue(sumOf(m_rows, o->position(), first, last));
+            o->setValue(sumOf(*m_rows, o->position(), first, last));
             break;
         case FieldSource::Count:
             o->setValue(vb::Variant(std::int32_t(last >= first ? last - first + 1 : 0)));
             break;
         case FieldSource::PageNumber:
-            o->setValue(vb::Variant(std::int32_t(m_model.pageCount())));
+            o->setValue(vb::Variant(std::int32_t(m_pageNumber)));
             break;
         }
     }
@@ -297,22 +317,32 @@ void ReportLayout::placeBody(ReportSection* s, long row, long first, long last)
     m_pageRow = row;
 }
 
+void ReportLayout::handOverPage()
+{
+    if (!m_sink || m_model.pages.empty())
+        return;
+    m_sink(m_model.pages.back());
+    m_model.pages.clear();
+}
+
 void ReportLayout::startPage()
 {
+    handOverPage();
     m_model.pages.emplace_back();
+    ++m_pageNumber;
     m_y = m_def.TopMargin;
     m_column = 0;
     m_bodyOnPage = false;
-    if (m_model.pageCount() == 1) {
+    if (m_pageNumber == 1) {
         ReportSection* header = m_def.section(1);
-        if (header && format(*header, m_rows.empty() ? -1 : 0, 0, long(m_rows.size()) - 1)) {
+        if (header && format(*header, m_rows->empty() ? -1 : 0, 0, long(m_rows->size()) - 1)) {
             place(*header, m_def.LeftMargin, m_y);
             m_y += header->Height();
         }
     }
     ReportSection* pageHeader = m_def.section(2);
-    const long row = m_rows.empty() ? -1 : m_pageRow;
-    if (pageHeader && format(*pageHeader, row, 0, long(m_rows.size()) - 1)) {
+    const long row = m_rows->empty() ? -1 : m_pageRow;
+    if (pageHeader && format(*pageHeader, row, 0, long(m_rows->size()) - 1)) {
         place(*pageHeader, m_def.LeftMargin, m_y);
         m_y += pageHeader->Height();
     }
@@ -322,8 +352,8 @@ void ReportLayout::finishPage()
 {
     m_column = 0;
     ReportSection* footer = m_def.section(5);
-    const long row = m_rows.empty() ? -1 : m_pageRow;
-    if (footer && format(*footer, row, 0, long(m_rows.size()) - 1))
+    const long row = m_rows->empty() ? -1 : m_pageRow;
+    if (footer && format(*footer, row, 0, long(m_rows->size()) - 1))
         place(*footer, m_def.LeftMargin, m_page.height() - m_def.BottomMargin - footer->Height());
 }
 

@@ -4,6 +4,7 @@
 // definition, members and rows give the same pages. Every member the handlers change is put
 // back after the instance, and all of them after the layout.
 #pragma once
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -17,6 +18,9 @@ public:
     explicit ReportLayout(ReportDefinition& definition) : m_def(definition) {}
     // Lays out and answers the pages. Raises errNoData without a data source.
     PageModel run();
+    // Lays out handing each page to `sink` as soon as nothing more goes on it, in order, and
+    // keeps none: a long report is never held whole. The pages are those run() answers.
+    void run(const std::function<void(const ReportPage&)>& sink);
 
 private:
     // A section's design: its suppression and its objects' props, in object order.
@@ -25,6 +29,7 @@ private:
         bool suppress;
         std::vector<ReportObject::Props> props;
     };
+    void layOutPages();
     void loadRows();
     void saveDesign();
     void restore(SavedSection& saved);
@@ -40,10 +45,16 @@ private:
     void flushColumns();
     void startPage();
     void finishPage();
+    // Gives the page laid out last to the sink and drops it (nothing without a sink).
+    void handOverPage();
 
     ReportDefinition& m_def;
     PageModel m_model;
-    std::vector<std::vector<vb::Variant>> m_rows;
+    std::function<void(const ReportPage&)> m_sink; // empty: every page stays in m_model
+    int m_pageNumber = 0;                          // pages begun so far
+    // The rows: the data source's own when it holds them (a snapshot), else m_copy.
+    const std::vector<std::vector<vb::Variant>>* m_rows = nullptr;
+    std::vector<std::vector<vb::Variant>> m_copy;
     std::vector<SavedSection> m_saved;
     std::set<int> m_reported;
     QSizeF m_page;

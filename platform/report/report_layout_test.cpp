@@ -1,9 +1,10 @@
 // The layout of the sample report: pages, repeated page headers, group totals, a sum read in
 // a group footer's handler, a suppressed row, a handler's text, members set before the
-// layout and the layout repeated.
+// layout, the layout repeated and the pages handed over one by one.
 #include <gtest/gtest.h>
 
 #include "platform/report/report_errors.h"
+#include "platform/report/report_layout.h"
 #include "platform/report/sample_report_test_support.h"
 #include "platform/vb/vb_error.h"
 
@@ -114,6 +115,21 @@ TEST_F(ReportLayoutTest, TwoRunsGiveTheSameLayout)
     SampleReport other;
     other.SetDataSource(data.open(), 3);
     EXPECT_EQ(other.layOut().describe(), first);
+}
+
+// Handed over page by page, the layout gives the pages it answers whole, in order, each page
+// once it is finished (its footer and page number on it).
+TEST_F(ReportLayoutTest, PageByPageGivesTheSamePages)
+{
+    const QString whole = rep.layOut().describe();
+    PageModel handed;
+    ReportLayout(rep).run([&](const ReportPage& page) {
+        EXPECT_EQ(page.textsOf(QStringLiteral("numStrona")),
+                  QStringList{QString::number(handed.pageCount() + 1)});
+        handed.pages.push_back(page);
+    });
+    EXPECT_EQ(handed.pageCount(), 3);
+    EXPECT_EQ(handed.describe(), whole);
 }
 
 TEST_F(ReportLayoutTest, ThrowingHandlerIsReportedOnceAndLayoutGoesOn)

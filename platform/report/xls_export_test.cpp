@@ -1,7 +1,9 @@
 // The Excel export: the Workbook stream read back record by record against the documented
 // BIFF8 layout (sheets, shared strings across CONTINUE records, numbers and their formats),
-// the compound file read by python3-olefile, and the cells by python3-xlrd when installed.
+// the compound file read by python3-olefile, the file written page by page the same as the
+// whole model's, and the cells by python3-xlrd when installed.
 #include <QCryptographicHash>
+#include <QDir>
 #include <QtEndian>
 #include <gtest/gtest.h>
 #include <map>
@@ -240,6 +242,29 @@ TEST(XlsExport, OlefileFindsTheOneWorkbookStream)
                                                 "print(len(d), hashlib.sha1(d).hexdigest())\n"),
                                  {bigPath}),
               QStringLiteral("%1 %2\n").arg(big.size()).arg(QString::fromLatin1(QCryptographicHash::hash(big, QCryptographicHash::Sha1).toHex())));
+}
+
+// The export takes the report page by page: the file is the one the whole laid-out model
+// gives, and the pages, not kept by the export, are laid out again when asked for.
+TEST(XlsExport, TheFileWrittenPageByPageIsTheWholeModels)
+{
+    testing::ExportData data;
+    testing::ExportReport rep;
+    rep.section(3)->setHeight(10000); // a record on each page
+    rep.SetDataSource(data.open(), 3);
+    const PageModel whole = rep.layOut();
+    ASSERT_EQ(whole.pageCount(), 3);
+    const QString path = data.path(QStringLiteral("kontrahenci.xls"));
+    rep.ExportOptions.FormatType = exportFormatExcel80;
+    rep.ExportOptions.DiskFileName = path;
+    rep.ExportOptions.ExcelTabHasColumnHeadings = true;
+    rep.Export(false);
+    EXPECT_EQ(fileBytes(path), compoundFile(QStringLiteral("Workbook"),
+                                            xlsWorkbookStream(exportRecords(whole), rep.ExportOptions,
+                                                              QStringLiteral("kontrahenci"))));
+    EXPECT_EQ(rep.pages().describe(), whole.describe());
+    EXPECT_EQ(QDir(data.path(QString())).entryList({QStringLiteral(".arkusze*")}, QDir::Files | QDir::Hidden),
+              QStringList()) << "the sheets' file beside the export is gone";
 }
 
 TEST(XlsExport, XlrdReadsCellsTypesFormatsAndSheetNames)

@@ -1,10 +1,16 @@
 // BIFF8 records: the workbook globals (fonts, formats, cell styles, sheets, shared strings),
-// then one worksheet substream per sheet; the stream goes into a compound file.
+// then one worksheet substream per sheet; the stream goes into a compound file. The export
+// takes the report page by page: the sheets are written beside the export file as their rows
+// come, and the file is put together when the last page is done.
 #include "platform/report/xls_export_writer.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QTemporaryFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/report/compound_file.h"
@@ -122,29 +128,44 @@ QByteArray sharedStrings(const QStringList& strings, quint32 total)
     return out;
 }
 
-struct Sheet {
-    QString name;
-    QByteArray body; // BOF ... EOF
-};
-
-class WorkbookBuilder {
+// The workbook as its rows come: each sheet's substream goes to `sheets` as soon as its cells
+// are known (its dimensions put in when it closes), while the shared strings gather here; the
+// globals, which list the strings and where each sheet begins, are made at the end and go
+// before the sheets.
+class WorkbookWriter {
 public:
-    explicit WorkbookBuilder(const ExportOptions& options) : m_options(options) {}
-    QByteArray build(const ExportRecords& records, const QString& sheetName);
+    WorkbookWriter(const ExportOptions& options, QIODevice& sheets) : m_options(options), m_sheets(sheets) {}
+    // The headings and widths of the columns, before the first row.
+    void columns(const QStringList& headings, const std::vector<double>& widths);
+    void row(const std::vector<ExportCell>& cells);
+    // Closes the last sheet (an empty one when no row came) and answers the globals; false
+    // in `written` when `sheets` refused a write.
+    QByteArray finish(const QString& sheetName, bool& written);
 
 private:
     quint32 stringIndex(const QString& s);
-    void label(QByteArray& out, int row, int col, const QString& text);
-    void cell(QByteArray& out, int row, int col, const ExportCell& c);
-    QByteArray sheet(const ExportRecords& records, std::size_t first, std::size_t last);
+    void label(int row, int col, const QString& text);
+    void cell(int row, int col, const ExportCell& c);
+    void put(int type, const QByteArray& data);
+    void openSheet();
+    void closeSheet();
 
     const ExportOptions& m_options;
+    QIODevice& m_sheets;
+    bool m_ok = true;
+    QStringList m_headings;
+    std::vector<double> m_widths;
     QStringList m_strings;
     QHash<QString, quint32> m_index;
     quint32 m_stringCells = 0;
+    std::vector<qint64> m_sheetSizes;
+    bool m_sheetOpen = false;
+    qint64 m_sheetStart = 0;
+    int m_sheetRecords = 0; // the records on the open sheet
+    int m_maxColumns = 0;
 };
 
-quint32 WorkbookBuilder::stringIndex(const QString& s)
+quint32 WorkbookWriter::stringIndex(const QString& s)
 {
     ++m_stringCells;
     auto it = m_index.constFind(s);
@@ -156,20 +177,25 @@ quint32 WorkbookBuilder::stringIndex(const QString& s)
     return n;
 }
 
-void WorkbookBuilder::label(QByteArray& out, int row, int col, const QString& text)
+void WorkbookWriter::put(int type, const QByteArray& data)
 {
-    if (!text.isEmpty())
-        record(out, 0x00FD, Bytes().u16(row).u16(col).u16(xfGeneral).u32(stringIndex(text)).bytes());
+    QByteArray bytes;
+    record(bytes, type, data);
+    m_ok = m_ok && m_sheets.write(bytes) == bytes.size();
 }
 
-void WorkbookBuilder::cell(QByteArray& out, int row, int col, const ExportCell& c)
+void WorkbookWriter::label(int row, int col, const QString& text)
+{
+    if (!text.isEmpty())
+        put(0x00FD, Bytes().u16(row).u16(col).u16(xfGeneral).u32(stringIndex(text)).bytes());
+}
+
+void WorkbookWriter::cell(int row, int col, const ExportCell& c)
 {
     const vb::Variant& v = c.value;
     if (v.isNull() || v.isEmpty())
         return;
-    auto number = [&](double d, int xfIndex) {
-        record(out, 0x0203, Bytes().u16(row).u16(col).u16(xfIndex).f64(d).bytes());
-    };
+    auto number = [&](double d, int xfIndex) { put(0x0203, Bytes().u16(row).u16(col).u16(xfIndex).f64(d).bytes()); };
     if (v.isDate())
         number(v.get<vb::Date>().serial, v.get<vb::Date>().hasTime() ? xfDateTime : xfDate);
     else if (v.holds<vb::Currency>())
@@ -177,48 +203,71 @@ void WorkbookBuilder::cell(QByteArray& out, int row, int col, const ExportCell& 
     else if (v.isNumeric() && !v.holds<bool>())
         number(v.holds<float>() ? vb::singleToDouble(v.get<float>()) : v.toDouble(), xfGeneral);
     else
-        label(out, row, col, v.isString() ? v.toString() : c.shown);
+        label(row, col, v.isString() ? v.toString() : c.shown);
 }
 
-QByteArray WorkbookBuilder::sheet(const ExportRecords& records, std::size_t first, std::size_t last)
+void WorkbookWriter::columns(const QStringList& headings, const std::vector<double>& widths)
 {
-    const bool headings = m_options.ExcelTabHasColumnHeadings;
-    const int columns = int(records.widths.size());
-    int maxColumns = columns;
-    for (std::size_t r = first; r < last; ++r)
-        maxColumns = std::max(maxColumns, int(records.rows[r].size()));
-    const int rows = int(last - first) + (headings ? 1 : 0);
+    m_headings = headings;
+    m_widths = widths;
+}
 
-    QByteArray out;
-    record(out, 0x0809, bof(0x0010));
-    record(out, 0x0200, Bytes().u32(0).u32(quint32(rows)).u16(0).u16(maxColumns).u16(0).bytes());
+void WorkbookWriter::openSheet()
+{
+    m_sheetOpen = true;
+    m_sheetStart = m_sheets.pos();
+    m_sheetRecords = 0;
+    const int columns = int(m_widths.size());
+    m_maxColumns = columns;
+    put(0x0809, bof(0x0010));
+    // The rows and columns are put in when the sheet closes.
+    put(0x0200, Bytes().u32(0).u32(0).u16(0).u16(0).u16(0).bytes());
     for (int c = 0; c < columns; ++c) {
-        double chars = records.widths[std::size_t(c)] / twipsPerCharacter;
+        double chars = m_widths[std::size_t(c)] / twipsPerCharacter;
         if (m_options.ExcelUseConstantColumnWidth && m_options.ExcelConstantColumnWidth > 0)
             chars = m_options.ExcelConstantColumnWidth;
         const int width = int(std::lround(std::clamp(chars, 1.0, 255.0) * 256));
-        record(out, 0x007D, Bytes().u16(c).u16(c).u16(width).u16(xfGeneral).u16(0).u16(0).bytes());
+        put(0x007D, Bytes().u16(c).u16(c).u16(width).u16(xfGeneral).u16(0).u16(0).bytes());
     }
-    int row = 0;
-    if (headings) {
-        for (int c = 0; c < int(records.headings.size()); ++c)
-            label(out, 0, c, records.headings[c]);
-        row = 1;
-    }
-    for (std::size_t r = first; r < last; ++r, ++row)
-        for (std::size_t c = 0; c < records.rows[r].size(); ++c)
-            cell(out, row, int(c), records.rows[r][c]);
-    record(out, 0x023E, Bytes().u16(0x06B6).u16(0).u16(0).u16(0x40).u16(0).u16(0).u16(0).u32(0).bytes());
-    record(out, 0x000A, QByteArray());
-    return out;
+    if (m_options.ExcelTabHasColumnHeadings)
+        for (int c = 0; c < int(m_headings.size()); ++c)
+            label(0, c, m_headings[c]);
 }
 
-QByteArray WorkbookBuilder::build(const ExportRecords& records, const QString& sheetName)
+void WorkbookWriter::closeSheet()
 {
-    const std::size_t perSheet = std::size_t(rowsPerSheet - (m_options.ExcelTabHasColumnHeadings ? 1 : 0));
-    std::vector<QByteArray> sheets;
-    for (std::size_t first = 0; first < records.rows.size() || sheets.empty(); first += perSheet)
-        sheets.push_back(sheet(records, first, std::min(records.rows.size(), first + perSheet)));
+    put(0x023E, Bytes().u16(0x06B6).u16(0).u16(0).u16(0x40).u16(0).u16(0).u16(0).u32(0).bytes());
+    put(0x000A, QByteArray());
+    const qint64 end = m_sheets.pos();
+    const int rows = m_sheetRecords + (m_options.ExcelTabHasColumnHeadings ? 1 : 0);
+    // DIMENSIONS follows the BOF record (4 + 16 bytes): its row and column ends.
+    m_ok = m_ok && m_sheets.seek(m_sheetStart + 20 + 4 + 4) && m_sheets.write(Bytes().u32(quint32(rows)).bytes()) == 4
+           && m_sheets.seek(m_sheetStart + 20 + 4 + 10) && m_sheets.write(Bytes().u16(m_maxColumns).bytes()) == 2
+           && m_sheets.seek(end);
+    m_sheetSizes.push_back(end - m_sheetStart);
+    m_sheetOpen = false;
+}
+
+void WorkbookWriter::row(const std::vector<ExportCell>& cells)
+{
+    const int perSheet = rowsPerSheet - (m_options.ExcelTabHasColumnHeadings ? 1 : 0);
+    if (m_sheetOpen && m_sheetRecords == perSheet)
+        closeSheet();
+    if (!m_sheetOpen)
+        openSheet();
+    const int row = m_sheetRecords + (m_options.ExcelTabHasColumnHeadings ? 1 : 0);
+    m_maxColumns = std::max(m_maxColumns, int(cells.size()));
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        cell(row, int(c), cells[c]);
+    ++m_sheetRecords;
+}
+
+QByteArray WorkbookWriter::finish(const QString& sheetName, bool& written)
+{
+    if (!m_sheetOpen && m_sheetSizes.empty())
+        openSheet();
+    if (m_sheetOpen)
+        closeSheet();
 
     QByteArray globals;
     record(globals, 0x0809, bof(0x0005));
@@ -236,7 +285,7 @@ QByteArray WorkbookBuilder::build(const ExportRecords& records, const QString& s
     record(globals, 0x00E0, xf(fmtDateTime, false));
     record(globals, 0x0293, Bytes().u16(0x8000).u8(0).u8(0xFF).bytes());
     std::vector<qsizetype> positions;
-    for (std::size_t s = 0; s < sheets.size(); ++s) {
+    for (std::size_t s = 0; s < m_sheetSizes.size(); ++s) {
         const QString name = xlsSheetName(sheetName, int(s));
         positions.push_back(globals.size() + 4);
         record(globals, 0x0085, Bytes().u32(0).u8(0).u8(0).u8(int(name.size())).u8(1).utf16(name).bytes());
@@ -245,15 +294,22 @@ QByteArray WorkbookBuilder::build(const ExportRecords& records, const QString& s
     record(globals, 0x000A, QByteArray());
 
     quint32 offset = quint32(globals.size());
-    for (std::size_t s = 0; s < sheets.size(); ++s) {
+    for (std::size_t s = 0; s < m_sheetSizes.size(); ++s) {
         qToLittleEndian(offset, globals.data() + positions[s]);
-        offset += quint32(sheets[s].size());
+        offset += quint32(m_sheetSizes[s]);
     }
-    QByteArray stream = globals;
-    for (const QByteArray& s : sheets)
-        stream += s;
-    return stream;
+    written = m_ok;
+    return globals;
 }
+
+// The workbook's sheets and globals for records given one by one.
+void writeRecords(WorkbookWriter& writer, const ExportRecords& records)
+{
+    writer.columns(records.headings, records.widths);
+    for (const std::vector<ExportCell>& row : records.rows)
+        writer.row(row);
+}
+
 } // namespace
 
 QString xlsSheetName(const QString& base, int index)
@@ -271,14 +327,67 @@ QString xlsSheetName(const QString& base, int index)
 
 QByteArray xlsWorkbookStream(const ExportRecords& records, const ExportOptions& options, const QString& sheetName)
 {
-    return WorkbookBuilder(options).build(records, sheetName);
+    QByteArray sheets;
+    QBuffer device(&sheets);
+    device.open(QIODevice::ReadWrite);
+    WorkbookWriter writer(options, device);
+    writeRecords(writer, records);
+    bool written = true;
+    return writer.finish(sheetName, written) + sheets;
 }
 
-void XlsExportWriter::write(const PageModel& pages, const ExportOptions& options)
+struct XlsExportWriter::Export {
+    explicit Export(const ExportOptions& o)
+        : options(o), sheets(QFileInfo(o.DiskFileName).dir().filePath(QStringLiteral(".arkusze.XXXXXX"))),
+          writer(options, sheets),
+          reader([this](const QStringList& headings, const std::vector<double>& widths) { writer.columns(headings, widths); },
+                 [this](std::vector<ExportCell>&& cells) { writer.row(cells); })
+    {
+    }
+    ExportOptions options;
+    // The sheets wait beside the export until the strings before them are known.
+    QTemporaryFile sheets;
+    WorkbookWriter writer;
+    ExportRecordReader reader;
+};
+
+XlsExportWriter::XlsExportWriter() = default;
+XlsExportWriter::~XlsExportWriter() = default;
+
+void XlsExportWriter::begin(const ExportOptions& options)
 {
-    const QByteArray stream =
-        xlsWorkbookStream(exportRecords(pages), options, QFileInfo(options.DiskFileName).completeBaseName());
-    writeExportFile(options.DiskFileName, compoundFile(QStringLiteral("Workbook"), stream));
+    m_export = std::make_unique<Export>(options);
+    if (options.DiskFileName.isEmpty() || !m_export->sheets.open())
+        throw exportFileError(options.DiskFileName);
+}
+
+void XlsExportWriter::page(const ReportPage& page)
+{
+    m_export->reader.addPage(page);
+}
+
+void XlsExportWriter::finish()
+{
+    Export& e = *m_export;
+    bool written = true;
+    const QByteArray globals = e.writer.finish(QFileInfo(e.options.DiskFileName).completeBaseName(), written);
+    if (!written)
+        throw exportFileError(e.options.DiskFileName);
+    const qint64 sheetsSize = e.sheets.size();
+    writeExportFile(e.options.DiskFileName, [&](QIODevice& out) {
+        return writeCompoundFile(out, QStringLiteral("Workbook"), globals.size() + sheetsSize, [&](QIODevice& stream) {
+            if (stream.write(globals) != globals.size() || !e.sheets.seek(0))
+                return false;
+            QByteArray chunk;
+            for (qint64 left = sheetsSize; left > 0; left -= chunk.size()) {
+                chunk = e.sheets.read(std::min<qint64>(left, 1 << 20));
+                if (chunk.isEmpty() || stream.write(chunk) != chunk.size())
+                    return false;
+            }
+            return true;
+        });
+    });
+    m_export.reset();
 }
 
 } // namespace report

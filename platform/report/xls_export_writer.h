@@ -6,8 +6,11 @@
 // when there is one), Singles by their 7 significant digits, texts always strings (in the
 // shared-string table, continued past 8,224 bytes). A sheet holds at most 65,536 rows; later
 // records go to further sheets, named after the file (at most 31 characters, no ":" or other
-// character Excel refuses), the second "<name> (2)" and so on.
+// character Excel refuses), the second "<name> (2)" and so on. The export takes the report
+// page by page (no page is kept) and writes its sheets to a file beside the export until
+// the file is put together.
 #pragma once
+#include <memory>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,9 +20,17 @@
 
 namespace report {
 
-class XlsExportWriter : public ExportWriter {
+class XlsExportWriter : public PageStreamWriter {
 public:
-    void write(const PageModel& pages, const ExportOptions& options) override;
+    XlsExportWriter();
+    ~XlsExportWriter() override;
+    void begin(const ExportOptions& options) override;
+    void page(const ReportPage& page) override;
+    void finish() override;
+
+private:
+    struct Export;
+    std::unique_ptr<Export> m_export;
 };
 
 // The Workbook stream of `records` as the options say, sheets named from `sheetName`.
