@@ -50,4 +50,11 @@ void forgetAtLayoutStart(report::ReportDefinition& report, std::function<void()>
     };
 }
 
+std::optional<std::int32_t> figuresScope(const report::ReportDefinition& report, std::int32_t product)
+{
+    if (report.dataSource().RecordCount() >= ProductsReadTogether)
+        return std::nullopt;
+    return product;
+}
+
 } // namespace zz

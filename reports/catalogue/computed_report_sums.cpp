@@ -1,8 +1,9 @@
 // The sum queries of the computing reports. A product's figures are the sums its own query
 // would give: the same conditions and sums, grouped by product. The values are Currency sums,
 // exact whatever the order the rows come in; the quantities are sums of single-precision
-// quantities. The document lines are read in their stored order (NOT INDEXED): through the
-// product index each line would be fetched apart, many times slower for a whole register.
+// quantities. For every product the document lines are read in their stored order (NOT
+// INDEXED): through the product index each line would be fetched apart, many times slower for
+// a whole register; for one product through that index.
 #include "reports/catalogue/computed_report_sums.h"
 
 #include <vector>
@@ -69,6 +70,20 @@ ByProduct<LineFigure> lineFigures(const ByProduct<std::vector<double>>& rows)
 
 const QString ByProductGroup = QStringLiteral(" GROUP BY indpro");
 
+// " FROM <table> WHERE" the lines of the register, of one product (`only`, through the
+// product index) or of every product (the document lines in their stored order when
+// `storedOrder`), with their parameters appended.
+QString registerLines(const QString& table, bool storedOrder, std::int32_t reg, const std::optional<std::int32_t>& only,
+                      dao::Parameters& params)
+{
+    params.push_back(vb::Variant(reg));
+    if (!only)
+        return QStringLiteral(" FROM ") + table + (storedOrder ? QStringLiteral(" NOT INDEXED") : QString())
+               + QStringLiteral(" WHERE indrmg = ?");
+    params.push_back(vb::Variant(*only));
+    return QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE indrmg = ? And indpro = ?");
+}
+
 // The three sums of the lines for which `condition` holds, signed by the line's direction or
 // not, as conditional sums of one grouped pass.
 QString conditionalSums(const QString& condition, bool signedByDirection)
@@ -81,27 +96,30 @@ QString conditionalSums(const QString& condition, bool signedByDirection)
 
 } // namespace
 
-ByProduct<LineFigure> openingSheets(dao::Database& db, std::int32_t reg)
+ByProduct<LineFigure> openingSheets(dao::Database& db, std::int32_t reg, const std::optional<std::int32_t>& only)
 {
-    return lineFigures(rowsByProduct(db,
-                                     QStringLiteral("SELECT indpro, sum(ilosc), sum(wartnetto), sum(round(wartnetto,2)) "
-                                                    "FROM mgrem WHERE inddok = 'BO' And indrmg = ?")
-                                         + ByProductGroup,
-                                     {vb::Variant(reg)}, 3));
+    dao::Parameters params;
+    const QString sql = QStringLiteral("SELECT indpro, sum(ilosc), sum(wartnetto), sum(round(wartnetto,2))")
+                        + registerLines(QStringLiteral("mgrem"), false, reg, only, params)
+                        + QStringLiteral(" And inddok = 'BO'") + ByProductGroup;
+    return lineFigures(rowsByProduct(db, sql, params, 3));
 }
 
-ByProduct<LineFigure> movementsTo(dao::Database& db, std::int32_t reg, vb::Date date, bool inclusive)
+ByProduct<LineFigure> movementsTo(dao::Database& db, std::int32_t reg, vb::Date date, bool inclusive,
+                                  const std::optional<std::int32_t>& only)
 {
+    dao::Parameters params;
     const QString sql = QStringLiteral("SELECT indpro, sum(rodzaj * ilosc), sum(rodzaj * wartnetto), "
-                                       "sum(round(rodzaj * wartnetto,2)) FROM mgpoz NOT INDEXED WHERE indrmg = ? "
-                                       "And data %1 ?")
-                            .arg(inclusive ? QStringLiteral("<=") : QStringLiteral("<"))
+                                       "sum(round(rodzaj * wartnetto,2))")
+                        + registerLines(QStringLiteral("mgpoz"), true, reg, only, params)
+                        + QStringLiteral(" And data %1 ?").arg(inclusive ? QStringLiteral("<=") : QStringLiteral("<"))
                         + ByProductGroup;
-    return lineFigures(rowsByProduct(db, sql, {vb::Variant(reg), vb::Variant(date)}, 3));
+    params.push_back(vb::Variant(date));
+    return lineFigures(rowsByProduct(db, sql, params, 3));
 }
 
 ByProduct<PeriodFigures> periodFigures(dao::Database& db, std::int32_t reg, const std::optional<vb::Date>& from,
-                                       const std::optional<vb::Date>& to)
+                                       const std::optional<vb::Date>& to, const std::optional<std::int32_t>& only)
 {
     // The period's condition and its dates, for the receipts and again for the issues.
     QString period;
@@ -125,8 +143,7 @@ ByProduct<PeriodFigures> periodFigures(dao::Database& db, std::int32_t reg, cons
         for (int i = 0; i < 3; ++i)
             params.insert(params.end(), periodDates.begin(), periodDates.end());
     }
-    sql += QStringLiteral(" FROM mgpoz NOT INDEXED WHERE indrmg = ?") + ByProductGroup;
-    params.push_back(vb::Variant(reg));
+    sql += registerLines(QStringLiteral("mgpoz"), true, reg, only, params) + ByProductGroup;
 
     ByProduct<PeriodFigures> out;
     const ByProduct<std::vector<double>> rows = rowsByProduct(db, sql, params, from ? 9 : 6);
@@ -143,14 +160,16 @@ ByProduct<PeriodFigures> periodFigures(dao::Database& db, std::int32_t reg, cons
     return out;
 }
 
-ByProduct<SheetFigure> sheetLines(dao::Database& db, std::int32_t reg, const QString& kind, const QString& number)
+ByProduct<SheetFigure> sheetLines(dao::Database& db, std::int32_t reg, const QString& kind, const QString& number,
+                                  const std::optional<std::int32_t>& only)
 {
-    const ByProduct<std::vector<double>> rows = rowsByProduct(
-        db,
-        QStringLiteral("SELECT indpro, sum(ilosc), sum(wartnetto), count(*) FROM mgrem WHERE indrmg = ? And inddok = ? "
-                       "And numer = ?")
-            + ByProductGroup,
-        {vb::Variant(reg), vb::Variant(kind), vb::Variant(number)}, 3);
+    dao::Parameters params;
+    const QString sql = QStringLiteral("SELECT indpro, sum(ilosc), sum(wartnetto), count(*)")
+                        + registerLines(QStringLiteral("mgrem"), false, reg, only, params)
+                        + QStringLiteral(" And inddok = ? And numer = ?") + ByProductGroup;
+    params.push_back(vb::Variant(kind));
+    params.push_back(vb::Variant(number));
+    const ByProduct<std::vector<double>> rows = rowsByProduct(db, sql, params, 3);
     ByProduct<SheetFigure> out;
     out.reserve(rows.size());
     for (auto it = rows.cbegin(); it != rows.cend(); ++it)

@@ -2,13 +2,14 @@
 // price, gross value and totals; the stocktaking differences with their options; the
 // turnover of a period with its edges (start date, zero rows, negative stock); the opening
 // and closing balances around a product's lines; the figures of all products read at once
-// for each layout, each product's own over lines entered interleaved; and the refusal of
-// parameters the queries cannot use.
+// for each layout of many products and product by product for a few, each product's own over
+// lines entered interleaved; and the refusal of parameters the queries cannot use.
 #include <QHash>
 #include <gtest/gtest.h>
 
 #include "app/database/database_test_support.h"
 #include "platform/vb/dates.h"
+#include "reports/catalogue/computed_report_layout.h"
 #include "reports/catalogue/computed_report_parameters.h"
 #include "reports/catalogue/report_definitions.h"
 #include "reports/catalogue/report_definitions_test_support.h"
@@ -83,11 +84,11 @@ protected:
     }
     // The products of register 1's stock reports (indpro, Indgpr, Symbol, Numkat, group,
     // name, unit, VAT code), in key order.
-    dao::Recordset productList()
+    dao::Recordset productList(const QString& condition = QStringLiteral("True"))
     {
         return BaseDb().OpenRecordset("SELECT swpro.Indpro, swpro.Indgpr, swpro.Symbol, swpro.Numkat, swgpr.Nazwa, "
                                       "swpro.Nazwa, swpro.Indjed, swpro.Indvat FROM swpro INNER JOIN swgpr ON "
-                                      "swpro.Indgpr = swgpr.Indgpr ORDER BY swpro.Indpro",
+                                      "swpro.Indgpr = swgpr.Indgpr WHERE " + condition + " ORDER BY swpro.Indpro",
                                       dao::RecordsetType::Snapshot);
     }
     const report::PageModel& run(const char* name, const dao::Recordset& rs)
@@ -231,9 +232,9 @@ TEST_F(ComputedReportsTest, ReceiptsAndIssuesOpenAndCloseAroundTheLines)
     }
 }
 
-// Each layout reads the figures of every product at once: as many statements for 41
-// products as for 1. It reads them anew, so the same report laid out again shows what
-// changed meanwhile.
+// Each layout of a report of many products reads the figures of every product at once: as
+// many statements for 501 products as for 1, 41 of them with figures. It reads them anew, so the same report laid out
+// again shows what changed meanwhile.
 TEST_F(ComputedReportsTest, EachLayoutReadsTheFiguresOfAllProductsAtOnce)
 {
     const auto a = product("A");
@@ -262,8 +263,11 @@ TEST_F(ComputedReportsTest, EachLayoutReadsTheFiguresOfAllProductsAtOnce)
         parameters(c.params);
         alone.push_back(statementsOf(c.name));
     }
-    for (int i = 0; i < 40; ++i) {
+    // 40 more products with figures, and enough listed without any.
+    for (int i = 0; i < ProductsReadTogether; ++i) {
         const auto p = product(QByteArray("P" + QByteArray::number(i)).constData());
+        if (i >= 40)
+            continue;
         sheetLine("BO", "0", p, 1, 1);
         sheetLine("AS", "7", p, 1, 1);
         move(p, +1, 2, 3, 2, 4);
@@ -272,13 +276,36 @@ TEST_F(ComputedReportsTest, EachLayoutReadsTheFiguresOfAllProductsAtOnce)
     for (std::size_t k = 0; k < std::size(cases); ++k) {
         SCOPED_TRACE(cases[k].name);
         parameters(cases[k].params);
-        EXPECT_EQ(statementsOf(cases[k].name), alone[k]);
+        // One product alone is read apart, the register's totals at once: no fewer.
+        EXPECT_LE(statementsOf(cases[k].name), alone[k]);
     }
     move(a, +1, 4, 3, 1, 2);
     parameters(cases[0].params);
     const report::PageModel& again = run("rapMGSTA1", productList());
     EXPECT_EQ(textsOf(again, "numIlosc").value(0), "10") << "4 on the sheet, 5 and the new 1 received";
     EXPECT_EQ(textsOf(again, "numIlosc").size(), 41);
+}
+
+// A report of a few products reads their own lines through the product index: the same work
+// beside 1,000 lines of another product as beside none.
+TEST_F(ComputedReportsTest, AReportOfAFewProductsReadsTheirOwnLinesAlone)
+{
+    const auto a = product("A"), b = product("B");
+    sheetLine("BO", "0", a, 4, 10);
+    move(a, +1, 1, 3, 5, 10);
+    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "31.12.2026"}});
+    const auto stockOfA = [&] {
+        dao::Recordset onlyA = productList(QStringLiteral("swpro.Indpro = %1").arg(a));
+        const dao::Database::StatementWork before = BaseDb().statementWork();
+        const report::PageModel& pages = run("rapMGSTA3", onlyA);
+        EXPECT_EQ(textsOf(pages, "numIlosc"), QStringList{"9"});
+        return BaseDb().statementWork().steps - before.steps;
+    };
+    const qint64 alone = stockOfA();
+    for (int i = 0; i < 1000; ++i)
+        move(b, i % 2 ? -1 : +1, 1 + i % 28, 1 + i % 12, 1, 1);
+    const qint64 amongMany = stockOfA();
+    EXPECT_LT(amongMany - alone, 500) << alone << " steps alone, " << amongMany << " beside 1,000 lines";
 }
 
 // The figures of all products read in one pass over the register's lines, whatever the order
@@ -303,31 +330,37 @@ TEST_F(ComputedReportsTest, InterleavedLinesGiveEachProductItsOwnFigures)
     sheetLine("BO", "0", c, 1, 5.006);
     move(b, -1, 10, 3, 1, 2);
 
-    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "01.03.2026"}, {vb::Variant(), "31.03.2026"}});
-    const report::PageModel& turnover = run("rapMGOBS1", productList());
-    EXPECT_EQ(textsOf(turnover, "txtSymbol"), (QStringList{"A", "B", "C"}));
-    EXPECT_EQ(textsOf(turnover, "numIloscPocz"), (QStringList{"4,25", "0", "1"}));
-    EXPECT_EQ(textsOf(turnover, "numWartPocz"), (QStringList{"13,67", "0,00", "5,01"}));
-    EXPECT_EQ(textsOf(turnover, "numIloscPrzych"), (QStringList{"3", "0", "3,25"}));
-    EXPECT_EQ(textsOf(turnover, "numWartPrzych"), (QStringList{"10,00", "0,00", "16,26"}));
-    EXPECT_EQ(textsOf(turnover, "numIloscRozch"), (QStringList{"0", "1", "0,5"}));
-    EXPECT_EQ(textsOf(turnover, "numWartRozch"), (QStringList{"0,00", "2,00", "2,50"}));
-    EXPECT_EQ(textsOf(turnover, "numIloscKonc"), (QStringList{"7,25", "-1", "3,75"}));
-    EXPECT_EQ(textsOf(turnover, "numWartKonc"), (QStringList{"23,67", "-2,00", "18,76"}));
-    EXPECT_EQ(textsOf(turnover, "sumWartPocz"), QStringList{"18,68"}) << "16,67 + 5,01 - 3,33 + 0,33";
-    EXPECT_EQ(textsOf(turnover, "sumWartPrzych"), QStringList{"27,37"}) << "10,00 + 1,11 + 10,01 + 6,25";
-    EXPECT_EQ(textsOf(turnover, "sumWartRozch"), QStringList{"4,50"});
-    EXPECT_EQ(textsOf(turnover, "sumWartKonc"), QStringList{"41,55"});
+    // Read product by product, then, with enough products listed, every product at once.
+    for (const int listed : {3, int(ProductsReadTogether)}) {
+        SCOPED_TRACE(listed);
+        while (m_products < listed)
+            product(QByteArray("Z" + QByteArray::number(m_products)).constData()); // nothing in stock, not printed
+        parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "01.03.2026"}, {vb::Variant(), "31.03.2026"}});
+        const report::PageModel& turnover = run("rapMGOBS1", productList());
+        EXPECT_EQ(textsOf(turnover, "txtSymbol"), (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(textsOf(turnover, "numIloscPocz"), (QStringList{"4,25", "0", "1"}));
+        EXPECT_EQ(textsOf(turnover, "numWartPocz"), (QStringList{"13,67", "0,00", "5,01"}));
+        EXPECT_EQ(textsOf(turnover, "numIloscPrzych"), (QStringList{"3", "0", "3,25"}));
+        EXPECT_EQ(textsOf(turnover, "numWartPrzych"), (QStringList{"10,00", "0,00", "16,26"}));
+        EXPECT_EQ(textsOf(turnover, "numIloscRozch"), (QStringList{"0", "1", "0,5"}));
+        EXPECT_EQ(textsOf(turnover, "numWartRozch"), (QStringList{"0,00", "2,00", "2,50"}));
+        EXPECT_EQ(textsOf(turnover, "numIloscKonc"), (QStringList{"7,25", "-1", "3,75"}));
+        EXPECT_EQ(textsOf(turnover, "numWartKonc"), (QStringList{"23,67", "-2,00", "18,76"}));
+        EXPECT_EQ(textsOf(turnover, "sumWartPocz"), QStringList{"18,68"}) << "16,67 + 5,01 - 3,33 + 0,33";
+        EXPECT_EQ(textsOf(turnover, "sumWartPrzych"), QStringList{"27,37"}) << "10,00 + 1,11 + 10,01 + 6,25";
+        EXPECT_EQ(textsOf(turnover, "sumWartRozch"), QStringList{"4,50"});
+        EXPECT_EQ(textsOf(turnover, "sumWartKonc"), QStringList{"41,55"});
 
-    parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "31.03.2026"}});
-    const report::PageModel& stock = run("rapMGSTA1", productList());
-    const QStringList symbols = textsOf(stock, "txtSymbol"), quantities = textsOf(stock, "numIlosc");
-    ASSERT_EQ(symbols.size(), quantities.size());
-    const QHash<QString, QString> expected{{"A", "7,25"}, {"B", "-1"}, {"C", "3,75"}};
-    for (qsizetype i = 0; i < symbols.size(); ++i)
-        EXPECT_EQ(quantities.at(i), expected.value(symbols.at(i))) << symbols.at(i).toStdString();
-    EXPECT_TRUE(symbols.contains("A") && symbols.contains("C"));
-    EXPECT_EQ(textsOf(stock, "sumWartosc"), QStringList{"41,55"}) << "the line of 1 April not yet";
+        parameters({{std::int32_t(1), "Główny"}, {vb::Variant(), "31.03.2026"}});
+        const report::PageModel& stock = run("rapMGSTA1", productList());
+        const QStringList symbols = textsOf(stock, "txtSymbol"), quantities = textsOf(stock, "numIlosc");
+        ASSERT_EQ(symbols.size(), quantities.size());
+        const QHash<QString, QString> expected{{"A", "7,25"}, {"B", "-1"}, {"C", "3,75"}};
+        for (qsizetype i = 0; i < symbols.size(); ++i)
+            EXPECT_EQ(quantities.at(i), expected.value(symbols.at(i))) << symbols.at(i).toStdString();
+        EXPECT_TRUE(symbols.contains("A") && symbols.contains("C"));
+        EXPECT_EQ(textsOf(stock, "sumWartosc"), QStringList{"41,55"}) << "the line of 1 April not yet";
+    }
 }
 
 TEST_F(ComputedReportsTest, ParametersTheQueriesCannotUseAreRefused)

@@ -68,9 +68,11 @@ bool RapMGOBS::period(std::int32_t& reg, std::optional<vb::Date>& from, std::opt
 }
 
 const RapMGOBS::Figures& RapMGOBS::figures(std::int32_t reg, const std::optional<vb::Date>& from,
-                                            const std::optional<vb::Date>& to)
+                                            const std::optional<vb::Date>& to, const std::optional<std::int32_t>& only)
 {
-    return m_figures.get([&] { return Figures{openingSheets(BaseDb(), reg), periodFigures(BaseDb(), reg, from, to)}; });
+    return m_figures.get(only, [&](const std::optional<std::int32_t>& scope) {
+        return Figures{openingSheets(BaseDb(), reg, scope), periodFigures(BaseDb(), reg, from, to, scope)};
+    });
 }
 
 void RapMGOBS::productRow()
@@ -80,7 +82,7 @@ void RapMGOBS::productRow()
     if (!period(reg, from, to))
         return;
     const std::int32_t product = fieldValue(1).toLong();
-    const Figures& all = figures(reg, from, to);
+    const Figures& all = figures(reg, from, to, figuresScope(*this, product));
     const PeriodFigures m = all.period.value(product);
     StockFigure opening = all.opening.value(product).figure;
     if (from) {
@@ -111,7 +113,7 @@ void RapMGOBS::reportFooter()
         return;
     // The register's totals, its lines each rounded to cents: every product's and the lines
     // of none.
-    const Figures& all = figures(reg, from, to);
+    const Figures& all = figures(reg, from, to, std::nullopt);
     const vb::Currency opening = roundedTotal(all.opening, [](const LineFigure& f) { return f; })
                                  + roundedTotal(all.period, [](const PeriodFigures& f) { return f.before; });
     const vb::Currency receipts = roundedTotal(all.period, [](const PeriodFigures& f) { return f.receipts; });

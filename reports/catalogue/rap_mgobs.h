@@ -22,14 +22,15 @@ private:
     void reportFooter();
     // The period of the parameters; false when a date given is not a date or no register.
     bool period(std::int32_t& reg, std::optional<vb::Date>& from, std::optional<vb::Date>& to) const;
-    // Every product's opening sheet, movements before the period and movements in it, read
-    // once per layout.
+    // The products' opening sheets, movements before the period and movements in it, read
+    // once per layout: every product's, or `only` this one's.
     struct Figures {
         ByProduct<LineFigure> opening;
         ByProduct<PeriodFigures> period;
     };
     LayoutFigures<Figures> m_figures;
-    const Figures& figures(std::int32_t reg, const std::optional<vb::Date>& from, const std::optional<vb::Date>& to);
+    const Figures& figures(std::int32_t reg, const std::optional<vb::Date>& from, const std::optional<vb::Date>& to,
+                           const std::optional<std::int32_t>& only);
 };
 
 } // namespace zz

@@ -81,9 +81,9 @@ void RapMGPRO1::groupHeader()
         return;
     const std::int32_t product = fieldValue(6).toLong();
     const std::optional<vb::Date> from = reportDate(2);
-    const Figures& figures = m_figures.get([&] {
-        return Figures{openingSheets(BaseDb(), *reg),
-                       from ? movementsTo(BaseDb(), *reg, *from, false) : ByProduct<LineFigure>()};
+    const Figures& figures = m_figures.get(figuresScope(*this, product), [&](const std::optional<std::int32_t>& scope) {
+        return Figures{openingSheets(BaseDb(), *reg, scope),
+                       from ? movementsTo(BaseDb(), *reg, *from, false, scope) : ByProduct<LineFigure>()};
     });
     const StockFigure opening = figures.opening.value(product).figure;
     m_openingQuantity = asSingle(opening.quantity);

@@ -22,7 +22,8 @@ private:
     // The opening balance of the product whose lines are printing, from its group header.
     double m_openingQuantity = 0;
     vb::Currency m_openingValue;
-    // Every product's opening sheet and movements before the period, read once per layout.
+    // The products' opening sheets and movements before the period, read once per layout:
+    // every product's, or one product's alone.
     struct Figures {
         ByProduct<LineFigure> opening, before;
     };

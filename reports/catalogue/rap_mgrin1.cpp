@@ -48,9 +48,10 @@ void RapMGRIN1::productRow()
     const QString number = text.mid(hash + 1);
     const std::int32_t product = fieldValue(1).toLong();
 
-    const Figures& figures = m_figures.get([&] {
-        return Figures{sheetLines(BaseDb(), reg, QStringLiteral("BO"), QStringLiteral("0")),
-                       sheetLines(BaseDb(), reg, QStringLiteral("AS"), number), movementsTo(BaseDb(), reg, *date, true)};
+    const Figures& figures = m_figures.get(figuresScope(*this, product), [&](const std::optional<std::int32_t>& scope) {
+        return Figures{sheetLines(BaseDb(), reg, QStringLiteral("BO"), QStringLiteral("0"), scope),
+                       sheetLines(BaseDb(), reg, QStringLiteral("AS"), number, scope),
+                       movementsTo(BaseDb(), reg, *date, true, scope)};
     });
     const SheetFigure opening = figures.opening.value(product);
     const StockFigure moves = figures.moves.value(product).figure;

@@ -17,8 +17,8 @@ public:
 
 private:
     void productRow();
-    // Every product's opening sheet, movements up to the date and counted lines, read once
-    // per layout.
+    // The products' opening sheets, movements up to the date and counted lines, read once
+    // per layout: every product's, or one product's alone.
     struct Figures {
         ByProduct<SheetFigure> opening, counted;
         ByProduct<LineFigure> moves;

@@ -46,9 +46,11 @@ RapMGSTA::RapMGSTA(int layout) : ListReport(spec(layout)), m_layout(layout)
     footer.Format = [this] { reportFooter(); };
 }
 
-const RapMGSTA::Figures& RapMGSTA::figures(std::int32_t reg, vb::Date date)
+const RapMGSTA::Figures& RapMGSTA::figures(std::int32_t reg, vb::Date date, const std::optional<std::int32_t>& only)
 {
-    return m_figures.get([&] { return Figures{openingSheets(BaseDb(), reg), movementsTo(BaseDb(), reg, date, true)}; });
+    return m_figures.get(only, [&](const std::optional<std::int32_t>& scope) {
+        return Figures{openingSheets(BaseDb(), reg, scope), movementsTo(BaseDb(), reg, date, true, scope)};
+    });
 }
 
 void RapMGSTA::productRow()
@@ -58,7 +60,7 @@ void RapMGSTA::productRow()
     if (!reg || !date)
         return; // the run refuses such parameters first; a row never computes from them
     const std::int32_t product = fieldValue(1).toLong();
-    const Figures& all = figures(*reg, *date);
+    const Figures& all = figures(*reg, *date, figuresScope(*this, product));
     const StockFigure opening = all.opening.value(product).figure;
     const StockFigure moves = all.moves.value(product).figure;
     const double q = round3(asSingle(asSingle(opening.quantity) + asSingle(moves.quantity)));
@@ -88,7 +90,7 @@ void RapMGSTA::reportFooter()
     if (m_layout == 4) {
         total = registerGrossValue(BaseDb(), *reg, *date);
     } else {
-        const Figures& all = figures(*reg, *date);
+        const Figures& all = figures(*reg, *date, std::nullopt);
         const auto line = [](const LineFigure& f) { return f; };
         total = roundedTotal(all.opening, line) + roundedTotal(all.moves, line);
     }

@@ -22,11 +22,12 @@ private:
     void productRow();
     void reportFooter();
     int m_layout;
-    // Every product's opening balance and movements up to the date, read once per layout.
+    // The products' opening balances and movements up to the date, read once per layout:
+    // every product's, or `only` this one's.
     struct Figures {
         ByProduct<LineFigure> opening, moves;
     };
-    const Figures& figures(std::int32_t reg, vb::Date date);
+    const Figures& figures(std::int32_t reg, vb::Date date, const std::optional<std::int32_t>& only);
     LayoutFigures<Figures> m_figures;
 };
 
