@@ -198,17 +198,16 @@ void ProductDelete(benchmark::State& state)
     zz::karSWPRO list;
     std::size_t next = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         const std::int64_t key = keys.at(next++);
         standOn(list, key);
-        state.ResumeTiming();
-        list.cmdUsun_Click();
-        state.PauseTiming();
+        {
+            IterationTimer timer(state);
+            list.cmdUsun_Click();
+        }
         RawStatement left(raw(), "SELECT count(*) FROM swpro WHERE indpro = ?");
         left.bind({vb::Variant(key)});
         if (!left.first() || left.integer(0) != 0 || boxesShown() != 1 || !noErrors())
             state.SkipWithError("the product was not deleted after one question");
-        state.ResumeTiming();
     }
 }
 
