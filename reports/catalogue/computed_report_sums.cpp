@@ -89,8 +89,8 @@ QString registerLines(const QString& table, bool storedOrder, std::int32_t reg, 
 QString conditionalSums(const QString& condition, bool signedByDirection)
 {
     const QString sign = signedByDirection ? QStringLiteral("rodzaj * ") : QString();
-    return QStringLiteral(", Sum(IIf(%1, %2ilosc, Null)), Sum(IIf(%1, %2wartnetto, Null)), "
-                          "Sum(IIf(%1, round(%2wartnetto,2), Null))")
+    return QStringLiteral(", Sum(CASE WHEN %1 THEN %2ilosc END), Sum(CASE WHEN %1 THEN %2wartnetto END), "
+                          "Sum(CASE WHEN %1 THEN round(%2wartnetto,2) END)")
         .arg(condition, sign);
 }
 
