@@ -647,6 +647,9 @@ void mdiMenu::openWindowCommand(const QString& name)
     case OpenKind::Dictionary:
         w->show();
         w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+        // A second command on an open dictionary brings it forward.
+        w->raise();
+        w->activateWindow();
         break;
     default:
         w->show();

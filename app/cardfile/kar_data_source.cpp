@@ -13,17 +13,43 @@ dao::Database KarDataSource::database() const
     return m_db.isNothing() ? BaseDb() : m_db;
 }
 
-void KarDataSource::setRecordSource(const QString& selectText, const QString& orderBy)
+void KarDataSource::setRecordSource(const QString& selectText, const QString& orderBy, const QString& groupBy)
 {
     m_select = selectText;
     m_order = orderBy;
+    m_groupBy = groupBy;
+    makeFinder();
+}
+
+void KarDataSource::setRowIdentity(const QStringList& fields)
+{
+    m_identity = fields;
+    makeFinder();
+}
+
+void KarDataSource::makeFinder()
+{
+    m_finder = m_identity.isEmpty() || m_select.isEmpty() ? KarRowFinder()
+                                                          : KarRowFinder(m_select, m_groupBy, m_order, m_identity);
+}
+
+QString KarDataSource::selectText() const
+{
+    return m_groupBy.isEmpty() ? m_select : m_select + QStringLiteral(" GROUP BY ") + m_groupBy;
 }
 
 QString KarDataSource::RecordSource() const
 {
     if (m_order.trimmed().isEmpty())
-        return m_select;
-    return m_select + QStringLiteral(" ORDER BY ") + m_order;
+        return selectText();
+    return selectText() + QStringLiteral(" ORDER BY ") + m_order;
+}
+
+QString KarDataSource::pagedSource() const
+{
+    if (!m_finder.usable())
+        return RecordSource();
+    return selectText() + QStringLiteral(" ORDER BY ") + m_finder.pageOrder();
 }
 
 void KarDataSource::clear()
@@ -56,7 +82,7 @@ void KarDataSource::load()
     m_count = 0;
     dao::Database db = database();
     // The field list from the first page, which also proves that the whole text runs.
-    dao::Recordset first = db.OpenRecordset(RecordSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
+    dao::Recordset first = db.OpenRecordset(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
                                             dao::RecordsetType::Snapshot, dao::dbReadOnly,
                                             {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(0))});
     m_fields.clear();
@@ -77,7 +103,7 @@ void KarDataSource::load()
     if (long(rows.size()) < PageSize) {
         m_count = long(rows.size());
     } else {
-        dao::Recordset count = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM (") + m_select + QLatin1Char(')'),
+        dao::Recordset count = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM (") + selectText() + QLatin1Char(')'),
                                                 dao::RecordsetType::Snapshot, dao::dbReadOnly);
         m_count = long(count.Fields(0).Value().toDouble());
         count.Close();
@@ -94,6 +120,25 @@ int KarDataSource::fieldIndex(const QString& name) const
     return -1;
 }
 
+namespace {
+
+std::vector<std::vector<vb::Variant>> readRows(dao::Recordset& rs)
+{
+    std::vector<std::vector<vb::Variant>> rows;
+    const int fields = rs.FieldsCount();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        std::vector<vb::Variant> row;
+        row.reserve(std::size_t(fields));
+        for (int i = 0; i < fields; ++i)
+            row.push_back(rs.Fields(i).Value());
+        rows.push_back(std::move(row));
+    }
+    rs.Close();
+    return rows;
+}
+
+} // namespace
+
 const std::vector<KarDataSource::Row>& KarDataSource::page(long index)
 {
     auto found = m_pages.find(index);
@@ -102,25 +147,23 @@ const std::vector<KarDataSource::Row>& KarDataSource::page(long index)
         m_lru.push_front(index);
         return *found;
     }
-    std::vector<Row> rows;
     dao::Recordset rs = database().OpenRecordset(
-        RecordSource() + QStringLiteral(" LIMIT ? OFFSET ?"), dao::RecordsetType::Snapshot, dao::dbReadOnly,
+        pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"), dao::RecordsetType::Snapshot, dao::dbReadOnly,
         {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(index * PageSize))});
-    const int fields = rs.FieldsCount();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Row row;
-        row.reserve(fields);
-        for (int i = 0; i < fields; ++i)
-            row.push_back(rs.Fields(i).Value());
-        rows.push_back(std::move(row));
-    }
-    rs.Close();
+    storePage(index, readRows(rs));
+    return *m_pages.find(index);
+}
+
+void KarDataSource::storePage(long index, std::vector<Row> rows)
+{
+    m_pages.remove(index);
+    m_lru.remove(index);
     while (int(m_lru.size()) >= CachedPages) {
         m_pages.remove(m_lru.back());
         m_lru.pop_back();
     }
     m_lru.push_front(index);
-    return *m_pages.insert(index, std::move(rows));
+    m_pages.insert(index, std::move(rows));
 }
 
 vb::Variant KarDataSource::value(long row, int column)
@@ -134,14 +177,75 @@ vb::Variant KarDataSource::value(long row, int column)
     return rows[at][std::size_t(column)];
 }
 
-long KarDataSource::findRow(int column, const vb::Variant& key, long from)
+long KarDataSource::findRow(const QList<vb::Variant>& values)
 {
-    if (column < 0 || column >= m_fields.size())
+    if (values.size() != m_identity.size())
         return -1;
-    const QString wanted = key.toString();
-    for (long row = std::max(0L, from); row < m_count; ++row) {
-        const vb::Variant v = value(row, column);
-        if (!v.isNull() && v.toString() == wanted)
+    if (!m_finder.usable()) {
+        QList<int> columns;
+        for (const QString& field : m_identity)
+            columns << fieldIndex(field);
+        return scanRows(columns, values);
+    }
+    dao::Database db = database();
+    const dao::Parameters keys(values.begin(), values.end());
+    const auto withLimit = [&keys](long limit) {
+        dao::Parameters p = keys;
+        p.push_back(vb::Variant(std::int32_t(limit)));
+        return p;
+    };
+    // The row itself; without it nothing is counted.
+    dao::Recordset target = db.OpenRecordset(m_finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    std::vector<Row> found = readRows(target);
+    if (found.empty())
+        return -1;
+    dao::Recordset counted = db.OpenRecordset(m_finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    const long position = long(counted.Fields(0).Value().toDouble());
+    counted.Close();
+    if (position >= m_count) // the list changed since it was loaded
+        return -1;
+    // Its page: the rows before it on the page, nearest first, then the row and those after.
+    const long index = position / PageSize;
+    const long first = index * PageSize;
+    std::vector<Row> rows;
+    if (position > first) {
+        dao::Recordset before = db.OpenRecordset(m_finder.rowsBeforeSql(), dao::RecordsetType::Snapshot,
+                                                 dao::dbReadOnly, withLimit(position - first));
+        rows = readRows(before);
+        std::reverse(rows.begin(), rows.end());
+    }
+    const long after = std::min(first + PageSize, m_count) - position - 1;
+    if (after > 0) {
+        dao::Recordset from = db.OpenRecordset(m_finder.rowsFromSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
+                                               withLimit(after + 1));
+        for (Row& row : readRows(from))
+            rows.push_back(std::move(row));
+    } else {
+        rows.push_back(std::move(found.front()));
+    }
+    storePage(index, std::move(rows));
+    return position;
+}
+
+long KarDataSource::findRow(int column, const vb::Variant& key)
+{
+    if (m_identity.size() == 1 && column >= 0 && column == fieldIndex(m_identity.front()))
+        return findRow(QList<vb::Variant>{key});
+    return scanRows({column}, {key});
+}
+
+long KarDataSource::scanRows(const QList<int>& columns, const QList<vb::Variant>& values)
+{
+    for (int column : columns)
+        if (column < 0 || column >= m_fields.size())
+            return -1;
+    for (long row = 0; row < m_count; ++row) {
+        bool equal = true;
+        for (int i = 0; i < columns.size() && equal; ++i) {
+            const vb::Variant v = value(row, columns[i]);
+            equal = !v.isNull() && v.toString() == values[i].toString();
+        }
+        if (equal)
             return row;
     }
     return -1;

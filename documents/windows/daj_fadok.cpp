@@ -77,6 +77,7 @@ QList<KarField> dajFADOK::filterFields()
 
 dajFADOK::dajFADOK(QWidget* parent) : DajDokument(faConfig(), parent)
 {
+    setContextEdit(ContextEdit::On);
     load();
 }
 

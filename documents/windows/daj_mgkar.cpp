@@ -54,6 +54,9 @@ dajMGKAR::dajMGKAR(QWidget* parent)
     setKeyField(documents::StockLotKeyField);
     setResetOrder(QStringLiteral("1 DESC"));
     setKartotekaFont(true);
+    // Its "Z&amknij" is no cancel button; a pick that fails is passed over.
+    setEscapeCloses(false);
+    setPickErrorsIgnored(true);
     setContextConditions([] { return documents::stockLotContext(RejestrId()); });
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swpro.Symbol"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swpro.Nazwa"));

@@ -52,6 +52,10 @@ karMGDOK::karMGDOK(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGDOK"),
     setColumns(documents::dokumentyKolumny(), documents::dokumentyFormaty());
     setFilterFields(documents::dokumentyFiltrPola());
     setKeyField(QStringLiteral("Numer"));
+    // A number is one register's per kind: the kind and the number identify a document.
+    DataSource()->setRowIdentity({QStringLiteral("Inddok"), QStringLiteral("Numer")});
+    setCtrlEnterEdits(true);
+    setContextEdit(ContextEdit::Off);
     setDefaultOrder(QStringLiteral("3"));
     setResetOrder(QStringLiteral("3"));
     setOrderFallback(true);
@@ -227,17 +231,11 @@ void karMGDOK::KarRefreshRow(const QString& opcja, const QString& ost_inddok, co
             months->setValue(vb::Variant::null()); // its click lists every month
     if (KarRefresh(true)) {
         ui::WaitCursor busy;
-        KarDataSource* source = DataSource();
-        const int numer = source->fieldIndex(QStringLiteral("Numer"));
-        const int inddok = source->fieldIndex(QStringLiteral("Inddok"));
-        for (long row = source->findRow(numer, vb::Variant(ost_numer)); row >= 0;
-             row = source->findRow(numer, vb::Variant(ost_numer), row + 1)) {
-            if (source->value(row, inddok).toString() == ost_inddok) {
-                grid()->setCurrentRow(int(row));
-                if (opcja != TagNowy)
-                    grid()->putCurrentRowOnScreenLine(line);
-                break;
-            }
+        const long row = DataSource()->findRow(QList<vb::Variant>{vb::Variant(ost_inddok), vb::Variant(ost_numer)});
+        if (row >= 0) {
+            grid()->setCurrentRow(int(row));
+            if (opcja != TagNowy)
+                grid()->putCurrentRowOnScreenLine(line);
         }
     }
     setUpdatesEnabled(true);
@@ -362,19 +360,6 @@ bool karMGDOK::handleKey(QKeyEvent* event)
         return true;
     }
     return KarSumCardFile::handleKey(event);
-}
-
-bool karMGDOK::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grid() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (mods == Qt::ControlModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            cmdPopraw_Click();
-            return true;
-        }
-    }
-    return KarSumCardFile::eventFilter(watched, event);
 }
 
 } // namespace zz

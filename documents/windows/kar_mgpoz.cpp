@@ -46,6 +46,7 @@ karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"),
     txtZPozycja = quickSearchBox(this, "txtZPozycja", QStringLiteral("Z pozycja"));
 
     setContextKind(QStringLiteral("pozycje"));
+    setContextEdit(ContextEdit::Off);
     for (const char* name : {"cmdNowy", "cmdPopraw", "cmdUsun"})
         if (QPushButton* b = button(QLatin1String(name)))
             b->hide();
