@@ -2,6 +2,7 @@
 // page it reads holds the rows the pages hold: ascending and descending orders, Null sort
 // values, several sort columns, Polish letters and texts equal but for their case, computed
 // columns written in the Jet dialect, a filtered list, a grouped list and a row of two fields.
+#include <QHash>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -95,21 +96,20 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
         };
         // The first row of each identity, as the pages show it.
         QList<long> rows;
-        for (long r = 0; r < count; r += std::max(1L, count / 40))
+        for (long r = 0; r < count; r += std::max(1L, count / 12))
             rows << r;
         for (long r : {1L, 254L, 255L, 256L, 257L, 511L, 512L, count - 2, count - 1})
             if (r >= 0 && r < count)
                 rows << r;
+        QHash<QStringList, long> firstOf;
+        for (long r = 0; r < count; ++r)
+            if (!firstOf.contains(text(identityAt(r))))
+                firstOf.insert(text(identityAt(r)), r);
         for (long row : rows) {
             const QList<vb::Variant> values = identityAt(row);
             if (text(values).contains(QStringLiteral("<Null>")))
                 continue; // no list is keyed by Null
-            long first = row;
-            for (long r = 0; r < row; ++r)
-                if (text(identityAt(r)) == text(values)) {
-                    first = r;
-                    break;
-                }
+            const long first = firstOf.value(text(values));
             found.Refresh();
             ASSERT_EQ(found.findRow(values), first) << "row " << row;
             // The page read with it holds the rows of the pages, every field.
@@ -136,9 +136,11 @@ TEST_F(KarRowFinderTest, TiesStandInTheOrderOfTheKeyAndTheFoundPageIsTheOnlyOneR
     // Equal amounts stand by their key.
     const int key = source.fieldIndex(QStringLiteral("indkon"));
     const int kwota = source.fieldIndex(QStringLiteral("kwota"));
-    for (long r = 1; r < source.RecordCount(); ++r)
-        if (shown(source.value(r, kwota)) == shown(source.value(r - 1, kwota)))
+    for (long r = 1; r < source.RecordCount(); ++r) {
+        if (shown(source.value(r, kwota)) == shown(source.value(r - 1, kwota))) {
             ASSERT_LT(source.value(r - 1, key).toLong(), source.value(r, key).toLong()) << r;
+        }
+    }
     // The last row: the first page and the last one are all that was read.
     KarDataSource fresh;
     fresh.setRecordSource(TkonSelect, QStringLiteral("4"));

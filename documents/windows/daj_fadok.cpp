@@ -72,7 +72,9 @@ QList<KarField> dajFADOK::filterFields()
             {QStringLiteral("fadok.Numer"), KarFieldType::Text},      {QStringLiteral("fadok.Datawyst"), KarFieldType::Date},
             {QStringLiteral("fadok.indkon"), KarFieldType::Number},   {QStringLiteral("swkon.nazwa"), KarFieldType::Text},
             {QStringLiteral("fadok.WartNetto"), KarFieldType::Number}, {QStringLiteral("fadok.WartBrutto"), KarFieldType::Number},
-            {QStringLiteral("fadok.Podstawa"), KarFieldType::Text}};
+            {QStringLiteral("fadok.Podstawa"), KarFieldType::Text},   {QStringLiteral("fadok.Zaplacono"), KarFieldType::Number},
+            {QStringLiteral("fadok.terplat"), KarFieldType::Text},    {QStringLiteral("fadok.Wydane"), KarFieldType::Text},
+            {QStringLiteral("fadok.miesiac"), KarFieldType::Number},  {QStringLiteral("fadok.rok"), KarFieldType::Number}};
 }
 
 dajFADOK::dajFADOK(QWidget* parent) : DajDokument(faConfig(), parent)

@@ -27,7 +27,10 @@ QList<KarField> dajMGKAR::filterFields()
             {QStringLiteral("swpro.Nazwa"), KarFieldType::Text},     {QStringLiteral("swpro.Numkat"), KarFieldType::Text},
             {QStringLiteral("swgpr.nazwa"), KarFieldType::Text},     {QStringLiteral("mgkar.Ilosc"), KarFieldType::Number},
             {QStringLiteral("mgkar.cenazak"), KarFieldType::Number}, {QStringLiteral("mgkar.inddok"), KarFieldType::Text},
-            {QStringLiteral("mgkar.Numer"), KarFieldType::Text},     {QStringLiteral("mgkar.Data"), KarFieldType::Date}};
+            {QStringLiteral("mgkar.Numer"), KarFieldType::Text},     {QStringLiteral("mgkar.Data"), KarFieldType::Date},
+            // the quantities as the list's select rounds them
+            {QStringLiteral("Round(mgkar.Ilosc*1000,0)/1000"), KarFieldType::Number},
+            {QStringLiteral("Round(mgkar.Iloscpocz*1000,0)/1000"), KarFieldType::Number}};
 }
 
 dajMGKAR::dajMGKAR(QWidget* parent)

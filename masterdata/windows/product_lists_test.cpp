@@ -107,6 +107,50 @@ TEST_F(ProductListsTest, NewProductFromThePickerStartsActiveAndUnchanged)
     editor->hide();
 }
 
+// The picker's "&Nowy" presets the editor's group from the picker's group box, as the card
+// file's does; Esc closes the picker; Ctrl+Enter in the card file's grid edits the product.
+TEST_F(ProductListsTest, PickerNowyTakesItsGroupEscClosesItAndCtrlEnterEditsInTheCardFile)
+{
+    dajSWPRO p;
+    p.show();
+    p.cmbGrupa->setValue(vb::Variant(std::int32_t(1)));
+    p.cmdNowy_Click();
+    auto* editor = qobject_cast<dokSWPRO*>(p.EditorWindow());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->cmbGrupa->Value().toLong(), 1);
+    EXPECT_TRUE(editor->cbAktywny->isChecked());
+    editor->hide();
+    QTest::keyClick(p.txtNazwa, Qt::Key_Escape);
+    EXPECT_FALSE(p.isVisible());
+
+    karSWPRO w;
+    w.show();
+    w.grid()->setCurrentRow(1);
+    QTest::keyClick(w.grid(), Qt::Key_Return, Qt::ControlModifier);
+    auto* edited = qobject_cast<dokSWPRO*>(w.EditorWindow());
+    ASSERT_NE(edited, nullptr);
+    EXPECT_TRUE(edited->isVisible());
+    EXPECT_EQ(edited->keyText(), w.currentKey().toString());
+    edited->hide();
+    QWidget keys;
+    QTest::keyRelease(&keys, Qt::Key_Control);
+}
+
+// A pick whose record cannot be read is passed over without a message; the picker hides.
+TEST_F(ProductListsTest, APickThatFailsIsPassedOverSilently)
+{
+    auto* receiver = new ProductReceiver;
+    dajSWPRO p;
+    p.setOknoParent(receiver);
+    p.show();
+    BaseDb().Execute(QStringLiteral("DROP TABLE swpro"));
+    p.cmdWpisz_Click();
+    EXPECT_TRUE(receiver->picked.isEmpty());
+    EXPECT_FALSE(p.isVisible());
+    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(u',').toStdString();
+    delete receiver;
+}
+
 TEST_F(ProductListsTest, DeleteAsksByTheProductsName)
 {
     karSWPRO w;
