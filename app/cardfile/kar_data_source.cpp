@@ -82,9 +82,10 @@ void KarDataSource::load()
     m_count = 0;
     dao::Database db = database();
     // The field list from the first page, which also proves that the whole text runs.
+    const long firstRows = m_firstPageDeferred ? 0 : PageSize;
     dao::Recordset first = db.OpenRecordset(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
                                             dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                            {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(0))});
+                                            {vb::Variant(std::int32_t(firstRows)), vb::Variant(std::int32_t(0))});
     m_fields.clear();
     m_types.clear();
     for (int i = 0; i < first.FieldsCount(); ++i) {
@@ -100,7 +101,7 @@ void KarDataSource::load()
         rows.push_back(std::move(row));
     }
     first.Close();
-    if (long(rows.size()) < PageSize) {
+    if (long(rows.size()) < firstRows) {
         m_count = long(rows.size());
     } else {
         dao::Recordset count = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM (") + selectText() + QLatin1Char(')'),
@@ -108,8 +109,10 @@ void KarDataSource::load()
         m_count = long(count.Fields(0).Value().toDouble());
         count.Close();
     }
-    m_pages.insert(0, std::move(rows));
-    m_lru.push_front(0);
+    if (firstRows > 0) {
+        m_pages.insert(0, std::move(rows));
+        m_lru.push_front(0);
+    }
 }
 
 int KarDataSource::fieldIndex(const QString& name) const
@@ -135,6 +138,23 @@ std::vector<std::vector<vb::Variant>> readRows(dao::Recordset& rs)
     }
     rs.Close();
     return rows;
+}
+
+// `keys` and then a row limit: the parameters of the finder's statements that read rows.
+dao::Parameters limited(const dao::Parameters& keys, long limit)
+{
+    dao::Parameters p = keys;
+    p.push_back(vb::Variant(std::int32_t(limit)));
+    return p;
+}
+
+// One text for the values of a row's identity.
+QString identityText(const std::vector<vb::Variant>& values)
+{
+    QStringList parts;
+    for (const vb::Variant& v : values)
+        parts << (v.isNull() ? QStringLiteral("\x01") : v.toString());
+    return parts.join(QLatin1Char('\x02'));
 }
 
 } // namespace
@@ -179,59 +199,121 @@ vb::Variant KarDataSource::value(long row, int column)
 
 long KarDataSource::findRow(const QList<vb::Variant>& values)
 {
-    if (values.size() != m_identity.size())
-        return -1;
-    if (!m_finder.usable()) {
-        QList<int> columns;
-        for (const QString& field : m_identity)
-            columns << fieldIndex(field);
-        return scanRows(columns, values);
-    }
-    dao::Database db = database();
-    const dao::Parameters keys(values.begin(), values.end());
-    const auto withLimit = [&keys](long limit) {
-        dao::Parameters p = keys;
-        p.push_back(vb::Variant(std::int32_t(limit)));
-        return p;
-    };
-    // The row itself; without it nothing is counted.
-    dao::Recordset target = db.OpenRecordset(m_finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
-    std::vector<Row> found = readRows(target);
-    if (found.empty())
-        return -1;
-    dao::Recordset counted = db.OpenRecordset(m_finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
-    const long position = long(counted.Fields(0).Value().toDouble());
-    counted.Close();
-    if (position >= m_count) // the list changed since it was loaded
-        return -1;
-    // Its page: the rows before it on the page, nearest first, then the row and those after.
-    const long index = position / PageSize;
-    const long first = index * PageSize;
-    std::vector<Row> rows;
-    if (position > first) {
-        dao::Recordset before = db.OpenRecordset(m_finder.rowsBeforeSql(), dao::RecordsetType::Snapshot,
-                                                 dao::dbReadOnly, withLimit(position - first));
-        rows = readRows(before);
-        std::reverse(rows.begin(), rows.end());
-    }
-    const long after = std::min(first + PageSize, m_count) - position - 1;
-    if (after > 0) {
-        dao::Recordset from = db.OpenRecordset(m_finder.rowsFromSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                               withLimit(after + 1));
-        for (Row& row : readRows(from))
-            rows.push_back(std::move(row));
-    } else {
-        rows.push_back(std::move(found.front()));
-    }
-    storePage(index, std::move(rows));
-    return position;
+    return findBy(m_identity, values);
 }
 
 long KarDataSource::findRow(int column, const vb::Variant& key)
 {
-    if (m_identity.size() == 1 && column >= 0 && column == fieldIndex(m_identity.front()))
-        return findRow(QList<vb::Variant>{key});
-    return scanRows({column}, {key});
+    if (column < 0 || column >= m_fields.size())
+        return -1;
+    return findBy({m_fields[column]}, {key});
+}
+
+long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& values)
+{
+    if (values.size() != lookup.size() || lookup.isEmpty())
+        return -1;
+    QList<int> columns;
+    for (const QString& field : lookup)
+        columns << fieldIndex(field);
+    for (const QString& field : m_identity)
+        if (fieldIndex(field) < 0)
+            return scanRows(columns, values);
+    const KarRowFinder finder(m_select, m_groupBy, m_order, m_identity, lookup);
+    if (!finder.usable())
+        return scanRows(columns, values);
+    dao::Database db = database();
+    const dao::Parameters keys(values.begin(), values.end());
+    // The row itself; without it nothing is counted.
+    dao::Recordset target = db.OpenRecordset(finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    std::vector<Row> found = readRows(target);
+    if (found.empty())
+        return -1;
+    dao::Recordset counted = db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    const long position = long(counted.Fields(0).Value().toDouble());
+    counted.Close();
+    if (position >= m_count) // the list changed since it was loaded
+        return -1;
+    const long index = position / PageSize;
+    const long first = index * PageSize;
+    storePage(index, pageAround(finder, position - first, std::min(first + PageSize, m_count) - position - 1, keys,
+                                std::move(found.front())));
+    return position;
+}
+
+std::vector<KarDataSource::Row> KarDataSource::pageAround(const KarRowFinder& finder, long before, long after,
+                                                          const dao::Parameters& keys, Row target)
+{
+    dao::Database db = database();
+    // The identities of the page's rows, in page order: those before the row, nearest first
+    // as read, then the row and those after it.
+    std::vector<Row> identities;
+    if (before > 0) {
+        dao::Recordset rs = db.OpenRecordset(finder.keysBeforeSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
+                                             limited(keys, before));
+        identities = readRows(rs);
+        std::reverse(identities.begin(), identities.end());
+    }
+    if (after > 0) {
+        dao::Recordset rs = db.OpenRecordset(finder.keysFromSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
+                                             limited(keys, after + 1));
+        for (Row& row : readRows(rs))
+            identities.push_back(std::move(row));
+    } else {
+        Row identity;
+        for (const QString& field : m_identity)
+            identity.push_back(target.at(std::size_t(fieldIndex(field))));
+        identities.push_back(std::move(identity));
+    }
+    // The rows themselves by their identity; an identity that more than one row has (a list
+    // whose identity is not unique) reads the page by its sort order instead.
+    dao::Parameters wanted;
+    for (const Row& identity : identities)
+        wanted.insert(wanted.end(), identity.begin(), identity.end());
+    dao::Recordset rs = db.OpenRecordset(finder.rowsSql(int(identities.size())), dao::RecordsetType::Snapshot,
+                                         dao::dbReadOnly, wanted);
+    QList<int> columns;
+    for (const QString& field : m_identity)
+        columns << fieldIndex(field);
+    QHash<QString, Row> byIdentity;
+    bool unique = true;
+    for (Row& row : readRows(rs)) {
+        Row identity;
+        for (int column : columns)
+            identity.push_back(column >= 0 && column < int(row.size()) ? row[std::size_t(column)] : vb::Variant());
+        unique = unique && !byIdentity.contains(identityText(identity));
+        byIdentity.insert(identityText(identity), std::move(row));
+    }
+    std::vector<Row> rows;
+    for (const Row& identity : identities) {
+        auto it = byIdentity.find(identityText(identity));
+        if (!unique || it == byIdentity.end())
+            return pageAroundBySort(finder, before, after, keys, std::move(target));
+        rows.push_back(std::move(*it));
+    }
+    return rows;
+}
+
+std::vector<KarDataSource::Row> KarDataSource::pageAroundBySort(const KarRowFinder& finder, long before, long after,
+                                                                const dao::Parameters& keys, Row target)
+{
+    dao::Database db = database();
+    std::vector<Row> rows;
+    if (before > 0) {
+        dao::Recordset rs = db.OpenRecordset(finder.rowsBeforeSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
+                                             limited(keys, before));
+        rows = readRows(rs);
+        std::reverse(rows.begin(), rows.end());
+    }
+    if (after > 0) {
+        dao::Recordset rs = db.OpenRecordset(finder.rowsFromSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
+                                             limited(keys, after + 1));
+        for (Row& row : readRows(rs))
+            rows.push_back(std::move(row));
+    } else {
+        rows.push_back(std::move(target));
+    }
+    return rows;
 }
 
 long KarDataSource::scanRows(const QList<int>& columns, const QList<vb::Variant>& values)

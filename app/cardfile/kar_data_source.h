@@ -49,6 +49,10 @@ public:
     void Refresh();
     // Forgets the rows and the count (the list shows nothing until the next Refresh).
     void clear();
+    // While set, Refresh learns the fields and the count without reading the first page,
+    // for a reload that goes on to find a row (findRow reads that row's page instead); the
+    // first page is read when a row of it is asked for.
+    void setFirstPageDeferred(bool deferred) { m_firstPageDeferred = deferred; }
 
     long RecordCount() const { return m_count; }
     int FieldsCount() const { return int(m_fields.size()); }
@@ -65,8 +69,7 @@ public:
     // is read (it becomes the cached page); a list query of a form the finder does not read
     // is read page by page instead.
     long findRow(const QList<vb::Variant>& values);
-    // The first row whose field `column` equals `key`; -1 when none. Through the identity when
-    // `column` is the identity's one field, else page by page.
+    // The same for the first row whose field `column` equals `key`.
     long findRow(int column, const vb::Variant& key);
 
     // Forgets the cached rows of the page holding `row`, so that the row is read again from
@@ -91,6 +94,16 @@ private:
     void load();
     const std::vector<Row>& page(long index);
     void storePage(long index, std::vector<Row> rows);
+    // The page holding a found row: `before` rows before it, the row (`target`, found by
+    // `keys`) and `after` rows after it. Only the identities are sorted, the rows are then
+    // read by them; pageAroundBySort reads the rows by the sort itself (an identity that is
+    // not unique).
+    std::vector<Row> pageAround(const KarRowFinder& finder, long before, long after, const dao::Parameters& keys,
+                                Row target);
+    std::vector<Row> pageAroundBySort(const KarRowFinder& finder, long before, long after, const dao::Parameters& keys,
+                                      Row target);
+    // The first row whose `lookup` fields hold `values`.
+    long findBy(const QStringList& lookup, const QList<vb::Variant>& values);
     // The record source in page order, ready for " LIMIT ? OFFSET ?".
     QString pagedSource() const;
     void makeFinder();
@@ -102,6 +115,7 @@ private:
     QString m_groupBy;
     QStringList m_identity;
     KarRowFinder m_finder;
+    bool m_firstPageDeferred = false;
     long m_count = 0;
     QStringList m_fields;
     QList<dao::DataType> m_types;

@@ -256,7 +256,10 @@ void KarListWindow::KarRefreshRow(const QString& opcja, const QVariant& key)
 {
     setUpdatesEnabled(false);
     const int line = m_grid->currentScreenLine();
-    if (KarRefresh(true)) {
+    m_source->setFirstPageDeferred(true); // the row's page is read instead
+    const bool reloaded = KarRefresh(true);
+    m_source->setFirstPageDeferred(false);
+    if (reloaded) {
         const long row = m_source->findRow(m_source->fieldIndex(m_keyField), vb::Variant(key.toString()));
         if (row >= 0) {
             m_grid->setCurrentRow(int(row));

@@ -20,34 +20,43 @@ bool identifierChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_');
 }
 
-std::vector<TopWord> topLevelWords(const QString& s)
+// Calls `visit` with the position of every character of `s` that stands outside quotes,
+// brackets and parentheses (the parentheses themselves excluded).
+template <class Visit>
+void walkTopLevel(const QString& s, Visit visit)
 {
-    std::vector<TopWord> words;
     int depth = 0;
     QChar quote;
     for (qsizetype i = 0; i < s.size(); ++i) {
         const QChar c = s.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        if (!quote.isNull())
+            quote = c == quote ? QChar() : quote;
+        else if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
             quote = c;
-        } else if (c == QLatin1Char('[')) {
+        else if (c == QLatin1Char('['))
             quote = QLatin1Char(']');
-        } else if (c == QLatin1Char('(')) {
-            ++depth;
-        } else if (c == QLatin1Char(')')) {
-            --depth;
-        } else if (depth == 0 && identifierChar(c) && (i == 0 || !identifierChar(s.at(i - 1)))) {
-            qsizetype end = i;
-            while (end < s.size() && identifierChar(s.at(end)))
-                ++end;
-            words.push_back({i, s.mid(i, end - i).toUpper()});
-            i = end - 1;
-        }
+        else if (c == QLatin1Char('(') || c == QLatin1Char(')'))
+            depth += c == QLatin1Char('(') ? 1 : -1;
+        else if (depth == 0)
+            visit(i);
     }
+}
+
+std::vector<TopWord> topLevelWords(const QString& s)
+{
+    std::vector<TopWord> words;
+    qsizetype start = -1;
+    walkTopLevel(s, [&](qsizetype i) {
+        const bool inWord = identifierChar(s.at(i));
+        if (inWord && start < 0 && (i == 0 || !identifierChar(s.at(i - 1))))
+            start = i;
+        const bool ends = start >= 0 && (!inWord || i + 1 == s.size() || !identifierChar(s.at(i + 1)));
+        if (ends) {
+            const qsizetype end = inWord ? i + 1 : i;
+            words.push_back({start, s.mid(start, end - start).toUpper()});
+            start = -1;
+        }
+    });
     return words;
 }
 
@@ -55,29 +64,13 @@ std::vector<TopWord> topLevelWords(const QString& s)
 QStringList topLevelParts(const QString& s)
 {
     QStringList parts;
-    int depth = 0;
-    QChar quote;
     qsizetype start = 0;
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const QChar c = s.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
-            quote = c;
-        else if (c == QLatin1Char('['))
-            quote = QLatin1Char(']');
-        else if (c == QLatin1Char('('))
-            ++depth;
-        else if (c == QLatin1Char(')'))
-            --depth;
-        else if (depth == 0 && c == QLatin1Char(',')) {
+    walkTopLevel(s, [&](qsizetype i) {
+        if (s.at(i) == QLatin1Char(',')) {
             parts << s.mid(start, i - start).trimmed();
             start = i + 1;
         }
-    }
+    });
     if (!s.mid(start).trimmed().isEmpty() || !parts.isEmpty())
         parts << s.mid(start).trimmed();
     return parts;
@@ -113,7 +106,7 @@ std::pair<QString, QString> splitItem(const QString& item)
 
 // An operand as a comparison may take it: a column as it stands, any other expression in
 // parentheses.
-QString operand(const QString& expression)
+QString comparedOperand(const QString& expression)
 {
     return plainColumn(expression) ? expression : QLatin1Char('(') + expression + QLatin1Char(')');
 }
@@ -121,7 +114,7 @@ QString operand(const QString& expression)
 } // namespace
 
 KarRowFinder::KarRowFinder(const QString& select, const QString& groupBy, const QString& orderBy,
-                           const QStringList& identity)
+                           const QStringList& identity, const QStringList& lookup)
     : m_groupBy(groupBy.trimmed())
 {
     const QString text = select.trimmed();
@@ -186,27 +179,34 @@ KarRowFinder::KarRowFinder(const QString& select, const QString& groupBy, const 
         t.written = written;
         m_order.push_back(t);
     }
-    for (const QString& field : identity) {
-        int column = -1;
-        for (int i = 0; i < names.size(); ++i)
-            if (names[i].compare(field, Qt::CaseInsensitive) == 0) {
-                column = i + 1;
-                break;
-            }
-        if (column < 0)
-            return;
-        m_identity.push_back(column);
-    }
-    m_usable = !m_identity.empty();
+    const auto columnsOf = [&names](const QStringList& fields, std::vector<int>& columns) {
+        for (const QString& field : fields) {
+            int column = -1;
+            for (int i = 0; i < names.size() && column < 0; ++i)
+                if (names[i].compare(field, Qt::CaseInsensitive) == 0)
+                    column = i + 1;
+            if (column < 0)
+                return false;
+            columns.push_back(column);
+        }
+        return !columns.empty();
+    };
+    m_usable = columnsOf(identity, m_identity) && columnsOf(lookup.isEmpty() ? identity : lookup, m_lookup);
 }
 
-QString KarRowFinder::orderText(bool reversed) const
+QString KarRowFinder::orderText(bool reversed, bool byExpression) const
 {
     QStringList terms;
     for (const Term& t : m_order)
-        terms << t.written + ((t.descending != reversed) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
-    for (int column : m_identity)
-        terms << QString::number(column) + (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        terms << (byExpression ? comparedOperand(t.expression) : t.written)
+                + ((t.descending != reversed) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    // A column that identifies a row is named, not numbered, so that it keeps its own
+    // collation and an index on the sort column (which holds the row's key) still serves.
+    for (int column : m_identity) {
+        const QString& expression = m_items[column - 1];
+        terms << (byExpression || plainColumn(expression) ? comparedOperand(expression) : QString::number(column))
+                + (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+    }
     return terms.join(QStringLiteral(", "));
 }
 
@@ -229,17 +229,15 @@ QString KarRowFinder::targetRow() const
     int k = 0;
     for (int column : m_identity) {
         ++k;
-        const QString expression = m_items[column - 1];
-        columns << expression + QStringLiteral(" AS zz_i") + QString::number(k);
+        columns << m_items[column - 1] + QStringLiteral(" AS zz_i") + QString::number(k);
         order << QString::number(n + k);
-        match << operand(expression) + QStringLiteral(" = ?");
     }
     QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + m_from
         + QStringLiteral(" WHERE (") + m_where + QLatin1Char(')');
     if (m_groupBy.isEmpty())
-        sql += QStringLiteral(" AND ") + match.join(QStringLiteral(" AND "));
+        sql += QStringLiteral(" AND ") + lookupMatch();
     else
-        sql += QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + match.join(QStringLiteral(" AND "));
+        sql += QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + lookupMatch();
     return sql + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1");
 }
 
@@ -253,10 +251,10 @@ QString KarRowFinder::before() const
     std::vector<Compared> terms;
     int n = 0;
     for (const Term& t : m_order)
-        terms.push_back({operand(t.expression), QStringLiteral("zt.zz_s") + QString::number(++n), t.descending});
+        terms.push_back({comparedOperand(t.expression), QStringLiteral("zt.zz_s") + QString::number(++n), t.descending});
     int k = 0;
     for (int column : m_identity)
-        terms.push_back({operand(m_items[column - 1]), QStringLiteral("zt.zz_i") + QString::number(++k), false});
+        terms.push_back({comparedOperand(m_items[column - 1]), QStringLiteral("zt.zz_i") + QString::number(++k), false});
     // Null sorts before every value; "less" is the side the order puts first.
     const auto less = [](const Compared& c) -> QString {
         if (c.descending)
@@ -286,17 +284,22 @@ QString KarRowFinder::tailWith(const QString& condition) const
     return tail + QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + condition;
 }
 
-QString KarRowFinder::targetSql() const
+QString KarRowFinder::lookupMatch() const
 {
     QStringList match;
-    for (int column : m_identity)
-        match << operand(m_items[column - 1]) + QStringLiteral(" = ?");
+    for (int column : m_lookup)
+        match << comparedOperand(m_items[column - 1]) + QStringLiteral(" = ?");
+    return match.join(QStringLiteral(" AND "));
+}
+
+QString KarRowFinder::targetSql() const
+{
     QString sql = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") + m_from + QStringLiteral(" WHERE (")
         + m_where + QLatin1Char(')');
     if (m_groupBy.isEmpty())
-        sql += QStringLiteral(" AND ") + match.join(QStringLiteral(" AND "));
+        sql += QStringLiteral(" AND ") + lookupMatch();
     else
-        sql += QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + match.join(QStringLiteral(" AND "));
+        sql += QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + lookupMatch();
     return sql + QStringLiteral(" ORDER BY ") + pageOrder() + QStringLiteral(" LIMIT 1");
 }
 
@@ -311,6 +314,51 @@ QString KarRowFinder::rowsBeforeSql() const
 {
     return QStringLiteral("SELECT ") + m_selectList + tailWith(before()) + QStringLiteral(" ORDER BY ") + orderText(true)
         + QStringLiteral(" LIMIT ?");
+}
+
+QString KarRowFinder::keysBeforeSql() const
+{
+    QStringList keys;
+    for (int column : m_identity)
+        keys << m_items[column - 1];
+    return QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + tailWith(before()) + QStringLiteral(" ORDER BY ")
+        + orderText(true, true) + QStringLiteral(" LIMIT ?");
+}
+
+QString KarRowFinder::keysFromSql() const
+{
+    QStringList keys;
+    for (int column : m_identity)
+        keys << m_items[column - 1];
+    return QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + tailWith(QStringLiteral("NOT ") + before())
+        + QStringLiteral(" ORDER BY ") + orderText(false, true) + QStringLiteral(" LIMIT ?");
+}
+
+QString KarRowFinder::identityIn(int count) const
+{
+    if (m_identity.size() == 1) {
+        QStringList marks;
+        for (int i = 0; i < count; ++i)
+            marks << QStringLiteral("?");
+        return comparedOperand(m_items[m_identity.front() - 1]) + QStringLiteral(" IN (")
+            + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    QStringList one;
+    for (int column : m_identity)
+        one << comparedOperand(m_items[column - 1]) + QStringLiteral(" = ?");
+    QStringList all;
+    for (int i = 0; i < count; ++i)
+        all << QLatin1Char('(') + one.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    return QLatin1Char('(') + all.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+QString KarRowFinder::rowsSql(int count) const
+{
+    const QString sql = QStringLiteral("SELECT ") + m_selectList + QStringLiteral(" FROM ") + m_from
+        + QStringLiteral(" WHERE (") + m_where + QLatin1Char(')');
+    if (m_groupBy.isEmpty())
+        return sql + QStringLiteral(" AND ") + identityIn(count);
+    return sql + QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + identityIn(count);
 }
 
 QString KarRowFinder::rowsFromSql() const

@@ -18,8 +18,10 @@ public:
     // `select`: the list query without its GROUP BY and ORDER BY; `groupBy`: its GROUP BY text
     // without the keywords ("" for none); `orderBy`: its ORDER BY text without the keywords
     // (column numbers of the select list or expressions, each with ASC or DESC); `identity`:
-    // the field names of the select list that identify a row ("indkon").
-    KarRowFinder(const QString& select, const QString& groupBy, const QString& orderBy, const QStringList& identity);
+    // the field names of the select list that identify a row ("indkon"); `lookup`: the fields
+    // the row is looked for by (the identity when empty).
+    KarRowFinder(const QString& select, const QString& groupBy, const QString& orderBy, const QStringList& identity,
+                 const QStringList& lookup = {});
     // A finder of no list: not usable.
     KarRowFinder() = default;
 
@@ -28,13 +30,13 @@ public:
     // identity field the select list does not name.
     bool usable() const { return m_usable; }
 
-    // The ORDER BY of the list's pages: the list's order followed by the identity's column
-    // numbers, so that rows with equal sort values stand in one order in every page.
+    // The ORDER BY of the list's pages: the list's order followed by the identity's columns,
+    // so that rows with equal sort values stand in one order in every page.
     QString pageOrder() const;
 
-    // The statements below take the identity values as their parameters, in the identity's
-    // order; the two that read rows take the row limit as one more parameter, last.
-    // The row the finder looks for: the first row, in page order, with the identity values;
+    // The statements below take the lookup values as their parameters, in the lookup's
+    // order; those that read rows take the row limit as one more parameter, last.
+    // The row the finder looks for: the first row, in page order, with the lookup values;
     // its fields are those of the list.
     QString targetSql() const;
     // count(*) of the rows that stand before that row.
@@ -43,6 +45,13 @@ public:
     QString rowsBeforeSql() const;
     // That row and the rows after it, in page order.
     QString rowsFromSql() const;
+    // The same two with only the identity fields of each row: the sort then carries no more
+    // than it needs, and rowsSql reads the rows themselves by their identity.
+    QString keysBeforeSql() const;
+    QString keysFromSql() const;
+    // The list's rows whose identity is one of `count` identities, in no order; its
+    // parameters are the identities' values one identity after the other.
+    QString rowsSql(int count) const;
 
     // The expressions of the select list, their aliases dropped (tests).
     QStringList items() const { return m_items; }
@@ -60,7 +69,11 @@ private:
     // The list's FROM with zt joined, its WHERE, and its grouping with `condition` on the
     // groups (or `condition` added to the WHERE when the list does not group).
     QString tailWith(const QString& condition) const;
-    QString orderText(bool reversed) const;
+    // The page order, or its reverse; by the sort expressions themselves where `byExpression`
+    // (for a select list that is not the list's own).
+    QString orderText(bool reversed, bool byExpression = false) const;
+    // The identity's condition on `count` identities.
+    QString identityIn(int count) const;
 
     bool m_usable = false;
     QString m_selectList;  // as written, aliases kept
@@ -70,6 +83,9 @@ private:
     QStringList m_items;   // aliases dropped
     std::vector<Term> m_order;
     std::vector<int> m_identity; // 1-based column numbers
+    std::vector<int> m_lookup;
+    // The lookup's condition, "column = ?" for each of its columns.
+    QString lookupMatch() const;
 };
 
 } // namespace zz

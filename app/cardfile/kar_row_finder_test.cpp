@@ -35,17 +35,19 @@ protected:
     }
 };
 
-QString shown(const vb::Variant& v)
+QString finderText(const vb::Variant& v)
 {
     return v.isNull() ? QStringLiteral("<Null>") : v.toString();
 }
 
-struct Case {
+struct FinderCase {
     const char* name;
     QString select;
     QString groupBy;
     QString order;
     QStringList identity;
+    QString lookup = {}; // a field other than the identity the row is looked for by
+    bool unique = true;  // whether the identity is one row's (else rows equal in all stand in no set order)
 };
 
 TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
@@ -54,7 +56,7 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
                                         "FROM tkon WHERE 1 = 1 ");
     const QString grouped = QStringLiteral("SELECT tkon.kwota, count(*) As [Ile], max(tkon.nazwa) As [Ostatnia] FROM "
                                            "tkon WHERE 1 = 1 ");
-    const Case cases[] = {
+    const FinderCase cases[] = {
         {"name ascending", TkonSelect, {}, QStringLiteral("3"), {QStringLiteral("indkon")}},
         {"name descending", TkonSelect, {}, QStringLiteral("3 DESC"), {QStringLiteral("indkon")}},
         {"amount, then name descending", TkonSelect, {}, QStringLiteral("4, 3 DESC"), {QStringLiteral("indkon")}},
@@ -66,8 +68,11 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
          {}, QStringLiteral("3"), {QStringLiteral("indkon")}},
         {"grouped", grouped, QStringLiteral("tkon.kwota"), QStringLiteral("2 DESC"), {QStringLiteral("kwota")}},
         {"two fields", TkonSelect, {}, QStringLiteral("3"), {QStringLiteral("kwota"), QStringLiteral("indkon")}},
+        {"by a field many rows share", TkonSelect, {}, QStringLiteral("3 DESC"), {QStringLiteral("indkon")},
+         QStringLiteral("symbol")},
+        {"an identity many rows share", TkonSelect, {}, QStringLiteral("3 DESC"), {QStringLiteral("symbol")}, {}, false},
     };
-    for (const Case& c : cases) {
+    for (const FinderCase& c : cases) {
         SCOPED_TRACE(c.name);
         KarDataSource found;
         found.setRecordSource(c.select, c.order, c.groupBy);
@@ -80,7 +85,7 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
         const long count = paged.RecordCount();
         ASSERT_GT(count, 0);
         QList<int> columns;
-        for (const QString& field : c.identity)
+        for (const QString& field : c.lookup.isEmpty() ? c.identity : QStringList{c.lookup})
             columns << paged.fieldIndex(field);
         const auto identityAt = [&](long row) {
             QList<vb::Variant> values;
@@ -91,7 +96,7 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
         const auto text = [](const QList<vb::Variant>& values) {
             QStringList out;
             for (const vb::Variant& v : values)
-                out << shown(v);
+                out << finderText(v);
             return out;
         };
         // The first row of each identity, as the pages show it.
@@ -111,19 +116,22 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
                 continue; // no list is keyed by Null
             const long first = firstOf.value(text(values));
             found.Refresh();
-            ASSERT_EQ(found.findRow(values), first) << "row " << row;
+            ASSERT_EQ(c.lookup.isEmpty() ? found.findRow(values) : found.findRow(columns.front(), values.front()), first)
+                << "row " << row;
+            if (!c.unique)
+                continue;
             // The page read with it holds the rows of the pages, every field.
             const long pageStart = first / KarDataSource::PageSize * KarDataSource::PageSize;
             const long pageEnd = std::min(count, pageStart + KarDataSource::PageSize);
             for (long r = pageStart; r < pageEnd; ++r)
                 for (int f = 0; f < paged.FieldsCount(); ++f)
-                    ASSERT_EQ(shown(found.value(r, f)), shown(paged.value(r, f))) << "row " << r << " field " << f;
+                    ASSERT_EQ(finderText(found.value(r, f)), finderText(paged.value(r, f))) << "row " << r << " field " << f;
         }
         // A row the list does not hold.
         QList<vb::Variant> missing;
-        for (int i = 0; i < c.identity.size(); ++i)
+        for (int i = 0; i < columns.size(); ++i)
             missing << vb::Variant(std::int32_t(99999));
-        EXPECT_EQ(found.findRow(missing), -1);
+        EXPECT_EQ(c.lookup.isEmpty() ? found.findRow(missing) : found.findRow(columns.front(), missing.front()), -1);
     }
 }
 
@@ -137,7 +145,7 @@ TEST_F(KarRowFinderTest, TiesStandInTheOrderOfTheKeyAndTheFoundPageIsTheOnlyOneR
     const int key = source.fieldIndex(QStringLiteral("indkon"));
     const int kwota = source.fieldIndex(QStringLiteral("kwota"));
     for (long r = 1; r < source.RecordCount(); ++r) {
-        if (shown(source.value(r, kwota)) == shown(source.value(r - 1, kwota))) {
+        if (finderText(source.value(r, kwota)) == finderText(source.value(r - 1, kwota))) {
             ASSERT_LT(source.value(r - 1, key).toLong(), source.value(r, key).toLong()) << r;
         }
     }
@@ -157,13 +165,13 @@ TEST(KarRowFinderSql, ReadsTheFormsOfTheListsAndRefusesTheOthers)
     const KarRowFinder plain(TkonSelect, {}, QStringLiteral("3 DESC"), id);
     ASSERT_TRUE(plain.usable());
     EXPECT_EQ(plain.items(), (QStringList{"tkon.indkon", "tkon.symbol", "tkon.nazwa", "tkon.kwota", "tkon.notatka"}));
-    EXPECT_EQ(plain.pageOrder(), QStringLiteral("3 DESC, 1 ASC"));
+    EXPECT_EQ(plain.pageOrder(), QStringLiteral("3 DESC, tkon.indkon ASC"));
     // Aliases, commas inside calls and quotes, the FROM word inside a text.
     const KarRowFinder aliased(QStringLiteral("SELECT Nz(a.x, 'FROM, y') As [Pole], a.indkon AS nr FROM a WHERE 1 = 1"),
                                {}, QStringLiteral("1"), {QStringLiteral("nr")});
     ASSERT_TRUE(aliased.usable());
     EXPECT_EQ(aliased.items(), (QStringList{"Nz(a.x, 'FROM, y')", "a.indkon"}));
-    EXPECT_EQ(aliased.pageOrder(), QStringLiteral("1 ASC, 2 ASC"));
+    EXPECT_EQ(aliased.pageOrder(), QStringLiteral("1 ASC, a.indkon ASC"));
     struct Refused {
         const char* select;
         const char* order;

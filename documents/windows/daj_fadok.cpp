@@ -36,6 +36,7 @@ DajDokument::Config faConfig()
     c.kindColumn = QStringLiteral("fadok.inddok");
     c.registerColumn = QStringLiteral("fadok.indrsp");
     c.keyField = QStringLiteral("Numer");
+    c.identity = {QStringLiteral("Indrsp"), QStringLiteral("Numer")};
     c.captions = {QStringLiteral("Rejestr"),       QStringLiteral("Dokument"),       QStringLiteral("Numer"),
                   QStringLiteral("Data wyst."),    QStringLiteral("Nr kontrahenta"), QStringLiteral("Nazwa kontrahenta"),
                   QStringLiteral("Wartość Netto"), QStringLiteral("Wartość Brutto"), QStringLiteral("Zapłacono"),

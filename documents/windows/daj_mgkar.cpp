@@ -80,6 +80,10 @@ void dajMGKAR::applyView()
     const bool grouped = cbgrupuj->isChecked();
     setBaseQuery(documents::stockLotSelect(grouped));
     setGroupBy(documents::stockLotGroupBy(grouped));
+    // A lot is its receipt's kind, number and position; a grouped row its product.
+    DataSource()->setRowIdentity(grouped ? QStringList{documents::StockLotKeyField}
+                                         : QStringList{QStringLiteral("inddok"), QStringLiteral("Numer"),
+                                                       QStringLiteral("Pozycja")});
 }
 
 bool dajMGKAR::handleKey(QKeyEvent* event)

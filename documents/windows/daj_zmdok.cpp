@@ -41,6 +41,7 @@ DajDokument::Config zmConfig()
     c.kindColumn = QStringLiteral("zmdok.inddok");
     c.registerColumn = QStringLiteral("zmdok.indrzm");
     c.keyField = QStringLiteral("Numer");
+    c.identity = {QStringLiteral("Indrzm"), QStringLiteral("Numer")};
     c.captions = {QStringLiteral("Status"),           QStringLiteral("Rejestr"),
                   QStringLiteral("Dokument"),         QStringLiteral("Numer"),
                   QStringLiteral("Data wyst."),       QStringLiteral("Nr rej.sprzedaży"),

@@ -55,6 +55,8 @@ karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"),
     setColumns(documents::pozycjeKolumny(), documents::pozycjeFormaty());
     setFilterFields(documents::pozycjeFiltrPola());
     setKeyField(QStringLiteral("Pozycja"));
+    // A line is its document's kind, number and position.
+    DataSource()->setRowIdentity({QStringLiteral("inddok"), QStringLiteral("numer"), QStringLiteral("Pozycja")});
     setResetOrder(QStringLiteral("1"));
     setSpecialOrder(1, documents::pozycjeNumerOrder());
     addQuickText(txtNumer, QStringLiteral("Numer = "), QStringLiteral("mgpoz.numer"));

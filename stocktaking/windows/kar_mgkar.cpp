@@ -141,12 +141,15 @@ bool karMGKAR::grouped() const
 
 void karMGKAR::applyGrouping()
 {
+    // A lot is its receipt's kind, number and position; a grouped row its product.
     if (grouped()) {
         setBaseQuery(stock::stockCardProductSelect());
         setGroupBy(stock::stockCardGroupBy());
+        DataSource()->setRowIdentity({QStringLiteral("indpro")});
     } else {
         setBaseQuery(stock::stockCardLotSelect());
         setGroupBy(QString());
+        DataSource()->setRowIdentity({QStringLiteral("inddok"), QStringLiteral("Numer"), QStringLiteral("Pozycja")});
     }
 }
 
