@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/quick_search_box.h"
 #include "app/shell/band_bar.h"
 #include "app/shell/window_registry.h"
