@@ -37,8 +37,9 @@ using bench::folder;
 
 // KAR_BENCH_ROWS overrides the row count of the first list (a quick run).
 const int Rows = qEnvironmentVariableIsSet("KAR_BENCH_ROWS") ? qEnvironmentVariableIntValue("KAR_BENCH_ROWS") : 1000000;
-// The products of the finds.
-constexpr int FindRows = 100000;
+// The products of the finds (KAR_FIND_ROWS overrides it).
+const int FindRows =
+    qEnvironmentVariableIsSet("KAR_FIND_ROWS") ? qEnvironmentVariableIntValue("KAR_FIND_ROWS") : 100000;
 
 // Words of the products' names: Polish letters, both cases.
 const char* const Words[] = {"Śruba", "nakrętka", "Łożysko", "żarówka", "Ćwiek", "gwóźdź", "Źródło", "uszczelka",
@@ -86,6 +87,13 @@ QString makeDatabase(const QString& fileName, int rows, bool products)
     return path;
 }
 
+// The path of the current database ("" while none).
+QString& connectedPath()
+{
+    static QString path;
+    return path;
+}
+
 // Makes the database of `rows` rows once and connects it as the current database.
 bool useDatabase(const QString& fileName, int rows, bool products)
 {
@@ -94,12 +102,14 @@ bool useDatabase(const QString& fileName, int rows, bool products)
         QElapsedTimer timer;
         timer.start();
         made.insert(fileName, makeDatabase(fileName, rows, products));
+        connectedPath().clear(); // making it closed every open database
         std::fprintf(stderr, "database of %d rows made in %lld ms\n", rows, timer.elapsed());
     }
-    if (zz::BaseConnected() && zz::BaseDb().Name() == made.value(fileName))
+    if (connectedPath() == made.value(fileName))
         return true;
     if (!zz::BaseConnect(made.value(fileName), QString(), true, false))
         return false;
+    connectedPath() = made.value(fileName);
     zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Admin"), true, QStringLiteral("E+W"));
     return true;
 }
@@ -189,18 +199,18 @@ void DeepPage(benchmark::State& state)
     }
 }
 
-// The key of the last row of the products sorted by name (ties by key) and the raw count that
-// finds its place: the rows before it by name, then by key.
+// The key of the last row of the products sorted by name (ties by key, in the name's direction)
+// and the raw count that finds its place: the rows before it by name, then by key.
 struct LastRow {
     qint32 key = 0;
     sqlite3* raw = nullptr;
     sqlite3_stmt* count = nullptr;
     explicit LastRow(bool descending)
     {
-        raw = bench::openRaw(zz::BaseDb().Name());
+        raw = bench::openRaw(connectedPath());
         sqlite3_stmt* last = nullptr;
         sqlite3_prepare_v2(raw,
-                           descending ? "SELECT Indpro FROM towar ORDER BY Nazwa, Indpro DESC LIMIT 1"
+                           descending ? "SELECT Indpro FROM towar ORDER BY Nazwa, Indpro LIMIT 1"
                                       : "SELECT Indpro FROM towar ORDER BY Nazwa DESC, Indpro DESC LIMIT 1",
                            -1, &last, nullptr);
         if (sqlite3_step(last) == SQLITE_ROW)
@@ -208,7 +218,7 @@ struct LastRow {
         sqlite3_finalize(last);
         sqlite3_prepare_v2(raw,
                            descending ? "SELECT count(*) FROM towar WHERE Nazwa > (SELECT Nazwa FROM towar WHERE Indpro = "
-                                        "?1) OR (Nazwa = (SELECT Nazwa FROM towar WHERE Indpro = ?1) AND Indpro < ?1)"
+                                        "?1) OR (Nazwa = (SELECT Nazwa FROM towar WHERE Indpro = ?1) AND Indpro > ?1)"
                                       : "SELECT count(*) FROM towar WHERE Nazwa < (SELECT Nazwa FROM towar WHERE Indpro = "
                                         "?1) OR (Nazwa = (SELECT Nazwa FROM towar WHERE Indpro = ?1) AND Indpro < ?1)",
                            -1, &count, nullptr);

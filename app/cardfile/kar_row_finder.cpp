@@ -201,11 +201,13 @@ QString KarRowFinder::orderText(bool reversed, bool byExpression) const
         terms << (byExpression ? comparedOperand(t.expression) : t.written)
                 + ((t.descending != reversed) ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     // A column that identifies a row is named, not numbered, so that it keeps its own
-    // collation and an index on the sort column (which holds the row's key) still serves.
+    // collation; it runs the way the last sort column runs, so that an index on the sort
+    // column (which holds the row's key) still serves the whole order.
+    const bool identityDescending = identityDescends() != reversed;
     for (int column : m_identity) {
         const QString& expression = m_items[column - 1];
         terms << (byExpression || plainColumn(expression) ? comparedOperand(expression) : QString::number(column))
-                + (reversed ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+                + (identityDescending ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
     }
     return terms.join(QStringLiteral(", "));
 }
@@ -230,7 +232,7 @@ QString KarRowFinder::targetRow() const
     for (int column : m_identity) {
         ++k;
         columns << m_items[column - 1] + QStringLiteral(" AS zz_i") + QString::number(k);
-        order << QString::number(n + k);
+        order << QString::number(n + k) + (identityDescends() ? QStringLiteral(" DESC") : QString());
     }
     QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + m_from
         + QStringLiteral(" WHERE (") + m_where + QLatin1Char(')');
@@ -254,7 +256,8 @@ QString KarRowFinder::before() const
         terms.push_back({comparedOperand(t.expression), QStringLiteral("zt.zz_s") + QString::number(++n), t.descending});
     int k = 0;
     for (int column : m_identity)
-        terms.push_back({comparedOperand(m_items[column - 1]), QStringLiteral("zt.zz_i") + QString::number(++k), false});
+        terms.push_back({comparedOperand(m_items[column - 1]), QStringLiteral("zt.zz_i") + QString::number(++k),
+                         identityDescends()});
     // Null sorts before every value; "less" is the side the order puts first.
     const auto less = [](const Compared& c) -> QString {
         if (c.descending)

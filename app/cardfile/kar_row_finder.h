@@ -72,6 +72,8 @@ private:
     // The page order, or its reverse; by the sort expressions themselves where `byExpression`
     // (for a select list that is not the list's own).
     QString orderText(bool reversed, bool byExpression = false) const;
+    // Whether the identity's columns run descending (as the last sort column does).
+    bool identityDescends() const { return !m_order.empty() && m_order.back().descending; }
     // The identity's condition on `count` identities.
     QString identityIn(int count) const;
 

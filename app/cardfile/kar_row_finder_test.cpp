@@ -165,7 +165,7 @@ TEST(KarRowFinderSql, ReadsTheFormsOfTheListsAndRefusesTheOthers)
     const KarRowFinder plain(TkonSelect, {}, QStringLiteral("3 DESC"), id);
     ASSERT_TRUE(plain.usable());
     EXPECT_EQ(plain.items(), (QStringList{"tkon.indkon", "tkon.symbol", "tkon.nazwa", "tkon.kwota", "tkon.notatka"}));
-    EXPECT_EQ(plain.pageOrder(), QStringLiteral("3 DESC, tkon.indkon ASC"));
+    EXPECT_EQ(plain.pageOrder(), QStringLiteral("3 DESC, tkon.indkon DESC"));
     // Aliases, commas inside calls and quotes, the FROM word inside a text.
     const KarRowFinder aliased(QStringLiteral("SELECT Nz(a.x, 'FROM, y') As [Pole], a.indkon AS nr FROM a WHERE 1 = 1"),
                                {}, QStringLiteral("1"), {QStringLiteral("nr")});
