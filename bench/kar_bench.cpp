@@ -2,12 +2,13 @@
 // key: the time from opening the window to its first painted page (the list query's first
 // page, the row count, the grid painted), and to a page deep in the list. A card file and a
 // picker over 100,000 products sorted by name, ascending and descending: KarRefreshRow (an
-// editor's save) and KarSetRow (a picker opened on a chosen record) on the list's last row,
-// beside the raw SQLite count that finds the same row's place; the grid is then painted from
-// the one page the find read.
+// editor's save) and KarSetRow (a picker opened on a chosen record) on the list's last row;
+// the grid is then painted from the one page the find read. Beside them the raw SQLite doing
+// the same: the count that finds the row's place and the rows before it on its page read by
+// the same sort (the count alone is listed too).
 // Run with QT_QPA_PLATFORM=offscreen; the registry and working folders point into a
 // temporary folder. The first page and the finds are printed against their limits (100 ms,
-// 50 ms), the finds also against the raw count (at most 3 times as long).
+// 50 ms), the finds also against the raw SQLite (at most 3 times as long).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -200,11 +201,13 @@ void DeepPage(benchmark::State& state)
 }
 
 // The key of the last row of the products sorted by name (ties by key, in the name's direction)
-// and the raw count that finds its place: the rows before it by name, then by key.
+// and the raw SQLite work that finds its place: the count of the rows before it by name, then
+// by key; and, to show it, the rows before it on its page read by the same sort.
 struct LastRow {
     qint32 key = 0;
     sqlite3* raw = nullptr;
     sqlite3_stmt* count = nullptr;
+    sqlite3_stmt* page = nullptr;
     explicit LastRow(bool descending)
     {
         raw = bench::openRaw(connectedPath());
@@ -216,16 +219,21 @@ struct LastRow {
         if (sqlite3_step(last) == SQLITE_ROW)
             key = sqlite3_column_int(last, 0);
         sqlite3_finalize(last);
-        sqlite3_prepare_v2(raw,
-                           descending ? "SELECT count(*) FROM towar WHERE Nazwa > (SELECT Nazwa FROM towar WHERE Indpro = "
-                                        "?1) OR (Nazwa = (SELECT Nazwa FROM towar WHERE Indpro = ?1) AND Indpro > ?1)"
-                                      : "SELECT count(*) FROM towar WHERE Nazwa < (SELECT Nazwa FROM towar WHERE Indpro = "
-                                        "?1) OR (Nazwa = (SELECT Nazwa FROM towar WHERE Indpro = ?1) AND Indpro < ?1)",
-                           -1, &count, nullptr);
+        const char* before = descending
+            ? "Nazwa > (SELECT Nazwa FROM towar WHERE Indpro = ?1) OR (Nazwa = (SELECT Nazwa FROM towar WHERE "
+              "Indpro = ?1) AND Indpro > ?1)"
+            : "Nazwa < (SELECT Nazwa FROM towar WHERE Indpro = ?1) OR (Nazwa = (SELECT Nazwa FROM towar WHERE "
+              "Indpro = ?1) AND Indpro < ?1)";
+        const QByteArray counting = QByteArray("SELECT count(*) FROM towar WHERE ") + before;
+        sqlite3_prepare_v2(raw, counting.constData(), -1, &count, nullptr);
+        const QByteArray reading = QByteArray("SELECT Indpro, Kod, Nazwa, Cena FROM towar WHERE ") + before
+            + (descending ? " ORDER BY Nazwa, Indpro LIMIT ?2" : " ORDER BY Nazwa DESC, Indpro DESC LIMIT ?2");
+        sqlite3_prepare_v2(raw, reading.constData(), -1, &page, nullptr);
     }
     ~LastRow()
     {
         sqlite3_finalize(count);
+        sqlite3_finalize(page);
         sqlite3_close(raw);
     }
     long place()
@@ -234,6 +242,20 @@ struct LastRow {
         const long n = sqlite3_step(count) == SQLITE_ROW ? long(sqlite3_column_int64(count, 0)) : -1;
         sqlite3_reset(count);
         return n;
+    }
+    // The rows before the row on its page, as many as read.
+    int pageBefore(long place)
+    {
+        sqlite3_bind_int(page, 1, key);
+        sqlite3_bind_int(page, 2, int(place % zz::KarDataSource::PageSize));
+        int rows = 0;
+        while (sqlite3_step(page) == SQLITE_ROW) {
+            for (int i = 0; i < 4; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(page, i));
+            ++rows;
+        }
+        sqlite3_reset(page);
+        return rows;
     }
 };
 
@@ -298,6 +320,7 @@ void SetRow(benchmark::State& state)
     }
 }
 
+// The raw count alone, and the raw count with the page read.
 void RawPlace(benchmark::State& state)
 {
     if (!useProducts()) {
@@ -305,13 +328,17 @@ void RawPlace(benchmark::State& state)
         return;
     }
     LastRow last(state.range(0));
+    const bool withPage = state.range(1);
     for (auto _ : state) {
         long place = 0;
+        int shown = 0;
         {
             bench::IterationTimer timer(state);
             place = last.place();
+            if (withPage)
+                shown = last.pageBefore(place);
         }
-        if (place != FindRows - 1)
+        if (place != FindRows - 1 || (withPage && shown != place % zz::KarDataSource::PageSize))
             state.SkipWithError("the raw count found another place");
     }
 }
@@ -320,14 +347,16 @@ void RawPlace(benchmark::State& state)
 
 BENCHMARK(FirstPage)->Name("CardFile/firstPage")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(DeepPage)->Name("CardFile/pageAtNineTenths")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
-BENCHMARK(RefreshRow)->Name("Find/KarRefreshRow asc/program")->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(RawPlace)->Name("Find/KarRefreshRow asc/raw")->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(RefreshRow)->Name("Find/KarRefreshRow desc/program")->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(RawPlace)->Name("Find/KarRefreshRow desc/raw")->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(SetRow)->Name("Find/KarSetRow asc/program")->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(RawPlace)->Name("Find/KarSetRow asc/raw")->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(SetRow)->Name("Find/KarSetRow desc/program")->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(RawPlace)->Name("Find/KarSetRow desc/raw")->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RefreshRow)->Name("Find/KarRefreshRow asc/program")->Args({0, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RawPlace)->Name("Find/KarRefreshRow asc/raw")->Args({0, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RefreshRow)->Name("Find/KarRefreshRow desc/program")->Args({1, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RawPlace)->Name("Find/KarRefreshRow desc/raw")->Args({1, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RawPlace)->Name("Find/place asc/rawCount")->Args({0, 0})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RawPlace)->Name("Find/place desc/rawCount")->Args({1, 0})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(SetRow)->Name("Find/KarSetRow asc/program")->Args({0, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RawPlace)->Name("Find/KarSetRow asc/raw")->Args({0, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(SetRow)->Name("Find/KarSetRow desc/program")->Args({1, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(RawPlace)->Name("Find/KarSetRow desc/raw")->Args({1, 1})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char** argv)
 {
