@@ -241,77 +241,63 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
     return position;
 }
 
+std::vector<KarDataSource::Row> KarDataSource::readAround(const QString& beforeSql, const QString& fromSql, long before,
+                                                          long after, const dao::Parameters& keys, Row row)
+{
+    dao::Database db = database();
+    std::vector<Row> rows;
+    if (before > 0) {
+        dao::Recordset rs =
+            db.OpenRecordset(beforeSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, before));
+        rows = readRows(rs);
+        std::reverse(rows.begin(), rows.end());
+    }
+    if (after > 0) {
+        dao::Recordset rs =
+            db.OpenRecordset(fromSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, after + 1));
+        for (Row& read : readRows(rs))
+            rows.push_back(std::move(read));
+    } else {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 std::vector<KarDataSource::Row> KarDataSource::pageAround(const KarRowFinder& finder, long before, long after,
                                                           const dao::Parameters& keys, Row target)
 {
-    dao::Database db = database();
-    // The identities of the page's rows, in page order: those before the row, nearest first
-    // as read, then the row and those after it.
-    std::vector<Row> identities;
-    if (before > 0) {
-        dao::Recordset rs = db.OpenRecordset(finder.keysBeforeSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                             limited(keys, before));
-        identities = readRows(rs);
-        std::reverse(identities.begin(), identities.end());
-    }
-    if (after > 0) {
-        dao::Recordset rs = db.OpenRecordset(finder.keysFromSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                             limited(keys, after + 1));
-        for (Row& row : readRows(rs))
-            identities.push_back(std::move(row));
-    } else {
+    QList<int> columns;
+    for (const QString& field : m_identity)
+        columns << fieldIndex(field);
+    const auto identityOf = [&columns](const Row& row) {
         Row identity;
-        for (const QString& field : m_identity)
-            identity.push_back(target.at(std::size_t(fieldIndex(field))));
-        identities.push_back(std::move(identity));
-    }
+        for (int column : columns)
+            identity.push_back(column >= 0 && column < int(row.size()) ? row[std::size_t(column)] : vb::Variant());
+        return identity;
+    };
+    // The identities of the page's rows in page order; only they are sorted.
+    const std::vector<Row> identities =
+        readAround(finder.keysBeforeSql(), finder.keysFromSql(), before, after, keys, identityOf(target));
     // The rows themselves by their identity; an identity that more than one row has (a list
     // whose identity is not unique) reads the page by its sort order instead.
     dao::Parameters wanted;
     for (const Row& identity : identities)
         wanted.insert(wanted.end(), identity.begin(), identity.end());
-    dao::Recordset rs = db.OpenRecordset(finder.rowsSql(int(identities.size())), dao::RecordsetType::Snapshot,
-                                         dao::dbReadOnly, wanted);
-    QList<int> columns;
-    for (const QString& field : m_identity)
-        columns << fieldIndex(field);
+    dao::Recordset rs = database().OpenRecordset(finder.rowsSql(int(identities.size())), dao::RecordsetType::Snapshot,
+                                                 dao::dbReadOnly, wanted);
     QHash<QString, Row> byIdentity;
     bool unique = true;
     for (Row& row : readRows(rs)) {
-        Row identity;
-        for (int column : columns)
-            identity.push_back(column >= 0 && column < int(row.size()) ? row[std::size_t(column)] : vb::Variant());
-        unique = unique && !byIdentity.contains(identityText(identity));
-        byIdentity.insert(identityText(identity), std::move(row));
+        const QString text = identityText(identityOf(row));
+        unique = unique && !byIdentity.contains(text);
+        byIdentity.insert(text, std::move(row));
     }
     std::vector<Row> rows;
     for (const Row& identity : identities) {
         auto it = byIdentity.find(identityText(identity));
         if (!unique || it == byIdentity.end())
-            return pageAroundBySort(finder, before, after, keys, std::move(target));
+            return readAround(finder.rowsBeforeSql(), finder.rowsFromSql(), before, after, keys, std::move(target));
         rows.push_back(std::move(*it));
-    }
-    return rows;
-}
-
-std::vector<KarDataSource::Row> KarDataSource::pageAroundBySort(const KarRowFinder& finder, long before, long after,
-                                                                const dao::Parameters& keys, Row target)
-{
-    dao::Database db = database();
-    std::vector<Row> rows;
-    if (before > 0) {
-        dao::Recordset rs = db.OpenRecordset(finder.rowsBeforeSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                             limited(keys, before));
-        rows = readRows(rs);
-        std::reverse(rows.begin(), rows.end());
-    }
-    if (after > 0) {
-        dao::Recordset rs = db.OpenRecordset(finder.rowsFromSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                             limited(keys, after + 1));
-        for (Row& row : readRows(rs))
-            rows.push_back(std::move(row));
-    } else {
-        rows.push_back(std::move(target));
     }
     return rows;
 }

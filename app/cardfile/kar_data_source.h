@@ -95,13 +95,14 @@ private:
     const std::vector<Row>& page(long index);
     void storePage(long index, std::vector<Row> rows);
     // The page holding a found row: `before` rows before it, the row (`target`, found by
-    // `keys`) and `after` rows after it. Only the identities are sorted, the rows are then
-    // read by them; pageAroundBySort reads the rows by the sort itself (an identity that is
-    // not unique).
+    // `keys`) and `after` rows after it. Only the identities are sorted and the rows then
+    // read by them; where an identity is not one row's, the rows are read by the sort itself.
     std::vector<Row> pageAround(const KarRowFinder& finder, long before, long after, const dao::Parameters& keys,
                                 Row target);
-    std::vector<Row> pageAroundBySort(const KarRowFinder& finder, long before, long after, const dao::Parameters& keys,
-                                      Row target);
+    // The rows `beforeSql` reads (nearest first, put into page order), then those `fromSql`
+    // reads (the row and those after it), or `row` alone when nothing follows it.
+    std::vector<Row> readAround(const QString& beforeSql, const QString& fromSql, long before, long after,
+                                const dao::Parameters& keys, Row row);
     // The first row whose `lookup` fields hold `values`.
     long findBy(const QStringList& lookup, const QList<vb::Variant>& values);
     // The record source in page order, ready for " LIMIT ? OFFSET ?".
