@@ -8,6 +8,37 @@
 #
 # Each call also records the folder and its dependencies, from which
 # zz_write_module_map() writes the map that the include check reads.
+# The owners of the two shared precompiled headers: cmake/pch.h for the libraries and
+# cmake/pch_test.h (the same plus GoogleTest) for the test programs.
+function(zz_shared_pch_targets)
+  add_library(zz_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+  target_link_libraries(zz_pch PRIVATE Qt6::Core)
+  target_precompile_headers(zz_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  if(ZEDEZAZ_TESTS)
+    add_library(zz_pch_tests OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch.cpp)
+    target_include_directories(zz_pch_tests PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(zz_pch_tests PRIVATE Qt6::Core GTest::gtest GTest::gmock)
+    target_precompile_headers(zz_pch_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+  endif()
+endfunction()
+
+# One precompiled header for every library and one for every test program, each compiled
+# once (by zz_pch and zz_pch_tests) and reused by the others.
+function(zz_use_shared_pch target pch_target)
+  target_precompile_headers(${target} REUSE_FROM ${pch_target})
+endfunction()
+
+# Compiles the sources of `target` a few at a time as one unit: most of each compilation is
+# spent in the same Qt and GoogleTest headers. File-local names must then differ between
+# the files of one folder. A test fixture in an anonymous namespace is no longer in the
+# "main file" of its unit, which GCC would warn about.
+function(zz_unity_build target)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 function(zz_module)
   cmake_parse_arguments(ZZ "SHARED" "NAME" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -22,11 +53,13 @@ function(zz_module)
   endif()
   target_include_directories(${ZZ_NAME} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${ZZ_NAME} PUBLIC ${ZZ_DEPS} Qt6::Core)
-  target_precompile_headers(${ZZ_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+  zz_use_shared_pch(${ZZ_NAME} zz_pch)
+  zz_unity_build(${ZZ_NAME})
   if(ZEDEZAZ_TESTS AND tests)
     add_executable(${ZZ_NAME}_tests ${tests} ${test_headers})
     target_link_libraries(${ZZ_NAME}_tests PRIVATE ${ZZ_NAME} ${ZZ_TEST_DEPS} zz_testing GTest::gtest GTest::gmock)
-    target_precompile_headers(${ZZ_NAME}_tests PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch_test.h)
+    zz_use_shared_pch(${ZZ_NAME}_tests zz_pch_tests)
+    zz_unity_build(${ZZ_NAME}_tests)
     add_test(NAME ${ZZ_NAME} COMMAND ${ZZ_NAME}_tests --gtest_brief=1)
     set_tests_properties(${ZZ_NAME} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -21,4 +21,14 @@ public:
     explicit ControlError(long number);
 };
 
+// Runs one step of a routine that goes on when the step fails with a VB error.
+template <class F>
+void goOnAfterError(F&& step)
+{
+    try {
+        step();
+    } catch (const vb::VbError&) {
+    }
+}
+
 } // namespace zan

@@ -2,14 +2,10 @@
 // the scroll comes first, so the cell reached is in view when its editor opens.
 #include "controls/grid_cell_moves.h"
 
+#include "controls/key_codes.h"
+
 namespace zan {
 namespace {
-
-constexpr qint16 kLeft = 37;
-constexpr qint16 kUp = 38;
-constexpr qint16 kRight = 39;
-constexpr qint16 kDown = 40;
-constexpr qint16 kCtrl = 2;
 
 class Mover {
 public:
@@ -92,14 +88,14 @@ public:
 GridCellMove cellMoveByKey(const GridCellState& state, qint16 keyCode, qint16 shift)
 {
     Mover mover(state);
-    const bool plainOrCtrl = shift == 0 || shift == kCtrl;
-    if (keyCode == kUp && plainOrCtrl)
+    const bool plainOrCtrl = shift == 0 || shift == vbCtrlMask;
+    if (keyCode == vbKeyUp && plainOrCtrl)
         mover.up();
-    else if (keyCode == kDown && plainOrCtrl)
+    else if (keyCode == vbKeyDown && plainOrCtrl)
         mover.down();
-    else if (keyCode == kLeft && shift == kCtrl)
+    else if (keyCode == vbKeyLeft && shift == vbCtrlMask)
         mover.left();
-    else if (keyCode == kRight && shift == kCtrl)
+    else if (keyCode == vbKeyRight && shift == vbCtrlMask)
         mover.right();
     return mover.m;
 }

@@ -77,4 +77,7 @@ inline void press(QWidget* w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoMo
     QCoreApplication::sendEvent(w, &up);
 }
 
+// The literal list of the parameter sheet's permission rows.
+inline const QString kPermissions = QStringLiteral("LIST p;Podgląd|e;Edycja|x;Brak");
+
 } // namespace zan::test

@@ -5,8 +5,11 @@
 
 namespace zan {
 
+inline constexpr qint16 vbKeyInsert = 45;
 inline constexpr qint16 vbKeyF5 = 116;
+inline constexpr qint16 vbKeyLeft = 37;
 inline constexpr qint16 vbKeyUp = 38;
+inline constexpr qint16 vbKeyRight = 39;
 inline constexpr qint16 vbKeyDown = 40;
 inline constexpr qint16 vbShiftMask = 1;
 inline constexpr qint16 vbCtrlMask = 2;

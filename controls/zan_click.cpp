@@ -15,12 +15,12 @@
 #include "controls/key_codes.h"
 #include "controls/key_router.h"
 #include "controls/mouse_relay.h"
+#include "controls/text_box_limit.h"
 #include "controls/variant_bag.h"
 
 namespace zan {
 namespace {
 
-constexpr int kNoLimit = 32767;
 
 // An 11 by 15 pixel open folder in black and grey.
 QIcon folderGlyph()

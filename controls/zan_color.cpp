@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kSwatchWidth = 20;
 constexpr int kFrameWidth = 20;
-constexpr int kBorder = 1;
+constexpr int kColorBorder = 1;
 
 } // namespace
 
@@ -138,7 +138,7 @@ void ZanColor::layOut()
     const int listW = width() - kSwatchWidth - kFrameWidth;
     m_list->setGeometry(kSwatchWidth, 0, listW, h);
     m_buttonFrame->setGeometry(kSwatchWidth + listW, 0, kFrameWidth, h);
-    m_button->setGeometry(2 * kBorder, 2 * kBorder, kFrameWidth - 4 * kBorder, h - 4 * kBorder);
+    m_button->setGeometry(2 * kColorBorder, 2 * kColorBorder, kFrameWidth - 4 * kColorBorder, h - 4 * kColorBorder);
 }
 
 void ZanColor::InitProperties()

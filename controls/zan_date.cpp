@@ -370,7 +370,7 @@ namespace {
 
 using D = ZanDate;
 
-const BagKeys<D>& headKeys()
+const BagKeys<D>& dateHeadKeys()
 {
     static const BagKeys<D> keys{
         backColorKey<D>(),
@@ -399,7 +399,7 @@ const BagKeys<D>& headKeys()
     return keys;
 }
 
-const BagKeys<D>& tailKeys()
+const BagKeys<D>& dateTailKeys()
 {
     static const BagKeys<D> keys{
         {QStringLiteral("BlockUpDown"), fixedDefault<D>(false),
@@ -422,9 +422,9 @@ const BagKeys<D>& tailKeys()
 
 void ZanDate::ReadProperties(const PropertyBag& bag)
 {
-    readBagKeys(bag, *this, headKeys());
+    readBagKeys(bag, *this, dateHeadKeys());
     m_dataChanged = false;
-    readBagKeys(bag, *this, tailKeys());
+    readBagKeys(bag, *this, dateTailKeys());
     if (m_currentDate) {
         m_value = vb::Variant(vb::today());
         showValue();
@@ -436,8 +436,8 @@ void ZanDate::ReadProperties(const PropertyBag& bag)
 
 void ZanDate::WriteProperties(PropertyBag& bag) const
 {
-    writeBagKeys(bag, *this, headKeys());
-    writeBagKeys(bag, *this, tailKeys());
+    writeBagKeys(bag, *this, dateHeadKeys());
+    writeBagKeys(bag, *this, dateTailKeys());
     bag.write(QStringLiteral("ToolTipText"), ToolTipText(), QString());
 }
 

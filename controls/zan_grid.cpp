@@ -39,16 +39,6 @@ int typeCodeOf(const QString& type)
     return ZanGrid::TypeText;
 }
 
-// Runs one step of a routine that goes on when a step fails.
-template <class F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError&) {
-    }
-}
-
 } // namespace
 
 ZanGrid::~ZanGrid()
@@ -87,12 +77,12 @@ qint16 ZanGrid::AddColumn(const QString& col_type, const QString& col_title, qin
 {
     // An empty title of column 1 marks the grid's starting column as free.
     qint16 col = 1;
-    step([&] {
+    goOnAfterError([&] {
         if (!m_grid->TextMatrix(0, 1).isEmpty())
             col = qint16(m_grid->Cols());
     });
-    step([&] { m_grid->setCols(col + 1); });
-    step([&] {
+    goOnAfterError([&] { m_grid->setCols(col + 1); });
+    goOnAfterError([&] {
         m_grid->setTextMatrix(0, col, m_grid->TextMatrix(0, col)); // makes the title item
         m_grid->item(0, col)->setData(kTypeRole, typeCodeOf(col_type));
     });
@@ -109,8 +99,8 @@ qint16 ZanGrid::AddColumn(const QString& col_type, const QString& col_title, qin
     record.slownik = col_slownik;
     record.valueCol = col_value;
     record.wrap = col_wrap;
-    step([&] { m_grid->setColWidth(col, qMax(0, col_width)); });
-    step([&] { m_grid->setTextMatrix(0, col, col_title); });
+    goOnAfterError([&] { m_grid->setColWidth(col, qMax(0, col_width)); });
+    goOnAfterError([&] { m_grid->setTextMatrix(0, col, col_title); });
     return col;
 }
 
@@ -124,7 +114,7 @@ void ZanGrid::formatRow(int row)
     const int cols = qMin<int>(m_grid->Cols(), m_columns.size());
     for (int c = 1; c < cols; ++c) {
         const ColumnRecord& record = m_columns.at(c);
-        step([&] { m_grid->setColAlignment(c, record.align); });
+        goOnAfterError([&] { m_grid->setColAlignment(c, record.align); });
         if (row < 1 || row >= m_grid->Rows())
             continue;
         QTableWidgetItem* it = m_grid->item(row, c);
@@ -169,33 +159,33 @@ void ZanGrid::AddRow(qint32 Row, qint32 FocusCol, qint32 LpCol)
     QScopedValueRollback suppress(m_suppressEditors, true);
     float number = 0;
     if (FocusCol > 0)
-        step([&] { number = vb::toSingle(double(MaxColumn(LpCol)) + 1); });
+        goOnAfterError([&] { number = vb::toSingle(double(MaxColumn(LpCol)) + 1); });
     if (Row > 0) {
         const bool existed = Row <= m_grid->Rows() - 1;
-        step([&] {
+        goOnAfterError([&] {
             while (Row > m_grid->Rows() - 1)
                 appendFormattedRow();
         });
         if (existed)
             formatRow(Row);
     } else {
-        step([&] { appendFormattedRow(); });
+        goOnAfterError([&] { appendFormattedRow(); });
     }
     if (FocusCol > 0) {
-        step([&] { m_grid->setCol(FocusCol); });
+        goOnAfterError([&] { m_grid->setCol(FocusCol); });
         m_suppressEditors = false;
         const int keptRow = m_grid->Row();
         const int keptCol = m_grid->Col();
         QString kept;
-        step([&] { kept = m_grid->TextMatrix(keptRow, keptCol); });
+        goOnAfterError([&] { kept = m_grid->TextMatrix(keptRow, keptCol); });
         const int last = m_grid->Rows() - 1;
-        step([&] { m_grid->setRow(last); });
-        step([&] { m_grid->setTextMatrix(keptRow, keptCol, kept); });
+        goOnAfterError([&] { m_grid->setRow(last); });
+        goOnAfterError([&] { m_grid->setTextMatrix(keptRow, keptCol, kept); });
         if (LpCol > 0)
-            step([&] { m_grid->setTextMatrix(last, LpCol, vb::singleToString(number)); });
+            goOnAfterError([&] { m_grid->setTextMatrix(last, LpCol, vb::singleToString(number)); });
         qint32 r = last;
         qint32 c = FocusCol;
-        step([&] { SetFocusCell(r, c); });
+        goOnAfterError([&] { SetFocusCell(r, c); });
         m_suppressEditors = true;
     }
     setCellMode();
@@ -218,10 +208,10 @@ void ZanGrid::DelRow(qint32 StartRow, qint32 EndRow)
         for (int r = StartRow; r + count < rows; ++r)
             for (int c = 1; c < m_grid->Cols(); ++c)
                 m_grid->setTextMatrix(r, c, m_grid->TextMatrix(r + count, c));
-        step([&] { m_grid->setRows(rows - count); });
+        goOnAfterError([&] { m_grid->setRows(rows - count); });
     }
     setCellMode();
-    step([&] { m_grid->setCurrentCell(0, 0); });
+    goOnAfterError([&] { m_grid->setCurrentCell(0, 0); });
     m_grid->viewport()->update();
 }
 
@@ -270,7 +260,7 @@ void ZanGrid::writeCell(int row, int col, const QString& text)
         throw ControlError(kSubscriptOutOfRange);
     if (columnRecord(col).valueCol > 0) {
         settleValueColumn(row, col);
-        step([&] { m_grid->setCurrentCell(0, 0); });
+        goOnAfterError([&] { m_grid->setCurrentCell(0, 0); });
     }
 }
 
@@ -292,7 +282,7 @@ void ZanGrid::setTextControl(qint32 Row, qint32 Col, const QString& text)
         throw ControlError(kSubscriptOutOfRange);
     if (columnRecord(Col).valueCol > 0) {
         settleValueColumn(Row, Col);
-        step([&] { m_grid->setCurrentCell(0, 0); });
+        goOnAfterError([&] { m_grid->setCurrentCell(0, 0); });
     }
 }
 
@@ -339,7 +329,7 @@ vb::Variant ZanGrid::valueOfCellText(int row, int col) const
 vb::Variant ZanGrid::Value(qint32 Row, qint32 Col)
 {
     vb::Variant value;
-    step([&] {
+    goOnAfterError([&] {
         if (m_open && m_open->isVisible() && m_openRow == Row && m_openCol == Col)
             value = editorValue(m_open);
         else
@@ -357,8 +347,8 @@ void ZanGrid::setValue(qint32 Row, qint32 Col, const vb::Variant& value)
     if (!isDataCell(Row, Col))
         return;
     vb::Variant last = value;
-    step([&] { m_grid->setCurrentCell(Row, Col); });
-    step([&] {
+    goOnAfterError([&] { m_grid->setCurrentCell(Row, Col); });
+    goOnAfterError([&] {
         if (value.isDate()) {
             m_grid->setTextMatrix(Row, Col, value.toString());
         } else if (value.isString() && vb::parseDateText(value.get<QString>())) {
@@ -369,7 +359,7 @@ void ZanGrid::setValue(qint32 Row, qint32 Col, const vb::Variant& value)
             last = vb::Variant(plain);
         }
     });
-    step([&] { cellEnter(); });
+    goOnAfterError([&] { cellEnter(); });
     m_lastValue = last;
     notifyChanged(QStringLiteral("Value"));
 }
@@ -398,7 +388,7 @@ bool ZanGrid::SetFocusCell(qint32& Row, qint32& Col)
     QScopedValueRollback moving(m_movingCell, true);
     const bool rowOk = Row >= 1 && Row <= m_grid->Rows() - 1;
     const bool colOk = Col >= 1 && Col <= m_grid->Cols() - 1;
-    step([&] {
+    goOnAfterError([&] {
         if (rowOk && colOk)
             m_grid->setCurrentCell(Row, Col);
         else if (rowOk)
@@ -407,8 +397,8 @@ bool ZanGrid::SetFocusCell(qint32& Row, qint32& Col)
             m_grid->setCol(Col);
     });
     if (rowOk)
-        step([&] { m_grid->setTopRow(Row); });
-    step([&] { cellEnter(); });
+        goOnAfterError([&] { m_grid->setTopRow(Row); });
+    goOnAfterError([&] { cellEnter(); });
     m_movingCell = false;
     return m_grid->Row() == Row && m_grid->Col() == Col;
 }
@@ -421,7 +411,7 @@ void ZanGrid::Refresh()
     QScopedValueRollback suppress(m_suppressEditors, true);
     m_grid->viewport()->update();
     update();
-    step([&] { m_grid->setCurrentCell(0, 0); });
+    goOnAfterError([&] { m_grid->setCurrentCell(0, 0); });
 }
 
 // --- combo editor members ------------------------------------------------------------------

@@ -246,7 +246,7 @@ namespace {
 
 using G = ZanGrid;
 
-const BagKeys<G>& bagKeys()
+const BagKeys<G>& gridBagKeys()
 {
     static const BagKeys<G> keys{
         backColorKey<G>(SysButtonFace),
@@ -305,7 +305,7 @@ void ZanGrid::InitProperties()
 
 void ZanGrid::ReadProperties(const PropertyBag& bag)
 {
-    for (const auto& k : bagKeys()) {
+    for (const auto& k : gridBagKeys()) {
         const QVariant v = bag.read(k.key, k.defaultValue(*this));
         if (k.set)
             k.set(*this, v);
@@ -316,7 +316,7 @@ void ZanGrid::ReadProperties(const PropertyBag& bag)
 
 void ZanGrid::WriteProperties(PropertyBag& bag) const
 {
-    writeBagKeys(bag, *this, bagKeys());
+    writeBagKeys(bag, *this, gridBagKeys());
 }
 
 } // namespace zan

@@ -3,29 +3,14 @@
 // store the old cell and open the editor of the new one.
 #include <QHeaderView>
 
+#include "controls/control_error.h"
 #include "controls/grid_cell_moves.h"
+#include "controls/key_codes.h"
 #include "controls/zan_grid.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/vb/vb_error.h"
 
 namespace zan {
-namespace {
-
-constexpr qint16 kLeft = 37;
-constexpr qint16 kRight = 39;
-constexpr qint16 kCtrl = 2;
-
-template <class F>
-void step(F&& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError&) {
-    }
-}
-
-} // namespace
-
 void ZanGrid::MoveCellByKey(qint16 KeyCode, qint16 Shift)
 {
     m_movingCell = true;
@@ -46,9 +31,9 @@ void ZanGrid::MoveCellByKey(qint16 KeyCode, qint16 Shift)
     };
     const GridCellMove move = cellMoveByKey(state, KeyCode, Shift);
     if (move.topRow != state.topRow)
-        step([&] { m_grid->setTopRow(move.topRow); });
+        goOnAfterError([&] { m_grid->setTopRow(move.topRow); });
     if (move.leftCol != state.leftCol)
-        step([&] { m_grid->setLeftCol(move.leftCol); });
+        goOnAfterError([&] { m_grid->setLeftCol(move.leftCol); });
     if ((move.row != state.row || move.col != state.col) && move.row >= 0 && move.row < state.rows
         && move.col >= 0 && move.col < state.cols)
         m_grid->setCurrentCell(move.row, move.col);
@@ -58,7 +43,7 @@ void ZanGrid::MoveCellByKey(qint16 KeyCode, qint16 Shift)
 void ZanGrid::TabToNextCell(bool shiftDown)
 {
     // Tab and Shift+Tab are Ctrl+Right and Ctrl+Left.
-    MoveCellByKey(shiftDown ? kLeft : kRight, kCtrl);
+    MoveCellByKey(shiftDown ? vbKeyLeft : vbKeyRight, vbCtrlMask);
 }
 
 } // namespace zan

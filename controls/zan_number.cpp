@@ -13,6 +13,7 @@
 #include "controls/key_router.h"
 #include "controls/mouse_relay.h"
 #include "controls/number_text.h"
+#include "controls/text_box_limit.h"
 #include "controls/variant_bag.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/functions.h"
@@ -21,7 +22,6 @@ namespace zan {
 namespace {
 
 const QString kDefaultMask = QStringLiteral("#,##0.00");
-constexpr int kNoLimit = 32767; // QLineEdit's own "no limit"
 
 // VB's If on a comparison: Null counts as False.
 bool holds(const vb::Variant& v)
@@ -427,7 +427,7 @@ namespace {
 using N = ZanNumber;
 
 // Keys up to "Text"; DataChanged is cleared between the two halves.
-const BagKeys<N>& headKeys()
+const BagKeys<N>& numberHeadKeys()
 {
     static const BagKeys<N> keys{
         backColorKey<N>(),
@@ -450,7 +450,7 @@ const BagKeys<N>& headKeys()
     return keys;
 }
 
-const BagKeys<N>& tailKeys()
+const BagKeys<N>& numberTailKeys()
 {
     static const BagKeys<N> keys{
         {QStringLiteral("MaxLength"), fixedDefault<N>(0),
@@ -494,15 +494,15 @@ const BagKeys<N>& tailKeys()
 
 void ZanNumber::ReadProperties(const PropertyBag& bag)
 {
-    readBagKeys(bag, *this, headKeys());
+    readBagKeys(bag, *this, numberHeadKeys());
     m_dataChanged = false;
-    readBagKeys(bag, *this, tailKeys());
+    readBagKeys(bag, *this, numberTailKeys());
 }
 
 void ZanNumber::WriteProperties(PropertyBag& bag) const
 {
-    writeBagKeys(bag, *this, headKeys());
-    writeBagKeys(bag, *this, tailKeys());
+    writeBagKeys(bag, *this, numberHeadKeys());
+    writeBagKeys(bag, *this, numberTailKeys());
 }
 
 } // namespace zan

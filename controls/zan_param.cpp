@@ -403,7 +403,7 @@ namespace {
 using P = ZanParam;
 
 // The keys after "BorderStyle"; the caption width is the field, not the design-only member.
-const BagKeys<P>& bagKeys()
+const BagKeys<P>& paramBagKeys()
 {
     static const BagKeys<P> keys{
         backColorKey<P>(),
@@ -434,7 +434,7 @@ void ZanParam::InitProperties()
 
 void ZanParam::ReadProperties(const PropertyBag& bag)
 {
-    readBagKeys(bag, *this, bagKeys());
+    readBagKeys(bag, *this, paramBagKeys());
     m_colNameWidth = qint16(bag.read(QStringLiteral("ColNameWidth"), kDefaultNameWidth).toInt());
     m_grid->setColWidth(ColCaption, qMax<int>(0, m_colNameWidth));
     layOut();
@@ -446,7 +446,7 @@ void ZanParam::ReadProperties(const PropertyBag& bag)
 
 void ZanParam::WriteProperties(PropertyBag& bag) const
 {
-    writeBagKeys(bag, *this, bagKeys());
+    writeBagKeys(bag, *this, paramBagKeys());
     bag.write(QStringLiteral("ColNameWidth"), int(m_colNameWidth), kDefaultNameWidth);
     bag.write(QStringLiteral("Rows"), m_grid->Rows(), 2);
     bag.write(QStringLiteral("ColParTitle"), m_colParTitle, kDefaultParTitle);

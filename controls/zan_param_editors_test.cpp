@@ -23,7 +23,7 @@
 namespace zan {
 namespace {
 
-const QString kPermissions = QStringLiteral("LIST p;Podgląd|e;Edycja|x;Brak");
+using test::kPermissions;
 const QString kNoRight = QStringLiteral("(wg uprawnień)");
 
 vb::Variant dateOf(int y, int m, int d)

@@ -24,7 +24,7 @@ namespace {
 
 using vb::test::errorOf;
 
-const QString kPermissions = QStringLiteral("LIST p;Podgląd|e;Edycja|x;Brak");
+using test::kPermissions;
 
 class ZanParamTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "controls/focus_watch.h"
 #include "controls/key_router.h"
 #include "controls/mouse_relay.h"
+#include "controls/text_box_limit.h"
 #include "controls/up_down_spinner.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/numbers.h"
@@ -15,8 +16,7 @@
 namespace zan {
 namespace {
 
-constexpr int kNoLimit = 32767;
-constexpr int kBorder = 1;          // one window-border pixel
+constexpr int kBoxBorder = 1;          // one window-border pixel
 constexpr double kSpinnerTwips = 216;
 constexpr double kMinimumTwips = 150;
 
@@ -157,16 +157,16 @@ void ZanUpDown::resizeEvent(QResizeEvent* event)
 
 void ZanUpDown::layOut()
 {
-    const int minimumW = 2 * kBorder + ui::twipsToPixelsX(kMinimumTwips);
-    const int minimumH = 2 * kBorder + ui::twipsToPixelsY(kMinimumTwips);
+    const int minimumW = 2 * kBoxBorder + ui::twipsToPixelsX(kMinimumTwips);
+    const int minimumH = 2 * kBoxBorder + ui::twipsToPixelsY(kMinimumTwips);
     if (height() < minimumH || width() < minimumW) {
         resize(std::max(width(), minimumW), std::max(height(), minimumH));
         return; // laid out by the resize this causes
     }
-    m_box->setGeometry(0, 0, width(), height() - kBorder);
+    m_box->setGeometry(0, 0, width(), height() - kBoxBorder);
     const int spinnerW = ui::twipsToPixelsX(kSpinnerTwips);
-    m_spinner->setGeometry(m_box->width() - spinnerW - 2 * kBorder, 2 * kBorder, spinnerW,
-                           m_box->height() - 4 * kBorder);
+    m_spinner->setGeometry(m_box->width() - spinnerW - 2 * kBoxBorder, 2 * kBoxBorder, spinnerW,
+                           m_box->height() - 4 * kBoxBorder);
 }
 
 void ZanUpDown::InitProperties() {}

@@ -16,7 +16,7 @@ namespace creator {
 
 namespace {
 
-const QString Source = QStringLiteral("Daroduv");
+const QString CreatorSource = QStringLiteral("Daroduv");
 
 // A private workspace, closed (with every database it opened) when the scope ends.
 class WorkspaceScope {
@@ -100,7 +100,7 @@ UpgradeReport upgradeDatabase(const QString& path, const QString& password)
     // The exclusive open checks the password and keeps everyone else out until the end.
     dao::Database original = ws->OpenDatabase(file, true, false, password);
     if (!original.hasTable(QStringLiteral("dbprg")))
-        dao::raise(dao::err::TableNotFound, Source, {QStringLiteral("dbprg")});
+        dao::raise(dao::err::TableNotFound, CreatorSource, {QStringLiteral("dbprg")});
     report.programs = programsInDatabase(original);
     if (!report.programs.contains(QStringLiteral("MG"), Qt::CaseInsensitive))
         report.programs << QStringLiteral("MG");

@@ -13,7 +13,7 @@ namespace creator {
 
 namespace {
 
-const QString Source = QStringLiteral("Daroduv");
+const QString CopySource = QStringLiteral("Daroduv");
 
 } // namespace
 
@@ -24,7 +24,7 @@ WorkingCopy::WorkingCopy(const QString& original) : m_original(QFileInfo(origina
         dao::copyDatabaseFile(m_original, m_copy, QFileInfo(m_original).permissions());
     } catch (const dao::DaoError&) {
         m_copy.clear();
-        dao::raise(dao::err::DiskError, Source);
+        dao::raise(dao::err::DiskError, CopySource);
     }
 }
 
@@ -41,7 +41,7 @@ WorkingCopy::~WorkingCopy()
 void WorkingCopy::replaceOriginal()
 {
     if (!dao::replaceFileDurably(m_copy, m_original))
-        dao::raise(dao::err::DiskError, Source);
+        dao::raise(dao::err::DiskError, CopySource);
     m_replaced = true;
 }
 

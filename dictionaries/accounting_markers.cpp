@@ -7,7 +7,7 @@ namespace zz {
 
 namespace {
 
-DictionaryDefinition makeDefinition()
+DictionaryDefinition makeMarkersDefinition()
 {
     DictionaryDefinition d;
     d.window = QStringLiteral("sloSWWKS");
@@ -32,7 +32,7 @@ DictionaryDefinition makeDefinition()
 
 const DictionaryDefinition& accountingMarkersDictionary()
 {
-    static const DictionaryDefinition d = makeDefinition();
+    static const DictionaryDefinition d = makeMarkersDefinition();
     return d;
 }
 

@@ -11,7 +11,7 @@ namespace zz {
 
 namespace {
 
-DictionaryDefinition makeDefinition()
+DictionaryDefinition makePeriodsDefinition()
 {
     DictionaryDefinition d;
     d.window = QStringLiteral("sloDBOKO");
@@ -41,7 +41,7 @@ std::optional<double> numberOf(const vb::Variant& value)
 
 const DictionaryDefinition& accountingPeriodsDictionary()
 {
-    static const DictionaryDefinition d = makeDefinition();
+    static const DictionaryDefinition d = makePeriodsDefinition();
     return d;
 }
 

@@ -5,7 +5,7 @@ namespace zz {
 
 namespace {
 
-DictionaryDefinition makeDefinition()
+DictionaryDefinition makeFootersDefinition()
 {
     DictionaryDefinition d;
     d.window = QStringLiteral("sloSWSDM");
@@ -29,7 +29,7 @@ DictionaryDefinition makeDefinition()
 
 const DictionaryDefinition& documentFootersDictionary()
 {
-    static const DictionaryDefinition d = makeDefinition();
+    static const DictionaryDefinition d = makeFootersDefinition();
     return d;
 }
 

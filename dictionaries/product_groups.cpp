@@ -5,7 +5,7 @@ namespace zz {
 
 namespace {
 
-DictionaryDefinition makeDefinition()
+DictionaryDefinition makeGroupsDefinition()
 {
     DictionaryDefinition d;
     d.window = QStringLiteral("sloSWGPR");
@@ -37,7 +37,7 @@ DictionaryDefinition makeDefinition()
 
 const DictionaryDefinition& productGroupsDictionary()
 {
-    static const DictionaryDefinition d = makeDefinition();
+    static const DictionaryDefinition d = makeGroupsDefinition();
     return d;
 }
 

@@ -13,11 +13,6 @@
 namespace documents {
 namespace {
 
-QString text(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
 bool hasField(const dao::Recordset& rs, const QString& name)
 {
     for (int i = 0; i < rs.FieldsCount(); ++i)
@@ -31,13 +26,13 @@ void fillSiblingLine(dao::Database& db, LiniaDokumentu& line, const dao::Records
 {
     line.lp = int(rs.value(QStringLiteral("Pozycja")).toLong());
     line.productId = int(rs.value(QStringLiteral("Indpro")).toLong());
-    line.productName = text(rs.value(QStringLiteral("Nazwa")));
-    line.symbol = text(rs.value(QStringLiteral("Symbol")));
+    line.productName = textOrEmpty(rs.value(QStringLiteral("Nazwa")));
+    line.symbol = textOrEmpty(rs.value(QStringLiteral("Symbol")));
     line.quantity = std::fabs(rs.value(QStringLiteral("Ilosc")).toDouble());
-    line.unit = text(rs.value(QStringLiteral("Indjed")));
+    line.unit = textOrEmpty(rs.value(QStringLiteral("Indjed")));
     // The sibling programs' line tables need not carry a marker column.
     if (hasField(rs, QStringLiteral("Indwks")))
-        line.marker = text(rs.value(QStringLiteral("Indwks")));
+        line.marker = textOrEmpty(rs.value(QStringLiteral("Indwks")));
     line.stan = stock::MagazynIlosc(db, registerId, line.productId);
 }
 
@@ -132,15 +127,15 @@ void WpiszZMPOZ(dao::Database& db, std::vector<LiniaDokumentu>& out, dao::Record
 
 QString podstawaFA(const dao::Recordset& header)
 {
-    return text(header.value(QStringLiteral("Inddok"))) + QStringLiteral(" nr ")
-           + text(header.value(QStringLiteral("Numer")));
+    return textOrEmpty(header.value(QStringLiteral("Inddok"))) + QStringLiteral(" nr ")
+           + textOrEmpty(header.value(QStringLiteral("Numer")));
 }
 
 QString podstawaZM(const dao::Recordset& header)
 {
-    const QString kind = text(header.value(QStringLiteral("Inddok")));
+    const QString kind = textOrEmpty(header.value(QStringLiteral("Inddok")));
     return (kind == QLatin1String("ZAM") ? QStringLiteral("Zamówienie") : QStringLiteral("Zapytanie ofertowe"))
-           + QStringLiteral(" nr ") + text(header.value(QStringLiteral("Numer")));
+           + QStringLiteral(" nr ") + textOrEmpty(header.value(QStringLiteral("Numer")));
 }
 
 bool kontrahentPrzechodzi(const QString& sourceKind, const QString& targetKind)

@@ -17,16 +17,11 @@
 namespace documents {
 namespace {
 
-QString text(const vb::Variant& v)
-{
-    return v.isNull() || v.isEmpty() ? QString() : v.toString();
-}
-
 // The name of row `id` of a dictionary table (swkom, swrmg); empty when there is none.
 QString nameOf(dao::Database& db, const QString& sql, qint32 id)
 {
     dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, {id});
-    return rs.Eof() ? QString() : text(rs.value(QStringLiteral("Nazwa")));
+    return rs.Eof() ? QString() : textOrEmpty(rs.value(QStringLiteral("Nazwa")));
 }
 
 void readCounterparty(dao::Database& db, DokumentMagazynowy& doc, const dao::Recordset& header)
@@ -40,11 +35,11 @@ void readCounterparty(dao::Database& db, DokumentMagazynowy& doc, const dao::Rec
         if (rs.Eof())
             return; // a contractor since deleted leaves the counterparty empty
         doc.counterpartyId = id;
-        doc.counterpartyName = text(rs.value(QStringLiteral("Nazwa")));
-        doc.counterpartyAddress = QString(text(rs.value(QStringLiteral("Kod"))) + QLatin1Char(' ')
-                                   + text(rs.value(QStringLiteral("Miejscowosc"))) + QLatin1Char(' ')
-                                   + text(rs.value(QStringLiteral("Ulica"))) + QLatin1Char(' ')
-                                   + text(rs.value(QStringLiteral("Nrdomu"))))
+        doc.counterpartyName = textOrEmpty(rs.value(QStringLiteral("Nazwa")));
+        doc.counterpartyAddress = QString(textOrEmpty(rs.value(QStringLiteral("Kod"))) + QLatin1Char(' ')
+                                   + textOrEmpty(rs.value(QStringLiteral("Miejscowosc"))) + QLatin1Char(' ')
+                                   + textOrEmpty(rs.value(QStringLiteral("Ulica"))) + QLatin1Char(' ')
+                                   + textOrEmpty(rs.value(QStringLiteral("Nrdomu"))))
                                       .trimmed();
     } else if (doc.kind == QLatin1String("MP") || doc.kind == QLatin1String("MR")) {
         doc.counterpartyId = id;
@@ -54,23 +49,23 @@ void readCounterparty(dao::Database& db, DokumentMagazynowy& doc, const dao::Rec
         doc.counterpartyId = id;
         doc.counterpartyName = nameOf(db, QStringLiteral("SELECT Nazwa FROM swkom WHERE indkom = ?"), id);
     } else {
-        doc.counterpartyName = text(header.value(QStringLiteral("Nazkon")));
-        doc.counterpartyAddress = text(header.value(QStringLiteral("Adrkon")));
+        doc.counterpartyName = textOrEmpty(header.value(QStringLiteral("Nazkon")));
+        doc.counterpartyAddress = textOrEmpty(header.value(QStringLiteral("Adrkon")));
     }
 }
 
 // The header's fields and counterparty; the kind and number become the stored ones.
 void readHeader(dao::Database& db, DokumentMagazynowy& doc, const dao::Recordset& header)
 {
-    doc.kind = text(header.value(QStringLiteral("Inddok")));
-    doc.number = text(header.value(QStringLiteral("Numer")));
+    doc.kind = textOrEmpty(header.value(QStringLiteral("Inddok")));
+    doc.number = textOrEmpty(header.value(QStringLiteral("Numer")));
     doc.storedKind = doc.kind;
     doc.storedNumber = doc.number;
     const vb::Variant date = header.value(QStringLiteral("Data"));
     if (!date.isNull())
         doc.date = date.toDate().toQDate();
-    doc.podstawa = text(header.value(QStringLiteral("Podstawa")));
-    doc.uwagi = text(header.value(QStringLiteral("Uwagi")));
+    doc.podstawa = textOrEmpty(header.value(QStringLiteral("Podstawa")));
+    doc.uwagi = textOrEmpty(header.value(QStringLiteral("Uwagi")));
     doc.indsdm = header.value(QStringLiteral("Indsdm"));
     readCounterparty(db, doc, header);
 }
@@ -80,7 +75,7 @@ bool registerOffers(dao::Database& db, int registerId, const QString& kind)
 {
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Dokumenty FROM swrmg WHERE indrmg = ?"),
                                          dao::RecordsetType::Snapshot, 0, {registerId});
-    return !rs.Eof() && zz::allowedDocumentKinds(text(rs.value(QStringLiteral("Dokumenty")))).contains(kind);
+    return !rs.Eof() && zz::allowedDocumentKinds(textOrEmpty(rs.value(QStringLiteral("Dokumenty")))).contains(kind);
 }
 
 } // namespace
@@ -112,16 +107,16 @@ void WpiszWierszMGPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Record
         const vb::Currency value = stored.isNull() ? vb::Currency() : stored.toCurrency();
         line.value = value < vb::Currency() ? -value : value;
     });
-    zz::runIgnoringErrors([&] { line.remarks = text(rs.value(QStringLiteral("Uwagi"))); });
-    zz::runIgnoringErrors([&] { line.marker = text(rs.value(QStringLiteral("Indwks"))); });
+    zz::runIgnoringErrors([&] { line.remarks = textOrEmpty(rs.value(QStringLiteral("Uwagi"))); });
+    zz::runIgnoringErrors([&] { line.marker = textOrEmpty(rs.value(QStringLiteral("Indwks"))); });
     const int registerId = int(rs.value(QStringLiteral("Indrmg")).toLong());
     zz::runIgnoringErrors([&] { line.stan = stock::MagazynIlosc(db, registerId, line.productId); });
     zz::runIgnoringErrors([&] {
         const vb::Variant zPozycja = rs.value(QStringLiteral("ZPozycja"));
         if (!zPozycja.isNull())
             line.source =
-                stock::sourceText(stock::LotKey{registerId, text(rs.value(QStringLiteral("ZInddok"))),
-                                                text(rs.value(QStringLiteral("ZNumer"))), int(zPozycja.toLong())});
+                stock::sourceText(stock::LotKey{registerId, textOrEmpty(rs.value(QStringLiteral("ZInddok"))),
+                                                textOrEmpty(rs.value(QStringLiteral("ZNumer"))), int(zPozycja.toLong())});
     });
 }
 

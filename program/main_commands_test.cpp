@@ -66,10 +66,10 @@ public:
 };
 
 // A window of another part as the commands see it: it records the members they call.
-class FakeWindow : public QWidget {
+class FakeListWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FakeWindow(const QString& name, bool refusesToClose = false) : m_refuses(refusesToClose)
+    explicit FakeListWindow(const QString& name, bool refusesToClose = false) : m_refuses(refusesToClose)
     {
         setObjectName(name);
         auto* sum = new QWidget(this);
@@ -184,7 +184,7 @@ TEST_F(MainCommandsTest, EachCommandReachesItsTarget)
     EXPECT_EQ(calls(), QStringList{QStringLiteral("wizard mdiMenu")});
 
     // The context menu's "&Nowy" reaches the active card file.
-    addChild(new FakeWindow(QStringLiteral("karX")));
+    addChild(new FakeListWindow(QStringLiteral("karX")));
     calls().clear();
     EXPECT_TRUE(window->runCommand(QStringLiteral("mnuRSNowy")));
     EXPECT_EQ(calls(), QStringList{QStringLiteral("karX.cmdNowy_Click")});
@@ -387,7 +387,7 @@ TEST_F(MainCommandsTest, ChangeOfUserKeepsTheUserWhenAWindowRefusesToClose)
     window->basePicker().AddEntry(path, QStringLiteral("test"));
     window->basePicker().setValue(path);
     setCurrentUser(QStringLiteral("XX"), QStringLiteral("Ktoś"), true, QStringLiteral("E+W"));
-    auto* editor = new FakeWindow(QStringLiteral("dokMGDOK"), true);
+    auto* editor = new FakeListWindow(QStringLiteral("dokMGDOK"), true);
     {
         testing::ModalDriver modal;
         modal.login();
@@ -440,7 +440,7 @@ TEST_F(MainCommandsTest, UpdateProgramGetsTheCaptionOnlyWhenNewerThanItsDate)
 
 TEST_F(MainCommandsTest, SumToggleFollowsTheContextMenuMark)
 {
-    addChild(new FakeWindow(QStringLiteral("karSUM")));
+    addChild(new FakeListWindow(QStringLiteral("karSUM")));
     window->setCommandGate(QStringLiteral("mnuRSSumuj"), mdiMenu::Gate::CardFile, true);
     window->setCommandGate(QStringLiteral("mnuKarSumuj"), mdiMenu::Gate::CardFile, true);
     window->command(QStringLiteral("mnuRSSumuj"))->trigger(); // the menu's own click
@@ -456,8 +456,8 @@ TEST_F(MainCommandsTest, LayoutSaveTargetsAVisiblePickerBeforeTheActiveWindow)
         "zostaną zapisane.\n[Tak] - zapisanie ustawień użytkownika\n[Nie] - przywrócenie ustawień standardowych\n"
         "[Anuluj] - rezygnacja z zapisu ustawień");
     const int style = ui::vbYesNoCancel | ui::vbQuestion;
-    auto* hiddenPicker = new FakeWindow(QStringLiteral("dajUKRYTY"));
-    auto* picker = new FakeWindow(QStringLiteral("dajTOWAR"));
+    auto* hiddenPicker = new FakeListWindow(QStringLiteral("dajUKRYTY"));
+    auto* picker = new FakeListWindow(QStringLiteral("dajTOWAR"));
     picker->show();
     prompts.expectMessage(question, ui::vbCancel, style).expectMessage(question, ui::vbYes, style);
     EXPECT_TRUE(window->runCommand(QStringLiteral("mnuRSZapisz")));
@@ -471,7 +471,7 @@ TEST_F(MainCommandsTest, LayoutSaveTargetsAVisiblePickerBeforeTheActiveWindow)
 TEST_F(MainCommandsTest, SearchAndFilterCommandsOpenTheirWindowsByName)
 {
     registerCardToolsWindows();
-    addChild(new FakeWindow(QStringLiteral("karX")));
+    addChild(new FakeListWindow(QStringLiteral("karX")));
     for (const char* item : {"mnuKarZnajdz", "mnuRSZnajdz", "mnuKarFiltr", "mnuRSFiltr"})
         window->setCommandGate(QLatin1String(item), mdiMenu::Gate::CardFile, true);
     // The search window is modeless and loaded once; the second command brings it forward.

@@ -37,7 +37,7 @@
 namespace zz {
 namespace {
 
-QStringList& calls()
+QStringList& windowCalls()
 {
     static QStringList log;
     return log;
@@ -67,11 +67,11 @@ public Q_SLOTS:
     // A failing list answers False, as a list does after reporting its failed reload.
     bool KarRefresh(bool useFilter)
     {
-        calls() << objectName() + (useFilter ? QStringLiteral(".KarRefresh(True)") : QStringLiteral(".KarRefresh(False)"));
+        windowCalls() << objectName() + (useFilter ? QStringLiteral(".KarRefresh(True)") : QStringLiteral(".KarRefresh(False)"));
         return !m_failing;
     }
-    void GridRefresh() { calls() << objectName() + QStringLiteral(".GridRefresh"); }
-    void cmdNowy_Click() { calls() << objectName() + QStringLiteral(".cmdNowy_Click"); }
+    void GridRefresh() { windowCalls() << objectName() + QStringLiteral(".GridRefresh"); }
+    void cmdNowy_Click() { windowCalls() << objectName() + QStringLiteral(".cmdNowy_Click"); }
 
 protected:
     void closeEvent(QCloseEvent* event) override
@@ -91,7 +91,7 @@ protected:
     void SetUp() override
     {
         ShellTest::SetUp();
-        calls().clear();
+        windowCalls().clear();
     }
     void TearDown() override
     {
@@ -264,7 +264,7 @@ TEST_F(MainWindowTest, ToolbarDispatchesByToolTipAndStatusPanelsByDoubleClick)
 
     // "Nowy dokument" loads the document card file first, then asks it for a new document.
     window->toolbarClick(QStringLiteral("Nowy dokument"));
-    EXPECT_EQ(calls(), QStringList{QStringLiteral("karMGDOK.cmdNowy_Click")});
+    EXPECT_EQ(windowCalls(), QStringList{QStringLiteral("karMGDOK.cmdNowy_Click")});
     ASSERT_EQ(window->mdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(window->mdiArea()->subWindowList().front()->isMaximized());
     window->toolbarClick(QStringLiteral("Dokumenty magazynowe"));
@@ -324,47 +324,47 @@ TEST_F(MainWindowTest, AutoRefreshRefreshesCardFilesEveryNPlusOneTicks)
     EXPECT_EQ(timer.timer()->interval(), 60000);
     const QStringList refresh = {QStringLiteral("karMGDOK.KarRefresh(True)"), QStringLiteral("karSWKON.KarRefresh(True)")};
     timer.AutoRefreshTick();
-    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_TRUE(windowCalls().isEmpty());
     timer.AutoRefreshTick(); // tick N + 1
-    EXPECT_EQ(calls(), refresh);
-    calls().clear();
+    EXPECT_EQ(windowCalls(), refresh);
+    windowCalls().clear();
 
     timer.AutoRefreshTick();
     active = editor; // another kind of window at the due tick: the count starts again
     timer.AutoRefreshTick();
-    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_TRUE(windowCalls().isEmpty());
     active = dok;
     timer.AutoRefreshTick();
-    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_TRUE(windowCalls().isEmpty());
     timer.AutoRefreshTick();
-    EXPECT_EQ(calls(), refresh);
-    calls().clear();
+    EXPECT_EQ(windowCalls(), refresh);
+    windowCalls().clear();
 
     // While the main window is minimised nothing is refreshed and the count starts again.
     timer.AutoRefreshTick();
     main.setWindowState(Qt::WindowMinimized);
     ASSERT_TRUE(main.isMinimized());
     timer.AutoRefreshTick(); // would have been the due tick
-    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_TRUE(windowCalls().isEmpty());
     main.setWindowState(Qt::WindowNoState);
     timer.AutoRefreshTick();
-    EXPECT_TRUE(calls().isEmpty()) << "the count did not start again";
+    EXPECT_TRUE(windowCalls().isEmpty()) << "the count did not start again";
     timer.AutoRefreshTick();
-    EXPECT_EQ(calls(), refresh);
-    calls().clear();
+    EXPECT_EQ(windowCalls(), refresh);
+    windowCalls().clear();
 
     // A failing list stops the timer; the lists after it are not refreshed.
     FakeCard::loaded(QStringLiteral("karMGREM"), true);
     FakeCard::loaded(QStringLiteral("karMGKAR"));
     timer.AutoRefreshTick();
     timer.AutoRefreshTick();
-    EXPECT_EQ(calls().last(), QStringLiteral("karMGREM.KarRefresh(True)"));
-    EXPECT_FALSE(calls().contains(QStringLiteral("karMGKAR.KarRefresh(True)")));
+    EXPECT_EQ(windowCalls().last(), QStringLiteral("karMGREM.KarRefresh(True)"));
+    EXPECT_FALSE(windowCalls().contains(QStringLiteral("karMGKAR.KarRefresh(True)")));
     EXPECT_FALSE(timer.timer()->isActive());
 
-    calls().clear();
+    windowCalls().clear();
     GridRefreshAll(); // the pickers too
-    EXPECT_EQ(calls(), (QStringList{QStringLiteral("karMGDOK.GridRefresh"), QStringLiteral("dajSWPRO.GridRefresh"),
+    EXPECT_EQ(windowCalls(), (QStringList{QStringLiteral("karMGDOK.GridRefresh"), QStringLiteral("dajSWPRO.GridRefresh"),
                                     QStringLiteral("karSWKON.GridRefresh"), QStringLiteral("karMGREM.GridRefresh"),
                                     QStringLiteral("karMGKAR.GridRefresh")}));
 
@@ -578,7 +578,7 @@ protected:
         BaseListTest::SetUp();
         resetWorkingContext();
         resetWindowRegistry();
-        calls().clear();
+        windowCalls().clear();
     }
     void TearDown() override
     {

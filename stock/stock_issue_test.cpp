@@ -16,9 +16,6 @@ namespace {
 using zz::testing::ScriptedPrompts;
 using StockIssueTest = StockTest;
 
-const QString QuestionTail = ". Błąd świadczy o utracie spójności bazy. Sprawdź integralność bazy - menu 'Narzędzia', "
-                             "polecenie 'Test spójności bazy'. Kontynuować operację?";
-constexpr int QuestionStyle = ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2;
 
 TEST_F(StockIssueTest, ReceiptOfTenIssuedAsFourThenSixLeavesNoLot)
 {

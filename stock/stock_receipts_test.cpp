@@ -12,9 +12,6 @@ namespace {
 
 using zz::testing::ScriptedPrompts;
 
-const QString QuestionTail = ". Błąd świadczy o utracie spójności bazy. Sprawdź integralność bazy - menu 'Narzędzia', "
-                             "polecenie 'Test spójności bazy'. Kontynuować operację?";
-constexpr int QuestionStyle = ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2;
 
 class StockReceiptsTest : public StockTest {
 protected:

@@ -12,6 +12,7 @@
 #include "platform/dao/dao_error.h"
 #include "platform/dao/db_engine.h"
 #include "platform/dao/recordset.h"
+#include "platform/ui/prompt_constants.h"
 #include "stock/source_text.h"
 #include "stock/stock_issue.h"
 #include "stock/stock_receipts.h"
@@ -31,6 +32,12 @@ inline vb::Currency money(double value)
 {
     return vb::Currency::fromDouble(value);
 }
+
+// The end and the style of the engine's questions about a broken ledger.
+inline const QString QuestionTail = QString::fromUtf8(
+    ". Błąd świadczy o utracie spójności bazy. Sprawdź integralność bazy - menu 'Narzędzia', "
+    "polecenie 'Test spójności bazy'. Kontynuować operację?");
+inline constexpr int QuestionStyle = ui::vbYesNo | ui::vbCritical | ui::vbDefaultButton2;
 
 // A lot as stored.
 struct StoredLot {

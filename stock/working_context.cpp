@@ -73,7 +73,7 @@ void clearRegisterFields()
     ctx.AutoMP = false;
 }
 
-qint32 wholeNumber(const QString& text)
+qint32 valOrZero(const QString& text)
 {
     try {
         return vb::Variant(vb::Val(text)).toLong();
@@ -169,7 +169,7 @@ void WypelnijRejestry()
         return;
     ClickBlock block(registers);
     SqlExclude(*registers, QStringLiteral("swrmg"), QStringLiteral("indrmg"));
-    registers->setValue(vb::Variant(wholeNumber(RegParProgRead(QStringLiteral("Rejestr"), QString()))));
+    registers->setValue(vb::Variant(valOrZero(RegParProgRead(QStringLiteral("Rejestr"), QString()))));
 }
 
 void OdczytMgRejestr()

@@ -46,7 +46,7 @@ const QString Sources = QStringLiteral(
     "ZNumer, ZPozycja) s LIMIT -1 OFFSET 0")
                               .arg(thousandths(QStringLiteral("coalesce(Ilosc, 0)")));
 
-const QString Candidates =
+const QString LineCandidates =
     QStringLiteral("SELECT ZInddok, ZNumer, ZPozycja FROM (%1) WHERE ZInddok IS NULL OR ZNumer IS NULL OR ZPozycja IS "
                    "NULL OR jednolite = 0 OR otwarcie IS NULL OR suma >= 1000 OR odchylenie >= 0.01 OR %2 OR %3 OR %4 "
                    "+ obroty <> %5 ORDER BY ZInddok, ZNumer, ZPozycja")
@@ -68,12 +68,6 @@ const QString GroupsOfSource = QStringLiteral(
     "NULL)) AND (ZNumer = ? OR (ZNumer IS NULL AND ? IS NULL)) AND (ZPozycja = ? OR (ZPozycja IS NULL AND ? IS NULL)) "
     "ORDER BY ZData, Indpro, Cenazak");
 
-// The opening-balance sheet line of a BO source (register, product, position).
-const QString SheetLineWhere =
-    QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = 'BO' AND Numer = '0' AND Pozycja = ?");
-// A lot (register, product, kind, number, position).
-const QString LotWhere =
-    QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
 
 struct Source {
     Variant zinddok, znumer, zpozycja;
@@ -84,15 +78,15 @@ struct Group {
 };
 
 // A group's figures as examined.
-struct Figures {
+struct LineFigures {
     double opening = 0, turnover = 0, stock = 0;
     Variant receiptQuantity; // the receipt line's Ilosc of a receipt source
     QString nazwa, indjed;
 };
 
-class Step {
+class LineStep {
 public:
-    Step(ConsistencyContext& ctx, const QString& tryb) : m_ctx(ctx), m_tryb(tryb) {}
+    LineStep(ConsistencyContext& ctx, const QString& tryb) : m_ctx(ctx), m_tryb(tryb) {}
 
     void run()
     {
@@ -129,7 +123,7 @@ private:
         std::vector<Source> sources;
         const Variant reg = m_ctx.registerId;
         dao::Recordset rs =
-            m_ctx.db.OpenRecordset(Candidates, dao::RecordsetType::Snapshot, dao::dbReadOnly, {reg, reg, reg, reg});
+            m_ctx.db.OpenRecordset(LineCandidates, dao::RecordsetType::Snapshot, dao::dbReadOnly, {reg, reg, reg, reg});
         for (; !rs.Eof(); rs.MoveNext())
             sources.push_back({rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value()});
         rs.Close();
@@ -196,9 +190,9 @@ private:
         return std::abs(total) < 0.001 ? 0 : total;
     }
 
-    Figures read(const Group& group)
+    LineFigures read(const Group& group)
     {
-        Figures f;
+        LineFigures f;
         f.turnover = turnover(group);
         QString symbol, catalogue;
         f.nazwa = OdczytProduktu(m_ctx.db, qint32(vb::Nz(group.indpro, 0).toDouble()), symbol, f.indjed, catalogue);
@@ -220,7 +214,7 @@ private:
 
     void examine(const Group& group)
     {
-        const Figures f = read(group);
+        const LineFigures f = read(group);
         if (!isMissingMarker(f.opening) && !quantitiesDiffer(f.opening + f.turnover, f.stock))
             return;
         if (m_tryb == QLatin1String("test"))
@@ -230,7 +224,7 @@ private:
         ++m_ctx.NumerBledu;
     }
 
-    void list(const Group& group, const Figures& f)
+    void list(const Group& group, const LineFigures& f)
     {
         const QString source = sourceKey(group.zinddok, group.znumer, group.zpozycja);
         if (m_ctx.findings.hasSource(source))
@@ -258,7 +252,7 @@ private:
                           f.indjed, source);
     }
 
-    void repair(const Group& group, const Figures& f)
+    void repair(const Group& group, const LineFigures& f)
     {
         const bool box = m_ctx.zmienRem;
         if (boSource(group)) {
@@ -295,7 +289,7 @@ private:
     }
 
     // Cases B and D: the sheet line's quantity becomes the lot stock less the turnover.
-    void rewriteSheetLine(const Group& group, const Figures& f, const QString& lookUp, const QString& rewrite,
+    void rewriteSheetLine(const Group& group, const LineFigures& f, const QString& lookUp, const QString& rewrite,
                           const QString& close)
     {
         m_label = lookUp;
@@ -329,7 +323,7 @@ private:
     }
 
     // Case C: the BO lot holds the opening quantity plus the turnover (added when missing).
-    void writeBoLot(const Group& group, const Figures& f)
+    void writeBoLot(const Group& group, const LineFigures& f)
     {
         m_label = QStringLiteral("ED09");
         Variant price;
@@ -342,7 +336,7 @@ private:
     // Case E: the receipt lot holds the turnover. A source without its receipt line has no
     // received quantity to store, and a key held by another product's lot is not taken over:
     // both are left as they are.
-    void writeReceiptLot(const Group& group, const Figures& f)
+    void writeReceiptLot(const Group& group, const LineFigures& f)
     {
         m_label = QStringLiteral("ED16");
         if (isMissingMarker(f.opening))
@@ -367,7 +361,7 @@ private:
     // Case A: a BO source without its sheet line gets one, at the source position when that is
     // above 0, else at the end of the sheet, where the lot and its lines follow it. The writes
     // stand or fall together: a collision rolls them back, is reported, and the walk goes on.
-    void addSheetLine(const Group& group, const Figures& f)
+    void addSheetLine(const Group& group, const LineFigures& f)
     {
         m_label = QStringLiteral("ED01");
         const qint32 product = qint32(vb::Nz(group.indpro, 0).toDouble());
@@ -403,7 +397,7 @@ private:
 
 void WykonajMGPOZ(ConsistencyContext& ctx, const QString& tryb)
 {
-    Step step(ctx, tryb);
+    LineStep step(ctx, tryb);
     try {
         step.run();
     } catch (...) {

@@ -11,7 +11,7 @@
 namespace stock::testing {
 namespace {
 
-struct Expected {
+struct ExpectedLineFinding {
     const char* source;
     const char* code;
     const char* text;
@@ -96,7 +96,7 @@ TEST_F(ConsistencyLinesTest, ATestRunListsEveryCodeWithItsRowsAndWritesNothing)
     EXPECT_TRUE(reportedLabels().isEmpty());
     EXPECT_EQ(writes(), 0);
 
-    const Expected expected[] = {
+    const ExpectedLineFinding expected[] = {
         {"BO Nr 0 Poz. 0", "#D01", "- brak w remanencie", -1, -1, 1, 1},
         {"BO Nr 0 Poz. 1", "#D02", "- niezgodny stan remanentu lub kartoteki", 10, -3, 9, 2},
         {"BO Nr 0 Poz. 2", "#D01", "- brak w remanencie", -1, -2, 5, 3},
@@ -111,7 +111,7 @@ TEST_F(ConsistencyLinesTest, ATestRunListsEveryCodeWithItsRowsAndWritesNothing)
     };
     ASSERT_EQ(findings.rows().size(), 3 * std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        const Expected& e = expected[i];
+        const ExpectedLineFinding& e = expected[i];
         SCOPED_TRACE(e.source);
         const ConsistencyRow* rows = &findings.rows()[3 * i];
         for (int r = 0; r < 3; ++r) {

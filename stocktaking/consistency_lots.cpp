@@ -33,7 +33,7 @@ const QString Received = QStringLiteral(
     "k.Numer AND z.Pozycja = k.Pozycja AND z.Indpro = k.Indpro AND z.Rodzaj > 0) END");
 
 // What the issue lines of lot k's product drew from it (Null when none).
-const QString Issued = QStringLiteral(
+const QString IssuedFromLot = QStringLiteral(
     "(SELECT Sum(z.Ilosc) FROM mgpoz z WHERE z.Indrmg = k.Indrmg AND z.ZInddok = k.Inddok AND z.ZNumer = k.Numer "
     "AND z.ZPozycja = k.Pozycja AND z.Indpro = k.Indpro AND z.Rodzaj < 0)");
 
@@ -44,12 +44,12 @@ const QString LotsOfRegister =
 // three figures are plain three-decimal quantities whose thousandths add up. The figures are
 // worked out once per lot (the inner query is not merged into the outer one), the lots read in
 // key order, so that the look-ups of their lines follow the lines' own keys.
-const QString Candidates =
+const QString LotCandidates =
     QStringLiteral("SELECT Indpro, Inddok, Numer, Pozycja, nr FROM (SELECT k.rowid AS nr, k.Indpro, k.Inddok, k.Numer, "
                    "k.Pozycja, coalesce(k.Ilosc, 0) AS pozostalo, %1 AS przyjeto, coalesce(%2, 0) AS wydano%3 ORDER "
                    "BY k.Inddok, k.Numer, k.Pozycja LIMIT -1 OFFSET 0) WHERE przyjeto IS NULL OR %4 OR %5 OR %6 OR %7 = -1000 OR %7 - %8 <> %9 ORDER BY "
                    "Indpro, nr")
-        .arg(Received, Issued, LotsOfRegister, notPlainQuantity(QStringLiteral("pozostalo")),
+        .arg(Received, IssuedFromLot, LotsOfRegister, notPlainQuantity(QStringLiteral("pozostalo")),
              notPlainQuantity(QStringLiteral("przyjeto")), notPlainQuantity(QStringLiteral("wydano")),
              thousandths(QStringLiteral("przyjeto")), thousandths(QStringLiteral("wydano")),
              thousandths(QStringLiteral("pozostalo")));
@@ -60,16 +60,12 @@ const QString LotsUpTo = QStringLiteral("SELECT Count(*)") + LotsOfRegister
 
 const QString OneLot = QStringLiteral("SELECT k.Ilosc, k.Cenazak, p.Nazwa, p.Indjed, %1, %2%3 AND k.Inddok = ? AND "
                                       "k.Numer = ? AND k.Pozycja = ? AND k.Indpro = ?")
-                           .arg(Received, Issued, LotsOfRegister);
+                           .arg(Received, IssuedFromLot, LotsOfRegister);
 
 // The sheet line of an opening-balance lot (register, product, position) and a lot (register,
 // product, kind, number, position).
-const QString SheetLineWhere =
-    QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = 'BO' AND Numer = '0' AND Pozycja = ?");
-const QString LotWhere =
-    QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
 
-struct LotKey {
+struct WalkedLot {
     Variant indpro, inddok, numer, pozycja, nr;
 };
 
@@ -81,9 +77,9 @@ struct Lot {
     bool opening = false; // an opening-balance lot
 };
 
-class Step {
+class LotStep {
 public:
-    Step(ConsistencyContext& ctx, const QString& tryb) : m_ctx(ctx), m_tryb(tryb) {}
+    LotStep(ConsistencyContext& ctx, const QString& tryb) : m_ctx(ctx), m_tryb(tryb) {}
 
     void run()
     {
@@ -93,9 +89,9 @@ public:
                          {m_ctx.registerId});
         if (m_ctx.limitReached())
             return;
-        const std::vector<LotKey> keys = candidates();
+        const std::vector<WalkedLot> keys = candidates();
         WalkProgress progress(m_ctx);
-        for (const LotKey& key : keys) {
+        for (const WalkedLot& key : keys) {
             examine(key);
             m_label = QStringLiteral("EMKP");
             progress.advance();
@@ -110,11 +106,11 @@ public:
     QString errorLabel() const { return QStringLiteral("WykonajMGKAR:") + m_tryb + QLatin1Char(':') + m_label; }
 
 private:
-    std::vector<LotKey> candidates()
+    std::vector<WalkedLot> candidates()
     {
         dao::Recordset rs =
-            m_ctx.db.OpenRecordset(Candidates, dao::RecordsetType::Snapshot, dao::dbReadOnly, {m_ctx.registerId});
-        std::vector<LotKey> keys;
+            m_ctx.db.OpenRecordset(LotCandidates, dao::RecordsetType::Snapshot, dao::dbReadOnly, {m_ctx.registerId});
+        std::vector<WalkedLot> keys;
         for (; !rs.Eof(); rs.MoveNext())
             keys.push_back({rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value(), rs.Fields(3).Value(),
                             rs.Fields(4).Value()});
@@ -131,7 +127,7 @@ private:
     }
 
     // The lot's figures as they stand now; false when the lot is gone.
-    bool read(const LotKey& key, Lot& lot)
+    bool read(const WalkedLot& key, Lot& lot)
     {
         dao::Recordset rs = m_ctx.db.OpenRecordset(
             OneLot, dao::RecordsetType::Snapshot, dao::dbReadOnly,
@@ -151,7 +147,7 @@ private:
         return found;
     }
 
-    void examine(const LotKey& key)
+    void examine(const WalkedLot& key)
     {
         Lot lot;
         if (!read(key, lot))
@@ -166,7 +162,7 @@ private:
         ++m_ctx.NumerBledu;
     }
 
-    void list(const LotKey& key, const Lot& lot, bool missing)
+    void list(const WalkedLot& key, const Lot& lot, bool missing)
     {
         const QString source = sourceKey(key.inddok, key.numer, key.pozycja);
         if (m_ctx.findings.hasSource(source))
@@ -198,7 +194,7 @@ private:
                           price, lot.indjed, source);
     }
 
-    void repair(const LotKey& key, const Lot& lot, bool missing)
+    void repair(const WalkedLot& key, const Lot& lot, bool missing)
     {
         const bool box = m_ctx.zmienRem;
         if (lot.opening) {
@@ -236,14 +232,14 @@ private:
         return found;
     }
 
-    dao::Parameters sheetLineKey(const LotKey& key) const { return {m_ctx.registerId, key.indpro, key.pozycja}; }
-    dao::Parameters lotKey(const LotKey& key) const
+    dao::Parameters sheetLineKey(const WalkedLot& key) const { return {m_ctx.registerId, key.indpro, key.pozycja}; }
+    dao::Parameters lotKey(const WalkedLot& key) const
     {
         return {m_ctx.registerId, key.indpro, key.inddok, key.numer, key.pozycja};
     }
 
     // Cases B and D: the sheet line's quantity becomes what the lot holds and gave out.
-    void rewriteSheetLine(const LotKey& key, const Lot& lot, const QString& lookUp, const QString& rewrite,
+    void rewriteSheetLine(const WalkedLot& key, const Lot& lot, const QString& lookUp, const QString& rewrite,
                           const QString& close)
     {
         m_label = lookUp;
@@ -262,7 +258,7 @@ private:
 
     // Cases C and F: the lot keeps what its receipt brought less its issues (case F also
     // rewrites what it received).
-    void rewriteLot(const LotKey& key, const Lot& lot, bool received, const QString& lookUp, const QString& rewrite,
+    void rewriteLot(const WalkedLot& key, const Lot& lot, bool received, const QString& lookUp, const QString& rewrite,
                     const QString& close)
     {
         m_label = lookUp;
@@ -288,7 +284,7 @@ private:
     // and the lot and the issues drawn from it follow it there. The three writes stand or fall
     // together: a lot already at the new position rolls them back, is reported, and the walk
     // goes on.
-    void addSheetLine(const LotKey& key, const Lot& lot)
+    void addSheetLine(const WalkedLot& key, const Lot& lot)
     {
         m_label = QStringLiteral("EM01");
         Variant price;
@@ -321,7 +317,7 @@ private:
 
 void WykonajMGKAR(ConsistencyContext& ctx, const QString& tryb)
 {
-    Step step(ctx, tryb);
+    LotStep step(ctx, tryb);
     try {
         step.run();
     } catch (...) {

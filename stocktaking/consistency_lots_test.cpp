@@ -10,7 +10,7 @@
 namespace stock::testing {
 namespace {
 
-struct Expected {
+struct ExpectedLotFinding {
     const char* source;
     const char* code;
     const char* text;
@@ -112,7 +112,7 @@ TEST_F(ConsistencyLotsTest, ATestRunListsEveryCodeWithItsRowsAndDeletesOnlyExhau
     WykonajMGKAR(ctx, QStringLiteral("test"));
     EXPECT_TRUE(reportedLabels().isEmpty());
 
-    const Expected expected[] = {
+    const ExpectedLotFinding expected[] = {
         {"BO Nr 0 Poz. 1", "#M01", "- brak w remanencie", -1, 2, 5},
         {"BO Nr 0 Poz. 5", "#M03", "- błędna ilość w remanencie", 0, 1, 2},
         {"PZ Nr 1 Poz. 1", "#M05", "- brak dokumentu przychodowego", -1, 0, 4},
@@ -127,7 +127,7 @@ TEST_F(ConsistencyLotsTest, ATestRunListsEveryCodeWithItsRowsAndDeletesOnlyExhau
     const int numbers[] = {2, 4, 5, 6, 7, 8, 9, 10, 11};
     ASSERT_EQ(findings.rows().size(), 1u + 3 * std::size(expected));
     for (size_t i = 0; i < std::size(expected); ++i) {
-        const Expected& e = expected[i];
+        const ExpectedLotFinding& e = expected[i];
         SCOPED_TRACE(e.source);
         const ConsistencyRow* rows = &findings.rows()[1 + 3 * i];
         for (int r = 0; r < 3; ++r) {

@@ -45,7 +45,7 @@ double sumOf(const Variant& v)
 }
 
 // The figures of one line as single-precision values read as the decimals they print as.
-struct Figures {
+struct OpeningFigures {
     double s = 0, w = 0, k = 0, p = 0;
 };
 
@@ -60,12 +60,12 @@ bool decimalsDiffer(double a, double b)
     return vb::Round(a - b, 9) != 0;
 }
 
-const QString LotWhere = QStringLiteral(
+const QString OpeningLotWhere = QStringLiteral(
     "Indrmg = ? AND Indpro = ? AND Inddok = 'BO' AND Numer = '0' AND Pozycja = ?");
 
-class Step {
+class OpeningStep {
 public:
-    Step(ConsistencyContext& ctx, const QString& tryb) : m_ctx(ctx), m_tryb(tryb) {}
+    OpeningStep(ConsistencyContext& ctx, const QString& tryb) : m_ctx(ctx), m_tryb(tryb) {}
 
     void run()
     {
@@ -79,7 +79,7 @@ public:
                 break;
             const QString key = QString::number(line.indpro) + QLatin1Char('/') + QString::number(line.pozycja);
             const LotSums lot = lots.value(key);
-            Figures f;
+            OpeningFigures f;
             f.s = normalizeQuantity(line.ilosc);
             f.w = normalizeQuantity(issued.value(key));
             f.k = normalizeQuantity(vb::Round(lot.ilosc, 3));
@@ -144,7 +144,7 @@ private:
         return lots;
     }
 
-    void list(const SheetLine& line, const Figures& f)
+    void list(const SheetLine& line, const OpeningFigures& f)
     {
         const QString code = f.s > 0 ? QStringLiteral("#R01") : QStringLiteral("#R02");
         m_label = code;
@@ -162,7 +162,7 @@ private:
 
     // One line's repair as one transaction: a failure rolls it back, is reported and the walk
     // goes on.
-    void repairAlone(const SheetLine& line, const Figures& f)
+    void repairAlone(const SheetLine& line, const OpeningFigures& f)
     {
         try {
             dao::Transaction txn(m_ctx.ws);
@@ -176,7 +176,7 @@ private:
         }
     }
 
-    void repairLot(const SheetLine& line, const Figures& f)
+    void repairLot(const SheetLine& line, const OpeningFigures& f)
     {
         m_label = QStringLiteral("ER01");
         const double ilosc = single(f.s - f.w);
@@ -196,7 +196,7 @@ private:
         m_label = QStringLiteral("ER03");
         m_label = QStringLiteral("ER04");
         m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ?, Cenazak = ?, WartNetto = ? WHERE ")
-                             + LotWhere,
+                             + OpeningLotWhere,
                          dao::dbFailOnError,
                          {ilosc, iloscpocz, line.cenazak, lineValue(ilosc, cena), m_ctx.registerId, line.indpro,
                           line.pozycja});
@@ -205,7 +205,7 @@ private:
     // The price of the line's lot (perhaps Null); nothing when there is no lot.
     std::optional<Variant> lotPrice(const SheetLine& line)
     {
-        dao::Recordset rs = m_ctx.db.OpenRecordset(QStringLiteral("SELECT Cenazak FROM mgkar WHERE ") + LotWhere,
+        dao::Recordset rs = m_ctx.db.OpenRecordset(QStringLiteral("SELECT Cenazak FROM mgkar WHERE ") + OpeningLotWhere,
                                                    dao::RecordsetType::Snapshot, dao::dbReadOnly,
                                                    {m_ctx.registerId, line.indpro, line.pozycja});
         std::optional<Variant> price;
@@ -227,7 +227,7 @@ private:
             > 0;
     }
 
-    void repairLine(const SheetLine& line, const Figures& f)
+    void repairLine(const SheetLine& line, const OpeningFigures& f)
     {
         m_label = QStringLiteral("ER05");
         if (!lineExists(line))
@@ -237,7 +237,7 @@ private:
                 return;
             m_label = QStringLiteral("ER09");
             setLineQuantity(line, f.w);
-            m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE ") + LotWhere, dao::dbFailOnError,
+            m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE ") + OpeningLotWhere, dao::dbFailOnError,
                              {m_ctx.registerId, line.indpro, line.pozycja});
             return;
         }
@@ -251,7 +251,7 @@ private:
                 return;
             m_label = QStringLiteral("ER08");
             const double ilosc = single(s - f.w);
-            m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE ") + LotWhere,
+            m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE ") + OpeningLotWhere,
                              dao::dbFailOnError,
                              {ilosc, price->isNull() ? Variant::null() : Variant(lineValue(ilosc, price->toCurrency())),
                               m_ctx.registerId, line.indpro, line.pozycja});
@@ -279,7 +279,7 @@ private:
 
 void WykonajMGREM(ConsistencyContext& ctx, const QString& tryb)
 {
-    Step step(ctx, tryb);
+    OpeningStep step(ctx, tryb);
     try {
         step.run();
     } catch (...) {

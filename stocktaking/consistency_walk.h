@@ -53,6 +53,13 @@ QString thousandths(const QString& x);
 // within a binary tail: such a figure is left to the exact comparison.
 QString notPlainQuantity(const QString& x);
 
+// The conditions on one lot (register, product, document kind, number, position) and on one
+// line of the opening-balance sheet (register, product, position), as the repairs bind them.
+inline const QString LotWhere =
+    QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
+inline const QString SheetLineWhere =
+    QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = 'BO' AND Numer = '0' AND Pozycja = ?");
+
 // A repair's sheet line for an opening-balance lot: the line of sheet "0" (kind "BO") at
 // `position`, dated `data`, with `product`'s stored symbol, catalogue number, name and unit,
 // `ilosc` at `cenazak` and its value, and the remark `uwagi` (Null when empty). Written inside

@@ -25,7 +25,7 @@ const QString PytanieOZmianeCeny = QStringLiteral(
     "arkusza spisowego oraz we wszystkich dokumentach rozchodowych?");
 
 // A message to show once the transaction is rolled back.
-struct Message {
+struct RefusalMessage {
     QString text;
     int style = ui::vbOKOnly;
 };
@@ -69,15 +69,15 @@ StockLine engineLine(const SheetLineEdit& e)
 }
 
 // The outcome of one pass of WpiszBO inside its transaction.
-enum class Step { Written, Refused, AskPrice };
+enum class WriteStep { Written, Refused, AskPrice };
 struct Outcome {
-    Step step = Step::Refused;
-    Message message;
+    WriteStep step = WriteStep::Refused;
+    RefusalMessage message;
 };
 
 Outcome refused(const QString& text, int style)
 {
-    return Outcome{Step::Refused, Message{text, style}};
+    return Outcome{WriteStep::Refused, RefusalMessage{text, style}};
 }
 
 // Carries a new price into the issue lines drawn on the lot when the user agreed to it.
@@ -99,7 +99,7 @@ Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgr
         if (!MagazynWpisz(db, engineLine(e), QString(), refusal))
             return refused(refusal, ui::vbExclamation);
         ZapiszPozycjeRem(db, e);
-        return Outcome{Step::Written, {}};
+        return Outcome{WriteStep::Written, {}};
     }
     if (quantity < taken) {
         QString symbol, unit, catalogueNumber;
@@ -113,7 +113,7 @@ Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgr
         issued.averagePrice.isNull() ? vb::Currency() : vb::Currency::fromDouble(issued.averagePrice.toDouble());
     const bool priceChanged = taken > 0 && issuePrice != e.price;
     if (priceChanged && !priceAgreed)
-        return Outcome{Step::AskPrice, {}};
+        return Outcome{WriteStep::AskPrice, {}};
     // The used-up lot comes back holding what was not issued of the line's quantity, as an
     // opening-balance lot always does; the engine's receipt write would count the issued
     // quantity twice.
@@ -123,7 +123,7 @@ Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgr
         if (std::optional<Outcome> failed = reprice(db, e))
             return *failed;
     ZapiszPozycjeRem(db, e);
-    return Outcome{Step::Written, {}};
+    return Outcome{WriteStep::Written, {}};
 }
 
 Outcome writeLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
@@ -146,7 +146,7 @@ Outcome writeLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
     const bool priceChanged = taken > 0 && lotPrice != e.price;
     if (priceChanged && !priceAgreed) {
         lot.Close();
-        return Outcome{Step::AskPrice, {}};
+        return Outcome{WriteStep::AskPrice, {}};
     }
     const double quantity = normalizeQuantity(e.quantity);
     if (quantity < taken) {
@@ -169,11 +169,11 @@ Outcome writeLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
         if (std::optional<Outcome> failed = reprice(db, e))
             return *failed;
     ZapiszPozycjeRem(db, e);
-    return Outcome{Step::Written, {}};
+    return Outcome{WriteStep::Written, {}};
 }
 
 // Why line `position` of sheet "0" may not go, or nothing when it may.
-std::optional<Message> deleteRefusal(dao::Database& db, int registerId, int position)
+std::optional<RefusalMessage> deleteRefusal(dao::Database& db, int registerId, int position)
 {
     dao::Recordset lot = db.OpenRecordset(
         QStringLiteral("SELECT iloscpocz, ilosc FROM mgkar WHERE Indrmg = ? And Inddok = 'BO' And Numer = '0' "
@@ -184,7 +184,7 @@ std::optional<Message> deleteRefusal(dao::Database& db, int registerId, int posi
         const double left = normalizeQuantity(vb::Nz(lot.Fields(1).Value(), 0).toDouble());
         lot.Close();
         if (left < received)
-            return Message{QStringLiteral("Towar został częściowo rozchodowany z magazynu. Pozycja bilansu otwarcia "
+            return RefusalMessage{QStringLiteral("Towar został częściowo rozchodowany z magazynu. Pozycja bilansu otwarcia "
                                           "nie może zostać usunięta."),
                            ui::vbInformation};
         return std::nullopt;
@@ -200,10 +200,10 @@ std::optional<Message> deleteRefusal(dao::Database& db, int registerId, int posi
     const double quantity = line.Eof() ? 0.0 : normalizeQuantity(vb::Nz(line.Fields(0).Value(), 0).toDouble());
     line.Close();
     if (issued.quantity() == quantity)
-        return Message{QStringLiteral("Towar został w całości rozchodowany z magazynu. Pozycja bilansu otwarcia nie "
+        return RefusalMessage{QStringLiteral("Towar został w całości rozchodowany z magazynu. Pozycja bilansu otwarcia nie "
                                       "może zostać usunięta."),
                        ui::vbInformation};
-    return Message{QStringLiteral("Brak towaru w kartotece magazynowej mino iż nie został on w całości rozchodowany. "
+    return RefusalMessage{QStringLiteral("Brak towaru w kartotece magazynowej mino iż nie został on w całości rozchodowany. "
                                   "Może to być spowodowane nieprawidłowym działaniem programu. Sprawdź integralność "
                                   "danych - menu Narzędzia, polecenie Test spójności bazy."),
                    ui::vbCritical};
@@ -228,21 +228,21 @@ bool WpiszBO(dao::Workspace& ws, dao::Database& db, const SheetLineEdit& edit)
         try {
             dao::Transaction txn(ws);
             outcome = writeLot(db, edit, priceAgreed);
-            if (outcome.step == Step::Written)
+            if (outcome.step == WriteStep::Written)
                 txn.commit();
         } catch (...) {
             zz::ErrorShow(QStringLiteral("WpiszBO"));
             return false;
         }
         switch (outcome.step) {
-        case Step::Written:
+        case WriteStep::Written:
             return true;
-        case Step::Refused:
+        case WriteStep::Refused:
             // An empty text: the engine has reported its error itself.
             if (!outcome.message.text.isEmpty())
                 ui::MsgBox(outcome.message.text, outcome.message.style);
             return false;
-        case Step::AskPrice:
+        case WriteStep::AskPrice:
             // Asked with no transaction open; the next pass reads everything again.
             if (ui::MsgBox(PytanieOZmianeCeny, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) != ui::vbYes)
                 return false;
@@ -256,7 +256,7 @@ bool MoznaUsunacPozRem(dao::Database& db, int registerId, const QString& sheet, 
 {
     if (sheet != ArkuszBO)
         return true;
-    std::optional<Message> refusal;
+    std::optional<RefusalMessage> refusal;
     try {
         refusal = deleteRefusal(db, registerId, position);
     } catch (...) {
@@ -272,7 +272,7 @@ bool UsunPozycjeRem(dao::Workspace& ws, dao::Database& db, int registerId, const
                     const QString& caption)
 {
     const bool opening = sheet == ArkuszBO;
-    std::optional<Message> refusal;
+    std::optional<RefusalMessage> refusal;
     try {
         dao::Transaction txn(ws);
         if (opening)

@@ -17,10 +17,10 @@
 namespace stock::testing {
 namespace {
 
-constexpr int Register = 1;
+constexpr int SheetRegister = 1;
 const QString Caption = QString::fromUtf8("Daroduv arkuszy spisowych");
 const vb::Date OldDate = vb::Date::fromQDate(QDate(2024, 1, 1));
-const vb::Date NewDate = vb::Date::fromQDate(QDate(2024, 2, 15));
+const vb::Date NewSheetDate = vb::Date::fromQDate(QDate(2024, 2, 15));
 
 class SheetHeadersTest : public zz::testing::DatabaseTest {
 protected:
@@ -35,7 +35,7 @@ protected:
         db().Execute("INSERT INTO swpro (Nazwa, Indgpr, Indjed, Indvat) VALUES ('Śruba M8', 1, 'szt', '23')");
         db().Execute("INSERT INTO swrmg (Nazwa, Metoda) VALUES ('Magazyn główny', 'FIFO')");
         db().Execute("INSERT INTO swrmg (Nazwa, Metoda) VALUES ('Drugi', 'FIFO')");
-        sheet(Register, "0", "BO");
+        sheet(SheetRegister, "0", "BO");
     }
     static dao::Database& db() { return zz::BaseDb(); }
     static dao::Workspace& ws() { return zz::BaseWs(); }
@@ -57,7 +57,7 @@ protected:
         dao::Parameters parameters;
         for (int at = sql.indexOf("'2024-02-15'"); at >= 0; at = sql.indexOf("'2024-02-15'")) {
             sql.replace(at, 12, "?");
-            parameters.push_back(NewDate);
+            parameters.push_back(NewSheetDate);
         }
         dao::Recordset rs = db().OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, parameters);
         return rs[0].Value().toLong();
@@ -68,8 +68,8 @@ protected:
         h.numer = numer;
         h.nazwa = QString::fromUtf8("Spis półroczny");
         h.sposob = "Spis z natury";
-        h.data = NewDate;
-        h.dataod = NewDate;
+        h.data = NewSheetDate;
+        h.dataod = NewSheetDate;
         h.datado = vb::Variant::null();
         return h;
     }
@@ -77,32 +77,32 @@ protected:
 
 TEST_F(SheetHeadersTest, ProposesTheFirstFreeNumberOfTheRegister)
 {
-    EXPECT_EQ(ProponowanyNumerArkusza(db(), Register), "1") << "only the opening balance";
+    EXPECT_EQ(ProponowanyNumerArkusza(db(), SheetRegister), "1") << "only the opening balance";
     sheet(2, "1");
-    EXPECT_EQ(ProponowanyNumerArkusza(db(), Register), "1") << "other registers do not count";
-    sheet(Register, "1");
-    sheet(Register, "3");
-    EXPECT_EQ(ProponowanyNumerArkusza(db(), Register), "2");
-    sheet(Register, "2");
-    EXPECT_EQ(ProponowanyNumerArkusza(db(), Register), "4");
+    EXPECT_EQ(ProponowanyNumerArkusza(db(), SheetRegister), "1") << "other registers do not count";
+    sheet(SheetRegister, "1");
+    sheet(SheetRegister, "3");
+    EXPECT_EQ(ProponowanyNumerArkusza(db(), SheetRegister), "2");
+    sheet(SheetRegister, "2");
+    EXPECT_EQ(ProponowanyNumerArkusza(db(), SheetRegister), "4");
     for (int n = 4; n <= 99; ++n)
-        sheet(Register, QString::number(n));
-    EXPECT_EQ(ProponowanyNumerArkusza(db(), Register), "100");
+        sheet(SheetRegister, QString::number(n));
+    EXPECT_EQ(ProponowanyNumerArkusza(db(), SheetRegister), "100");
 
     SheetHeader seen;
     seen.komisja = {"Nowak", "", "Kowal", ""};
-    const SheetHeader fresh = NowyArkusz(db(), Register, NewDate, seen);
+    const SheetHeader fresh = NowyArkusz(db(), SheetRegister, NewSheetDate, seen);
     EXPECT_EQ(fresh.numer, "100");
     EXPECT_EQ(fresh.sposob, "Spis z natury");
-    EXPECT_EQ(fresh.data.toDate(), NewDate);
+    EXPECT_EQ(fresh.data.toDate(), NewSheetDate);
     EXPECT_EQ(fresh.komisja, seen.komisja) << "the commission fields keep what they hold";
 }
 
 TEST_F(SheetHeadersTest, TheNewPathStoresACountSheetAndRefusesTakenNumbers)
 {
-    sheet(Register, "A1");
-    ASSERT_TRUE(ZapiszArkusz(ws(), db(), Register, header("5"), true, Caption));
-    const std::optional<SheetHeader> stored = OdczytArkusza(db(), Register, "5");
+    sheet(SheetRegister, "A1");
+    ASSERT_TRUE(ZapiszArkusz(ws(), db(), SheetRegister, header("5"), true, Caption));
+    const std::optional<SheetHeader> stored = OdczytArkusza(db(), SheetRegister, "5");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->nazwa, QString::fromUtf8("Spis półroczny"));
     EXPECT_TRUE(stored->datado.isNull());
@@ -117,7 +117,7 @@ TEST_F(SheetHeadersTest, TheNewPathStoresACountSheetAndRefusesTakenNumbers)
                                                 "arkusza.")
                                   .arg(taken),
                               ui::vbOK, ui::vbInformation);
-        EXPECT_FALSE(ZapiszArkusz(ws(), db(), Register, header(taken), true, Caption));
+        EXPECT_FALSE(ZapiszArkusz(ws(), db(), SheetRegister, header(taken), true, Caption));
     }
     EXPECT_EQ(count("SELECT count(*) FROM mgrea WHERE Nazwa = 'Spis półroczny'"), 1);
     EXPECT_TRUE(reportedLabels().isEmpty());
@@ -125,10 +125,10 @@ TEST_F(SheetHeadersTest, TheNewPathStoresACountSheetAndRefusesTakenNumbers)
 
 TEST_F(SheetHeadersTest, ModifyingTheOpeningBalanceMovesItsLinesLotsAndIssuesToTheNewDate)
 {
-    sheetLine(Register, "0", 1);
-    sheetLine(Register, "1", 1);
+    sheetLine(SheetRegister, "0", 1);
+    sheetLine(SheetRegister, "1", 1);
     sheetLine(2, "0", 1);
-    for (int registerId : {Register, 2})
+    for (int registerId : {SheetRegister, 2})
         db().Execute("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz) "
                      "VALUES (?, 'BO', '0', 1, ?, 1, 6, 10)",
                      dao::dbFailOnError, {registerId, OldDate});
@@ -136,7 +136,7 @@ TEST_F(SheetHeadersTest, ModifyingTheOpeningBalanceMovesItsLinesLotsAndIssuesToT
                  "ZPozycja, ZData) VALUES (1, 'WZ', '1/2024', 1, -1, ?, 1, 4, 'BO', '0', 1, ?)",
                  dao::dbFailOnError, {OldDate, OldDate});
 
-    ASSERT_TRUE(ZapiszArkusz(ws(), db(), Register, header("0"), false, Caption));
+    ASSERT_TRUE(ZapiszArkusz(ws(), db(), SheetRegister, header("0"), false, Caption));
     EXPECT_EQ(count("SELECT count(*) FROM mgrea WHERE Indrmg = 1 And Numer = '0' And Inddok = 'BO'"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM mgrem WHERE Indrmg = 1 And Numer = '0' And Data = '2024-02-15'")
                   + count("SELECT count(*) FROM mgkar WHERE Indrmg = 1 And Data = '2024-02-15'")
@@ -150,23 +150,23 @@ TEST_F(SheetHeadersTest, ModifyingTheOpeningBalanceMovesItsLinesLotsAndIssuesToT
     db().Execute("CREATE TRIGGER stop BEFORE UPDATE ON mgpoz BEGIN SELECT RAISE(ABORT, 'stopped'); END");
     SheetHeader later = header("0");
     later.data = OldDate;
-    EXPECT_FALSE(ZapiszArkusz(ws(), db(), Register, later, false, Caption));
+    EXPECT_FALSE(ZapiszArkusz(ws(), db(), SheetRegister, later, false, Caption));
     EXPECT_EQ(reportedLabels(), QStringList{Caption + ":Zapisz arkusz"});
-    EXPECT_EQ(OdczytArkusza(db(), Register, "0")->data.toDate(), NewDate);
+    EXPECT_EQ(OdczytArkusza(db(), SheetRegister, "0")->data.toDate(), NewSheetDate);
     EXPECT_EQ(count("SELECT count(*) FROM mgkar WHERE Data = '2024-02-15'"), 1);
 }
 
 TEST_F(SheetHeadersTest, DeletesACountSheetWithItsLinesButNeverTheOpeningBalance)
 {
-    sheet(Register, "1");
+    sheet(SheetRegister, "1");
     sheet(2, "1");
-    sheetLine(Register, "0", 3);
-    sheetLine(Register, "1", 3);
+    sheetLine(SheetRegister, "0", 3);
+    sheetLine(SheetRegister, "1", 3);
     sheetLine(2, "1", 3);
     prompts.expectMessageStartingWith(QString::fromUtf8("Nie można usunąć całego arkusza"), ui::vbOK,
                                       ui::vbInformation);
-    EXPECT_FALSE(UsunArkusz(ws(), db(), Register, "0"));
-    EXPECT_TRUE(UsunArkusz(ws(), db(), Register, "1"));
+    EXPECT_FALSE(UsunArkusz(ws(), db(), SheetRegister, "0"));
+    EXPECT_TRUE(UsunArkusz(ws(), db(), SheetRegister, "1"));
     EXPECT_EQ(count("SELECT count(*) FROM mgrea"), 2);
     EXPECT_EQ(count("SELECT count(*) FROM mgrem"), 2) << "sheet 0 and the other register keep their lines";
     EXPECT_EQ(count("SELECT count(*) FROM mgrem WHERE Indrmg = 1 And Numer = '1'"), 0);
@@ -174,15 +174,15 @@ TEST_F(SheetHeadersTest, DeletesACountSheetWithItsLinesButNeverTheOpeningBalance
 
 TEST_F(SheetHeadersTest, AUserWhoMayOnlyReadWritesNothing)
 {
-    sheet(Register, "1");
-    sheetLine(Register, "1", 1);
+    sheet(SheetRegister, "1");
+    sheetLine(SheetRegister, "1", 1);
     zz::setCurrentUser(QStringLiteral("JK"), QStringLiteral("Jan"), false, zz::RightsView);
     prompts.expectMessage(BrakUprawnienKomunikat, ui::vbOK, ui::vbInformation);
-    EXPECT_FALSE(ZapiszArkusz(ws(), db(), Register, header("7"), true, Caption));
+    EXPECT_FALSE(ZapiszArkusz(ws(), db(), SheetRegister, header("7"), true, Caption));
     prompts.expectMessage(BrakUprawnienKomunikat, ui::vbOK, ui::vbInformation);
-    EXPECT_FALSE(ZapiszArkusz(ws(), db(), Register, header("0"), false, Caption));
+    EXPECT_FALSE(ZapiszArkusz(ws(), db(), SheetRegister, header("0"), false, Caption));
     prompts.expectMessage(BrakUprawnienKomunikat, ui::vbOK, ui::vbInformation);
-    EXPECT_FALSE(UsunArkusz(ws(), db(), Register, "1"));
+    EXPECT_FALSE(UsunArkusz(ws(), db(), SheetRegister, "1"));
     EXPECT_EQ(count("SELECT count(*) FROM mgrea"), 2);
     EXPECT_EQ(count("SELECT count(*) FROM mgrea WHERE Data = '2024-02-15'"), 0);
     EXPECT_EQ(count("SELECT count(*) FROM mgrem"), 1);

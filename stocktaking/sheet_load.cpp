@@ -45,7 +45,7 @@ const QString NotaBO = QStringLiteral(
 const QString TytulNotaBO = QStringLiteral("Stany magazynowe");
 
 // A message to show once no transaction is open any more.
-struct Message {
+struct LoadMessage {
     QString text;
     int style = ui::vbInformation;
 };
@@ -127,7 +127,7 @@ QString symbolText(const vb::Variant& symbol)
 // The first product of `rows` whose symbol differs in `db` (compared without letter case, as
 // the database compares text), as the message naming it. A product `db` lacks is left to the
 // sheet's relation to the products, which refuses its line.
-std::optional<Message> symbolMismatch(dao::Database& db, const QList<PozycjaZrodla>& rows)
+std::optional<LoadMessage> symbolMismatch(dao::Database& db, const QList<PozycjaZrodla>& rows)
 {
     for (const PozycjaZrodla& row : rows) {
         dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT Symbol FROM swpro WHERE Indpro = ?"),
@@ -140,7 +140,7 @@ std::optional<Message> symbolMismatch(dao::Database& db, const QList<PozycjaZrod
         rs.Close();
         const QString there = symbolText(row.symbol);
         if (here.compare(there, Qt::CaseInsensitive) != 0)
-            return Message{QStringLiteral("Indeksy towarów w bazach nie są zgodne: towar o indeksie ")
+            return LoadMessage{QStringLiteral("Indeksy towarów w bazach nie są zgodne: towar o indeksie ")
                                + QString::number(row.indpro) + QStringLiteral(" ma w bazie źródłowej symbol \"")
                                + there + QStringLiteral("\", a w aktualnej bazie danych symbol \"") + here
                                + QStringLiteral("\". Pozycje arkusza nie zostały wczytane."),
@@ -258,7 +258,7 @@ bool WczytajPozycjeRem(dao::Workspace& ws, dao::Database& db, const WczytanieRem
         return false;
     }
 
-    std::optional<Message> refusal;
+    std::optional<LoadMessage> refusal;
     try {
         ui::WaitCursor wait;
         dao::Transaction txn(ws);
@@ -267,7 +267,7 @@ bool WczytajPozycjeRem(dao::Workspace& ws, dao::Database& db, const WczytanieRem
             // Asked again inside the transaction: an issue saved since the question by
             // another copy of the program must not lose its opening-balance line.
             if (opening && openingBalanceIssued(db, w.registerId)) {
-                refusal = Message{OdmowaUsuwaniaBO};
+                refusal = LoadMessage{OdmowaUsuwaniaBO};
             } else {
                 db.Execute(QStringLiteral("DELETE FROM mgrem WHERE Indrmg = ? AND Numer = ?"), dao::dbFailOnError,
                            {w.registerId, sheet});

@@ -38,7 +38,7 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Dane firmy");
+const QString CompanyCaption = QStringLiteral("Dane firmy");
 const QString Removed = QStringLiteral("Usuniety");
 
 // Keeps a multi-line box within `width` characters.
@@ -66,7 +66,7 @@ QPlainTextEdit* multiLine(int width, int lines, QWidget* parent)
 dlgBazaFirma::dlgBazaFirma(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgBazaFirma"));
-    setWindowTitle(Caption);
+    setWindowTitle(CompanyCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     tabDane = new QTabWidget(this);
@@ -305,7 +305,7 @@ bool dlgBazaFirma::Zapisz()
         return false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // BaseParSave reports its own failure.
-    const bool saved = runReportingErrors(Caption + QStringLiteral(":Zapisz"), [&] {
+    const bool saved = runReportingErrors(CompanyCaption + QStringLiteral(":Zapisz"), [&] {
         CompanyData data;
         data.osobaFizyczna = obOsoba->isChecked();
         data.texts.insert(QStringLiteral("Nazwa"), txtNazwa->toPlainText());
@@ -357,7 +357,7 @@ void dlgBazaFirma::ZapiszLogo()
 {
     if (RightsReadOnly())
         return;
-    runReportingErrors(Caption + QStringLiteral(":ZapiszLogo"), [&] {
+    runReportingErrors(CompanyCaption + QStringLiteral(":ZapiszLogo"), [&] {
         if (m_logoState == Removed) {
             clearCompanyLogo(BaseDb());
             return;

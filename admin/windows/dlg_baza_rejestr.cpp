@@ -18,6 +18,7 @@
 
 #include "admin/base_schedule.h"
 #include "admin/registered_bases.h"
+#include "admin/windows/database_form_parts.h"
 #include "app/database/current_user.h"
 #include "app/database/form_data.h"
 #include "app/login/base_check.h"
@@ -35,24 +36,6 @@
 namespace zz {
 
 namespace {
-
-QHBoxLayout* daysRow(QCheckBox* box, QLineEdit* days)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(box);
-    days->setMaximumWidth(days->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    row->addWidget(days);
-    row->addWidget(new QLabel(QStringLiteral("dni")));
-    row->addStretch();
-    return row;
-}
-
-QLineEdit* shownOnly(QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    return box;
-}
 
 bool administrator()
 {

@@ -19,6 +19,7 @@
 #include "admin/admin_hooks.h"
 #include "admin/base_properties.h"
 #include "admin/base_schedule.h"
+#include "admin/windows/database_form_parts.h"
 #include "app/database/base_connection.h"
 #include "app/database/form_data.h"
 #include "app/database/recordset_closer.h"
@@ -43,24 +44,6 @@ namespace {
 QCheckBox* checkBox(const QString& caption, QWidget* parent)
 {
     return new QCheckBox(caption, parent);
-}
-
-QLineEdit* shownOnly(QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setReadOnly(true);
-    return box;
-}
-
-QHBoxLayout* daysRow(QCheckBox* box, QLineEdit* days)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(box);
-    days->setMaximumWidth(days->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
-    row->addWidget(days);
-    row->addWidget(new QLabel(QStringLiteral("dni")));
-    row->addStretch();
-    return row;
 }
 
 const BaseListEntry* entryOf(const QString& path)

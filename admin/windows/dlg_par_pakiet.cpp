@@ -35,7 +35,7 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Parametry programu");
+const QString SettingsCaption = QStringLiteral("Parametry programu");
 const QString UsersSql = QStringLiteral(
     "SELECT dboso.indoso, dboso.nazwisko & ' ' & dboso.imie FROM dbupr RIGHT JOIN dboso ON dbupr.indoso = "
     "dboso.indoso WHERE dboso.Aktywny = True AND ( dboso.Admin = True Or dbupr.indprg = '")
@@ -79,7 +79,7 @@ const FolderRule FolderRules[] = {
 dlgParPakiet::dlgParPakiet(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgParPakiet"));
-    setWindowTitle(Caption);
+    setWindowTitle(SettingsCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     tabPar = new QTabWidget(this);
@@ -368,7 +368,7 @@ bool dlgParPakiet::Zapisz()
         }
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = runReportingErrors(Caption + QStringLiteral(":Zapisz"), [&] {
+    const bool saved = runReportingErrors(SettingsCaption + QStringLiteral(":Zapisz"), [&] {
         ProgramSettingsForm f;
         f.kolorTla = QString::number(static_cast<qint32>(kolTlo->Value()));
         f.zapiszPrzyWyjsciu = flag(cbZapiszWyjscie);

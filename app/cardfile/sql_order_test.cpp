@@ -7,7 +7,7 @@
 namespace zz {
 namespace {
 
-const QString Compound = QStringLiteral("mgdok.rok DESC, mgdok.miesiac DESC, Val(mgdok.numer) DESC, mgdok.Inddok DESC ");
+const QString CompoundDocumentOrder = QStringLiteral("mgdok.rok DESC, mgdok.miesiac DESC, Val(mgdok.numer) DESC, mgdok.Inddok DESC ");
 const QString CompoundAsc = QStringLiteral("mgdok.rok ASC, mgdok.miesiac ASC, Val(mgdok.numer) ASC, mgdok.Inddok ASC ");
 
 TEST(SqlOrderToggle, HeaderClicks)
@@ -22,16 +22,16 @@ TEST(SqlOrderToggle, HeaderClicks)
         {"ctrl toggles the key", QStringLiteral("3 DESC, 5 ASC"), 4, 4, 4, true, -1, QStringLiteral("3 DESC, 5 DESC")},
         {"ctrl does not touch 15 for 1", QStringLiteral("15 DESC"), 0, 0, 0, true, -1, QStringLiteral("15 DESC, 1 ASC")},
         {"two selected columns change nothing", QStringLiteral("1"), 2, 1, 2, false, -1, QStringLiteral("1")},
-        {"compound column first click", QStringLiteral("1 ASC"), 2, 2, 2, false, 2, Compound},
-        {"compound column next click", Compound, 2, 2, 2, false, 2, CompoundAsc},
-        {"compound kept as one item by ctrl", Compound + QStringLiteral(", 5 ASC"), 4, 4, 4, true, 2,
-         Compound + QStringLiteral(", 5 DESC")},
-        {"ctrl toggles the compound", Compound, 2, 2, 2, true, 2, CompoundAsc},
+        {"compound column first click", QStringLiteral("1 ASC"), 2, 2, 2, false, 2, CompoundDocumentOrder},
+        {"compound column next click", CompoundDocumentOrder, 2, 2, 2, false, 2, CompoundAsc},
+        {"compound kept as one item by ctrl", CompoundDocumentOrder + QStringLiteral(", 5 ASC"), 4, 4, 4, true, 2,
+         CompoundDocumentOrder + QStringLiteral(", 5 DESC")},
+        {"ctrl toggles the compound", CompoundDocumentOrder, 2, 2, 2, true, 2, CompoundAsc},
         {"an order that does not parse stays", QStringLiteral("1; DROP"), 0, 0, 0, false, -1, QStringLiteral("1; DROP")},
     };
     for (const Case& c : cases) {
         QString order = c.order;
-        SqlOrderToggle(order, c.col, c.selStart, c.selEnd, c.special, c.special >= 0 ? Compound : QString(), c.ctrl);
+        SqlOrderToggle(order, c.col, c.selStart, c.selEnd, c.special, c.special >= 0 ? CompoundDocumentOrder : QString(), c.ctrl);
         EXPECT_EQ(order, c.expected) << c.name;
     }
 }
@@ -40,20 +40,20 @@ TEST(SqlOrderToggle, RememberedOrdersAccepted)
 {
     EXPECT_TRUE(sqlOrderAccepted(QStringLiteral("1"), 5, {}));
     EXPECT_TRUE(sqlOrderAccepted(QStringLiteral("3 DESC, 5 asc"), 5, {}));
-    EXPECT_TRUE(sqlOrderAccepted(Compound, 15, Compound));
-    EXPECT_TRUE(sqlOrderAccepted(CompoundAsc + QStringLiteral(", 2 ASC"), 15, Compound));
+    EXPECT_TRUE(sqlOrderAccepted(CompoundDocumentOrder, 15, CompoundDocumentOrder));
+    EXPECT_TRUE(sqlOrderAccepted(CompoundAsc + QStringLiteral(", 2 ASC"), 15, CompoundDocumentOrder));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("6"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("0"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral(""), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("1,"), 5, {}));
-    EXPECT_FALSE(sqlOrderAccepted(Compound + QStringLiteral(","), 15, Compound));
+    EXPECT_FALSE(sqlOrderAccepted(CompoundDocumentOrder + QStringLiteral(","), 15, CompoundDocumentOrder));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("nazwa"), 5, {}));
     EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("1; DELETE FROM swkon"), 5, {}));
-    EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("mgdok.rok DESC"), 15, Compound));
+    EXPECT_FALSE(sqlOrderAccepted(QStringLiteral("mgdok.rok DESC"), 15, CompoundDocumentOrder));
     // A dangling comma would end the list's ORDER BY in one (3138 at every opening).
     for (const QString& dangling : QStringList{QStringLiteral("1,"), QStringLiteral("1 DESC , "), QStringLiteral("1,,2"),
-                                                QStringLiteral(", 1"), Compound + QStringLiteral(",")})
-        EXPECT_FALSE(sqlOrderAccepted(dangling, 15, Compound)) << dangling.toStdString();
+                                                QStringLiteral(", 1"), CompoundDocumentOrder + QStringLiteral(",")})
+        EXPECT_FALSE(sqlOrderAccepted(dangling, 15, CompoundDocumentOrder)) << dangling.toStdString();
 }
 
 } // namespace

@@ -17,7 +17,7 @@ struct Connection {
     QString password;
 };
 
-Connection& current()
+Connection& currentConnection()
 {
     static Connection connection;
     return connection;
@@ -25,18 +25,18 @@ Connection& current()
 
 } // namespace
 
-dao::Workspace& BaseWs() { return current().ws; }
-dao::Database& BaseDb() { return current().db; }
-dao::Recordset& BaseRs() { return current().rs; }
-bool BaseConnected() { return current().connected; }
-void setBaseConnected(bool connected) { current().connected = connected; }
-bool BaseIsReadOnly() { return current().readOnly; }
-QString BasePassword() { return current().password; }
-void setBasePassword(const QString& password) { current().password = password; }
+dao::Workspace& BaseWs() { return currentConnection().ws; }
+dao::Database& BaseDb() { return currentConnection().db; }
+dao::Recordset& BaseRs() { return currentConnection().rs; }
+bool BaseConnected() { return currentConnection().connected; }
+void setBaseConnected(bool connected) { currentConnection().connected = connected; }
+bool BaseIsReadOnly() { return currentConnection().readOnly; }
+QString BasePassword() { return currentConnection().password; }
+void setBasePassword(const QString& password) { currentConnection().password = password; }
 
 bool BaseConnect(QString path, QString password, bool readOnly, bool exclusive)
 {
-    Connection& c = current();
+    Connection& c = currentConnection();
     dao::DBEngine& engine = dao::dbEngine();
     try {
         BaseDisconnect();
@@ -61,7 +61,7 @@ bool BaseConnect(QString path, QString password, bool readOnly, bool exclusive)
 
 void BaseDisconnect()
 {
-    Connection& c = current();
+    Connection& c = currentConnection();
     if (!c.connected)
         return;
     try {
@@ -83,7 +83,7 @@ void BaseDisconnect()
 
 void resetBaseConnection()
 {
-    Connection& c = current();
+    Connection& c = currentConnection();
     dao::dbEngine().reset();
     c = Connection{};
 }

@@ -14,7 +14,7 @@ struct CurrentUser {
     bool loaded = false;
 };
 
-CurrentUser& current()
+CurrentUser& currentUserRecord()
 {
     static CurrentUser user;
     return user;
@@ -22,11 +22,11 @@ CurrentUser& current()
 
 } // namespace
 
-QString UserId() { return current().id; }
-QString UserName() { return current().name; }
-QString UserRights() { return current().rights; }
-bool UserAdmin() { return current().loaded && current().admin; }
-bool UserLoaded() { return current().loaded; }
+QString UserId() { return currentUserRecord().id; }
+QString UserName() { return currentUserRecord().name; }
+QString UserRights() { return currentUserRecord().rights; }
+bool UserAdmin() { return currentUserRecord().loaded && currentUserRecord().admin; }
+bool UserLoaded() { return currentUserRecord().loaded; }
 
 void setCurrentUser(const QString& id, const QString& name, bool admin, const QString& rights)
 {
@@ -34,17 +34,17 @@ void setCurrentUser(const QString& id, const QString& name, bool admin, const QS
         setNoUserRights(id, name);
         return;
     }
-    current() = CurrentUser{id, name, rights, admin, true};
+    currentUserRecord() = CurrentUser{id, name, rights, admin, true};
 }
 
 void setNoUserRights(const QString& id, const QString& name)
 {
-    current() = CurrentUser{id, name, RightsView, false, false};
+    currentUserRecord() = CurrentUser{id, name, RightsView, false, false};
 }
 
 void resetCurrentUser()
 {
-    current() = CurrentUser{};
+    currentUserRecord() = CurrentUser{};
 }
 
 bool isKnownRightsLevel(const QString& level)

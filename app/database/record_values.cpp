@@ -36,6 +36,11 @@ vb::Variant RstToText(const dao::Field& field)
     return {};
 }
 
+QString rstText(const dao::Recordset& rs, const char* column)
+{
+    return RstToText(rs.Fields(QLatin1String(column))).toString();
+}
+
 vb::Variant RstToNumber(const dao::Field& field)
 {
     try {

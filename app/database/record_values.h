@@ -18,6 +18,8 @@ namespace zz {
 // not midnight). Errors are reported with ErrorShow("RstToText(<table>.<field>)") and
 // give Empty.
 vb::Variant RstToText(const dao::Field& field);
+// RstToText of the current record's field `column`, as text.
+QString rstText(const dao::Recordset& rs, const char* column);
 
 // The field's value unconverted, or the Integer 0 for Null. Errors are reported with
 // ErrorShow("RstToNumber:<field>") and give Empty.

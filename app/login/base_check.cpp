@@ -15,6 +15,7 @@
 #include "app/login/dlg_baza_haslo.h"
 #include "app/database/text_split.h"
 #include "app/shell/error_show.h"
+#include "app/shell/form_routines.h"
 #include "app/shell/program_info.h"
 #include "app/shell/registry_routines.h"
 #include "platform/dao/dao_error.h"
@@ -27,14 +28,6 @@ namespace {
 
 const QString OpenErrorTitle = QStringLiteral("Błąd otwarcia bazy");
 const QString ProgramCode = QStringLiteral("MG");
-
-QWidget* mainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("mdiMenu"))
-            return w;
-    return nullptr;
-}
 
 // The database-password window in its ask mode; empty when the user cancelled.
 QString askDatabasePassword(const QString& baseName)
@@ -224,14 +217,14 @@ bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& 
                     + QStringLiteral(". Wymagana jest struktura bazy w wersji: ") + requiredVersionText()
                     + QLatin1Char('.');
                 switch (compareStructureVersion(major, minor)) {
-                case StructureVersion::Current:
+                case StructureAge::Current:
                     break;
-                case StructureVersion::NewerMajor:
+                case StructureAge::NewerMajor:
                     // Made for a newer program: this one cannot know its tables.
                     ui::MsgBox(found, ui::vbExclamation, QStringLiteral("Błąd weryfikacji struktury bazy"));
                     answer = false;
                     break;
-                case StructureVersion::Older:
+                case StructureAge::Older:
                     if (ui::MsgBox(found
                                        + QStringLiteral(" Aktualizacja struktury może trwać od kilku sekund do "
                                                         "kilkunastu minut. Nie należy jej przerywać. Chcesz "
@@ -248,7 +241,7 @@ bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& 
                         if (answer && !rs.Eof()
                             && compareStructureVersion(rs.value(QStringLiteral("VerMajor")),
                                                        rs.value(QStringLiteral("VerMinor")))
-                                != StructureVersion::Current) {
+                                != StructureAge::Current) {
                             ui::MsgBox(QStringLiteral("Struktura bazy: ") + fileName
                                            + QStringLiteral("  nie została zaktualizowana. Sprawdź wersję pliku: ")
                                            + productName() + QStringLiteral(".stb"),

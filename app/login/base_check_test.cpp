@@ -15,7 +15,7 @@
 
 namespace {
 
-using zz::StructureVersion;
+using zz::StructureAge;
 
 const QString VersionTitle = QStringLiteral("Błąd weryfikacji struktury bazy");
 
@@ -69,14 +69,14 @@ TEST(StructureVersion, ComparedAsAPairWithNullAsTheProgramsOwn)
     const vb::Variant null = vb::Variant::null();
     const struct {
         vb::Variant major, minor;
-        StructureVersion expected;
+        StructureAge expected;
     } cases[] = {
-        {2, 3, StructureVersion::Current},    {2, 9, StructureVersion::Current},
-        {2, 2, StructureVersion::Older},      {1, 9, StructureVersion::Older},
-        {1, 3, StructureVersion::Older},      {3, 0, StructureVersion::NewerMajor},
-        {null, 3, StructureVersion::Current}, {2, null, StructureVersion::Current},
-        {null, null, StructureVersion::Current}, {null, 1, StructureVersion::Older},
-        {1, null, StructureVersion::Older},   {3, null, StructureVersion::NewerMajor},
+        {2, 3, StructureAge::Current},    {2, 9, StructureAge::Current},
+        {2, 2, StructureAge::Older},      {1, 9, StructureAge::Older},
+        {1, 3, StructureAge::Older},      {3, 0, StructureAge::NewerMajor},
+        {null, 3, StructureAge::Current}, {2, null, StructureAge::Current},
+        {null, null, StructureAge::Current}, {null, 1, StructureAge::Older},
+        {1, null, StructureAge::Older},   {3, null, StructureAge::NewerMajor},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zz::compareStructureVersion(c.major, c.minor), c.expected)

@@ -10,20 +10,9 @@
 #include "app/login/login_users.h"
 #include "app/database/user_shell_hooks.h"
 #include "app/shell/error_show.h"
+#include "app/shell/form_routines.h"
 
 namespace zz {
-
-namespace {
-
-QWidget* mainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("mdiMenu"))
-            return w;
-    return nullptr;
-}
-
-} // namespace
 
 bool BaseLogin(dao::Database& db, QString& userCode, bool closeWindows)
 {

@@ -23,8 +23,8 @@ namespace zz {
 
 namespace {
 
-const QString Label = QStringLiteral("BaseDefrag");
-const QString FailureTitle = QStringLiteral("Błąd defragmentacji bazy");
+const QString DefragLabel = QStringLiteral("BaseDefrag");
+const QString DefragFailureTitle = QStringLiteral("Błąd defragmentacji bazy");
 
 // Opens the compacted copy in a workspace of its own to prove that it opens.
 void proveItOpens(const QString& copy, const QString& password)
@@ -71,7 +71,7 @@ void BaseDefrag(const QString& path, const QString& password, bool force)
     {
         ui::WaitCursor wait;
         try {
-            const auto lock = lockForMaintenance(path, Label);
+            const auto lock = lockForMaintenance(path, DefragLabel);
             const QString folder = maintenanceWorkingFolder();
             const QString before = defragBeforeCopy(folder, name);
             const QString after = defragAfterCopy(folder, name);
@@ -92,12 +92,12 @@ void BaseDefrag(const QString& path, const QString& password, bool force)
         ui::MsgBox(QStringLiteral("Defragmentacja bazy: ") + name
                        + QStringLiteral(" nie powiodła się. Błąd kopiowania pliku. Sprawdź czy baza nie jest otwarta "
                                         "przez innego użytkownika lub program. Sprawdź ilość wolnego miejsca na dysku."),
-                   ui::vbExclamation, FailureTitle);
+                   ui::vbExclamation, DefragFailureTitle);
     } else if (failure) {
         try {
             std::rethrow_exception(failure);
         } catch (...) {
-            ErrorShow(Label);
+            ErrorShow(DefragLabel);
         }
     } else {
         RegSaveString(run->key, QStringLiteral("Defragmentacja data"), scheduleDateText(vb::now()));

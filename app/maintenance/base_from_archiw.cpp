@@ -23,7 +23,7 @@ namespace zz {
 
 namespace {
 
-const QString Label = QStringLiteral("BaseFromArchiw");
+const QString RestoreLabel = QStringLiteral("BaseFromArchiw");
 
 // The copy to restore, or nothing when the user cancelled or chose the database itself.
 std::optional<QString> chooseCopy(const QString& path)
@@ -77,7 +77,7 @@ bool replaceFromCopy(const QString& path, const QString& copy, const QString& ke
         ui::WaitCursor wait;
         QString staged;
         try {
-            const auto lock = lockForMaintenance(path, Label);
+            const auto lock = lockForMaintenance(path, RestoreLabel);
             reached = Step::Check;
             // The replacement is built beside the file from the copy: it must open with the
             // database's password and read back whole before anything is replaced.
@@ -126,7 +126,7 @@ void BaseFromArchiw(const QString& path)
             return;
         copy = chooseCopy(path);
     } catch (...) {
-        ErrorShow(Label);
+        ErrorShow(RestoreLabel);
         return;
     }
     if (!copy)

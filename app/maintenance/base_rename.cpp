@@ -19,7 +19,7 @@ namespace zz {
 
 namespace {
 
-const QString Label = QStringLiteral("BaseRename");
+const QString RenameLabel = QStringLiteral("BaseRename");
 
 // The registry key, the list entry and the picker follow the new name.
 void recordNewName(const QString& path, const QString& oldName, const QString& newName, const QString& target)
@@ -77,8 +77,8 @@ bool BaseRename(const QString& path, const QString& oldName, const QString& newN
         {
             ui::WaitCursor wait;
             try {
-                const auto lock = lockForMaintenance(path, Label);
-                const auto targetLock = lockForMaintenance(target, Label);
+                const auto lock = lockForMaintenance(path, RenameLabel);
+                const auto targetLock = lockForMaintenance(target, RenameLabel);
                 const QString saved = QDir(maintenanceWorkingFolder())
                                           .filePath(oldName + QStringLiteral(" przed zmianą nazwy.mdb"));
                 removeQuietly(saved);

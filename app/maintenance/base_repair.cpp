@@ -25,7 +25,7 @@ namespace zz {
 
 namespace {
 
-const QString Label = QStringLiteral("BaseReapir");
+const QString RepairLabel = QStringLiteral("BaseReapir");
 const QString ReopenFailure =
     QStringLiteral("Ponowne otwarcie bazy po naprawie nie powiodło się. Zamknij i uruchom program ponownie.");
 
@@ -139,7 +139,7 @@ bool repairAndReport(const QString& path, const QString& password)
                            + QStringLiteral("."),
                        ui::vbExclamation, QStringLiteral("Komunikat"));
     } catch (...) {
-        ErrorShow(Label);
+        ErrorShow(RepairLabel);
     }
     baseStatusMessage(QString());
     return repaired;
@@ -167,7 +167,7 @@ void BaseReapir(const QString& path)
         if (ui::MsgBox(repairQuestion(file), ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton1) != ui::vbYes)
             return;
     } catch (...) {
-        ErrorShow(Label);
+        ErrorShow(RepairLabel);
         return;
     }
     if (!closeOtherWindows(QStringLiteral("Przed wykonaniem naprawy bazy wymagane jest zamknięcie wszystkich okien "
@@ -199,7 +199,7 @@ bool BaseRepairDamaged(const QString& path)
             != ui::vbYes)
             return false;
     } catch (...) {
-        ErrorShow(Label);
+        ErrorShow(RepairLabel);
         return false;
     }
     return repairAndReport(path, entryOf(path).BasePwd);

@@ -21,8 +21,8 @@ namespace zz {
 
 namespace {
 
-const QString Label = QStringLiteral("BaseToArchiw");
-const QString FailureTitle = QStringLiteral("Błąd kopiowania bazy");
+const QString BackupLabel = QStringLiteral("BaseToArchiw");
+const QString BackupFailureTitle = QStringLiteral("Błąd kopiowania bazy");
 
 } // namespace
 
@@ -62,7 +62,7 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
         folder = settings().FolderArchiwum;
     if (folder.isEmpty()) {
         ui::MsgBox(QStringLiteral("Ustaw folder kopiowania. Menu Baza, polecenie Właściwości, zakładka Kopia bazy."),
-                   ui::vbExclamation, FailureTitle);
+                   ui::vbExclamation, BackupFailureTitle);
         baseStatusMessage(QString());
         return;
     }
@@ -75,7 +75,7 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
     {
         ui::WaitCursor wait;
         try {
-            const auto lock = lockForMaintenance(path, Label);
+            const auto lock = lockForMaintenance(path, BackupLabel);
             // Fails when there is no previous copy or a leftover is in the way; either way
             // the previous copy stays until the new one has taken its name.
             QFile::rename(copy, previous);
@@ -92,11 +92,11 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
         ui::MsgBox(QStringLiteral("Kopiowanie bazy: ") + name
                        + QStringLiteral(" nie powiodło się. Błąd kopiowania pliku. Sprawdź czy baza nie jest otwarta przez "
                                         "innego użytkownika lub program. Sprawdź ilość wolnego miejsca na dysku."),
-                   ui::vbExclamation, FailureTitle);
+                   ui::vbExclamation, BackupFailureTitle);
     } else if (reached == Step::Daily) {
         ui::MsgBox(QStringLiteral("Kopiowanie pliku dziennego bazy: ") + name
                        + QStringLiteral(" nie powiodło się. Błąd kopiowania pliku. Sprawdź ilość wolnego miejsca na dysku."),
-                   ui::vbExclamation, FailureTitle);
+                   ui::vbExclamation, BackupFailureTitle);
     } else {
         removeQuietly(previous);
         RegSaveString(key, QStringLiteral("Kopia data"), scheduleDateText(vb::now()));

@@ -12,15 +12,15 @@ long numberOr(const vb::Variant& v, long fallback)
 }
 } // namespace
 
-StructureVersion compareStructureVersion(const vb::Variant& major, const vb::Variant& minor)
+StructureAge compareStructureVersion(const vb::Variant& major, const vb::Variant& minor)
 {
     const long ma = numberOr(major, VersionMajor);
     const long mi = numberOr(minor, VersionMinor);
     if (ma > VersionMajor)
-        return StructureVersion::NewerMajor;
+        return StructureAge::NewerMajor;
     if (ma < VersionMajor || mi < VersionMinor)
-        return StructureVersion::Older;
-    return StructureVersion::Current;
+        return StructureAge::Older;
+    return StructureAge::Current;
 }
 
 } // namespace zz

@@ -5,7 +5,7 @@
 
 namespace zz {
 
-enum class StructureVersion {
+enum class StructureAge {
     Current,    // the needed version, or a newer minor version of the same major one
     Older,      // older: the creator can bring it up to date
     NewerMajor, // made for a newer major version of the program: it cannot be used
@@ -14,6 +14,6 @@ enum class StructureVersion {
 // Compares (major, minor) as a pair with the program's own (VersionMajor, VersionMinor).
 // A Null or empty number counts as the program's own, so it never makes the structure
 // older.
-StructureVersion compareStructureVersion(const vb::Variant& major, const vb::Variant& minor);
+StructureAge compareStructureVersion(const vb::Variant& major, const vb::Variant& minor);
 
 } // namespace zz

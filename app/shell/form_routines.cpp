@@ -145,4 +145,12 @@ void OdswiezKarMGKAR()
         callMember(list, "KarRefresh", {true});
 }
 
+QWidget* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == MainWindowName)
+            return w;
+    return nullptr;
+}
+
 } // namespace zz

@@ -40,5 +40,7 @@ bool FormCloseAll(QWidget* keep = nullptr);
 void OdswiezKarMGKAR();
 // The name of the main window.
 inline const QString MainWindowName = QStringLiteral("mdiMenu");
+// The main window among the top-level windows; null before it is made.
+QWidget* mainWindow();
 
 } // namespace zz

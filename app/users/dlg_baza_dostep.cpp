@@ -19,7 +19,7 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Dostęp użytkownika do rejestrów");
+const QString AccessCaption = QStringLiteral("Dostęp użytkownika do rejestrów");
 const QString AccessList = QStringLiteral("LIST p;Podgląd|e;Edycja|x;Brak");
 const QString ByRightsEntry = QStringLiteral("(wg uprawnień)");
 
@@ -34,7 +34,7 @@ QString userNameFromListText(const QString& caption)
 dlgBazaDostep::dlgBazaDostep(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgBazaDostep"));
-    setWindowTitle(Caption);
+    setWindowTitle(AccessCaption);
     setModal(true);
     labUser = new QLabel(QStringLiteral("Użytkownik:"), this);
     txtUser = new QLineEdit(this);

@@ -37,7 +37,7 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Użytkownicy");
+const QString UsersCaption = QStringLiteral("Użytkownicy");
 const QString UsersDictionary = QStringLiteral("DBOSO");
 
 
@@ -77,7 +77,7 @@ void setValueQuietly(zan::ZanListBase* list, const vb::Variant& value)
 dlgBazaUzyt::dlgBazaUzyt(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("dlgBazaUzyt"));
-    setWindowTitle(Caption);
+    setWindowTitle(UsersCaption);
     setModal(true);
 
     // Tab "Użytkownicy bazy".

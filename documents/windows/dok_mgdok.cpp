@@ -33,6 +33,7 @@
 #include "app/shell/report_print.h"
 #include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
+#include "controls/key_codes.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_date.h"
 #include "controls/zan_number.h"
@@ -63,24 +64,13 @@ namespace {
 
 const QString Name = QStringLiteral("dokMGDOK");
 const QString LineEditorName = QStringLiteral("dokMGPOZ");
-const QString MarkersSql = QStringLiteral(
+const QString DocumentMarkersSql = QStringLiteral(
     "SELECT indwks, nazwa & ' [' & indwks & ']' FROM swwks WHERE Indprg = 'MG' ORDER BY nazwa, indwks ");
-constexpr qint16 InsertKey = 45;
 // The window's designed size in twips (15 twips a pixel).
 constexpr int DesignWidth = 9495 / 15;
 constexpr int DesignHeight = 5820 / 15;
 
 using ui::named;
-
-bool hasValue(const vb::Variant& v)
-{
-    return !v.isNull() && !v.isEmpty() && !v.isMissing();
-}
-
-QString text(const dao::Recordset& rs, const char* column)
-{
-    return RstToText(rs.Fields(QLatin1String(column))).toString();
-}
 
 // The pickers and the dictionary the window opens; unloaded with it.
 const QStringList& pickerNames()
@@ -275,7 +265,7 @@ void dokMGDOK::connectControls()
     });
     connect(cmbIndwks, &zan::ZanListBase::Click, this, [this] { UstawWyroznikPozycji(cmbIndwks->Value()); });
     connect(cmbIndsdm, &zan::ZanListBase::KeyDown, this, [this](qint16& code, qint16&) {
-        if (code == InsertKey)
+        if (code == zan::vbKeyInsert)
             SlownikShow(QStringLiteral("sloSWSDM"), this, QString());
     });
     connect(cmdZapisz, &QPushButton::clicked, this, [this] { cmdZapisz_Click(); });
@@ -323,7 +313,7 @@ void dokMGDOK::bindLists()
     cmbIndsdm->setDatabase(source);
     cmbIndsdm->Refresh();
     cmbIndwks->setDatabase(source);
-    cmbIndwks->setSQL(MarkersSql);
+    cmbIndwks->setSQL(DocumentMarkersSql);
     cmbIndwks->setBlockClick(true);
     cmbIndwks->Refresh();
     cmbIndwks->setText(QStringLiteral("(brak)"));
@@ -650,9 +640,9 @@ void dokMGDOK::WpiszSWKON(const dao::Recordset& rst)
     try {
         ui::WaitCursor wait;
         m_indkon = qint32(RstToText(rst.Fields(QStringLiteral("Indkon"))).toString().toLong());
-        m_nazkon = text(rst, "Nazwa");
-        const QString address = text(rst, "Kod") + QLatin1Char(' ') + text(rst, "Miejscowosc") + QLatin1Char(' ')
-                                + text(rst, "Ulica") + QLatin1Char(' ') + text(rst, "Nrdomu");
+        m_nazkon = rstText(rst, "Nazwa");
+        const QString address = rstText(rst, "Kod") + QLatin1Char(' ') + rstText(rst, "Miejscowosc") + QLatin1Char(' ')
+                                + rstText(rst, "Ulica") + QLatin1Char(' ') + rstText(rst, "Nrdomu");
         m_adrkon = address.trimmed();
         txtNazkon->setPlainText(m_nazkon + QStringLiteral("\r\n") + address);
         m_modified = true;
@@ -869,9 +859,9 @@ bool dokMGDOK::WpiszMGDOK(const dao::Recordset& rstDok, const dao::Recordset& rs
     dao::Recordset lines = rstPoz;
     if (opcja == QLatin1String("dokument")) {
         runIgnoringErrors([this] { NowyDokument(); });
-        runIgnoringErrors([&] { cmbDok->setValue(vb::Variant(text(rstDok, "Inddok"))); });
+        runIgnoringErrors([&] { cmbDok->setValue(vb::Variant(rstText(rstDok, "Inddok"))); });
         runIgnoringErrors([&] {
-            kontrahentKopii(text(rstDok, "Inddok"), qint32(rstDok.value(QStringLiteral("Indkon")).toLong()));
+            kontrahentKopii(rstText(rstDok, "Inddok"), qint32(rstDok.value(QStringLiteral("Indkon")).toLong()));
         });
     }
     runIgnoringErrors([] { QApplication::processEvents(); });

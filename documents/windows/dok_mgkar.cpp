@@ -30,7 +30,7 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Karta magazynowa produktu");
+const QString StockCardCaption = QStringLiteral("Karta magazynowa produktu");
 
 QLineEdit* field(QWidget* parent, const char* name)
 {
@@ -44,7 +44,7 @@ QLineEdit* field(QWidget* parent, const char* name)
 dokMGKAR::dokMGKAR(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Tool)
 {
     setObjectName(QStringLiteral("dokMGKAR"));
-    setWindowTitle(Caption);
+    setWindowTitle(StockCardCaption);
     auto* layout = new QVBoxLayout(this);
     tabKarta = new QTabWidget(this);
     tabKarta->setObjectName(QStringLiteral("tabKarta"));

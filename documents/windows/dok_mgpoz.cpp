@@ -22,6 +22,7 @@
 #include "app/shell/guarded_step.h"
 #include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
+#include "controls/key_codes.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_number.h"
 #include "documents/deliveries.h"
@@ -44,23 +45,12 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Pozycja dokumentu");
+const QString LineCaption = QStringLiteral("Pozycja dokumentu");
 const QString NullDelivery = QStringLiteral("... (pobierz automatycznie)");
-const QString MarkersSql = QStringLiteral(
+const QString LineMarkersSql = QStringLiteral(
     "SELECT indwks, nazwa & ' [' & indwks & ']' FROM swwks WHERE Indprg = 'MG' ORDER BY nazwa, indwks");
-constexpr qint16 InsertKey = 45;
 
 using ui::named;
-
-bool hasValue(const vb::Variant& v)
-{
-    return !v.isNull() && !v.isEmpty() && !v.isMissing();
-}
-
-QString text(const dao::Recordset& rs, const char* column)
-{
-    return RstToText(rs.Fields(QLatin1String(column))).toString();
-}
 
 std::optional<double> boxNumber(const zan::ZanNumber* box)
 {
@@ -75,7 +65,7 @@ std::optional<double> boxNumber(const zan::ZanNumber* box)
 dokMGPOZ::dokMGPOZ(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("dokMGPOZ"));
-    setWindowTitle(Caption);
+    setWindowTitle(LineCaption);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -171,7 +161,7 @@ void dokMGPOZ::connectControls()
     connect(txtIlosc, &zan::ZanNumber::DblClick, this, [this] { txtIlosc->setValue(txtStan->Value()); });
     connect(cmbDostawa, &zan::ZanListBase::Click, this, [this] { cmbDostawa_Click(); });
     connect(cmbIndwks, &zan::ZanListBase::KeyDown, this, [this](qint16& code, qint16&) {
-        if (code == InsertKey)
+        if (code == zan::vbKeyInsert)
             SlownikShow(QStringLiteral("sloSWWKS"), this, QStringLiteral("MG"));
     });
     txtIlosc->textBox()->installEventFilter(this);
@@ -189,7 +179,7 @@ void dokMGPOZ::Load()
         cmbIndjed->setDatabase(source);
         cmbIndjed->Refresh();
         cmbIndwks->setDatabase(source);
-        cmbIndwks->setSQL(MarkersSql);
+        cmbIndwks->setSQL(LineMarkersSql);
         cmbIndwks->Refresh();
         cmbIndwks->setText(QStringLiteral("(brak)"));
     });
@@ -294,7 +284,7 @@ void dokMGPOZ::WpiszSWPRO(const dao::Recordset& rst)
 {
     try {
         pozIndpro = qint32(rst.value(QStringLiteral("Indpro")).toLong());
-        txtNazPro->setPlainText(text(rst, "nazwa"));
+        txtNazPro->setPlainText(rstText(rst, "nazwa"));
         cmbIndjed->setValue(rst.value(QStringLiteral("indjed")));
         txtCenanet->setValue(vb::Variant(RstToNumber(rst.Fields(QStringLiteral("Cenazak"))).toCurrency()));
         const QString marker = documents::UstawWyroznik(BaseDb(), pozIndpro);
@@ -312,8 +302,8 @@ void dokMGPOZ::WpiszMGKAR(const dao::Recordset& rst, const QString& par_ZInddok)
     try {
         pozIndpro = qint32(rst.value(QStringLiteral("indpro")).toLong());
         const QString reference = stock::sourceText(stock::LotKey{
-            RejestrId(), text(rst, "Inddok"), text(rst, "numer"), int(rst.value(QStringLiteral("pozycja")).toLong())});
-        txtNazPro->setPlainText(text(rst, "Nazwa"));
+            RejestrId(), rstText(rst, "Inddok"), rstText(rst, "numer"), int(rst.value(QStringLiteral("pozycja")).toLong())});
+        txtNazPro->setPlainText(rstText(rst, "Nazwa"));
         cmbIndjed->setValue(rst.value(QStringLiteral("indjed")));
         const QString marker = documents::UstawWyroznik(BaseDb(), pozIndpro);
         cmbIndwks->setValue(marker.isEmpty() ? vb::Variant::null() : vb::Variant(marker));

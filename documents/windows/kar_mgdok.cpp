@@ -33,12 +33,12 @@
 namespace zz {
 namespace {
 
-const QString Caption = QStringLiteral("Dokumenty magazynowe");
+const QString DocumentsCaption = QStringLiteral("Dokumenty magazynowe");
 const QString EditorName = QStringLiteral("dokMGDOK");
 
 } // namespace
 
-karMGDOK::karMGDOK(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGDOK"), Caption, Caption, parent)
+karMGDOK::karMGDOK(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGDOK"), DocumentsCaption, DocumentsCaption, parent)
 {
     cmbDokum = new zan::ZanCombo(this);
     cmbDokum->setObjectName(QStringLiteral("cmbDokum"));
@@ -216,7 +216,7 @@ void karMGDOK::pozRefresh()
                                    QStringLiteral("Pozycja"));
         dataMGPOZ->Refresh();
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":PozRefresh"));
+        ErrorShow(DocumentsCaption + QStringLiteral(":PozRefresh"));
     }
 }
 

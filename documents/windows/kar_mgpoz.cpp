@@ -19,7 +19,7 @@
 namespace zz {
 namespace {
 
-const QString Caption = QStringLiteral("Pozycje dokumentów magazynowych");
+const QString LinesCaption = QStringLiteral("Pozycje dokumentów magazynowych");
 
 zan::ZanCombo* combo(QWidget* parent, const char* name)
 {
@@ -30,7 +30,7 @@ zan::ZanCombo* combo(QWidget* parent, const char* name)
 
 } // namespace
 
-karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"), Caption, Caption, parent)
+karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"), LinesCaption, LinesCaption, parent)
 {
     cmbDokum = combo(this, "cmbDokum");
     txtNumer = quickSearchBox(this, "txtNumer", QStringLiteral("Numer"));

@@ -16,30 +16,19 @@
 #include "app/database/user_rights.h"
 #include "app/shell/error_show.h"
 #include "app/shell/window_registry.h"
+#include "controls/key_codes.h"
 #include "controls/zan_combo.h"
 #include "masterdata/classification_record.h"
-#include "platform/ui/wait_cursor.h"
 #include "masterdata/windows/editor_keys.h"
+#include "masterdata/windows/editor_parts.h"
+#include "platform/ui/wait_cursor.h"
 
 namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Klasyfikacja statystyczna");
-const QString NewCaption = QStringLiteral("Nowy symbol klasyfikacji");
-constexpr qint16 InsertKey = 45;
-
-// Keeps a multi-line box to `limit` characters, as the design's input limit does.
-void limitLength(QPlainTextEdit* box, int limit)
-{
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
-        const QString text = box->toPlainText();
-        if (text.size() > limit) {
-            box->setPlainText(text.left(limit));
-            box->moveCursor(QTextCursor::End);
-        }
-    });
-}
+const QString ClassificationCaption = QStringLiteral("Klasyfikacja statystyczna");
+const QString NewClassificationCaption = QStringLiteral("Nowy symbol klasyfikacji");
 
 QString kindOf(const zan::ZanCombo* combo)
 {
@@ -49,7 +38,7 @@ QString kindOf(const zan::ZanCombo* combo)
 
 } // namespace
 
-dokSWKLA::dokSWKLA(QWidget* parent) : KarEditorWindow(QStringLiteral("dokSWKLA"), Caption, parent)
+dokSWKLA::dokSWKLA(QWidget* parent) : KarEditorWindow(QStringLiteral("dokSWKLA"), ClassificationCaption, parent)
 {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* layout = new QVBoxLayout(this);
@@ -89,7 +78,7 @@ dokSWKLA::dokSWKLA(QWidget* parent) : KarEditorWindow(QStringLiteral("dokSWKLA")
     connect(cmdZapisz, &QPushButton::clicked, this, &dokSWKLA::cmdZapisz_Click);
     connect(cmdAnuluj, &QPushButton::clicked, this, &dokSWKLA::cmdAnuluj_Click);
     connect(cmbIndksp, &zan::ZanListBase::KeyDown, this, [this](qint16& keyCode, qint16&) {
-        if (keyCode == InsertKey)
+        if (keyCode == zan::vbKeyInsert)
             SlownikShow(QStringLiteral("sloSWKSP"), this, QString());
     });
     installEditorKeys(this, cmdZapisz, [this] { cmdZapisz_Click(); }, [this] { cmdAnuluj_Click(); });
@@ -115,13 +104,13 @@ void dokSWKLA::KarOdczyt(const QString& opcja)
         KarEditorWindow::KarOdczyt(opcja);
         return;
     }
-    setWindowTitle(NewCaption);
+    setWindowTitle(NewClassificationCaption);
     FormDataChangedSet(this, false);
 }
 
 void dokSWKLA::clearRecord()
 {
-    setWindowTitle(NewCaption);
+    setWindowTitle(NewClassificationCaption);
     txtLp->setText(keyText());
 }
 

@@ -25,6 +25,7 @@
 #include "app/database/form_data.h"
 #include "app/database/user_rights.h"
 #include "app/shell/error_show.h"
+#include "controls/key_codes.h"
 #include "controls/zan_click.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
@@ -33,6 +34,7 @@
 #include "masterdata/contractor_record.h"
 #include "masterdata/contractor_rules.h"
 #include "masterdata/web_address.h"
+#include "masterdata/windows/editor_parts.h"
 #include "platform/mail/launcher.h"
 #include "platform/ui/named_widget.h"
 #include "platform/ui/prompt_constants.h"
@@ -43,14 +45,12 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Kontrahent");
-const QString NewCaption = QStringLiteral("Nowy kontrahent");
-const QString CaptionPrefix = QStringLiteral("Dane kontrahenta: ");
+const QString ContractorCaption = QStringLiteral("Kontrahent");
+const QString NewContractorCaption = QStringLiteral("Nowy kontrahent");
+const QString ContractorCaptionPrefix = QStringLiteral("Dane kontrahenta: ");
 const QString PersonCaption = QStringLiteral("Dane przedstawiciela");
 const QString NewPersonCaption = QStringLiteral("Nowy wpis");
 const QString TerDniQuery = QStringLiteral("SELECT inddni FROM swdni ORDER BY inddni");
-// Key code of Insert, which opens a list's dictionary.
-constexpr qint16 InsertKey = 45;
 
 using ui::named;
 
@@ -61,34 +61,9 @@ zan::ZanClick* clickBox(QWidget* parent, const char* name, const QString& button
     return c;
 }
 
-zan::ZanCombo* dictionaryCombo(QWidget* parent, const char* name, const QString& sql, const QString& code)
-{
-    auto* c = named(new zan::ZanCombo(parent), name);
-    c->setSQL(sql);
-    c->setSlownik(code);
-    return c;
-}
-
-// Keeps a multi-line box to `limit` characters, as the design's input limit does.
-void limitLength(QPlainTextEdit* box, int limit)
-{
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, limit] {
-        const QString text = box->toPlainText();
-        if (text.size() > limit) {
-            box->setPlainText(text.left(limit));
-            box->moveCursor(QTextCursor::End);
-        }
-    });
-}
-
-bool hasValue(const vb::Variant& v)
-{
-    return !v.isNull() && !v.isEmpty() && !v.isMissing() && !v.toString().isEmpty();
-}
-
 } // namespace
 
-dokSWKON::dokSWKON(QWidget* parent) : KarEditorWindow(QStringLiteral("dokSWKON"), Caption, parent)
+dokSWKON::dokSWKON(QWidget* parent) : KarEditorWindow(QStringLiteral("dokSWKON"), ContractorCaption, parent)
 {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     tabs = named(new QTabWidget(this), "tabKontrahent");
@@ -262,7 +237,7 @@ void dokSWKON::connectControls()
     connect(txtWww, &zan::ZanClick::Click, this, &dokSWKON::openWebPage);
     const auto dictionaryKey = [this](zan::ZanCombo* combo, const QString& dictionary) {
         connect(combo, &zan::ZanListBase::KeyDown, this, [this, dictionary](qint16& keyCode, qint16&) {
-            if (keyCode == InsertKey)
+            if (keyCode == zan::vbKeyInsert)
                 SlownikShow(dictionary, this, QString());
         });
     };
@@ -323,7 +298,7 @@ void dokSWKON::KarOdczyt(const QString& opcja)
     // A new contractor started from the one on screen: its fields stay, its persons do not,
     // so that no person of the contractor before is written again under it.
     try {
-        setWindowTitle(NewCaption);
+        setWindowTitle(NewContractorCaption);
         emptyPersons();
         newRecordDefaults();
         FormDataChangedSet(this, false);
@@ -334,7 +309,7 @@ void dokSWKON::KarOdczyt(const QString& opcja)
 
 void dokSWKON::clearRecord()
 {
-    setWindowTitle(NewCaption);
+    setWindowTitle(NewContractorCaption);
     txtIndkon->setText(keyText());
     emptyPersons();
     cmbTerPlat->setCurrentText(ContractorTerPlatDefault);
@@ -351,7 +326,7 @@ void dokSWKON::newRecordDefaults()
 void dokSWKON::loadRecord(qint32 key)
 {
     if (std::optional<ContractorRecord> r = readContractor(BaseDb(), key)) {
-        setWindowTitle(CaptionPrefix + r->symbol);
+        setWindowTitle(ContractorCaptionPrefix + r->symbol);
         showRecord(*r);
     }
     m_personNew = false;
@@ -421,12 +396,12 @@ ContractorRecord dokSWKON::gatheredRecord() const
 
 QString dokSWKON::recordCaption() const
 {
-    return CaptionPrefix + txtSymbol->text();
+    return ContractorCaptionPrefix + txtSymbol->text();
 }
 
 bool dokSWKON::checkRecord(const QString& mode)
 {
-    if (!hasValue(cmbGrupa->Value())) {
+    if (!hasText(cmbGrupa->Value())) {
         if (ui::MsgBox(QStringLiteral("Brak danych w polu Grupa kontrahenta. Dane te pochodzą ze słownika. "
                                       "Chcesz teraz edytować słownik?"),
                        ui::vbYesNo + ui::vbQuestion)
@@ -486,7 +461,7 @@ void dokSWKON::cmdZapisz_Click()
 
 void dokSWKON::presetGroup(const vb::Variant& group)
 {
-    if (hasValue(group) && txtNazwa->toPlainText().isEmpty())
+    if (hasText(group) && txtNazwa->toPlainText().isEmpty())
         cmbGrupa->setValue(group);
 }
 
@@ -531,7 +506,7 @@ void dokSWKON::showSelectedPerson()
     std::optional<ContactPerson> person;
     try {
         const vb::Variant selected = lstSWPKO->Value();
-        if (hasValue(selected) && BaseConnected())
+        if (hasText(selected) && BaseConnected())
             person = readContactPerson(BaseDb(), selected.toLong());
     } catch (...) {
     }
@@ -565,7 +540,7 @@ void dokSWKON::cmdPNowy_Click()
 bool dokSWKON::ZapiszPrzed()
 {
     const vb::Variant selected = lstSWPKO->Value();
-    if (!m_personNew && (!lstSWPKO->HasValues() || !hasValue(selected)))
+    if (!m_personNew && (!lstSWPKO->HasValues() || !hasText(selected)))
         return true;
     if (txtPImie->text().isEmpty() && txtPNazwisko->text().isEmpty()) {
         showSelectedPerson(); // clearing both names undoes the frame's edits
@@ -616,7 +591,7 @@ void dokSWKON::cmdPUsun_Click()
         return;
     }
     const vb::Variant selected = lstSWPKO->Value();
-    if (!hasValue(selected))
+    if (!hasText(selected))
         return;
     const ui::WaitCursor busy;
     try {

@@ -33,12 +33,14 @@
 #include "app/shell/program_settings.h"
 #include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
+#include "controls/key_codes.h"
 #include "controls/zan_click.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_number.h"
 #include "masterdata/discount_group_rates.h"
 #include "masterdata/document_path.h"
 #include "masterdata/product_record.h"
+#include "masterdata/windows/editor_parts.h"
 #include "platform/dao/recordset.h"
 #include "platform/ui/named_widget.h"
 #include "platform/ui/prompt_constants.h"
@@ -49,33 +51,19 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Produkt");
-const QString NewCaption = QStringLiteral("Nowy produkt");
-const QString CaptionPrefix = QStringLiteral("Dane produktu: ");
+const QString ProductCaption = QStringLiteral("Produkt");
+const QString NewProductCaption = QStringLiteral("Nowy produkt");
+const QString ProductCaptionPrefix = QStringLiteral("Dane produktu: ");
 const QString GoodsGroups = QStringLiteral("SELECT Indgpr, Nazwa FROM swgpr WHERE rodzaj = 'Towary' ORDER BY Nazwa ");
-// Key codes of the keys the boxes report.
-constexpr qint16 InsertKey = 45;
+// The tab of the picture, hidden where pictures are switched off.
 constexpr int PictureTab = 2;
 
 using ui::named;
 
-zan::ZanCombo* dictionaryCombo(QWidget* parent, const char* name, const QString& sql, const QString& code)
-{
-    auto* c = named(new zan::ZanCombo(parent), name);
-    c->setSQL(sql);
-    c->setSlownik(code);
-    return c;
-}
-
-bool hasValue(const vb::Variant& v)
-{
-    return !v.isNull() && !v.isEmpty() && !v.isMissing() && !v.toString().isEmpty();
-}
-
 PriceValue boxValue(const zan::ZanNumber* box)
 {
     const vb::Variant v = box->Value();
-    if (!hasValue(v))
+    if (!hasText(v))
         return std::nullopt;
     return v.toDouble();
 }
@@ -105,7 +93,7 @@ int qtKeyOf(qint16 code, bool& keypad)
 } // namespace
 
 dokSWPRO::dokSWPRO(QWidget* parent)
-    : KarEditorWindow(QStringLiteral("dokSWPRO"), Caption, parent),
+    : KarEditorWindow(QStringLiteral("dokSWPRO"), ProductCaption, parent),
       m_calc([](qint32 group, std::array<double, 3>& rates) {
           if (BaseConnected())
               readDiscountGroupRates(BaseDb(), group, rates);
@@ -272,7 +260,7 @@ void dokSWPRO::connectControls()
     connect(txtSymksp, &zan::ZanClick::Click, this, &dokSWPRO::txtSymksp_Click);
     const auto dictionaryKey = [this](zan::ZanCombo* combo, const QString& dictionary) {
         connect(combo, &zan::ZanListBase::KeyDown, this, [this, dictionary](qint16& keyCode, qint16&) {
-            if (keyCode == InsertKey)
+            if (keyCode == zan::vbKeyInsert)
                 SlownikShow(dictionary, this, QString());
         });
     };
@@ -322,13 +310,13 @@ void dokSWPRO::connectPriceBoxes()
     priceBox(PriceBox::Cenasp)->textBox()->installEventFilter(this);
     connect(cmbStawka, &zan::ZanListBase::Click, this, [this] {
         if (!m_syncing)
-            m_calc.chooseVatRate(hasValue(cmbStawka->Value()) ? cmbStawka->Value().toString() : QString());
+            m_calc.chooseVatRate(hasText(cmbStawka->Value()) ? cmbStawka->Value().toString() : QString());
     });
     connect(cmbIndgrb, &zan::ZanListBase::Click, this, [this] {
         if (m_syncing)
             return;
         const vb::Variant v = cmbIndgrb->Value();
-        m_calc.chooseGroup(hasValue(v) ? std::optional<qint32>(v.toLong()) : std::nullopt);
+        m_calc.chooseGroup(hasText(v) ? std::optional<qint32>(v.toLong()) : std::nullopt);
     });
 }
 
@@ -365,7 +353,7 @@ void dokSWPRO::KarOdczyt(const QString& opcja)
     }
     // A new product started from the one on screen keeps its fields.
     try {
-        setWindowTitle(NewCaption);
+        setWindowTitle(NewProductCaption);
         tabSWKON->setCurrentIndex(0);
         cbAktywny->setChecked(true);
         FormDataChangedSet(this, false);
@@ -376,7 +364,7 @@ void dokSWPRO::KarOdczyt(const QString& opcja)
 
 void dokSWPRO::clearRecord()
 {
-    setWindowTitle(NewCaption);
+    setWindowTitle(NewProductCaption);
     txtIndpro->setText(keyText());
     m_storedGroup = vb::Variant();
     m_calc.clear();
@@ -396,7 +384,7 @@ void dokSWPRO::loadRecord(qint32 key)
     }
     if (!r)
         return;
-    setWindowTitle(CaptionPrefix + r->symbol);
+    setWindowTitle(ProductCaptionPrefix + r->symbol);
     showRecord(*r);
 }
 
@@ -408,7 +396,7 @@ void dokSWPRO::showRecord(const ProductRecord& r)
     cmbGrupa->setValue(r.indgpr);
     // A group of another kind than goods is not in the list: it is kept, not replaced by the
     // list's first entry.
-    m_storedGroup = hasValue(r.indgpr) && cmbGrupa->Value().toString() != r.indgpr.toString() ? r.indgpr
+    m_storedGroup = hasText(r.indgpr) && cmbGrupa->Value().toString() != r.indgpr.toString() ? r.indgpr
                                                                                                : vb::Variant();
     cmbJedn->setValue(vb::Variant(r.indjed));
     cmbStawka->setValue(vb::Variant(r.prices.indvat));
@@ -438,16 +426,16 @@ ProductRecord dokSWPRO::gatheredRecord() const
     ProductRecord r;
     r.symbol = txtSymbol->text();
     r.aktywny = cbAktywny->isChecked();
-    r.indgpr = hasValue(m_storedGroup) ? m_storedGroup : cmbGrupa->Value();
-    r.indjed = hasValue(cmbJedn->Value()) ? cmbJedn->Value().toString() : QString();
-    r.indksp = hasValue(cmbKlasyf->Value()) ? cmbKlasyf->Value().toString() : QString();
+    r.indgpr = hasText(m_storedGroup) ? m_storedGroup : cmbGrupa->Value();
+    r.indjed = hasText(cmbJedn->Value()) ? cmbJedn->Value().toString() : QString();
+    r.indksp = hasText(cmbKlasyf->Value()) ? cmbKlasyf->Value().toString() : QString();
     r.symksp = txtSymksp->Text();
     r.nazwa = txtNazwa->toPlainText();
     r.numkat = txtNumkat->text();
     r.prices = m_calc.stored();
-    r.prices.indvat = hasValue(cmbStawka->Value()) ? cmbStawka->Value().toString() : QString();
+    r.prices.indvat = hasText(cmbStawka->Value()) ? cmbStawka->Value().toString() : QString();
     const vb::Variant group = cmbIndgrb->Value();
-    r.prices.indgrb = hasValue(group) ? std::optional<qint32>(group.toLong()) : std::nullopt;
+    r.prices.indgrb = hasText(group) ? std::optional<qint32>(group.toLong()) : std::nullopt;
     r.uwagi = txtUwagi->toPlainText();
     r.rysunek = picturePath();
     return r;
@@ -455,7 +443,7 @@ ProductRecord dokSWPRO::gatheredRecord() const
 
 QString dokSWPRO::recordCaption() const
 {
-    return CaptionPrefix + txtSymbol->text();
+    return ProductCaptionPrefix + txtSymbol->text();
 }
 
 bool dokSWPRO::checkRecord(const QString&)
@@ -504,7 +492,7 @@ void dokSWPRO::txtSymksp_Click()
     QWidget* picker = loadWindow(QStringLiteral("dajSWKLA"));
     if (!picker)
         return;
-    picker->setProperty("StartIndksp", hasValue(cmbKlasyf->Value()) ? cmbKlasyf->Value().toString() : QString());
+    picker->setProperty("StartIndksp", hasText(cmbKlasyf->Value()) ? cmbKlasyf->Value().toString() : QString());
     if (auto* contract = dynamic_cast<KarPickerContract*>(picker))
         contract->setOknoParent(this);
     picker->setParent(this, Qt::Window);

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include "platform/dao/dao_error.h"
+#include "platform/dao/dao_state.h"
 #include "platform/dao/sql_functions.h"
 
 namespace dao {
@@ -12,14 +13,13 @@ namespace dao {
 namespace {
 constexpr int BusyTimeoutMs = 5000;
 constexpr qsizetype CacheSize = 256;
-const QString Source = QStringLiteral("DAO.Workspace");
 } // namespace
 
 Connection::Connection(const QString& path, bool readOnly, bool create) : m_readOnly(readOnly)
 {
     const QFileInfo info(path);
     if (!create && !info.exists())
-        raise(err::FileNotFound, Source, {path});
+        raise(err::FileNotFound, detail::WorkspaceSource, {path});
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX
                 | SQLITE_OPEN_EXRESCODE;
     if (create && !readOnly)
@@ -28,7 +28,7 @@ Connection::Connection(const QString& path, bool readOnly, bool create) : m_read
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        raise((rc & 0xff) == SQLITE_CANTOPEN ? err::FileNotFound : err::CannotOpen, Source, {path});
+        raise((rc & 0xff) == SQLITE_CANTOPEN ? err::FileNotFound : err::CannotOpen, detail::WorkspaceSource, {path});
     }
     sqlite3_busy_timeout(m_db, BusyTimeoutMs);
     registerJetExtensions(m_db);
@@ -39,15 +39,15 @@ Connection::Connection(const QString& path, bool readOnly, bool create) : m_read
         sqlite3_close_v2(m_db);
         m_db = nullptr;
         if (primary == SQLITE_NOTADB)
-            raise(err::UnrecognizedFormat, Source, {path});
+            raise(err::UnrecognizedFormat, detail::WorkspaceSource, {path});
         if (check == SQLITE_READONLY_ROLLBACK)
-            throw DaoError(err::CannotOpenLocked, Source,
+            throw DaoError(err::CannotOpenLocked, detail::WorkspaceSource,
                            QStringLiteral("The file '") + path
                                + QStringLiteral("' holds a save that was cut short. It must be opened once with write "
                                                 "access, which undoes that save, before it can be opened read-only."));
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-            raise(err::TableLocked, Source, {QStringLiteral("MSysObjects")});
-        raise(err::CannotOpen, Source, {path});
+            raise(err::TableLocked, detail::WorkspaceSource, {QStringLiteral("MSysObjects")});
+        raise(err::CannotOpen, detail::WorkspaceSource, {path});
     }
     if (!readOnly)
         exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -134,6 +134,12 @@ StatementScope::~StatementScope()
         sqlite3_reset(m_stmt);
         sqlite3_clear_bindings(m_stmt);
     }
+}
+
+QString columnText(sqlite3_stmt* stmt, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, column)) : QString();
 }
 
 } // namespace dao

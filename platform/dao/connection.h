@@ -58,4 +58,7 @@ private:
     sqlite3_stmt* m_stmt;
 };
 
+// The text of a result column of the current row; "" for Null.
+QString columnText(sqlite3_stmt* stmt, int column);
+
 } // namespace dao

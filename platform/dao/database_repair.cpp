@@ -29,11 +29,6 @@ namespace {
 
 constexpr qint64 NoRowId = std::numeric_limits<qint64>::min();
 
-QString columnText(sqlite3_stmt* stmt, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
-}
-
 // Runs one statement with an optional integer parameter to its end; the SQLite code.
 int run(Connection& c, const QString& sql, std::optional<qint64> value = std::nullopt)
 {

@@ -6,18 +6,11 @@
 
 #include "platform/dao/connection.h"
 #include "platform/dao/dao_error.h"
+#include "platform/dao/dao_state.h"
 
 namespace dao {
 
 namespace {
-
-const QString Source = QStringLiteral("DAO.Database");
-
-QString columnText(sqlite3_stmt* stmt, int col)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(stmt, col)) : QString();
-}
 
 // Runs a query and hands each row to `row`; a missing metadata table reads as no rows.
 template <class Fn>
@@ -28,7 +21,7 @@ void forEachRow(Connection& c, const QString& sql, const QStringList& params, Fn
     if (!stmt) {
         if ((rc & 0xff) == SQLITE_ERROR)
             return; // the metadata table does not exist (a file made elsewhere)
-        raise((rc & 0xff) == SQLITE_BUSY ? err::TableLocked : err::CannotOpen, Source, {c.lastMessage()});
+        raise((rc & 0xff) == SQLITE_BUSY ? err::TableLocked : err::CannotOpen, detail::DatabaseSource, {c.lastMessage()});
     }
     StatementScope scope(stmt);
     for (int i = 0; i < params.size(); ++i) {
@@ -38,7 +31,7 @@ void forEachRow(Connection& c, const QString& sql, const QStringList& params, Fn
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         row(stmt);
     if (rc != SQLITE_DONE)
-        raise((rc & 0xff) == SQLITE_BUSY ? err::TableLocked : err::CannotOpen, Source, {c.lastMessage()});
+        raise((rc & 0xff) == SQLITE_BUSY ? err::TableLocked : err::CannotOpen, detail::DatabaseSource, {c.lastMessage()});
 }
 
 DataType typeFromDeclaration(const QString& declared)

@@ -4,6 +4,7 @@
 #include <limits>
 #include <sqlite3.h>
 
+#include "platform/dao/connection.h"
 #include "platform/dao/dao_error.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/numbers.h"
@@ -16,12 +17,6 @@ void bindText(sqlite3_stmt* stmt, int index, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();
     sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-}
-
-QString columnText(sqlite3_stmt* stmt, int col)
-{
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, col));
 }
 
 } // namespace

@@ -4,19 +4,19 @@
 
 namespace mail {
 namespace {
-Launcher* g_current = nullptr;
+Launcher* g_launcher = nullptr;
 } // namespace
 
 Launcher& launcher()
 {
     static DesktopLauncher desktop;
-    return g_current ? *g_current : desktop;
+    return g_launcher ? *g_launcher : desktop;
 }
 
 Launcher* setLauncher(Launcher* replacement)
 {
-    Launcher* previous = g_current;
-    g_current = replacement;
+    Launcher* previous = g_launcher;
+    g_launcher = replacement;
     return previous;
 }
 

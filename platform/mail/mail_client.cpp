@@ -4,19 +4,19 @@
 
 namespace mail {
 namespace {
-MailClient* g_current = nullptr;
+MailClient* g_mailClient = nullptr;
 } // namespace
 
 MailClient& mailClient()
 {
     static DesktopMailClient desktop;
-    return g_current ? *g_current : desktop;
+    return g_mailClient ? *g_mailClient : desktop;
 }
 
 MailClient* setMailClient(MailClient* client)
 {
-    MailClient* previous = g_current;
-    g_current = client;
+    MailClient* previous = g_mailClient;
+    g_mailClient = client;
     return previous;
 }
 

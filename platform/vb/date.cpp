@@ -5,18 +5,17 @@
 
 namespace vb {
 namespace {
-const QDate Epoch(1899, 12, 30);
 constexpr double MsPerDay = 86400000.0;
 }
 
 Date Date::fromQDate(const QDate& d)
 {
-    return Date{double(Epoch.daysTo(d))};
+    return Date{double(Date::epoch().daysTo(d))};
 }
 
 Date Date::fromQDateTime(const QDateTime& dt)
 {
-    const double days = double(Epoch.daysTo(dt.date()));
+    const double days = double(Date::epoch().daysTo(dt.date()));
     const double frac = dt.time().msecsSinceStartOfDay() / MsPerDay;
     // VB keeps times before the epoch as "negative day, positive fraction".
     return Date{days >= 0 ? days + frac : days - frac};
@@ -24,7 +23,7 @@ Date Date::fromQDateTime(const QDateTime& dt)
 
 QDate Date::toQDate() const
 {
-    return Epoch.addDays(static_cast<qint64>(std::trunc(serial)));
+    return Date::epoch().addDays(static_cast<qint64>(std::trunc(serial)));
 }
 
 QDateTime Date::toQDateTime() const
@@ -32,7 +31,7 @@ QDateTime Date::toQDateTime() const
     const double whole = std::trunc(serial);
     const double frac = std::fabs(serial - whole);
     const int ms = static_cast<int>(std::llround(frac * MsPerDay));
-    QDate day = Epoch.addDays(static_cast<qint64>(whole));
+    QDate day = Date::epoch().addDays(static_cast<qint64>(whole));
     if (ms >= int(MsPerDay))
         return QDateTime(day.addDays(1), QTime(0, 0));
     return QDateTime(day, QTime::fromMSecsSinceStartOfDay(ms));

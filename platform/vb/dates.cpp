@@ -11,7 +11,6 @@
 namespace vb {
 namespace {
 
-const QDate Epoch(1899, 12, 30);
 constexpr double MinSerial = -657434.0;      // 0100-01-01
 constexpr double MaxSerial = 2958465.99999;  // 9999-12-31 23:59:59
 
@@ -40,7 +39,7 @@ Split split(Date d)
         // The next day in time order: for negative serials the day number moves towards zero.
         days += 1;
     }
-    return {Epoch.addDays(days), int(seconds)};
+    return {Date::epoch().addDays(days), int(seconds)};
 }
 
 // Years 0..29 mean 2000..2029, 30..99 mean 1930..1999 (Windows' two-digit year window).
@@ -150,7 +149,7 @@ std::optional<Parsed> parseParts(const QString& input)
 
 Date fromParts(const Parsed& p, bool keepDate, bool keepTime)
 {
-    const qint64 days = keepDate && p.hasDate ? Epoch.daysTo(QDate(p.year, p.month, p.day)) : 0;
+    const qint64 days = keepDate && p.hasDate ? Date::epoch().daysTo(QDate(p.year, p.month, p.day)) : 0;
     const qint64 seconds = keepTime && p.hasTime ? p.hour * 3600 + p.minute * 60 + p.second : 0;
     return Date{makeSerial(days, seconds)};
 }
@@ -176,7 +175,7 @@ Date DateSerial(int year, int month, int day)
     if (y < 100 || y > 9999)
         raise(err::InvalidCall);
     const QDate first(int(y), int(m) + 1, 1);
-    const qint64 days = Epoch.daysTo(first) + qint64(day) - 1;
+    const qint64 days = Date::epoch().daysTo(first) + qint64(day) - 1;
     if (!isValidSerial(double(days)))
         raise(err::InvalidCall);
     return Date{double(days)};
@@ -229,7 +228,7 @@ QString dateToString(Date d)
 {
     const auto settings = regionalSettings();
     const Split s = split(d);
-    const bool dayZero = s.date == Epoch;
+    const bool dayZero = s.date == Date::epoch();
     if (s.seconds == 0 && !dayZero)
         return settings->locale.toString(s.date, settings->shortDateFormat);
     const QString time = timeText(s.seconds, settings->timeFormat);
@@ -292,7 +291,7 @@ Date today()
 Date now()
 {
     const QDateTime t = QDateTime::currentDateTime();
-    return Date{makeSerial(Epoch.daysTo(t.date()), t.time().msecsSinceStartOfDay() / 1000)};
+    return Date{makeSerial(Date::epoch().daysTo(t.date()), t.time().msecsSinceStartOfDay() / 1000)};
 }
 
 } // namespace vb

@@ -5,14 +5,11 @@
 #include "platform/vb/vb_test_util.h"
 
 using namespace vb;
+using vb::test::at;
 using vb::test::errorOf;
 
 namespace {
 Date day(int y, int m, int d) { return Date::fromQDate(QDate(y, m, d)); }
-Date at(int y, int m, int d, int h, int n, int s)
-{
-    return Date::fromQDateTime(QDateTime(QDate(y, m, d), QTime(h, n, s)));
-}
 } // namespace
 
 TEST(VbDateSerial, CarriesMonthsAndDaysOver)

@@ -7,17 +7,18 @@
 #include "platform/vb/vb_test_util.h"
 
 using namespace vb;
+using vb::test::at;
 
 namespace {
 const QString Nb(QChar(0x00A0)); // the Polish thousands separator
 
-struct Case {
+struct FormatCase {
     Variant value;
     const char* mask;
     QString expected;
 };
 
-void check(const std::vector<Case>& cases)
+void checkFormats(const std::vector<FormatCase>& cases)
 {
     for (const auto& c : cases)
         EXPECT_EQ(formatText(c.value, QString::fromUtf8(c.mask)), c.expected)
@@ -25,15 +26,11 @@ void check(const std::vector<Case>& cases)
 }
 
 QString s(const char* utf8) { return QString::fromUtf8(utf8); }
-Date at(int y, int m, int d, int h = 0, int n = 0, int sec = 0)
-{
-    return Date::fromQDateTime(QDateTime(QDate(y, m, d), QTime(h, n, sec)));
-}
 } // namespace
 
 TEST(VbFormat, GroupedMasksOfTheReports)
 {
-    check({
+    checkFormats({
         {1234.5, "#,##0.00", s("1") + Nb + s("234,50")},
         {1234567.891, "#,##0.00", s("1") + Nb + s("234") + Nb + s("567,89")},
         {0.5, "#,##0.00", s("0,50")},
@@ -59,7 +56,7 @@ TEST(VbFormat, GroupedMasksOfTheReports)
 
 TEST(VbFormat, BlankInAMaskIsALiteral)
 {
-    check({
+    checkFormats({
         {1234.5, "# ##0.00", s("1 234,50")},
         {123.0, "# ##0.00", s(" 123,00")},
         {5.0, "# ##0.00", s(" 5,00")},
@@ -70,7 +67,7 @@ TEST(VbFormat, BlankInAMaskIsALiteral)
 
 TEST(VbFormat, DigitPlaceholders)
 {
-    check({
+    checkFormats({
         {2.5, "#0", s("3")},
         {3.5, "#0", s("4")},
         {-2.5, "#0", s("-3")},
@@ -100,7 +97,7 @@ TEST(VbFormat, DigitPlaceholders)
 
 TEST(VbFormat, PercentScalingLiteralsAndSections)
 {
-    check({
+    checkFormats({
         {0.256, "0%", s("26%")},
         {0.256, "0.0%", s("25,6%")},
         {1234567, "#,##0,", s("1") + Nb + s("235")},
@@ -121,7 +118,7 @@ TEST(VbFormat, PercentScalingLiteralsAndSections)
 
 TEST(VbFormat, NamedNumberFormats)
 {
-    check({
+    checkFormats({
         {1234.5, "General Number", s("1234,5")},
         {0.1f, "General Number", s("0,1")},
         {1e16, "General Number", s("1E+16")},
@@ -150,7 +147,7 @@ TEST(VbFormat, NamedNumberFormats)
 TEST(VbFormat, DateMasks)
 {
     const Date d = at(2024, 1, 5, 8, 7, 9);   // a Friday
-    check({
+    checkFormats({
         {d, "dd-mm-yyyy", s("05-01-2024")},
         {d, "yyyy-mm-dd", s("2024-01-05")},
         {d, "dd.mm.yyyy", s("05.01.2024")},
@@ -188,7 +185,7 @@ TEST(VbFormat, DateMasks)
 TEST(VbFormat, NamedDateFormats)
 {
     const Date d = at(2024, 3, 1, 14, 5, 0);
-    check({
+    checkFormats({
         {d, "Short Date", s("01.03.2024")},
         {d, "Long Date", s("1 marca 2024")},
         {d, "General Date", s("01.03.2024 14:05:00")},
@@ -218,7 +215,7 @@ TEST(VbFormat, NullEmptyAndNoMask)
 
 TEST(VbFormat, TextMasks)
 {
-    check({
+    checkFormats({
         {s("abc"), ">", s("ABC")},
         {s("ABC"), "<", s("abc")},
         {s("ab"), "@@@@", s("  ab")},
@@ -231,7 +228,7 @@ TEST(VbFormat, FollowsTheRegionalOverride)
 {
     {
         ScopedRegionalLocale english(QLocale(QLocale::English, QLocale::UnitedStates));
-        check({
+        checkFormats({
             {0.5, "0.00", s("0.50")},
             {1234.5, "#,##0.00", s("1,234.50")},
             {1234.5, "General Number", s("1234.5")},
@@ -247,7 +244,7 @@ TEST(VbFormat, FollowsTheRegionalOverride)
     custom.decimalSeparator = QStringLiteral("<,>");
     custom.thousandsSeparator = QStringLiteral("''");
     ScopedRegionalLocale whole(custom);
-    check({
+    checkFormats({
         {1234.5, "#,##0.00", s("1''234<,>50")},
         {1.5, "", s("1<,>5")},
     });

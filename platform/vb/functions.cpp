@@ -125,8 +125,6 @@ QDate addMonthsClamped(const QDate& d, qint64 months)
     return QDate(year, month, day);
 }
 
-const QDate Epoch(1899, 12, 30);
-
 // Seconds since the epoch in time order (VB's negative serials count their fraction forward).
 qint64 absoluteSeconds(Date d)
 {
@@ -371,7 +369,7 @@ Variant DateAdd(const Variant& interval, const Variant& number, const Variant& d
     const qint64 timeOfDay = seconds - floorDiv(seconds, 86400) * 86400;
     auto withMonths = [&](qint64 months) {
         const QDate day = addMonthsClamped(DateSerial(yearOf(d), monthOf(d), dayOf(d)).toQDate(), months);
-        return Variant(fromAbsoluteSeconds(Epoch.daysTo(day) * 86400 + timeOfDay));
+        return Variant(fromAbsoluteSeconds(Date::epoch().daysTo(day) * 86400 + timeOfDay));
     };
     if (unit == QLatin1String("yyyy"))
         return withMonths(n * 12);

@@ -5,25 +5,20 @@
 #include "platform/vb/vb_test_util.h"
 
 using namespace vb;
-using vb::test::errorOf;
+using namespace vb::test;
 
 namespace {
-const Variant Null = Variant::null();
-const Variant Empty;
 const Variant Missing = Variant::missing();
-Variant L(std::int32_t v) { return Variant(v); }
-Variant I(std::int16_t v) { return Variant(v); }
 Variant D(double v) { return Variant(v); }
-Variant S(const char* v) { return Variant(QString::fromUtf8(v)); }
 Variant Day(int y, int m, int d) { return Variant(Date::fromQDate(QDate(y, m, d))); }
 
-struct Case {
+struct FunctionCase {
     const char* what;
     Variant result;
     Variant expected;
 };
 
-void check(const std::vector<Case>& cases)
+void checkFunctions(const std::vector<FunctionCase>& cases)
 {
     for (const auto& c : cases) {
         EXPECT_EQ(c.result, c.expected) << c.what << " gave " << int(c.result.type()) << " "
@@ -34,7 +29,7 @@ void check(const std::vector<Case>& cases)
 
 TEST(VbFunctions, Conversions)
 {
-    check({
+    checkFunctions({
         {"CStr(1.5)", CStr(D(1.5)), S("1,5")},
         {"CStr(True)", CStr(Variant(true)), S("True")},
         {"CStr(CSng(0.1))", CStr(CSng(D(0.1))), S("0,1")},
@@ -80,7 +75,7 @@ TEST(VbFunctions, Tests)
 
 TEST(VbFunctions, Numbers)
 {
-    check({
+    checkFunctions({
         {"Val(\"12abc\")", Val(S("12abc")), D(12)},
         {"Val(\"1,5\")", Val(S("1,5")), D(1)},
         {"Val(\"&H10\")", Val(S("&H10")), D(16)},
@@ -120,7 +115,7 @@ TEST(VbFunctions, Choices)
     const Variant sw[] = {D(0), S("a"), Null, S("b"), L(5), S("c"), Variant(true), S("d")};
     const Variant none[] = {Variant(false), S("a")};
     const Variant odd[] = {Variant(true)};
-    check({
+    checkFunctions({
         {"IIf(True)", IIf(Variant(true), S("a"), S("b")), S("a")},
         {"IIf(0)", IIf(L(0), S("a"), S("b")), S("b")},
         {"IIf(Null)", IIf(Null, S("a"), S("b")), S("b")},
@@ -139,7 +134,7 @@ TEST(VbFunctions, Choices)
 TEST(VbFunctions, Dates)
 {
     const Variant when = Variant(Date::fromQDateTime(QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30))));
-    check({
+    checkFunctions({
         {"DateValue(\"31.12.2024\")", DateValue(S("31.12.2024")), Day(2024, 12, 31)},
         {"DateValue(\"2024-12-31 10:00:00\")", DateValue(S("2024-12-31 10:00:00")), Day(2024, 12, 31)},
         {"DateValue(date with time)", DateValue(when), Day(2024, 2, 29)},
@@ -185,7 +180,7 @@ TEST(VbFunctions, Dates)
 
 TEST(VbFunctions, Text)
 {
-    check({
+    checkFunctions({
         {"Left(\"abcdef\", 3)", Left(S("abcdef"), L(3)), S("abc")},
         {"Left(\"ab\", 5)", Left(S("ab"), L(5)), S("ab")},
         {"Left(Null, 1)", Left(Null, L(1)), Null},

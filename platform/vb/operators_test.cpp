@@ -5,15 +5,7 @@
 #include "platform/vb/vb_test_util.h"
 
 using namespace vb;
-using vb::test::errorOf;
-
-namespace {
-const Variant Null = Variant::null();
-const Variant Empty;
-Variant L(std::int32_t v) { return Variant(v); }
-Variant I(std::int16_t v) { return Variant(v); }
-Variant S(const char* v) { return Variant(QString::fromUtf8(v)); }
-} // namespace
+using namespace vb::test;
 
 TEST(VbCompare, NullPropagates)
 {

@@ -32,6 +32,9 @@ struct Date {
     QDateTime toQDateTime() const;
     bool hasTime() const;
     friend bool operator==(Date a, Date b) = default;
+
+    // Day 0 of the serial numbers.
+    static QDate epoch() { return QDate(1899, 12, 30); }
 };
 
 class Variant {
@@ -86,5 +89,17 @@ private:
                  std::int64_t, float, double, Currency, Date, QString, QByteArray>
         m_value;
 };
+
+// Holds a value: neither Empty, Null nor Missing.
+inline bool hasValue(const Variant& v)
+{
+    return !v.isNull() && !v.isEmpty() && !v.isMissing();
+}
+
+// The value as text, Null and Empty as "".
+inline QString textOrEmpty(const Variant& v)
+{
+    return v.isNull() || v.isEmpty() ? QString() : v.toString();
+}
 
 } // namespace vb

@@ -2,8 +2,10 @@
 #pragma once
 #include <functional>
 #include <ostream>
+#include <QDateTime>
 #include <QString>
 
+#include "platform/vb/dates.h"
 #include "platform/vb/variant.h"
 #include "platform/vb/vb_error.h"
 
@@ -18,6 +20,19 @@ inline long errorOf(const std::function<void()>& call)
         return e.number();
     }
     return 0;
+}
+
+// Short makers of the values the tables of cases are written in.
+inline const Variant Null = Variant::null();
+inline const Variant Empty;
+inline Variant L(std::int32_t v) { return Variant(v); }
+inline Variant I(std::int16_t v) { return Variant(v); }
+inline Variant S(const char* v) { return Variant(QString::fromUtf8(v)); }
+
+// A date with its time of day.
+inline Date at(int y, int m, int d, int h = 0, int n = 0, int sec = 0)
+{
+    return Date::fromQDateTime(QDateTime(QDate(y, m, d), QTime(h, n, sec)));
 }
 
 } // namespace vb::test

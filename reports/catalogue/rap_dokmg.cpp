@@ -18,10 +18,10 @@ using report::ReportSection;
 using report::TextAlign;
 
 constexpr double margin = 567;
-constexpr double row = 280;
+constexpr double RowHeight = 280;
 
 ReportObject& text(ReportSection& s, const QString& name, const QString& value, double left, double top, double width,
-                   double height = row, double size = 9, bool bold = false, TextAlign align = TextAlign::Left)
+                   double height = RowHeight, double size = 9, bool bold = false, TextAlign align = TextAlign::Left)
 {
     ReportObject& o = s.add(name, ObjectKind::Text, left, top, width, height);
     o.SetText(value);
@@ -32,7 +32,7 @@ ReportObject& text(ReportSection& s, const QString& name, const QString& value, 
 }
 
 ReportObject& field(ReportSection& s, const QString& name, int position, double left, double top, double width,
-                    double height = row, const QString& mask = QString(), TextAlign align = TextAlign::Left)
+                    double height = RowHeight, const QString& mask = QString(), TextAlign align = TextAlign::Left)
 {
     ReportObject& o = s.add(name, ObjectKind::Field, left, top, width, height);
     o.bindColumn(position, mask);
@@ -122,16 +122,16 @@ void RapDOKMG::buildDocumentHeader(double width)
         h.add(QStringLiteral("boxDokument"), ObjectKind::Box, half + 100, top - 40, half - 100, 660);
         h.add(QStringLiteral("boxNabywca"), ObjectKind::Box, 0, top - 40, half - 100, 1200);
     }
-    text(h, QStringLiteral("opiNumer"), QStringLiteral("Numer:"), half + 200, top, 1300, row, 9, true);
+    text(h, QStringLiteral("opiNumer"), QStringLiteral("Numer:"), half + 200, top, 1300, RowHeight, 9, true);
     field(h, QStringLiteral("txtSymDok2"), 3, half + 1500, top, 600);
     field(h, QStringLiteral("txtNumer"), 4, half + 2100, top, half - 2200);
-    text(h, QStringLiteral("opiData"), QStringLiteral("Data:"), half + 200, top + row, 1300, row, 9, true);
-    field(h, QStringLiteral("datData"), 5, half + 1500, top + row, half - 1600, row, QStringLiteral("Short Date"));
-    text(h, QStringLiteral("opiPodstawa"), QStringLiteral("Podstawa:"), half + 200, top + 2 * row, 1300, row, 9, true);
-    field(h, QStringLiteral("txtPodstawa"), 10, half + 1500, top + 2 * row, half - 1600);
-    text(h, QStringLiteral("kolNabywca"), QStringLiteral("NABYWCA"), 100, top, half - 300, row, 9, true);
-    field(h, QStringLiteral("txtNazkon"), 7, 100, top + row, half - 300, 2 * row);
-    field(h, QStringLiteral("txtAdrkon"), 8, 100, top + 3 * row, half - 300);
+    text(h, QStringLiteral("opiData"), QStringLiteral("Data:"), half + 200, top + RowHeight, 1300, RowHeight, 9, true);
+    field(h, QStringLiteral("datData"), 5, half + 1500, top + RowHeight, half - 1600, RowHeight, QStringLiteral("Short Date"));
+    text(h, QStringLiteral("opiPodstawa"), QStringLiteral("Podstawa:"), half + 200, top + 2 * RowHeight, 1300, RowHeight, 9, true);
+    field(h, QStringLiteral("txtPodstawa"), 10, half + 1500, top + 2 * RowHeight, half - 1600);
+    text(h, QStringLiteral("kolNabywca"), QStringLiteral("NABYWCA"), 100, top, half - 300, RowHeight, 9, true);
+    field(h, QStringLiteral("txtNazkon"), 7, 100, top + RowHeight, half - 300, 2 * RowHeight);
+    field(h, QStringLiteral("txtAdrkon"), 8, 100, top + 3 * RowHeight, half - 300);
     // Column headings of the lines.
     const double headings = top + 1260;
     h.add(QStringLiteral("linKolumnyGora"), ObjectKind::Line, 0, headings - 40, width, 0);
@@ -178,32 +178,32 @@ void RapDOKMG::buildDocumentFooter(double width)
     double top = 100;
     if (m_layout >= 3 && m_layout <= 5) {
         const std::size_t value = columns().size() - 1;
-        text(f, QStringLiteral("opiRazem"), QStringLiteral("Razem netto:"), m_left[value] - 2000, top, 1980, row, 9, true,
+        text(f, QStringLiteral("opiRazem"), QStringLiteral("Razem netto:"), m_left[value] - 2000, top, 1980, RowHeight, 9, true,
              TextAlign::Right);
         ReportObject& sum = f.add(QStringLiteral("sumWartosc"), ObjectKind::Field, m_left[value] + 20, top,
-                                  m_width[value] - 40, row);
+                                  m_width[value] - 40, RowHeight);
         sum.bindSum(26, moneyMask);
         sum.props().Font.Size = 9;
         sum.props().Font.bold = true;
         sum.props().Align = TextAlign::Right;
-        top += row + 60;
+        top += RowHeight + 60;
     }
-    text(f, QStringLiteral("txtSlownie"), QString(), 0, top, width, row, 9);
-    top += row + 60;
-    text(f, QStringLiteral("opiUwagi"), QStringLiteral("Uwagi:"), 0, top, 1000, row, 8, true);
-    field(f, QStringLiteral("uwaUwagi"), 11, 1000, top, width - 1000, row).props().Font.Size = 8;
-    top += row + 60;
-    field(f, QStringLiteral("uwaStopka"), 33, 0, top, width, 3 * row).props().Font.Size = 7;
-    top += 3 * row + 300;
+    text(f, QStringLiteral("txtSlownie"), QString(), 0, top, width, RowHeight, 9);
+    top += RowHeight + 60;
+    text(f, QStringLiteral("opiUwagi"), QStringLiteral("Uwagi:"), 0, top, 1000, RowHeight, 8, true);
+    field(f, QStringLiteral("uwaUwagi"), 11, 1000, top, width - 1000, RowHeight).props().Font.Size = 8;
+    top += RowHeight + 60;
+    field(f, QStringLiteral("uwaStopka"), 33, 0, top, width, 3 * RowHeight).props().Font.Size = 7;
+    top += 3 * RowHeight + 300;
     const double third = width / 3;
-    f.add(QStringLiteral("linWystawil"), ObjectKind::Line, 0, top + 2 * row, third, 0);
-    f.add(QStringLiteral("linOdebral"), ObjectKind::Line, 2 * third, top + 2 * row, third, 0);
-    text(f, QStringLiteral("rapWystawil"), QString(), 0, top + row, third, row, 9, false, TextAlign::Center);
-    text(f, QStringLiteral("opiWystawil"), QStringLiteral("Wystawił"), 0, top + 2 * row + 20, third, row, 7, false,
+    f.add(QStringLiteral("linWystawil"), ObjectKind::Line, 0, top + 2 * RowHeight, third, 0);
+    f.add(QStringLiteral("linOdebral"), ObjectKind::Line, 2 * third, top + 2 * RowHeight, third, 0);
+    text(f, QStringLiteral("rapWystawil"), QString(), 0, top + RowHeight, third, RowHeight, 9, false, TextAlign::Center);
+    text(f, QStringLiteral("opiWystawil"), QStringLiteral("Wystawił"), 0, top + 2 * RowHeight + 20, third, RowHeight, 7, false,
          TextAlign::Center);
-    text(f, QStringLiteral("opiOdebral"), QStringLiteral("Odebrał"), 2 * third, top + 2 * row + 20, third, row, 7, false,
+    text(f, QStringLiteral("opiOdebral"), QStringLiteral("Odebrał"), 2 * third, top + 2 * RowHeight + 20, third, RowHeight, 7, false,
          TextAlign::Center);
-    f.setHeight(top + 3 * row + 60);
+    f.setHeight(top + 3 * RowHeight + 60);
 }
 
 void RapDOKMG::buildPageFooter(double width)

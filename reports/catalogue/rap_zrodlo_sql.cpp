@@ -145,7 +145,7 @@ vb::Variant parameterValue(int position)
     return row ? row->Value : vb::Variant::missing();
 }
 
-bool hasValue(const vb::Variant& v)
+bool isGiven(const vb::Variant& v)
 {
     return !v.isNull() && !v.isMissing();
 }
@@ -423,14 +423,14 @@ QString productListSource(const QString& group, QString& description)
                          "swpro.Indjed FROM swpro, swgpr ");
     QString where = QStringLiteral("WHERE swpro.Indgpr = swgpr.Indgpr ");
     const vb::Variant productGroup = parameterValue(groupAt);
-    if (hasValue(productGroup)) {
+    if (isGiven(productGroup)) {
         // The group key is a number; a value that does not read as one selects nothing.
         const std::optional<qint64> key = wholeKey(productGroup);
         where += QStringLiteral(" And swpro.Indgpr = ") + (key ? QString::number(*key) : QStringLiteral("Null"))
             + QLatin1Char(' ');
     }
     const RapPar* unit = parameterRow(unitAt);
-    if (unit && hasValue(unit->Value))
+    if (unit && isGiven(unit->Value))
         where += QStringLiteral(" And swpro.Indjed = ") + dao::sqlQuote(unit->ValueText) + QLatin1Char(' ');
     const Built b = buildParameters();
     description = b.description;

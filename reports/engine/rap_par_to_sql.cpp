@@ -18,11 +18,6 @@ namespace zz {
 
 namespace {
 
-bool hasValue(const vb::Variant& v)
-{
-    return !v.isNull() && !v.isMissing() && !v.isEmpty();
-}
-
 // The row's value as a whole number; nothing when it does not read as one.
 std::optional<qint64> wholeNumber(const vb::Variant& v)
 {

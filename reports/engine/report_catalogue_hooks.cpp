@@ -4,7 +4,7 @@
 namespace zz {
 
 namespace {
-ReportCatalogueHooks& installed()
+ReportCatalogueHooks& installedCatalogueHooks()
 {
     static ReportCatalogueHooks hooks;
     return hooks;
@@ -13,12 +13,12 @@ ReportCatalogueHooks& installed()
 
 void setReportCatalogueHooks(ReportCatalogueHooks hooks)
 {
-    installed() = std::move(hooks);
+    installedCatalogueHooks() = std::move(hooks);
 }
 
 const ReportCatalogueHooks& reportCatalogueHooks()
 {
-    return installed();
+    return installedCatalogueHooks();
 }
 
 } // namespace zz

@@ -4,7 +4,7 @@
 namespace zz {
 
 namespace {
-ReportStyleStep& installed()
+ReportStyleStep& installedStyleStep()
 {
     static ReportStyleStep step;
     return step;
@@ -13,12 +13,12 @@ ReportStyleStep& installed()
 
 void setReportStyleStep(ReportStyleStep step)
 {
-    installed() = std::move(step);
+    installedStyleStep() = std::move(step);
 }
 
 const ReportStyleStep& reportStyleStep()
 {
-    return installed();
+    return installedStyleStep();
 }
 
 } // namespace zz

@@ -25,7 +25,7 @@ namespace stock {
 
 namespace {
 
-const QString Caption = QStringLiteral("Test spójności bazy");
+const QString ConsistencyCaption = QStringLiteral("Test spójności bazy");
 constexpr int InnerWidth = 9000;
 constexpr int FrameHeight = 375; // caption and borders: the design's 4485 less its inner 4110
 constexpr int HeightAtLoad = 4485;
@@ -78,7 +78,7 @@ dlgNapraw::dlgNapraw(QWidget* parent)
       m_progress(std::make_unique<Progress>(*this)), m_steps(ConsistencySteps::standard())
 {
     setObjectName(QStringLiteral("dlgNapraw"));
-    setWindowTitle(Caption);
+    setWindowTitle(ConsistencyCaption);
     setModal(false);
 
     gridNapraw = new ui::FlexGrid(this);
@@ -199,7 +199,7 @@ void dlgNapraw::run(bool repair)
             ctx.zmienRem = cbZmienRem->isChecked();
             outcome = repair ? stock::Napraw(ctx, m_steps) : stock::WykonajTest(ctx, m_steps);
         } catch (...) {
-            zz::ErrorShow(Caption + (repair ? QStringLiteral(":Napraw") : QStringLiteral(":WykonajTest")));
+            zz::ErrorShow(ConsistencyCaption + (repair ? QStringLiteral(":Napraw") : QStringLiteral(":WykonajTest")));
         }
         showFindings();
         bool napraw = repairWasEnabled;

@@ -39,7 +39,7 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Arkusze spisowe");
+const QString SheetsCaption = QStringLiteral("Arkusze spisowe");
 
 const QString PytanieOParametry = QStringLiteral(
     "Przed wprowadzeniem bilansu otwarcia wymagane jest wprowadzenie parametrów bilansu. Chcesz wprowadzić parametry "
@@ -56,7 +56,7 @@ bool isNumber(const QString& text)
 } // namespace
 
 karMGREM::karMGREM(QWidget* parent)
-    : KarSumCardFile(QStringLiteral("karMGREM"), Caption, Caption, parent)
+    : KarSumCardFile(QStringLiteral("karMGREM"), SheetsCaption, SheetsCaption, parent)
 {
     cmbArkusz = new zan::ZanCombo(this);
     cmbArkusz->setObjectName(QStringLiteral("cmbArkusz"));
@@ -189,7 +189,7 @@ void karMGREM::BaseChange()
             stock::AktualMGREM(db, RejestrId());
         }
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":Form_Load"));
+        ErrorShow(SheetsCaption + QStringLiteral(":Form_Load"));
     }
     KarSumCardFile::BaseChange();
     cmbArkusz->setBlockClick(false);
@@ -202,7 +202,7 @@ void karMGREM::RejestrChange()
         setSheetQuery();
         cmbArkusz->Refresh();
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":RejestrChange"));
+        ErrorShow(SheetsCaption + QStringLiteral(":RejestrChange"));
     }
     KarRefresh(false);
     applyRights();
@@ -235,7 +235,7 @@ void karMGREM::readSheetDate()
         }
         rs.Close();
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":DataArkusza"));
+        ErrorShow(SheetsCaption + QStringLiteral(":DataArkusza"));
     }
 }
 
@@ -302,7 +302,7 @@ bool karMGREM::checkEdit(int row, int column, const QString& text)
         m_pending = edit;
         return true;
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":gridMGREM_BeforeColUpdate"));
+        ErrorShow(SheetsCaption + QStringLiteral(":gridMGREM_BeforeColUpdate"));
         return false;
     }
 }
@@ -319,7 +319,7 @@ bool karMGREM::writeEdit(int, int, const QString&)
         OdswiezKarMGKAR();
         return true;
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":gridMGREM_AfterColUpdate"));
+        ErrorShow(SheetsCaption + QStringLiteral(":gridMGREM_AfterColUpdate"));
         return false;
     }
 }
@@ -351,7 +351,7 @@ void karMGREM::showWizard(bool modify)
             unloadWindow(guard);
         readSheetDate();
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":cmdArkusz_Click"));
+        ErrorShow(SheetsCaption + QStringLiteral(":cmdArkusz_Click"));
     }
 }
 
@@ -373,7 +373,7 @@ void karMGREM::cmdWczytaj_Click()
         w->setProperty("aktArkusz", chosenSheet());
         showWindowModal(w, findLoadedWindow(MainWindowName));
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":cmdWczytaj_Click"));
+        ErrorShow(SheetsCaption + QStringLiteral(":cmdWczytaj_Click"));
     }
 }
 
@@ -404,7 +404,7 @@ void karMGREM::cmdNowy_Click()
         picker->show();
         picker->raise();
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":cmdNowy_Click"));
+        ErrorShow(SheetsCaption + QStringLiteral(":cmdNowy_Click"));
     }
 }
 
@@ -430,7 +430,7 @@ void karMGREM::WpiszSWPRO(const dao::Recordset& product)
                     rs.value(QStringLiteral("Numkat")), rs.value(QStringLiteral("Nazwa")),
                     rs.value(QStringLiteral("Indjed"))});
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":WpiszSWPRO"));
+        ErrorShow(SheetsCaption + QStringLiteral(":WpiszSWPRO"));
         return;
     }
     KarRefreshRow(QStringLiteral("Nowy"), QVariant(position));
@@ -456,7 +456,7 @@ void karMGREM::cmdUsun_Click()
     try {
         const int position = int(DataSource()->value(row, ColPozycja).toLong());
         dao::Database& db = BaseDb();
-        if (!stock::MoznaUsunacPozRem(db, RejestrId(), sheet, position, Caption))
+        if (!stock::MoznaUsunacPozRem(db, RejestrId(), sheet, position, SheetsCaption))
             return;
         if (ui::MsgBox(QStringLiteral("Pozycja: ") + cellText(row, ColNazwa)
                            + QStringLiteral(" zostanie usunięta z arkusza spisowego. Usunąć pozycje arkusza "
@@ -470,11 +470,11 @@ void karMGREM::cmdUsun_Click()
         else if (row > 0)
             next = DataSource()->value(row - 1, ColPozycja);
         dao::Workspace& ws = BaseWs();
-        if (!stock::UsunPozycjeRem(ws, db, RejestrId(), sheet, position, Caption))
+        if (!stock::UsunPozycjeRem(ws, db, RejestrId(), sheet, position, SheetsCaption))
             return;
         KarRefreshRow(QStringLiteral("Usun"), QVariant(next.toString()));
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":UsunClick"));
+        ErrorShow(SheetsCaption + QStringLiteral(":UsunClick"));
     }
 }
 

@@ -33,7 +33,7 @@ namespace zz {
 
 namespace {
 
-const QString Caption = QStringLiteral("Daroduv arkuszy spisowych");
+const QString SheetWizardCaption = QStringLiteral("Daroduv arkuszy spisowych");
 const QString TitleStart = QStringLiteral(
     "Ten kreator pomoże Ci utworzyć, usunąć oraz zapisać arkusz spisowy. Kliknij Dalej> aby przejść do następnej "
     "planszy.");
@@ -84,7 +84,7 @@ void info(const QString& text, QWidget* focus)
 kreArkusz::kreArkusz(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("kreArkusz"));
-    setWindowTitle(Caption);
+    setWindowTitle(SheetWizardCaption);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     labTytul = wrapped(QString(), this);
     m_pages = new QStackedWidget(this);
@@ -273,7 +273,7 @@ void kreArkusz::OdczytArkusza(const QString& numer)
             komisja[i]->setText(header->komisja[std::size_t(i)]);
         txtUwagi->setPlainText(header->uwagi);
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":OdczytArkusza"));
+        ErrorShow(SheetWizardCaption + QStringLiteral(":OdczytArkusza"));
     }
 }
 
@@ -386,7 +386,7 @@ void kreArkusz::cmdDalejClick()
             showEnd(QStringLiteral("Operacja usunięcia arkusza zakończyła się pomyślnie."));
         } else {
             const stock::SheetHeader header = fields();
-            if (!stock::ZapiszArkusz(BaseWs(), BaseDb(), RejestrId(), header, opNowy->isChecked(), Caption))
+            if (!stock::ZapiszArkusz(BaseWs(), BaseDb(), RejestrId(), header, opNowy->isChecked(), SheetWizardCaption))
                 return;
             OdswiezKarMGREM(header.numer);
             showEnd(QStringLiteral("Arkusz został poprawnie zapisany."));
@@ -448,7 +448,7 @@ void kreArkusz::OdswiezKarMGREM(const QString& numer)
         if (opNowy->isChecked())
             picker->setValue(vb::Variant(numer));
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":OdswiezKarMGREM"));
+        ErrorShow(SheetWizardCaption + QStringLiteral(":OdswiezKarMGREM"));
     }
 }
 

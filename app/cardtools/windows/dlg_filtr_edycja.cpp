@@ -29,7 +29,7 @@ namespace {
 // The characters of a value the value box shows without scrolling.
 constexpr int ValueChars = 14;
 
-const QString Caption = QStringLiteral("Definicja filtra");
+const QString FilterCaption = QStringLiteral("Definicja filtra");
 const QString ConditionError = QStringLiteral("Błąd definicji warunku filtra");
 const QString SaveError = QStringLiteral("Błąd Zapisu filtra");
 
@@ -52,7 +52,7 @@ template <typename Step> void passOver(Step step)
 dlgFiltrEdycja::dlgFiltrEdycja(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("dlgFiltrEdycja"));
-    setWindowTitle(Caption);
+    setWindowTitle(FilterCaption);
     buildControls();
     connectHandlers();
     m_showing = true;
@@ -311,7 +311,7 @@ void dlgFiltrEdycja::UstawOperator(int column)
         UstawWartosc(column);
         m_showing = wasShowing;
     } catch (...) {
-        ErrorShow(Caption + QStringLiteral(":UstawOperator"));
+        ErrorShow(FilterCaption + QStringLiteral(":UstawOperator"));
     }
 }
 

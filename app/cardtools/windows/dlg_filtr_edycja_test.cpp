@@ -8,6 +8,7 @@
 
 #include "app/cardfile/kar_test_support.h"
 #include "app/cardtools/windows/dlg_filtr_edycja.h"
+#include "app/cardtools/windows/filter_test_support.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
 #include "controls/zan_number.h"
@@ -15,23 +16,8 @@
 #include "platform/ui/prompt_constants.h"
 #include "testing/scripted_prompts.h"
 
-namespace zz {
-// Shown by the test's failures.
-inline void PrintTo(const WarunekFiltra& w, std::ostream* os)
-{
-    *os << QStringList{w.Kolumna, w.Pole, w.OperatorPorownania, w.OperatorOpisowy, w.Wartosc, w.OperatorLogiczny}
-               .join(QLatin1Char('|')).toStdString();
-}
-} // namespace zz
-
 namespace zz::testing {
 namespace {
-
-WarunekFiltra w(const QString& kolumna, const QString& pole, const QString& op, const QString& wartosc,
-                const QString& logiczny = QStringLiteral("And"))
-{
-    return {kolumna, pole, op, OperatorOpisowy(op), wartosc, logiczny};
-}
 
 class FilterEditorTest : public KarTest {
 protected:

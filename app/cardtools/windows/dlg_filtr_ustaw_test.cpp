@@ -11,6 +11,7 @@
 #include "app/cardfile/kar_test_support.h"
 #include "app/cardtools/windows/dlg_filtr_edycja.h"
 #include "app/cardtools/windows/dlg_filtr_ustaw.h"
+#include "app/cardtools/windows/filter_test_support.h"
 #include "app/shell/error_show.h"
 #include "app/shell/status_text.h"
 #include "controls/zan_combo.h"
@@ -23,12 +24,6 @@ namespace zz::testing {
 namespace {
 
 const QString Section = QStringLiteral("Testy");
-
-WarunekFiltra w(const QString& kolumna, const QString& pole, const QString& op, const QString& wartosc,
-                const QString& logiczny = QStringLiteral("And"))
-{
-    return {kolumna, pole, op, OperatorOpisowy(op), wartosc, logiczny};
-}
 
 class FilterChooserTest : public KarTest {
 protected:

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/shell/guarded_step.h"
 #include "app/shell/registry_routines.h"
 #include "controls/zan_param.h"
 #include "platform/vb/dates.h"
@@ -11,15 +12,6 @@
 namespace zz {
 
 namespace {
-
-template <class Step>
-void ignoringErrors(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 vb::Variant rememberedValue(const RapPar& row, const QString& text)
 {
@@ -60,14 +52,14 @@ void RapParShow(zan::ZanParam& sheet, const QString& caption)
     std::vector<RapPar>& list = RapParList();
     for (std::size_t i = 1; i < list.size(); ++i) {
         RapPar& row = list[i];
-        ignoringErrors([&] {
+        runIgnoringErrors([&] {
             if (!row.Zapamietaj)
                 return;
             const QString text = RegReportKeyRead(caption, row.nazwa);
             if (!text.isEmpty())
                 row.Value = rememberedValue(row, text);
         });
-        ignoringErrors([&] {
+        runIgnoringErrors([&] {
             sheet.AddParam(row.nazwa, row.Symbol, row.ControlType, row.Value, row.ValueType, row.TextLength,
                            row.FieldName, row.ComboSQL, row.ComboNullValue, row.MinValue, row.MaxValue);
         });

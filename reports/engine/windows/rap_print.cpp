@@ -19,6 +19,7 @@
 #include "app/database/dao_row_source.h"
 #include "app/database/record_values.h"
 #include "app/shell/error_show.h"
+#include "app/shell/guarded_step.h"
 #include "app/shell/registry_routines.h"
 #include "app/shell/window_factory.h"
 #include "controls/zan_list.h"
@@ -44,15 +45,6 @@ QPointer<rapPrint>& loaded()
 {
     static QPointer<rapPrint> dialog;
     return dialog;
-}
-
-template <class Step>
-void ignoringErrors(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 // The export dialog follows the template list as Podgląd and Drukuj do.
@@ -119,7 +111,7 @@ void rapPrint::buildControls()
     tabPrint->addTab(parParam, QStringLiteral("Parametry"));
     grid->addWidget(tabPrint, 1, 0, 1, 4);
     connect(parParam, &zan::ZanParam::ClickClick, this, [this](const QString&) {
-        ignoringErrors([this] {
+        runIgnoringErrors([this] {
             if (const auto& open = reportCatalogueHooks().pickerOpen)
                 open(MasSzabValue, parParam->ParName(), this);
         });
@@ -166,7 +158,7 @@ QWidget* rapPrint::buildTemplateTab()
         group->addButton(b, i + 1);
         bar->addWidget(b);
         toolRap[std::size_t(i)] = b;
-        connect(b, &QToolButton::clicked, this, [this, i] { ignoringErrors([&] { UstawPrintSzablony(Tags[i]); }); });
+        connect(b, &QToolButton::clicked, this, [this, i] { runIgnoringErrors([&] { UstawPrintSzablony(Tags[i]); }); });
     }
     toolRap[0]->setChecked(true);
     toolRap[2]->setVisible(false);
@@ -284,9 +276,9 @@ vb::Variant rapPrint::ParRap(int n) const
 void rapPrint::RapSzablonAdd(const QString& designerName, const QString& paper, const QString& description)
 {
     int n = 0;
-    ignoringErrors([&] { n = lstSzablon->ListCount(); });
-    ignoringErrors([&] { RapSzablonStore(n, paper, description); });
-    ignoringErrors([&] { lstSzablon->AddEntry(vb::Variant(designerName), paper + QLatin1Char('\t') + description); });
+    runIgnoringErrors([&] { n = lstSzablon->ListCount(); });
+    runIgnoringErrors([&] { RapSzablonStore(n, paper, description); });
+    runIgnoringErrors([&] { lstSzablon->AddEntry(vb::Variant(designerName), paper + QLatin1Char('\t') + description); });
 }
 
 void rapPrint::RapParShow()
@@ -328,7 +320,7 @@ void rapPrint::cmbPrinter_Click()
 {
     if (m_loading || cmbPrinter->count() == 0)
         return;
-    ignoringErrors([this] { report::setCurrentPrinter(cmbPrinter->currentText()); });
+    runIgnoringErrors([this] { report::setCurrentPrinter(cmbPrinter->currentText()); });
 }
 
 void rapPrint::cmdUstaw_Click()
@@ -375,7 +367,7 @@ void rapPrint::mnuUstawStyl_Click()
 
 void rapPrint::mnuUstawIdent_Click()
 {
-    ignoringErrors([this] { openRapIdent(*this); });
+    runIgnoringErrors([this] { openRapIdent(*this); });
 }
 
 void rapPrint::pick(const dao::Recordset& rst, const char* keyField, const char* label)
@@ -413,26 +405,26 @@ void rapPrint::closingSteps(bool withMainWindow)
         return;
     m_closed = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         if (withMainWindow && m_mainWindow)
             m_mainWindow->setEnabled(true);
     });
-    ignoringErrors([this] {
+    runIgnoringErrors([this] {
         if (m_printerAtLoad)
             report::setCurrentPrinter(m_printerAtLoad->deviceName);
         else
             report::putBackPrinter();
     });
-    ignoringErrors([] {
+    runIgnoringErrors([] {
         RapParClear();
         RapSzablonArraysClear();
     });
-    ignoringErrors([this] { unloadLastReport(*this); });
+    runIgnoringErrors([this] { unloadLastReport(*this); });
     objReport = nullptr;
     if (loaded() == this)
         loaded() = nullptr;
     QApplication::restoreOverrideCursor();
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         if (withMainWindow && m_mainWindow)
             m_mainWindow->setFocus();
     });

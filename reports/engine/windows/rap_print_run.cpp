@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/shell/error_show.h"
+#include "app/shell/guarded_step.h"
 #include "app/shell/mail_channels.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/send_outlook.h"
@@ -29,15 +30,6 @@
 namespace zz {
 
 namespace {
-
-template <class Step>
-void ignoringErrors(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 // Runs per document of one print command, however often the texts ask for another pass.
 constexpr int MaxRunsPerDocument = 3;
@@ -85,17 +77,17 @@ bool rapPrint::RepPrint(const QString& opcja, const QString& szablon, bool& powt
 void rapPrint::cmdDrukuj_Click()
 {
     QPointer<rapPrint> self(this);
-    ignoringErrors([this] { setEnabled(false); });
-    ignoringErrors([this] { RapParRead(*parParam); });
+    runIgnoringErrors([this] { setEnabled(false); });
+    runIgnoringErrors([this] { RapParRead(*parParam); });
     const ReportCatalogueHooks& hooks = reportCatalogueHooks();
     int count = 1;
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         if (hooks.printRunCount)
             count = hooks.printRunCount(*this, QStringLiteral("drukuj"));
     });
     bool again = false;
     for (int i = 1; i <= count && self; ++i) {
-        ignoringErrors([&] {
+        runIgnoringErrors([&] {
             if (hooks.printRunSelect && !hooks.printRunSelect(*this, i))
                 return;
             int runs = 0;
@@ -107,8 +99,8 @@ void rapPrint::cmdDrukuj_Click()
     }
     if (!self)
         return;
-    ignoringErrors([this] { setEnabled(true); });
-    ignoringErrors([this] {
+    runIgnoringErrors([this] { setEnabled(true); });
+    runIgnoringErrors([this] {
         const vb::Variant keep = ParRap(8);
         if (!(keep.isString() && keep.toString() == QLatin1String("Nie zamykaj okna")))
             close();
@@ -117,22 +109,22 @@ void rapPrint::cmdDrukuj_Click()
 
 void rapPrint::cmdPodglad_Click()
 {
-    ignoringErrors([this] { setEnabled(false); });
-    ignoringErrors([this] { RapParRead(*parParam); });
-    ignoringErrors([this] {
+    runIgnoringErrors([this] { setEnabled(false); });
+    runIgnoringErrors([this] { RapParRead(*parParam); });
+    runIgnoringErrors([this] {
         if (const auto& count = reportCatalogueHooks().printRunCount)
             count(*this, QStringLiteral("podglad"));
     });
-    ignoringErrors([this] {
+    runIgnoringErrors([this] {
         bool again = false;
         RepPrint(QStringLiteral("Podglad"), currentTemplate(), again);
     });
-    ignoringErrors([this] { setEnabled(true); });
+    runIgnoringErrors([this] { setEnabled(true); });
 }
 
 void rapPrint::cmdExport_Click()
 {
-    ignoringErrors([this] { RapParRead(*parParam); });
+    runIgnoringErrors([this] { RapParRead(*parParam); });
     // The dialog hides itself while the run works and comes back when the run failed, so it
     // is shown modal rather than run in its own event loop (hiding would end that loop). The
     // option record lives as long as the dialog's run.

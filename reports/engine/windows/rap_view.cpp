@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "app/shell/guarded_step.h"
 #include "platform/report/application_printer.h"
 #include "platform/report/report_viewer.h"
 #include "platform/ui/prompt_service.h"
@@ -43,15 +44,6 @@ int positiveWhole(const QString& text, bool truncate)
         return 0;
     const double whole = truncate ? std::trunc(value) : vb::roundHalfEven(value);
     return whole > 1e9 ? 1000000000 : int(whole);
-}
-
-template <class Step>
-void ignoringErrors(const Step& step)
-{
-    try {
-        step();
-    } catch (...) {
-    }
 }
 
 // Stops repainting for the length of a command and puts it back however the command ends.
@@ -244,12 +236,12 @@ void rapView::printSequence()
     request.maxPage = 9999;
     request.fromPage = 1;
     request.toPage = 1;
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         if (const std::optional<report::PrinterInfo> current = report::currentPrinter())
             request.printerName = current->deviceName;
     });
     std::optional<ui::PrintDialogAnswer> answer;
-    ignoringErrors([&] { answer = ui::ShowPrinter(request); });
+    runIgnoringErrors([&] { answer = ui::ShowPrinter(request); });
     if (!answer)
         return;
     rapPrint* dialog = oknoParent.data();
@@ -257,21 +249,21 @@ void rapView::printSequence()
         return;
     // The printer chosen here prints until the print dialog closes, which puts back the one
     // it found.
-    ignoringErrors([&] { report::setCurrentPrinter(answer->printerName); });
-    ignoringErrors([&] { RapParRead(*dialog->parParam); });
+    runIgnoringErrors([&] { report::setCurrentPrinter(answer->printerName); });
+    runIgnoringErrors([&] { RapParRead(*dialog->parParam); });
     const ReportCatalogueHooks& hooks = reportCatalogueHooks();
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         if (hooks.printRunCount)
             hooks.printRunCount(*dialog, QStringLiteral("drukuj"));
     });
     bool selected = true;
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         if (hooks.printRunSelect)
             selected = hooks.printRunSelect(*dialog, 1);
     });
     if (!selected)
         return;
-    ignoringErrors([&] {
+    runIgnoringErrors([&] {
         // One pass: a second pass the texts ask for (the copy after the original) is not run
         // from the preview.
         bool again = false;

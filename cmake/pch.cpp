@@ -1,0 +1,1 @@
+// The compilation unit that owns the shared precompiled headers (see ZedezazModule.cmake).
