@@ -19,13 +19,14 @@ namespace {
 
 const QString ReadOnlyKey = QStringLiteral("BaseReadOnly");
 
-// After the current database was opened again: the working context and the user.
+// After the current database was opened again: the working context and the user; after it
+// could not be, the program without a database.
 void afterReopen(const BaseListEntry& entry)
 {
-    if (maintenanceHooks().afterReopen)
-        maintenanceHooks().afterReopen();
-    else if (BaseConnected())
+    if (!maintenanceHooks().afterReopen && BaseConnected())
         BaseSetUser(BaseDb(), entry.LastUser);
+    else
+        afterReopening();
 }
 
 class WaitCursor {

@@ -97,7 +97,8 @@ struct ImportRun {
         zz::BaseConnect(path, QString(), false, false);
         zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, QStringLiteral("E+W"));
         ui::PromptExpectation done;
-        done.text = QStringLiteral("Dane zostały poprawnie zaimportowane.");
+        done.text = QStringLiteral("Dane zostały poprawnie zaimportowane. Zaimportowano wierszy: ");
+        done.prefix = true;
         prompts.expect(done);
     }
     ~ImportRun() { zz::resetBaseConnection(); }

@@ -6,6 +6,8 @@
 #include <QFocusEvent>
 #include <QWidget>
 
+#include "controls/zan_control.h"
+
 namespace zan {
 namespace {
 
@@ -82,8 +84,14 @@ void FocusWatch::focusChanged(QWidget* old, QWidget* now)
     if (!m_inside)
         return;
     m_inside = false;
+    const QPointer<FocusWatch> alive(this);
     if (controlExit)
         controlExit();
+    if (!alive)
+        return;
+    // Then the host's LostFocus, which sees what the control made of its text.
+    if (auto* control = qobject_cast<ZanControl*>(m_control.data()))
+        Q_EMIT control->LostFocus();
 }
 
 } // namespace zan

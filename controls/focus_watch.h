@@ -21,7 +21,8 @@ public:
 
     std::function<void()> boxIn;       // the box got the focus
     std::function<void()> boxOut;      // the box lost it to another widget
-    std::function<void()> controlExit; // the focus went outside the control (after boxOut)
+    std::function<void()> controlExit; // the focus went outside the control (after boxOut);
+                                       // a ZanControl raises its LostFocus after it
 
     // Stops reporting: the callbacks are dropped and nothing is watched any more. The
     // control calls it when it is destroyed, before its boxes are.

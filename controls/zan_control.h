@@ -56,6 +56,10 @@ public:
     QFont ambientFont() const;
 
 Q_SIGNALS:
+    // The container's LostFocus: the focus went from the control to a widget outside it (not
+    // to a message box or a menu over it), raised after the control's own handling of the
+    // focus loss (a date box has read and shown its date), so the host sees the final value.
+    void LostFocus();
     // The property named `name` changed (the designer must save the instance again).
     void PropertyChanged(const QString& name);
 

@@ -20,12 +20,14 @@
 #include "controls/popup_placement.h"
 #include "controls/variant_bag.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/select_on_entry.h"
 #include "platform/vb/dates.h"
 
 namespace zan {
 namespace {
 
 const QString kShortDate = QStringLiteral("Short Date");
+constexpr qint16 kDateCtrlAKey = 65; // Ctrl+A: its key code, with the Ctrl key held
 
 // A 9 by 10 pixel calendar sheet for the button.
 QIcon calendarGlyph()
@@ -83,6 +85,8 @@ ZanDate::ZanDate(QWidget* parent)
     focus->boxIn = [this] { boxGotFocus(); };
     focus->boxOut = [this] { boxLostFocus(); };
     focus->controlExit = [this] { controlLostFocus(); };
+    // Entering the box selects its date, also when a click brings the focus.
+    ui::selectAllOnEntry(m_box);
 
     auto* mouse = new MouseRelay(m_box);
     relayMouseButtons(mouse, this);
@@ -294,6 +298,8 @@ void ZanDate::keyDown(qint16& code, qint16& shift)
     } else if (shift == vbCtrlMask && code == 86) {
         m_box->setText(clipboard->text());
         m_dataChanged = true;
+    } else if (shift == vbCtrlMask && code == kDateCtrlAKey) {
+        m_box->selectAll();
     } else if ((code == vbKeyUp || code == vbKeyDown) && (shift == 0 || shift == vbCtrlMask)
                && m_blockUpDown) {
         Q_EMIT KeyDown(code, shift);

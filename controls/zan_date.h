@@ -1,7 +1,8 @@
 // ZanDate: the date box of documents, pickers, views and wizards. The user types a date with
 // any separator, as six or eight bare digits or with a two-digit year; leaving the box checks
-// and completes it against the display mask and shows it in the mask. The arrow and page keys
-// step the date, Insert puts today, F4 or the button opens the month calendar.
+// and completes it against the display mask and shows it in the mask. Entering the box (by
+// Tab or by a click) and Ctrl+A select its date, so typing replaces it. The arrow and page
+// keys step the date, Insert puts today, F4 or the button opens the month calendar.
 #pragma once
 #include <QPointer>
 

@@ -172,6 +172,24 @@ TEST_F(ZanDateTest, TypedCharactersAndClipboardKeys)
     EXPECT_EQ(box()->text(), QStringLiteral("01.02.2026"));
 }
 
+TEST_F(ZanDateTest, AClickIntoTheBoxOrCtrlASelectsTheDateSoTypingReplacesIt)
+{
+    control->setValue(vb::Variant(vb::Date::fromQDate(QDate(2026, 12, 15))));
+    host.leave();
+    QTest::mouseClick(box(), Qt::LeftButton, Qt::NoModifier, QPoint(box()->width() - 4, box()->height() / 2));
+    ASSERT_TRUE(box()->hasFocus());
+    EXPECT_EQ(box()->selectedText(), QStringLiteral("15.12.2026"));
+    QTest::keyClicks(box(), QStringLiteral("15.01.2027"));
+    EXPECT_EQ(box()->text(), QStringLiteral("15.01.2027"));
+
+    QTest::keyClick(box(), Qt::Key_End);
+    ASSERT_FALSE(box()->hasSelectedText());
+    test::press(box(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(box()->selectedText(), QStringLiteral("15.01.2027"));
+    QTest::keyClicks(box(), QStringLiteral("2.2.27"));
+    EXPECT_EQ(box()->text(), QStringLiteral("2.2.27"));
+}
+
 TEST_F(ZanDateTest, LeavingCompletesTheDate)
 {
     enter();

@@ -16,12 +16,15 @@
 #include "controls/text_box_limit.h"
 #include "controls/variant_bag.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/select_on_entry.h"
 #include "platform/vb/functions.h"
 
 namespace zan {
 namespace {
 
 const QString kDefaultMask = QStringLiteral("#,##0.00");
+constexpr qint16 kNumberCtrlAKey = 65; // Ctrl+A: its key code, with the Ctrl key held
+constexpr qint16 kNumberCtrlAChar = 1; // and the character it types
 
 // VB's If on a comparison: Null counts as False.
 bool holds(const vb::Variant& v)
@@ -70,6 +73,8 @@ ZanNumber::ZanNumber(QWidget* parent)
     focus->boxIn = [this] { boxGotFocus(); };
     focus->boxOut = [this] { boxLostFocus(); };
     focus->controlExit = [this] { controlLostFocus(); };
+    // Entering the box selects its text, also when a click brings the focus.
+    ui::selectAllOnEntry(m_box);
 
     auto* mouse = new MouseRelay(m_box);
     relayMouseButtons(mouse, this);
@@ -337,6 +342,8 @@ void ZanNumber::keyDown(qint16& code, qint16& shift)
             m_box->setText(QString());
     } else if (shift == vbCtrlMask && code == 86) {
         m_box->setText(clipboard->text());
+    } else if (shift == vbCtrlMask && code == kNumberCtrlAKey) {
+        m_box->selectAll();
     }
     Q_EMIT KeyDown(code, shift);
 }
@@ -396,6 +403,10 @@ void ZanNumber::keyPress(qint16& ascii)
                 ascii = 0;
                 return;
             }
+        } else if (ascii == kNumberCtrlAChar) {
+            // Its work, the selection, was done on key down; it types nothing.
+            ascii = 0;
+            return;
         } else if (ascii != 8) {
             controlBeep();
             ascii = 0;

@@ -1,7 +1,8 @@
 // ZanNumber: the one-line number box of prices, quantities, values, margins, a year and a
-// month. With the focus it shows the plain number and lets through only keys that make a
-// number; without it, the number formatted by a mask, checked against a range. Its Value is
-// the number, not the text.
+// month. With the focus it shows the plain number, selected as the focus comes in (by Tab or
+// by a click) so that typing replaces it, selects it again on Ctrl+A, and lets through only
+// keys that make a number; without it, the number formatted by a mask, checked against a
+// range. Its Value is the number, not the text.
 #pragma once
 #include <QPointer>
 

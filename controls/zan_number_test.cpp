@@ -105,6 +105,64 @@ TEST_F(ZanNumberTest, EnteringShowsThePlainFormSelectedAndClearsBlockChange)
     EXPECT_EQ(control->Value(), vb::Variant(1234.5));
 }
 
+TEST_F(ZanNumberTest, AClickIntoTheBoxSelectsWhatItShowsSoTypingReplacesIt)
+{
+    // The year and month boxes of a proposed period: typing over the proposal replaces it.
+    struct Case {
+        int maxLength;
+        double proposal;
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {{2, 1, "11", "11"}, {4, 2027, "2026", "2026"}, {0, 1234.5, "7", "7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.leave();
+        control->setMaskPicture(QStringLiteral("#0"));
+        control->setMaxLength(c.maxLength);
+        control->setValue(vb::Variant(c.proposal));
+        QLineEdit* box = control->textBox();
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->selectedText(), box->text());
+        test::BeepCounter beeps;
+        QTest::keyClicks(box, QLatin1String(c.typed));
+        EXPECT_EQ(box->text(), QLatin1String(c.result));
+        EXPECT_EQ(beeps.count, 0);
+        host.leave();
+        EXPECT_EQ(control->Value(), vb::Variant(QString::fromLatin1(c.result).toDouble()));
+    }
+
+    // A click into the box that has the focus already is an ordinary click: no selection.
+    QLineEdit* box = control->textBox();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2));
+    ASSERT_EQ(box->selectedText(), QStringLiteral("7"));
+    // (Later than a double click would be.)
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 4, box->height() / 2),
+                      QApplication::doubleClickInterval() + 100);
+    EXPECT_FALSE(box->hasSelectedText());
+}
+
+TEST_F(ZanNumberTest, CtrlASelectsTheWholeTextWithoutABeep)
+{
+    control->setValue(vb::Variant(1234.5));
+    enter();
+    QTest::keyClick(control->textBox(), Qt::Key_End);
+    ASSERT_FALSE(control->textBox()->hasSelectedText());
+    std::vector<int> keyDowns;
+    QObject::connect(control, &ZanNumber::KeyDown, [&](qint16& code, qint16& shift) {
+        keyDowns.push_back(code * 10 + shift);
+    });
+    test::BeepCounter beeps;
+    test::press(control->textBox(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(control->textBox()->selectedText(), QStringLiteral("1234,50"));
+    EXPECT_EQ(control->textBox()->text(), QStringLiteral("1234,50"));
+    EXPECT_EQ(beeps.count, 0);
+    EXPECT_EQ(keyDowns, std::vector<int>{652}) << "the host still hears the key";
+    QTest::keyClicks(control->textBox(), QStringLiteral("9"));
+    EXPECT_EQ(control->textBox()->text(), QStringLiteral("9"));
+}
+
 TEST_F(ZanNumberTest, MaxLengthRefusesSilentlyButBackspaceWorks)
 {
     control->setMaxLength(5);

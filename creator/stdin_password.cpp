@@ -1,7 +1,10 @@
-// Reads one line of standard input without echoing it on a terminal, and wipes its own
-// copies of it (sodium_memzero) before they are freed.
+// Reads one line of standard input without echoing it on a terminal. The bytes come
+// straight from the descriptor one at a time, so no stdio buffer keeps a copy of them (nor
+// of what follows the line); its own buffers are wiped (sodium_memzero) before they are
+// freed.
 #include "creator/stdin_password.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -48,6 +51,19 @@ void grow(std::string& line)
     line.swap(larger);
 }
 
+// The next byte of standard input; false at its end or on an error.
+bool readByte(char& ch)
+{
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, &ch, 1);
+        if (n == 1)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        return false;
+    }
+}
+
 } // namespace
 
 QString readPasswordFromStdin()
@@ -62,12 +78,13 @@ QString readPasswordFromStdin()
             quiet.emplace();
         }
         line.reserve(128);
-        int ch;
-        while ((ch = std::fgetc(stdin)) != EOF && ch != '\n') {
+        char ch = 0;
+        while (readByte(ch) && ch != '\n') {
             if (line.size() == line.capacity())
                 grow(line);
-            line.push_back(char(ch));
+            line.push_back(ch);
         }
+        sodium_memzero(&ch, sizeof ch);
     }
     if (terminal)
         std::fputs("\n", stderr);

@@ -6,7 +6,8 @@
 
 namespace creator {
 
-// The password, or an empty text when standard input is closed or empty.
+// The password, or an empty text when standard input is closed or empty. The caller wipes
+// it (dao::wipePassword) once it has been used.
 QString readPasswordFromStdin();
 
 } // namespace creator

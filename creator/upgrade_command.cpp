@@ -1,9 +1,12 @@
 // Runs one upgrade for the command line and reports it to the waiting program.
 #include "creator/upgrade_command.h"
 
+#include <QScopeGuard>
+
 #include "creator/database_creator.h"
 #include "creator/update_status.h"
 #include "platform/dao/dao_error.h"
+#include "platform/dao/password_gate.h"
 
 namespace creator {
 
@@ -18,7 +21,9 @@ int runUpgradeCommand(const QString& path, const std::function<QString()>& askPa
         } catch (const dao::DaoError& e) {
             if (e.number() != dao::err::WrongPassword || !askPassword)
                 throw;
-            report = upgradeDatabase(path, askPassword());
+            QString password = askPassword();
+            const auto wipe = qScopeGuard([&] { dao::wipePassword(password); });
+            report = upgradeDatabase(path, password);
         }
         for (const QString& line : report.changes)
             out << line << '\n';

@@ -8,8 +8,9 @@
 namespace creator {
 
 // Upgrades `path`. The file is first opened without a password; when it needs one,
-// `askPassword` supplies it (once). Writes "Ok" or "Error" to the status value on every
-// outcome and a one-line account to `out`/`err`. Returns 0 on success, 1 on failure.
+// `askPassword` supplies it (once; the text it gives is wiped after use). Writes "Ok" or
+// "Error" to the status value on every outcome and a one-line account to `out`/`err`.
+// Returns 0 on success, 1 on failure.
 int runUpgradeCommand(const QString& path, const std::function<QString()>& askPassword,
                       QTextStream& out, QTextStream& err);
 

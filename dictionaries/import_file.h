@@ -1,7 +1,6 @@
 // The text files the dictionary import reads: one record a line, fields cut at a separator,
-// the Polish ANSI code page (Windows-1250) unless the file begins with a UTF-8 byte-order
-// mark. Plain functions and one reader, so the import can be tested and timed without its
-// dialog.
+// in the encoding the file is written in (see ImportFileReader). Plain functions and one
+// reader, so the import can be tested and timed without its dialog.
 #pragma once
 #include <memory>
 #include <optional>
@@ -33,14 +32,26 @@ double importNumber(const QString& cell);
 // ("12,50" -> 12.5, "1 234,50" -> 1234.5, "12.50 zł" -> 12.5).
 vb::Currency importPrice(const QString& cell);
 
+// How an import file's bytes are read.
+enum class ImportEncoding { Windows1250, Utf8, Utf16LE, Utf16BE };
+
 // Reads an import file one line at a time, never holding it whole. A line ends at CR, CR LF
-// or LF. Bytes are Windows-1250 text, or UTF-8 after a byte-order mark.
+// or LF. The encoding is the file's own: a byte-order mark of UTF-8 or UTF-16 says it;
+// without one, a file that is valid UTF-8 and holds bytes above 127 is UTF-8 (what most
+// tools write now; Polish text in Windows-1250 is practically never valid UTF-8), anything
+// else Windows-1250, the code page of older programs.
 class ImportFileReader {
 public:
-    // Opens `path` for reading. False, with the reason in error(), when it cannot be opened.
+    // Opens `path` for reading and settles its encoding and whether it is text at all (a pass
+    // over the file unless it is UTF-16). False, with the reason in error(), when it cannot
+    // be opened or read.
     bool open(const QString& path);
+    ImportEncoding encoding() const { return m_encoding; }
+    // True when a file of single-byte or UTF-8 text holds a NUL byte, which no text file
+    // does: a spreadsheet, an archive or a picture chosen by mistake.
+    bool notText() const { return m_notText; }
     // The next line without its end, or nullopt at the end of the file or on a read error
-    // (bytes that are no text in the file's code page count as one); see failed().
+    // (bytes that are no text in the file's encoding count as one); see failed().
     std::optional<QString> nextLine();
     // True when reading stopped on an error rather than at the end of the file.
     bool failed() const { return !m_error.isEmpty(); }
@@ -48,8 +59,13 @@ public:
     void close();
 
 private:
+    // The next code unit (one byte, or two in UTF-16) with its bytes; false at the end.
+    bool nextUnit(char16_t& unit, QByteArray& bytes);
+
     QFile m_file;
     QStringDecoder m_decoder;
+    ImportEncoding m_encoding = ImportEncoding::Windows1250;
+    bool m_notText = false;
     QString m_error;
     bool m_pendingLf = false; // the last line ended at CR: a LF right after it belongs to it
 };

@@ -2,6 +2,7 @@
 #include "dictionaries/import_file.h"
 
 #include <gtest/gtest.h>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 namespace zz {
@@ -44,6 +45,38 @@ TEST(ImportFile, LinesEndAtCrCrLfOrLfInWindows1250OrUtf8)
     };
     for (const Case& c : cases)
         EXPECT_EQ(readAll(c.bytes), c.lines) << c.bytes.toStdString();
+}
+
+QByteArray encoded(const QString& text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+// Files as people write them: UTF-8 without a mark (what most tools write now), UTF-16 with
+// its mark, and the Polish code page of older programs, each read as what it is.
+TEST(ImportFile, EncodingsAreReadAsTheFileIsWritten)
+{
+    const QString polish = QStringLiteral("Zażółć gęślą jaźń;ŁÓDŹ\r\nżółw;x");
+    const QStringList lines{QStringLiteral("Zażółć gęślą jaźń;ŁÓDŹ"), QStringLiteral("żółw;x")};
+    const QByteArray ascii(100000, 'a');
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"UTF-8 without a mark", polish.toUtf8(), lines},
+        {"UTF-16LE with its mark", encoded(polish, QStringConverter::Utf16LE), lines},
+        {"UTF-16BE with its mark", encoded(polish, QStringConverter::Utf16BE), lines},
+        {"Windows-1250", "\xBF\xF3\xB3w;\xA3\xF3" "d\x9F\r\n", {QStringLiteral("żółw;Łódź")}},
+        // A whole file decides: one byte that is no UTF-8 far down makes it Windows-1250.
+        {"UTF-8 far down", ascii + "\r\n\xC5\x82;x", {QString::fromLatin1(ascii), QStringLiteral("ł;x")}},
+        {"not UTF-8 far down", ascii + "\r\n\xC5\x82;\xB3", {QString::fromLatin1(ascii), QStringLiteral("Ĺ‚;ł")}},
+        {"ASCII only", "a;b\r\n", {QStringLiteral("a;b")}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readAll(c.bytes), c.lines) << c.name;
 }
 
 TEST(ImportFile, AFileThatCannotBeReadGivesItsReason)

@@ -76,6 +76,7 @@ SimulationEnd simulateImport(ImportFileReader& reader, const QString& separator,
                              bool contractors, const SimulationHooks& hooks)
 {
     constexpr int ExternalNumberField = 16; // column Q
+    grid.setNotText(reader.notText());
     int rowNumber = 1;
     while (std::optional<QString> line = reader.nextLine()) {
         const QStringList fields = splitImportLine(*line, separator);

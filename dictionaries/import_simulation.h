@@ -26,12 +26,16 @@ public:
     // Adds a row at the end showing `rowNumber` in column 0; returns its index.
     virtual int addRow(int rowNumber) = 0;
     virtual void setCell(int row, int column, const QString& text) = 0;
+    // The rows come from a file that is no text (ImportFileReader::notText): none of them
+    // may be written.
+    virtual void setNotText(bool notText) = 0;
 };
 
 // The plain grid: what the writers read, and what the simulation fills without a window.
 struct ImportGrid : ImportCells {
     QStringList captions;          // row 0
     std::vector<QStringList> rows; // rows 1 and below, each as wide as `captions`
+    bool notText = false;          // read from a file that is no text
 
     // The grid of a dictionary: column 0 and the dictionary's field columns, no rows.
     static ImportGrid forDictionary(const QString& dictionary);
@@ -43,6 +47,7 @@ struct ImportGrid : ImportCells {
     QString caption(int column) const override { return captions.value(column); }
     int addRow(int rowNumber) override;
     void setCell(int row, int column, const QString& text) override;
+    void setNotText(bool fileNotText) override { notText = fileNotText; }
 };
 
 // Stores `field` into (row, column), cut as the column's caption says (importCellText).
@@ -76,7 +81,8 @@ struct SimulationHooks {
 };
 
 // Reads every line of `reader` into `grid` (which holds only its captions, or rows to be
-// kept): a line with fewer than two fields is left out; fields past the grid's last column
+// kept), telling it whether the file is text at all: a line with fewer than two fields is
+// left out; fields past the grid's last column
 // are ignored; for contractors the 17th field, as the line holds it, is the external number
 // handed to takeLine. Rows are numbered from 1, counting taken lines only.
 SimulationEnd simulateImport(ImportFileReader& reader, const QString& separator, ImportCells& grid,

@@ -15,6 +15,7 @@
 #include "app/shell/window_registry.h"
 #include "dictionaries/import_definitions.h"
 #include "dictionaries/import_file.h"
+#include "dictionaries/import_row_check.h"
 #include "dictionaries/import_simulation.h"
 #include "platform/dao/database.h"
 #include "platform/dao/field.h"
@@ -27,8 +28,8 @@ namespace zz {
 namespace {
 
 const QString Poprawnie = QStringLiteral("Dane zostały poprawnie zaimportowane.");
-// Refused rows named one by one in the closing message; the rest are counted.
-constexpr int RefusedShown = 20;
+const QString NothingImported =
+    QStringLiteral("Nie zaimportowano żadnego wiersza. Dane słownika nie zostały zmienione.");
 
 bool notChosen(const vb::Variant& value)
 {
@@ -53,21 +54,31 @@ struct ImportTarget {
 // Fills the new record of grid row r; the fields were looked up once, in `names` order.
 using RecordFiller = std::function<void(std::vector<dao::Field>& fields, const ImportGrid& grid, int r)>;
 
-QString closingMessage(int imported, const QStringList& refused, int refusedCount)
+QString closingMessage(int imported, const ImportRefusals& refusals)
 {
-    if (refusedCount == 0)
-        return Poprawnie;
-    QString text = QStringLiteral("Zaimportowano wierszy: %1. Pominięto wierszy: %2.").arg(imported).arg(refusedCount);
-    for (const QString& line : refused)
-        text += QLatin1Char('\n') + line;
-    if (refusedCount > refused.size())
-        text += QStringLiteral("\n... i %1 dalszych.").arg(refusedCount - refused.size());
-    return text;
+    if (refusals.count() == 0)
+        return Poprawnie + QStringLiteral(" Zaimportowano wierszy: %1.").arg(imported);
+    return QStringLiteral("Zaimportowano wierszy: %1. ").arg(imported) + refusals.text();
 }
 
+// Nothing was written, and nothing of the import stays: said with the rows refused, or with
+// the grid's emptiness when it held no row.
+void sayNothingImported(const ImportRefusals& refusals)
+{
+    ui::MsgBox(NothingImported + QLatin1Char('\n') + (refusals.count() > 0 ? refusals.text() : importNoDataText()),
+               ui::vbExclamation);
+}
+
+// Writes the rows in one transaction with the deletion asked for. An import that would write
+// no row (none read, every row refused) is rolled back, the deletion included: a wrong
+// separator must not cost the user the whole dictionary.
 bool writeImport(const ImportGrid& grid, const ImportChoices& choices, const ImportTarget& target,
                  const QStringList& names, const RecordFiller& fill)
 {
+    if (!importHasRowToWrite(grid)) {
+        sayNothingImported(importRowRefusals(grid));
+        return false;
+    }
     if (choices.deleteFirst
         && ui::MsgBox(QStringLiteral("Usunąć przed importem dane ze słownika: ") + choices.dictionaryText + QLatin1Char('?'),
                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2)
@@ -75,8 +86,7 @@ bool writeImport(const ImportGrid& grid, const ImportChoices& choices, const Imp
         return false;
     int r = 0;
     int imported = 0;
-    int refusedCount = 0;
-    QStringList refused;
+    ImportRefusals refusals;
     try {
         dao::Database& db = BaseDb();
         dao::Transaction transaction(BaseWs());
@@ -89,13 +99,15 @@ bool writeImport(const ImportGrid& grid, const ImportChoices& choices, const Imp
         for (const QString& name : names)
             fields.push_back(rs.Fields(name));
         for (r = 1; r < grid.rowCount(); ++r) {
+            if (const std::optional<QString> reason = importRowRefusal(grid, r)) {
+                refusals.add(r, *reason);
+                continue;
+            }
             rs.AddNew();
             fill(fields, grid, r);
             if (const std::optional<QString> message = rstCheckMessage(db, rs, target.checkName)) {
                 rs.CancelUpdate();
-                if (refused.size() < RefusedShown)
-                    refused << QStringLiteral("Wiersz %1: %2").arg(r).arg(*message);
-                ++refusedCount;
+                refusals.add(r, *message);
                 continue;
             }
             rs.Update();
@@ -103,13 +115,19 @@ bool writeImport(const ImportGrid& grid, const ImportChoices& choices, const Imp
         }
         rs.Close();
         r = 0;
-        transaction.commit();
+        // Without a row written, leaving the block rolls the deletion back.
+        if (imported > 0)
+            transaction.commit();
     } catch (...) {
         // The transaction guard has rolled back by now: nothing of this import stays.
         ErrorShow(QStringLiteral("Błąd importu danych, rekord: ") + QString::number(r));
         return false;
     }
-    ui::MsgBox(closingMessage(imported, refused, refusedCount), ui::vbInformation);
+    if (imported == 0) {
+        sayNothingImported(refusals);
+        return false;
+    }
+    ui::MsgBox(closingMessage(imported, refusals), ui::vbInformation);
     if (QWidget* window = findLoadedWindow(target.cardWindow))
         callMember(window, "KarRefresh", {false});
     return true;

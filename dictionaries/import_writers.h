@@ -33,12 +33,15 @@ bool importAllowed();
 // Adds one contractor to `swkon` for each data row of `grid` (columns A to Q), with the
 // group, payment form and identifier kind of the parameters, "Aktywny" true, "TerPlat"
 // "[data]", the user and the time. Refuses (information message, nothing written) without
-// rights or without a group. With deleteFirst asks first and empties `swkon`; the deletion
-// and the rows are one transaction, so any database error (reported by ErrorShow with
-// "Błąd importu danych, rekord: " and the grid row) leaves the table as it was. A row the
-// table's rules refuse (rstCheckMessage) is left out and named in the closing message.
-// Refreshes an open "karSWKON" without its saved filter. True when the import ended
-// without error (the dialog then locks "Importuj").
+// rights or without a group. A row whose starred column is empty or that holds a control
+// character (importRowRefusal), and a row the table's rules refuse (rstCheckMessage), is
+// left out and named in the one closing message, which also says how many rows were
+// written. Without a row to write it says so and asks nothing. With deleteFirst asks first
+// and empties `swkon`; the deletion and the rows are one transaction, rolled back when no
+// row was written or on any database error (reported by ErrorShow with "Błąd importu
+// danych, rekord: " and the grid row), so the table then stays as it was. Refreshes an
+// open "karSWKON" without its saved filter. True when rows were written (the dialog then
+// locks "Importuj").
 bool ImportujKontrahentow(const ImportGrid& grid, const ImportChoices& choices);
 
 // The same for products (`swpro`, columns A to F): group, unit and VAT rate are required, in

@@ -5,15 +5,18 @@
 #include "platform/vb/numbers.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
+#include "stock/valuation_method.h"
 
 namespace documents {
 
 std::vector<Dostawa> dostawyProduktu(dao::Database& db, int registerId, int productId, bool fifo)
 {
+    // In the order the engine takes them.
     const QString sql = QStringLiteral("SELECT mgkar.Indrmg, mgkar.Inddok, mgkar.Numer, mgkar.Pozycja, mgkar.Ilosc, "
                                        "swpro.Indjed, mgkar.cenazak FROM mgkar, swpro WHERE mgkar.indpro = "
-                                       "swpro.indpro And mgkar.indpro = ? And mgkar.indrmg = ? ORDER BY mgkar.Data")
-                        + (fifo ? QString() : QStringLiteral(" DESC"));
+                                       "swpro.indpro And mgkar.indpro = ? And mgkar.indrmg = ? ORDER BY ")
+                        + stock::lotOrder(fifo ? stock::MetodaWyceny::FIFO : stock::MetodaWyceny::LIFO,
+                                          QStringLiteral("mgkar."));
     std::vector<Dostawa> out;
     dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, {productId, registerId});
     for (; !rs.Eof(); rs.MoveNext()) {

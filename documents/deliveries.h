@@ -15,8 +15,8 @@ struct Dostawa {
     QString description; // "<quantity> <unit> po <price> zł - <kind> nr <number>"
 };
 
-// The lots of `productId` in `registerId` ordered by their date, ascending when `fifo`, else
-// descending (ties in the database's order). Values reach the query as bound parameters and
+// The lots of `productId` in `registerId` in the order the engine takes them (stock::lotOrder):
+// oldest first when `fifo`, else newest first. Values reach the query as bound parameters and
 // the texts are built here, so a number holding any character cannot break the list.
 // Database errors propagate.
 std::vector<Dostawa> dostawyProduktu(dao::Database& db, int registerId, int productId, bool fifo);

@@ -1,8 +1,11 @@
-// The kind layout table and the firm text of the protocol kinds.
+// The kind layout table, the firm text of the protocol kinds and the longest number.
 #include "documents/document_layout.h"
+
+#include <QDate>
 
 #include "app/database/record_values.h"
 #include "platform/dao/recordset.h"
+#include "stock/number_template.h"
 
 namespace documents {
 
@@ -55,6 +58,14 @@ std::optional<DaneFirmy> firmaKontrahent(dao::Database& db, const QString& regis
     if (!flat.isEmpty())
         firm.adres += QLatin1Char('/') + flat;
     return firm;
+}
+
+QString najdluzszyNumer(const stock::NumeracjaRejestru& numeracja, int maxLength)
+{
+    if (numeracja.NumEdycja || numeracja.NumSzablon.trimmed().isEmpty())
+        return QString(maxLength, QLatin1Char('0'));
+    const QString longest = stock::NumberUtworz(999999, vb::Date::fromQDate(QDate(2099, 12, 31)), numeracja.NumSzablon);
+    return longest.left(maxLength);
 }
 
 } // namespace documents

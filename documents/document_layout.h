@@ -1,12 +1,14 @@
 // How the document editor lays out its header for each kind: the caption of the counterparty,
 // where the counterparty comes from (the contractor picker, a list of the other registers or
-// of the departments, or the firm itself), and the firm's own text for the protocol kinds.
+// of the departments, or the firm itself), the firm's own text for the protocol kinds, and how
+// long a number the number box must show.
 // One table serves every kind, so the editor and its tests read the same rules.
 #pragma once
 #include <optional>
 #include <QString>
 
 #include "platform/dao/database.h"
+#include "stock/numbering_settings.h"
 
 namespace documents {
 
@@ -40,5 +42,11 @@ struct DaneFirmy {
 };
 // The firm's text from its row in dbfir; nullopt without a row. Database errors propagate.
 std::optional<DaneFirmy> firmaKontrahent(dao::Database& db, const QString& registerName);
+
+// The longest number the register's numbering gives, for the width of the number box: its
+// template filled with a six-digit running number in December 2099. When the user may type
+// numbers, or the register has no template, a number as long as the box takes (`maxLength`
+// characters).
+QString najdluzszyNumer(const stock::NumeracjaRejestru& numeracja, int maxLength);
 
 } // namespace documents

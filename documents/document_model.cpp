@@ -1,8 +1,5 @@
-// The document model's small computations: the total and the value of one issued lot.
+// The document model's small computations: the total of the lines and a new document.
 #include "documents/document_model.h"
-
-#include "platform/vb/numbers.h"
-#include "stock/stock_quantity.h"
 
 namespace documents {
 
@@ -23,14 +20,6 @@ DokumentMagazynowy nowyDokument(int registerId, const QString& databaseName, con
     doc.kind = kind;
     doc.date = date;
     return doc;
-}
-
-vb::Currency wartoscPozycjiRozchodu(float taken, vb::Currency price)
-{
-    // The quantity passes through its text as thousandths of a Single, so its binary tail
-    // does not tip a half cent.
-    const double quantity = stock::normalizeQuantity(double(taken) * 1000.0) / 1000.0;
-    return vb::Currency::fromDouble(vb::Round(quantity * price.toDouble(), 2));
 }
 
 } // namespace documents

@@ -59,8 +59,4 @@ struct DokumentMagazynowy {
 DokumentMagazynowy nowyDokument(int registerId, const QString& databaseName, const QString& kind,
                                 std::optional<QDate> date);
 
-// The value of an issue line drawn from one lot: the quantity taken (as a Single, to three
-// places) times the lot's price, rounded to cents halves to even (1 at 0.125 is 0.12).
-vb::Currency wartoscPozycjiRozchodu(float taken, vb::Currency price);
-
 } // namespace documents

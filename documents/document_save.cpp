@@ -1,7 +1,9 @@
-// The save of a warehouse document. Everything that can be asked or refused is settled before
-// the transaction begins; inside it only the engine's own consistency questions remain. The
-// transaction guard lives in `writeDocument`, so it has rolled back before any refusal or
-// error is shown and no write lock is held under a message box.
+// The save of a warehouse document. Everything that can be asked is settled before the
+// transaction begins; inside it only the engine's own consistency questions remain, and the
+// register's number of a new document is taken there, under the write lock, so two copies
+// saving at once never meet on one number. The transaction guard lives in `writeDocument`, so
+// it has rolled back before any refusal or error is shown and no write lock is held under a
+// message box.
 #include "documents/document_save.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@
 #include "stock/document_number.h"
 #include "stock/document_removal.h"
 #include "stock/issue_repricing.h"
+#include "stock/issue_value.h"
 #include "stock/register_month.h"
 #include "stock/register_record.h"
 #include "stock/source_text.h"
@@ -153,6 +156,7 @@ struct Plan {
     int direction = 1;
     std::optional<stock::MetodaWyceny> method;
     QString lookupKind, lookupNumber;
+    bool numberedByRegister = false; // a new document's number is the register's: taken in the transaction
     std::vector<LineToWrite> lines;
     bool autoMP = false;
     int receivingRegister = 0;
@@ -178,6 +182,44 @@ Outcome refused(const QString& text = QString(), int icon = ui::vbExclamation)
     o.refusal = text;
     o.icon = icon;
     return o;
+}
+
+// What stands under a document key already.
+enum class KeyUse {
+    Free,
+    Header,    // a stored document
+    Leftovers, // lines or lots without their header
+};
+
+KeyUse keyUse(dao::Database& db, int registerId, const QString& kind, const QString& number)
+{
+    const dao::Parameters key{registerId, kind, number};
+    if (count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"), key))
+        return KeyUse::Header;
+    if (count(db, QStringLiteral("SELECT Count(*) FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ?"), key)
+        || count(db, QStringLiteral("SELECT Count(*) FROM mgkar WHERE indrmg = ? And inddok = ? And numer = ?"), key))
+        return KeyUse::Leftovers;
+    return KeyUse::Free;
+}
+
+// The refusal for a key in use; empty for a free one.
+QString keyUseRefusal(KeyUse use, const QString& kind, const QString& number)
+{
+    switch (use) {
+    case KeyUse::Header:
+        return dokumentIstniejeKomunikat(kind, number);
+    case KeyUse::Leftovers:
+        return pozostalosciKomunikat(kind, number);
+    case KeyUse::Free:
+        break;
+    }
+    return QString();
+}
+
+// A number that the register's numbering could not give ("" or "?...").
+bool noNumber(const QString& number)
+{
+    return number.isEmpty() || number.startsWith(QLatin1Char('?'));
 }
 
 // The counterparty check by kind; sets the address the header stores.
@@ -247,33 +289,34 @@ std::map<int, std::pair<int, double>> storedLines(dao::Database& db, int registe
     return out;
 }
 
-// Every check before the transaction, in the editor's order; false: stopped (the message or
-// the question has been shown).
-bool prepare(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
+// Where the save may run: the model made in the current register and database, a user who
+// may change the register, a correction that keeps its kind. The register's record, or
+// nullopt when stopped (the message has been shown).
+std::optional<stock::RejestrMg> checkContext(dao::Database& db, const DokumentMagazynowy& doc)
 {
     const zz::WorkingContext& ctx = zz::workingContext();
     if (doc.registerId != ctx.RejestrId || doc.databaseName != db.Name()) {
         tell(innyRejestrKomunikat(), ui::vbExclamation);
-        return false;
+        return std::nullopt;
     }
     if (zz::RightsReadOnly(Swrmg, doc.registerId)) {
         tell(stock::BrakUprawnienKomunikat, ui::vbInformation);
-        return false;
+        return std::nullopt;
     }
     if (doc.isCorrection() && doc.kind != doc.storedKind) {
         tell(zmianaRodzajuKomunikat(), ui::vbExclamation);
-        return false;
+        return std::nullopt;
     }
-    const std::optional<stock::RejestrMg> reg = stock::rejestrOdczyt(db, doc.registerId);
-    if (!reg) {
+    std::optional<stock::RejestrMg> reg = stock::rejestrOdczyt(db, doc.registerId);
+    if (!reg)
         tell(innyRejestrKomunikat(), ui::vbExclamation);
-        return false;
-    }
-    plan.method = reg->Metoda;
-    plan.direction = stock::KierunekDok(doc.kind);
-    plan.senderName = reg->nazwa;
+    return reg;
+}
 
-    // 1. The checks.
+// 1. The editor's checks in its order: number, date, accounting period, closed month,
+// counterparty, lines, zero values, markers. Sets the plan's month and year.
+bool checkEntries(dao::Database& db, DokumentMagazynowy& doc, const stock::RejestrMg& reg, Plan& plan)
+{
     if (doc.number.isEmpty()) {
         tell(QStringLiteral("Wprowadź numer dokumentu i spróbuj ponownie."), ui::vbInformation);
         return false;
@@ -306,187 +349,225 @@ bool prepare(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
             && !askedYes(QStringLiteral("Dokument zawiera pozycje o zerowej wartości. Zapisać dokument?")))
             return false;
     }
-    if (reg->Wyrozniki.contains(doc.kind)) {
+    if (reg.Wyrozniki.contains(doc.kind)) {
         const bool unmarked = std::any_of(doc.lines.begin(), doc.lines.end(),
                                           [](const LiniaDokumentu& l) { return l.marker.isEmpty(); });
         if (unmarked && !askedYes(QStringLiteral("Pozycje dokumentu nie mają przypisanych wyrózników. Zapisać dokument?")))
             return false;
     }
+    return true;
+}
 
-    for (const LiniaDokumentu& l : doc.lines)
-        plan.lines.push_back(LineToWrite{l, false});
+// 3. A new document. A number the register gives is proposed again here and taken for good
+// inside the transaction, where another copy's document cannot come between; a number the
+// user typed must be free now. Then the question about a date before the kind's last
+// document; without numbering settings MagNumerOstatni has said so, and the typed number
+// stands.
+bool planNewDocument(dao::Database& db, DokumentMagazynowy& doc, const stock::RejestrMg& reg, Plan& plan)
+{
+    plan.mode = QStringLiteral("Nowy");
     const vb::Date date = asDate(*doc.date);
-
-    if (!doc.isCorrection()) {
-        // 3. A new document.
-        plan.mode = QStringLiteral("Nowy");
-        if (reg->NumAuto && !reg->NumEdycja) {
-            doc.number = stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind, date);
-            if (doc.number.isEmpty() || doc.number.startsWith(QLatin1Char('?'))) {
-                tell(brakNumeruKomunikat(), ui::vbExclamation);
-                return false;
-            }
+    plan.numberedByRegister = reg.NumAuto && !reg.NumEdycja;
+    if (plan.numberedByRegister) {
+        doc.number = stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind, date);
+        if (noNumber(doc.number)) {
+            tell(brakNumeruKomunikat(), ui::vbExclamation);
+            return false;
         }
-        const dao::Parameters key{doc.registerId, doc.kind, doc.number};
-        if (count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"), key)) {
+    } else if (const QString taken = keyUseRefusal(keyUse(db, doc.registerId, doc.kind, doc.number), doc.kind,
+                                                   doc.number);
+               !taken.isEmpty()) {
+        tell(taken, ui::vbExclamation);
+        return false;
+    }
+    qint64 lastRunning = 0;
+    vb::Date lastDate;
+    stock::MagNumerOstatni(db, Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind, date, lastRunning, lastDate);
+    if (lastRunning > 0 && *doc.date < lastDate.toQDate()
+        && !askedYes(QStringLiteral("Data dokumentu jest wcześniejsza od daty ostanio wystawionego dokumentu. "
+                                    "Ostatni dokument wystawiono z datą: ")
+                     + lastDate.toQDate().toString(vb::regional().shortDateFormat) + QStringLiteral(". Zapisać dokument?")))
+        return false;
+    plan.lookupKind = doc.kind;
+    plan.lookupNumber = doc.number;
+    return true;
+}
+
+// The lines of a corrected receipt in the order the transaction handles them: first every
+// stored line by its position, kept, changed or cleared (a stored line the model lacks counts
+// as cleared), then the lines new to the document in the grid's order. Each stored lot is so
+// changed, moved down or emptied before any new line takes a running position, and a new
+// line never lands on a lot still holding a stored line's stock: lines copied in over the
+// stored ones give what clearing those and adding the copies by hand gives.
+bool planReceiptLines(dao::Database& db, const DokumentMagazynowy& doc, Plan& plan)
+{
+    const auto stored = storedLines(db, doc.registerId, doc.storedKind, doc.storedNumber);
+    std::map<int, LineToWrite> kept; // by stored position
+    std::vector<LineToWrite> added;
+    for (const LiniaDokumentu& l : doc.lines) {
+        const auto it = stored.find(l.lp);
+        if (!(l.korekta.value_or(0) > 0) || it == stored.end() || kept.count(l.lp)) {
+            added.push_back(LineToWrite{l, false}); // no stored line there: written as a new line
+            continue;
+        }
+        if (it->second.first != l.productId) {
+            tell(zmianaTowaruKomunikat(l.lp), ui::vbExclamation);
+            return false;
+        }
+        kept.emplace(l.lp, LineToWrite{l, true});
+    }
+    for (const auto& [position, line] : stored) {
+        if (kept.count(position))
+            continue;
+        LineToWrite cleared;
+        cleared.loaded = true;
+        cleared.line.lp = position;
+        cleared.line.productId = line.first;
+        cleared.line.korekta = line.second;
+        kept.emplace(position, cleared);
+    }
+    plan.lines.clear();
+    for (auto& [position, line] : kept)
+        plan.lines.push_back(std::move(line));
+    plan.lines.insert(plan.lines.end(), added.begin(), added.end());
+    return stock::MagazynMoznaPoprawicDokP(db, doc.registerId, doc.storedKind, doc.storedNumber,
+                                           editedLines(plan.lines));
+}
+
+// The MP that an earlier save of the corrected MR wrote into `storedReceiver`: found, not
+// issued from and not in a closed month, for the transaction to take back.
+bool planEarlierAutoMP(dao::Database& db, const DokumentMagazynowy& doc, Plan& plan, int storedReceiver)
+{
+    plan.oldMpNumber = znajdzAutoMP(db, doc.registerId, plan.senderName, doc.storedKind, doc.storedNumber,
+                                    storedReceiver);
+    plan.oldMpRegister = storedReceiver;
+    if (!plan.oldMpNumber) {
+        tell(autoMPBrakKomunikat(doc.storedNumber), ui::vbExclamation);
+        return false;
+    }
+    QString product;
+    if (!stock::MagazynMoznaUsunacDokP(db, storedReceiver, QStringLiteral("MP"), *plan.oldMpNumber, product)) {
+        tell(autoMPRozchodowanyKomunikat(*plan.oldMpNumber, product), ui::vbExclamation);
+        return false;
+    }
+    if (count(db,
+              QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = 'MP' And numer = ? "
+                             "And Wskzam = True"),
+              {storedReceiver, *plan.oldMpNumber})) {
+        tell(autoMPZamknietyKomunikat(*plan.oldMpNumber, registerName(db, storedReceiver)), ui::vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+// 4. A correction: the stored row there and in an open month, a new number free and not
+// taken from an issued receipt, the engine's change check on the plan of lines, the MP an
+// earlier save wrote, and the gap the rewrite leaves in the stored month (asked before
+// anything is written).
+bool planCorrection(dao::Database& db, const DokumentMagazynowy& doc, Plan& plan)
+{
+    plan.mode = QStringLiteral("Popraw");
+    plan.lookupKind = doc.storedKind;
+    plan.lookupNumber = doc.storedNumber;
+    dao::Recordset stored = db.OpenRecordset(
+        QStringLiteral("SELECT Miesiac, Rok, Wskzam, Indkon FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
+        dao::RecordsetType::Snapshot, 0, {doc.registerId, doc.storedKind, doc.storedNumber});
+    if (stored.Eof()) {
+        tell(brakDokumentuKomunikat(doc.storedKind, doc.storedNumber), ui::vbExclamation);
+        return false;
+    }
+    if (stored.value(QStringLiteral("Wskzam")).toBool()) {
+        tell(QStringLiteral("Dokument ") + doc.storedKind + QStringLiteral(" nr ") + doc.storedNumber
+                 + QStringLiteral(" należy do zamkniętego miesiąca. Zapis zabroniony."),
+             ui::vbExclamation);
+        return false;
+    }
+    const QString storedMonth = stored.value(QStringLiteral("Miesiac")).toString();
+    const QString storedYear = stored.value(QStringLiteral("Rok")).toString();
+    const int storedReceiver = int(stored.value(QStringLiteral("Indkon")).toLong());
+    if (doc.number != doc.storedNumber) {
+        if (count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
+                  {doc.registerId, doc.kind, doc.number})) {
             tell(dokumentIstniejeKomunikat(doc.kind, doc.number), ui::vbExclamation);
             return false;
         }
-        if (count(db, QStringLiteral("SELECT Count(*) FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ?"), key)
-            || count(db, QStringLiteral("SELECT Count(*) FROM mgkar WHERE indrmg = ? And inddok = ? And numer = ?"),
-                     key)) {
-            tell(pozostalosciKomunikat(doc.kind, doc.number), ui::vbExclamation);
-            return false;
-        }
-        qint64 lastRunning = 0;
-        vb::Date lastDate;
-        if (stock::MagNumerOstatni(db, Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind, date, lastRunning, lastDate)
-                .isEmpty())
-            return false;
-        if (lastRunning > 0 && *doc.date < lastDate.toQDate()
-            && !askedYes(QStringLiteral("Data dokumentu jest wcześniejsza od daty ostanio wystawionego dokumentu. "
-                                        "Ostatni dokument wystawiono z datą: ")
-                         + lastDate.toQDate().toString(vb::regional().shortDateFormat)
-                         + QStringLiteral(". Zapisać dokument?")))
-            return false;
-        plan.lookupKind = doc.kind;
-        plan.lookupNumber = doc.number;
-    } else {
-        // 4. A correction.
-        plan.mode = QStringLiteral("Popraw");
-        plan.lookupKind = doc.storedKind;
-        plan.lookupNumber = doc.storedNumber;
-        dao::Recordset stored = db.OpenRecordset(
-            QStringLiteral("SELECT Miesiac, Rok, Wskzam, Indkon FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
-            dao::RecordsetType::Snapshot, 0, {doc.registerId, doc.storedKind, doc.storedNumber});
-        if (stored.Eof()) {
-            tell(brakDokumentuKomunikat(doc.storedKind, doc.storedNumber), ui::vbExclamation);
-            return false;
-        }
-        if (stored.value(QStringLiteral("Wskzam")).toBool()) {
-            tell(QStringLiteral("Dokument ") + doc.storedKind + QStringLiteral(" nr ") + doc.storedNumber
-                     + QStringLiteral(" należy do zamkniętego miesiąca. Zapis zabroniony."),
+        if (plan.direction > 0
+            && count(db,
+                     QStringLiteral("SELECT Count(*) FROM mgpoz WHERE indrmg = ? And Rodzaj < 0 And ZInddok = ? "
+                                    "And ZNumer = ?"),
+                     {doc.registerId, doc.storedKind, doc.storedNumber})) {
+            tell(QStringLiteral("Nie można zmienić numeru dokumentu ") + doc.storedKind + QLatin1Char(' ')
+                     + doc.storedNumber
+                     + QStringLiteral(", gdyż towary z tego dokumentu zostały już częściowo lub w całości "
+                                      "rozchodowane. Możesz usunąć dokumenty rozchodowe i spróbować ponownie, "
+                                      "zaleca się jednak korygowanie błędów dokumentami P+ i P-. Zapis zabroniony."),
                  ui::vbExclamation);
             return false;
         }
-        const QString storedMonth = stored.value(QStringLiteral("Miesiac")).toString();
-        const QString storedYear = stored.value(QStringLiteral("Rok")).toString();
-        const int storedReceiver = int(stored.value(QStringLiteral("Indkon")).toLong());
-        if (doc.number != doc.storedNumber) {
-            if (count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
-                      {doc.registerId, doc.kind, doc.number})) {
-                tell(dokumentIstniejeKomunikat(doc.kind, doc.number), ui::vbExclamation);
-                return false;
-            }
-            if (plan.direction > 0
-                && count(db,
-                         QStringLiteral("SELECT Count(*) FROM mgpoz WHERE indrmg = ? And Rodzaj < 0 And ZInddok = ? "
-                                        "And ZNumer = ?"),
-                         {doc.registerId, doc.storedKind, doc.storedNumber})) {
-                tell(QStringLiteral("Nie można zmienić numeru dokumentu ") + doc.storedKind + QLatin1Char(' ')
-                         + doc.storedNumber
-                         + QStringLiteral(", gdyż towary z tego dokumentu zostały już częściowo lub w całości "
-                                          "rozchodowane. Możesz usunąć dokumenty rozchodowe i spróbować ponownie, "
-                                          "zaleca się jednak korygowanie błędów dokumentami P+ i P-. Zapis zabroniony."),
-                     ui::vbExclamation);
-                return false;
-            }
-        }
-        if (plan.direction < 0) {
-            if (!stock::MagazynMoznaPoprawicDokR(db, doc.registerId, doc.storedKind, doc.storedNumber,
-                                                 editedLines(plan.lines)))
-                return false;
-        } else {
-            // Loaded lines keep their product; stored lines the model lacks count as cleared.
-            const auto stored = storedLines(db, doc.registerId, doc.storedKind, doc.storedNumber);
-            std::map<int, bool> present;
-            for (LineToWrite& l : plan.lines) {
-                if (!(l.line.korekta.value_or(0) > 0))
-                    continue;
-                const auto it = stored.find(l.line.lp);
-                if (it == stored.end() || present.count(l.line.lp))
-                    continue; // no stored line there: written as a new line
-                if (it->second.first != l.line.productId) {
-                    tell(zmianaTowaruKomunikat(l.line.lp), ui::vbExclamation);
-                    return false;
-                }
-                l.loaded = true;
-                present[l.line.lp] = true;
-            }
-            for (const auto& [position, line] : stored) {
-                if (present.count(position))
-                    continue;
-                LineToWrite cleared;
-                cleared.loaded = true;
-                cleared.line.lp = position;
-                cleared.line.productId = line.first;
-                cleared.line.korekta = line.second;
-                auto at = std::find_if(plan.lines.begin(), plan.lines.end(), [&](const LineToWrite& l) {
-                    return l.loaded && l.line.lp > position;
-                });
-                plan.lines.insert(at, cleared);
-            }
-            if (!stock::MagazynMoznaPoprawicDokP(db, doc.registerId, doc.storedKind, doc.storedNumber,
-                                                 editedLines(plan.lines)))
-                return false;
-        }
-        if (doc.autoMP) {
-            plan.oldMpNumber =
-                znajdzAutoMP(db, doc.registerId, reg->nazwa, doc.storedKind, doc.storedNumber, storedReceiver);
-            plan.oldMpRegister = storedReceiver;
-            if (!plan.oldMpNumber) {
-                tell(autoMPBrakKomunikat(doc.storedNumber), ui::vbExclamation);
-                return false;
-            }
-            QString product;
-            if (!stock::MagazynMoznaUsunacDokP(db, storedReceiver, QStringLiteral("MP"), *plan.oldMpNumber, product)) {
-                tell(autoMPRozchodowanyKomunikat(*plan.oldMpNumber, product), ui::vbExclamation);
-                return false;
-            }
-            if (count(db,
-                      QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = ? And inddok = 'MP' And numer = ? "
-                                     "And Wskzam = True"),
-                      {storedReceiver, *plan.oldMpNumber})) {
-                tell(autoMPZamknietyKomunikat(*plan.oldMpNumber, registerName(db, storedReceiver)), ui::vbExclamation);
-                return false;
-            }
-        }
-        // 9, asked before anything is written: the gap the rewrite leaves in the stored month.
-        const bool staysInMonth = QString::number(plan.month) == storedMonth && QString::number(plan.year) == storedYear;
-        if (BladCiagloscNumeracjiMag(db, Mgdok, QStringLiteral("indrmg"), doc.registerId, doc.storedKind, storedMonth,
-                                     storedYear, doc.storedNumber, staysInMonth ? doc.number : QString()))
-            return false;
     }
+    if (plan.direction < 0) {
+        if (!stock::MagazynMoznaPoprawicDokR(db, doc.registerId, doc.storedKind, doc.storedNumber,
+                                             editedLines(plan.lines)))
+            return false;
+    } else if (!planReceiptLines(db, doc, plan)) {
+        return false;
+    }
+    if (doc.autoMP && !planEarlierAutoMP(db, doc, plan, storedReceiver))
+        return false;
+    const bool staysInMonth = QString::number(plan.month) == storedMonth && QString::number(plan.year) == storedYear;
+    return !BladCiagloscNumeracjiMag(db, Mgdok, QStringLiteral("indrmg"), doc.registerId, doc.storedKind, storedMonth,
+                                     storedYear, doc.storedNumber, staysInMonth ? doc.number : QString());
+}
 
-    // 8, settled before the transaction: the MP's number and month in the receiving register.
-    if (doc.autoMP) {
-        plan.autoMP = true;
-        plan.receivingRegister = doc.counterpartyId;
-        const QString receiverName = registerName(db, plan.receivingRegister);
-        if (!doc.isCorrection()) {
-            // An MP left by an MR of the same number (the MR deleted since) is never doubled.
-            if (const std::optional<QString> earlier = znajdzAutoMP(db, doc.registerId, reg->nazwa, doc.kind,
-                                                                    doc.number, plan.receivingRegister)) {
-                tell(autoMPIstniejeKomunikat(*earlier, receiverName, doc.number), ui::vbExclamation);
-                return false;
-            }
-        }
-        if (plan.oldMpNumber && plan.oldMpRegister == plan.receivingRegister)
-            plan.mpNumber = *plan.oldMpNumber;
-        else
-            plan.mpNumber =
-                stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, plan.receivingRegister, QStringLiteral("MP"), date);
-        if (plan.mpNumber.isEmpty() || plan.mpNumber.startsWith(QLatin1Char('?'))) {
-            tell(autoMPNumerKomunikat(receiverName), ui::vbExclamation);
+// 8, settled before the transaction: the MP's number and month in the receiving register.
+bool planAutoMP(dao::Database& db, const DokumentMagazynowy& doc, Plan& plan)
+{
+    plan.autoMP = true;
+    plan.receivingRegister = doc.counterpartyId;
+    const QString receiverName = registerName(db, plan.receivingRegister);
+    if (!doc.isCorrection() && !plan.numberedByRegister) {
+        // An MP left by an MR of the same number (the MR deleted since) is never doubled; a
+        // register's number is looked at once it is taken (takeNumber).
+        if (const std::optional<QString> earlier =
+                znajdzAutoMP(db, doc.registerId, plan.senderName, doc.kind, doc.number, plan.receivingRegister)) {
+            tell(autoMPIstniejeKomunikat(*earlier, receiverName, doc.number), ui::vbExclamation);
             return false;
         }
-        if (stock::ZamknietyRejestr(db, Mgdok, vb::Variant(Swrmg), vb::Variant(plan.receivingRegister), plan.month,
-                                    plan.year)) {
-            tell(autoMPZamknietyKomunikat(QString(), receiverName), ui::vbExclamation);
-            return false;
-        }
+    }
+    if (plan.oldMpNumber && plan.oldMpRegister == plan.receivingRegister)
+        plan.mpNumber = *plan.oldMpNumber;
+    else
+        plan.mpNumber = stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, plan.receivingRegister, QStringLiteral("MP"),
+                                             asDate(*doc.date));
+    if (noNumber(plan.mpNumber)) {
+        tell(autoMPNumerKomunikat(receiverName), ui::vbExclamation);
+        return false;
+    }
+    if (stock::ZamknietyRejestr(db, Mgdok, vb::Variant(Swrmg), vb::Variant(plan.receivingRegister), plan.month,
+                                plan.year)) {
+        tell(autoMPZamknietyKomunikat(QString(), receiverName), ui::vbExclamation);
+        return false;
     }
     return true;
+}
+
+// Every check before the transaction, in the editor's order; false: stopped (the message or
+// the question has been shown).
+bool prepare(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
+{
+    const std::optional<stock::RejestrMg> reg = checkContext(db, doc);
+    if (!reg)
+        return false;
+    plan.method = reg->Metoda;
+    plan.direction = stock::KierunekDok(doc.kind);
+    plan.senderName = reg->nazwa;
+    if (!checkEntries(db, doc, *reg, plan))
+        return false;
+    for (const LiniaDokumentu& l : doc.lines)
+        plan.lines.push_back(LineToWrite{l, false});
+    if (!(doc.isCorrection() ? planCorrection(db, doc, plan) : planNewDocument(db, doc, *reg, plan)))
+        return false;
+    return !doc.autoMP || planAutoMP(db, doc, plan);
 }
 
 // One mgpoz row from the open empty recordset `rs`; the field's message when one is missing.
@@ -521,13 +602,64 @@ std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const Doku
     return std::nullopt;
 }
 
+// The register's number of a new document, taken under the transaction's write lock: when
+// another copy stored a document under the number proposed before, the next one is proposed
+// now. An MR's number must not be named by an MP still in the receiving register. The
+// refusal when no number is free (empty: taken).
+QString takeNumber(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
+{
+    KeyUse use = keyUse(db, doc.registerId, doc.kind, doc.number);
+    if (use == KeyUse::Header) {
+        const QString proposed =
+            stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, doc.registerId, doc.kind, asDate(*doc.date));
+        if (noNumber(proposed))
+            return brakNumeruKomunikat();
+        doc.number = proposed;
+        use = keyUse(db, doc.registerId, doc.kind, doc.number);
+    }
+    plan.lookupNumber = doc.number;
+    if (use != KeyUse::Free)
+        return keyUseRefusal(use, doc.kind, doc.number);
+    if (plan.autoMP) {
+        if (const std::optional<QString> earlier =
+                znajdzAutoMP(db, doc.registerId, plan.senderName, doc.kind, doc.number, plan.receivingRegister))
+            return autoMPIstniejeKomunikat(*earlier, registerName(db, plan.receivingRegister), doc.number);
+    }
+    return QString();
+}
+
+// The MP's number in the receiving register: proposed again when another copy has stored an
+// MP under it meanwhile (what stands under the key without a header is left to the writer);
+// the MP of an earlier save, taken back in this transaction, keeps its own. The refusal when
+// no number is free (empty: taken).
+QString takeMpNumber(dao::Database& db, const DokumentMagazynowy& doc, Plan& plan)
+{
+    if (plan.oldMpNumber && plan.oldMpRegister == plan.receivingRegister)
+        return QString();
+    const QString mp = QStringLiteral("MP");
+    if (keyUse(db, plan.receivingRegister, mp, plan.mpNumber) != KeyUse::Header)
+        return QString();
+    const QString proposed =
+        stock::NumerNastepny(db, Mgdok, Swrmg, DataColumn, plan.receivingRegister, mp, asDate(*doc.date));
+    if (noNumber(proposed))
+        return autoMPNumerKomunikat(registerName(db, plan.receivingRegister));
+    plan.mpNumber = proposed;
+    return keyUse(db, plan.receivingRegister, mp, plan.mpNumber) == KeyUse::Header
+               ? dokumentIstniejeKomunikat(mp, plan.mpNumber)
+               : QString();
+}
+
 // Steps 4.4 to 10 in one transaction; the guard rolls back on every way out but the commit.
-Outcome writeDocument(dao::Database& db, const DokumentMagazynowy& doc, const Plan& plan)
+Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
 {
     dao::Transaction transaction(zz::BaseWs());
     QString refusal;
     const bool correction = doc.isCorrection();
     const vb::Date date = asDate(*doc.date);
+    if (plan.numberedByRegister) {
+        if (const QString taken = takeNumber(db, doc, plan); !taken.isEmpty())
+            return refused(taken);
+    }
     if (correction) {
         if (plan.direction < 0) {
             if (!stock::MagazynUsunDok(db, doc.registerId, doc.storedKind, doc.storedNumber))
@@ -587,7 +719,7 @@ Outcome writeDocument(dao::Database& db, const DokumentMagazynowy& doc, const Pl
             if (!drawn.ok)
                 return refused(drawn.refusal);
             for (const stock::StockDraw& draw : drawn.draws) {
-                const vb::Currency value = wartoscPozycjiRozchodu(draw.taken, draw.price);
+                const vb::Currency value = stock::wartoscPozycjiRozchodu(draw.taken, draw.price);
                 if (std::optional<QString> missing = addLine(db, rows, doc, plan, position, line, draw.taken,
                                                              draw.price, value, draw.lot, draw.date))
                     return refused(*missing, ui::vbInformation);
@@ -633,6 +765,8 @@ Outcome writeDocument(dao::Database& db, const DokumentMagazynowy& doc, const Pl
 
     // 8. The MP of an MR: an earlier one is taken back and written again under its number.
     if (plan.autoMP) {
+        if (const QString taken = takeMpNumber(db, doc, plan); !taken.isEmpty())
+            return refused(taken);
         if (plan.oldMpNumber
             && !stock::MagazynUsunDok(db, plan.oldMpRegister, QStringLiteral("MP"), *plan.oldMpNumber))
             return refused();

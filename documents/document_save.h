@@ -35,11 +35,22 @@ QString autoMPIstniejeKomunikat(const QString& mpNumber, const QString& register
 // engine or an error stopped it: nothing was written, every message was shown after the
 // roll-back, and `doc` keeps its contents (a number proposed again at the save stays).
 //
+// A new document numbered by the register (automatic, not editable numbering) takes its
+// number inside the transaction: the number proposed before is used unless another copy has
+// stored a document under it meanwhile, and then the next one is proposed there; `doc.number`
+// holds the number taken. The MP of an MR takes its number the same way. Without numbering
+// settings the typed number stands after MagNumerOstatni's warning.
+//
 // Refused besides the editor's own checks: a user who may only read the register; a model
 // made in another register or database than the current one; a correction that changes the
-// kind or a loaded receipt line's product; a new document whose key, lines or lots exist;
-// an MR whose MP cannot be numbered, falls into a closed month of the receiving register,
-// exists already for a new MR, or for a correction is missing, issued from or closed.
+// kind or a loaded receipt line's product; a new document whose key, lines or lots exist (for
+// a register's number: also after it was proposed again); an MR whose MP cannot be numbered,
+// falls into a closed month of the receiving register, exists already for a new MR, or for a
+// correction is missing, issued from or closed.
+//
+// A corrected receipt handles its stored lines first, by position (kept, changed, cleared;
+// a stored line missing from `doc.lines` is cleared), then the lines new to it in their order,
+// so lines copied over the stored ones save as clearing those and adding the copies by hand.
 bool ZapiszDokument(DokumentMagazynowy& doc);
 
 } // namespace documents

@@ -6,6 +6,7 @@
 
 #include "app/shell/report_print_test_support.h"
 #include "documents/document_test_fixture.h"
+#include "stock/issue_value.h"
 #include "stock/stock_issue.h"
 
 namespace documents::testing {
@@ -124,7 +125,7 @@ TEST_F(NewDocumentTest, IssueValuesAreRoundedHalfToEvenAndSumToTheHeader)
     EXPECT_EQ(rows(QStringLiteral("SELECT Cenazak, WartNetto FROM mgpoz WHERE inddok = 'WZ' ORDER BY Pozycja")),
               (QStringList{QStringLiteral("0.125|0.12"), QStringLiteral("0.375|0.38")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT WartNetto FROM mgdok WHERE inddok = 'WZ'")), QStringList{QStringLiteral("0.5")});
-    EXPECT_EQ(wartoscPozycjiRozchodu(0.1f, money(3.35)), money(0.34)); // 0.335 from a Single's 0.1
+    EXPECT_EQ(stock::wartoscPozycjiRozchodu(0.1f, money(3.35)), money(0.34)); // 0.335 from a Single's 0.1
 }
 
 // Each check before the transaction stops the save with its message, or goes on on Yes.

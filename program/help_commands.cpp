@@ -21,16 +21,17 @@ QString helpFolder()
     return file.isEmpty() ? settings().FolderPomoc : QFileInfo(file).absolutePath();
 }
 
-void openHelpFile()
+// "&Spis treści" and "&Indeks": one page of the help each, checked as the help file is.
+void openHelpPage(const QString& page)
 {
     const QString folder = helpFolder();
-    if (!FileOpenError(QStringLiteral("Zedezaz.chm"), folder,
+    if (!FileOpenError(page, folder,
                        QStringLiteral("Aby otworzyć pliki pomocy wymagane jest zainstalowanie systemu pomocy HTML "
                                       "Help (hhupd.exe). Program do pobrania pod adresem: ")
                            + programHomePage().toString()
                            + QStringLiteral(" lub z katalogu Dodatki dysku instalacyjnego programu.")))
         return;
-    mail::launcher().openUrl(QUrl::fromLocalFile(folder + QStringLiteral("/Zedezaz.chm")));
+    mail::launcher().openUrl(QUrl::fromLocalFile(folder + QLatin1Char('/') + page));
 }
 
 } // namespace
@@ -42,23 +43,23 @@ QUrl programHomePage()
 
 void helpContents()
 {
-    openHelpFile();
+    openHelpPage(HelpContentsFile);
 }
 
 void helpIndex()
 {
-    openHelpFile();
+    openHelpPage(HelpIndexFile);
 }
 
 void helpManual()
 {
     const QString folder = helpFolder();
-    if (!FileOpenError(QStringLiteral("Zedezaz.pdf"), folder,
+    if (!FileOpenError(ManualFile, folder,
                        QStringLiteral("Aby otworzyć podręcznik użytkownika wymagane jest zainstalowanie przeglądarki "
                                       "Acrobat Reader. Program do pobrania pod adresem: ")
                            + programHomePage().toString() + QStringLiteral(".")))
         return;
-    mail::launcher().openUrl(QUrl::fromLocalFile(folder + QStringLiteral("/Zedezaz.pdf")));
+    mail::launcher().openUrl(QUrl::fromLocalFile(folder + QLatin1Char('/') + ManualFile));
 }
 
 void helpHomePage()

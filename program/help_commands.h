@@ -8,11 +8,12 @@ namespace zz {
 // The program's home page.
 QUrl programHomePage();
 
-// "&Spis treści" and "&Indeks": the help file is checked with FileOpenError and, when it
-// can be opened, handed to the desktop's viewer (which shows its own contents and index).
+// "&Spis treści": the guide page (its contents come first), "&Indeks": the index page, each
+// checked with FileOpenError in the help folder and, when it can be opened, handed to the
+// desktop's viewer of HTML pages.
 void helpContents();
 void helpIndex();
-// "&Podręcznik użytkownika (pdf)": "Zedezaz.pdf" of the help folder, checked the same way,
+// "&Podręcznik użytkownika (pdf)": the manual of the help folder, checked the same way,
 // handed to the desktop's PDF viewer.
 void helpManual();
 // "S&trona internetowa programu": the home page in the web browser; errors are ignored.

@@ -12,8 +12,8 @@ QString g_helpFile;
 void HelpFileSet()
 {
     const QString folder = settings().FolderPomoc;
-    g_helpFile = folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Zedezaz.chm")
-                                  : folder + QStringLiteral("/Zedezaz.chm");
+    g_helpFile = (folder.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/Help") : folder)
+                 + QLatin1Char('/') + HelpContentsFile;
 }
 
 QString helpFile()

@@ -6,6 +6,7 @@
 
 #include "app/shell/error_show.h"
 #include "app/shell/error_window_reporter.h"
+#include "app/shell/program_application.h"
 #include "program/main_window_startup.h"
 #include "app/shell/program_info.h"
 #include "program/startup.h"
@@ -15,7 +16,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Its event delivery reports an error no handler caught, and the program goes on.
+    zz::ProgramApplication app(argc, argv);
     QApplication::setApplicationName(zz::productName());
     QApplication::setApplicationVersion(zz::versionText());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zedezaz.svg")));

@@ -10,7 +10,9 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -35,6 +37,7 @@
 #include "platform/mail/launcher.h"
 #include "platform/report/application_printer.h"
 #include "platform/report/printer_setup.h"
+#include "platform/vb/vb_error.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz {
@@ -319,6 +322,32 @@ TEST_F(MainCommandsTest, PrintRequestFollowsTheCardFileCaption)
                            "print mdiMenu||MGKAR|Wydruk - Kartoteka magazynowa|-,-,-,-,-,-,-,-|shown")});
 }
 
+TEST_F(MainCommandsTest, AnErrorACommandLeavesUncaughtIsReportedUnderItsNameAndTheWindowStays)
+{
+    window->show();
+    window->setCommandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::CardFile, true);
+    window->setCommandGate(QStringLiteral("mnuBazaDrukuj"), mdiMenu::Gate::Rights, true);
+    window->setCommandHandler(QStringLiteral("mnuBazaDrukuj"), [] {
+        // What a Null field turned into text raises.
+        throw vb::VbError(94, QStringLiteral("Zedezaz"), QStringLiteral("Invalid use of Null"));
+    });
+    QAction* item = window->command(QStringLiteral("mnuBazaDrukuj"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    ASSERT_EQ(errors.reports().size(), 1u);
+    EXPECT_EQ(errors.reports()[0].label, QStringLiteral("mnuBazaDrukuj_Click"));
+    EXPECT_EQ(errors.reports()[0].number, 94);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+
+    // The program goes on: the next command runs.
+    window->setCommandHandler(QStringLiteral("mnuBazaDrukuj"), [] { calls() << QStringLiteral("drukuj"); });
+    item->trigger();
+    EXPECT_EQ(calls(), QStringList{QStringLiteral("drukuj")});
+    EXPECT_EQ(errors.reports().size(), 1u);
+}
+
 TEST_F(MainCommandsTest, CutCopyAndPasteWorkOnTheSelectionAndTheCaret)
 {
     QLineEdit edit;
@@ -519,6 +548,45 @@ TEST_F(MainCommandsTest, HelpFilesThatAreMissingAreReportedAndNotOpened)
         EXPECT_TRUE(window->runCommand(QString::fromLatin1(command))) << command;
     }
     EXPECT_TRUE(calls().isEmpty());
+}
+
+// A desktop of the test's own on which a viewer opens HTML pages and PDF files, as the
+// association query reads it (see platform/ui/file_association_test.cpp).
+void registerHelpViewers()
+{
+    auto write = [](const QString& path, const QByteArray& data) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    };
+    write(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"),
+          "[Default Applications]\ntext/html=zz-help-viewer.desktop\napplication/pdf=zz-help-viewer.desktop\n");
+    write(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/zz-help-viewer.desktop"),
+          "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\nMimeType=text/html;application/pdf;\n");
+}
+
+TEST_F(MainCommandsTest, HelpCommandsOpenTheHelpTheBuildWroteBesideTheProgram)
+{
+    registerHelpViewers();
+    // The help's default place: the program's folder + "/Help", where the build writes it.
+    const QString folder = QStringLiteral(ZEDEZAZ_PROGRAM_DIR "/Help");
+    settings().FolderPomoc = folder;
+    zz::HelpFileSet();
+    for (const char* command : {"mnuPomocSpis", "mnuPomocIndeks", "mnuPomocPodrecznik"})
+        EXPECT_TRUE(window->runCommand(QString::fromLatin1(command))) << command;
+    EXPECT_EQ(calls(), (QStringList{QStringLiteral("open ") + QUrl::fromLocalFile(folder + QStringLiteral("/Zedezaz.html")).toString(),
+                                    QStringLiteral("open ") + QUrl::fromLocalFile(folder + QStringLiteral("/Zedezaz-indeks.html")).toString(),
+                                    QStringLiteral("open ") + QUrl::fromLocalFile(folder + QStringLiteral("/Zedezaz.pdf")).toString()}));
+
+    // What is opened is the guide itself: its contents, its index and the PDF manual.
+    auto head = [&folder](const char* name) {
+        QFile f(folder + QLatin1Char('/') + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.read(4096)) : QString();
+    };
+    EXPECT_TRUE(head("Zedezaz.html").contains(QStringLiteral("Spis treści")));
+    EXPECT_TRUE(head("Zedezaz-indeks.html").contains(QStringLiteral("<h1>Indeks</h1>")));
+    EXPECT_TRUE(head("Zedezaz.pdf").startsWith(QStringLiteral("%PDF-")));
 }
 
 TEST_F(MainCommandsTest, TilingAcrossStacksTheWindowsAndDownPutsThemSideBySide)

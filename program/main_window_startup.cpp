@@ -62,23 +62,28 @@ void onMainWindow(const Action& action)
 
 } // namespace
 
+void registerProgramWindows()
+{
+    registerDictionaryWindows();
+    registerMasterdataWindows();
+    registerImportWindow();
+    registerCardToolsWindows();
+    registerAdminWindows();
+    registerDocumentWindows();
+    registerStocktakingWindows();
+    // The print dialog is installed before the main window decides its print commands.
+    registerReportCatalogue();
+    installReportPrint();
+    registerReportSettingsWindows();
+}
+
 void addMainWindowSteps(StartupSteps& steps)
 {
     static MainWindowPicker picker;
     steps.loadMainWindow = [] {
         // The subsystems' windows are known before the main window decides which of its
         // commands are available.
-        registerDictionaryWindows();
-        registerMasterdataWindows();
-        registerImportWindow();
-        registerCardToolsWindows();
-        registerAdminWindows();
-        registerDocumentWindows();
-        registerStocktakingWindows();
-        // The print dialog is installed before the main window decides its print commands.
-        registerReportCatalogue();
-        installReportPrint();
-        registerReportSettingsWindows();
+        registerProgramWindows();
         auto* window = new mdiMenu;
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->show();

@@ -7,6 +7,10 @@
 
 namespace zz {
 
+// Registers the makers of the subsystems' windows and installs the print dialog: what the
+// start-up does before the main window decides which of its commands are available.
+void registerProgramWindows();
+
 // Fills `steps` with the main window's and the database's steps, in the start-up's order.
 void addMainWindowSteps(StartupSteps& steps);
 

@@ -8,13 +8,19 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
+#include <QTest>
 #include <QToolBar>
+#include <QVBoxLayout>
+#include <QWindow>
 
+#include "admin/windows/admin_windows.h"
 #include "app/login/base_list_test_support.h"
 #include "app/database/register_access.h"
 #include "program/auto_refresh.h"
@@ -22,6 +28,7 @@
 #include "program/combo_base_picker.h"
 #include "app/shell/form_routines.h"
 #include "app/shell/layout_persistence.h"
+#include "app/shell/window_factory.h"
 #include "program/main_window_startup.h"
 #include "program/mdi_menu_items.h"
 #include "program/program_test_support.h"
@@ -464,6 +471,112 @@ TEST_F(MainWindowTest, FloatingWindowsGetOutOfTheWay)
     EXPECT_FALSE(window->isMinimized());
 }
 
+TEST_F(MainWindowTest, MenuBarAccessKeysWinOverAChildWindowsButtons)
+{
+    makeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // A list with the buttons "&Nowy" (the key of "&Narzędzia") and "&Usuń" (no menu's).
+    FakeCard* list = FakeCard::loaded(QStringLiteral("karMGDOK"));
+    auto* layout = new QVBoxLayout(list);
+    auto* nowy = new QPushButton(QStringLiteral("&Nowy"), list);
+    auto* usun = new QPushButton(QStringLiteral("&Usuń"), list);
+    auto* number = new QLineEdit(list);
+    for (QWidget* w : {static_cast<QWidget*>(nowy), static_cast<QWidget*>(usun), static_cast<QWidget*>(number)})
+        layout->addWidget(w);
+    int nowyClicks = 0;
+    int usunClicks = 0;
+    QObject::connect(nowy, &QPushButton::clicked, [&] { ++nowyClicks; });
+    QObject::connect(usun, &QPushButton::clicked, [&] { ++usunClicks; });
+    QMdiSubWindow* sub = window->mdiArea()->addSubWindow(list);
+    // Maximised, as a card file opens: its frame's buttons go into the menu bar.
+    sub->showMaximized();
+    window->mdiArea()->setActiveSubWindow(sub);
+    number->setFocus();
+    ASSERT_TRUE(number->hasFocus());
+
+    // A key no menu uses stays the button's.
+    QTest::keyClick(number, Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return usunClicks == 1; })) << "a button's access key clicks it a moment later";
+
+    number->setFocus();
+    QMenu* tools = window->command(QStringLiteral("mnuParametry"))->menu();
+    ASSERT_NE(tools, nullptr);
+    ASSERT_EQ(tools->title(), QStringLiteral("&Narzędzia"));
+    QTest::keyClick(number, Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(tools->isVisible());
+    QTest::qWait(300);
+    EXPECT_FALSE(nowy->hasFocus());
+    EXPECT_EQ(nowyClicks, 0);
+    tools->close();
+}
+
+TEST_F(MainWindowTest, AListClosedByItsOwnButtonTakesItsFrameAlong)
+{
+    makeWindow();
+    window->show();
+    registerWindowMaker(QStringLiteral("karMGDOK"), [] {
+        auto* w = new FakeCard(QStringLiteral("karMGDOK"));
+        w->setWindowTitle(QStringLiteral("Dokumenty magazynowe"));
+        return w;
+    });
+    const auto frames = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window->mdiArea()->subWindowList().size();
+    };
+    ASSERT_TRUE(FormShow(QStringLiteral("karMGDOK")));
+    ASSERT_EQ(frames(), 1);
+    // "Zamknij" closes the list itself, not its frame.
+    findLoadedWindow(QStringLiteral("karMGDOK"))->close();
+    EXPECT_EQ(frames(), 0) << "no empty frame is left";
+    // Opened again (Ctrl+D), it is the only one; closing every window leaves none.
+    ASSERT_TRUE(FormShow(QStringLiteral("karMGDOK")));
+    EXPECT_EQ(frames(), 1);
+    FormCloseAll();
+    EXPECT_EQ(frames(), 0);
+    resetWindowMakers();
+}
+
+TEST_F(MainWindowTest, AnOwnedWindowStaysOverItsOwnerAndIsListedUnderOkno)
+{
+    makeWindow();
+    window->show();
+    QPointer<FakeCard> editor = FakeCard::loaded(QStringLiteral("dokMGDOK"));
+    editor->setWindowTitle(QStringLiteral("Dokument magazynowy [Nowy]"));
+    setWindowOwner(editor, window);
+    showInFront(editor);
+    // A transient window: the window manager keeps it over the main window.
+    EXPECT_EQ(editor->parentWidget(), window.data());
+    EXPECT_EQ(editor->windowType(), Qt::Dialog);
+    ASSERT_NE(editor->windowHandle(), nullptr);
+    EXPECT_EQ(editor->windowHandle()->transientParent(), window->windowHandle());
+    EXPECT_TRUE(editor->isVisible());
+
+    // Got out of the way when a list is brought forward: minimised on its own, let go of by
+    // the main window meanwhile (window managers minimise an owned window with its owner).
+    FormsMinimize();
+    EXPECT_TRUE(editor->windowState() & Qt::WindowMinimized);
+    EXPECT_EQ(editor->windowType(), Qt::Window);
+    EXPECT_EQ(editor->parentWidget(), window.data());
+    EXPECT_FALSE(window->windowState() & Qt::WindowMinimized);
+    // Chosen under "Okno", it comes back in front, owned again.
+    QMenu* okno = window->command(QStringLiteral("mnuOkno"))->menu();
+    ASSERT_NE(okno, nullptr);
+    Q_EMIT okno->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* a : okno->actions())
+        if (a->text().endsWith(QStringLiteral("Dokument magazynowy [Nowy]")))
+            entry = a;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_FALSE(editor->windowState() & Qt::WindowMinimized);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->windowType(), Qt::Dialog);
+    EXPECT_EQ(editor->windowHandle()->transientParent(), window->windowHandle());
+    delete editor;
+}
+
 TEST_F(MainWindowTest, MessagePanelGrowsWithTheWindowAndNeverShrinks)
 {
     makeWindow();
@@ -534,6 +647,36 @@ TEST_F(MainWindowTest, AConsistencyRunHoldsThePickersAndItsCommand)
     EXPECT_FALSE(window->cmbMgRejestr()->ControlEnabled()) << "given back as it was";
     delete window;
     EXPECT_FALSE(consistencyRunHook());
+}
+
+// A run lets window events through between its steps: every command that closes the
+// database or opens another is held as the database picker is, and given back afterwards.
+TEST_F(MainWindowTest, AConsistencyRunHoldsEveryCommandThatClosesOrSwitchesTheDatabase)
+{
+    registerWindowMaker(QStringLiteral("dlgNapraw"), [] { return new QWidget; });
+    registerAdminWindows();
+    makeWindow();
+    window->refreshAvailability();
+    window->MenuBaseEnable(true);
+    const QStringList commands{
+        QStringLiteral("mnuBazaOtworz"),  // "&Otwórz..."
+        QStringLiteral("mnuNarzOdtworz"), // "&Otwórz kopię..."
+        QStringLiteral("mnuNarzArchiw"),  // "&Utwórz kopię..."
+        QStringLiteral("mnuNarzZapisz"),  // "Zapisz &jako..."
+        QStringLiteral("mnuNarzDefrag"),  // "&Defragmentuj..."
+        QStringLiteral("mnuNarzNapraw"),  // "&Napraw..."
+        QStringLiteral("mnuBazaZab"),     // "&Właściwości": rename, compaction, password, mode
+    };
+    for (const QString& name : commands)
+        ASSERT_TRUE(enabled(name)) << name.toStdString();
+    consistencyRunHook()(true);
+    for (const QString& name : commands) {
+        EXPECT_FALSE(enabled(name)) << name.toStdString();
+        EXPECT_FALSE(window->runCommand(name)) << name.toStdString();
+    }
+    consistencyRunHook()(false);
+    for (const QString& name : commands)
+        EXPECT_TRUE(enabled(name)) << name.toStdString();
 }
 
 // "Test spójności magazynu..." opens the one consistency-test window, modeless, and shows the

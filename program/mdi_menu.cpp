@@ -47,6 +47,7 @@
 #include "app/shell/layout_persistence.h"
 #include "program/main_commands.h"
 #include "program/mdi_menu_items.h"
+#include "program/menu_access_keys.h"
 #include "app/shell/program_info.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
@@ -143,6 +144,7 @@ mdiMenu::mdiMenu(QWidget* parent) : QMainWindow(parent)
     m_mdi->setBackground(palette().brush(QPalette::Dark));
 
     buildMenus();
+    giveMenuBarAccessKeysFirst(this);
     buildToolbar();
     buildBands();
     buildStatusBar();
@@ -439,6 +441,7 @@ void mdiMenu::installHooks()
         if (BaseConnected() && index >= 0 && index < BaseList().size())
             BaseSetUser(BaseDb(), BaseList()[index].LastUser);
     };
+    maintenance.withoutDatabase = [this] { withoutDatabase(); };
     setMaintenanceHooks(maintenance);
 
     AdminShellHooks admin;
@@ -460,6 +463,10 @@ void mdiMenu::installHooks()
 void mdiMenu::holdForConsistencyRun(bool running)
 {
     setCommandGate(QStringLiteral("mnuNarzTestSpojnosci"), Gate::Running, !running);
+    // The run lets window events through between its steps: nothing may close the database
+    // under it or put another in its place.
+    for (const QString& name : databaseSwitchCommandNames())
+        setCommandGate(name, Gate::Running, !running);
     if (running) {
         m_pickersBeforeRun = {m_cmbBaza->ControlEnabled(), m_cmbMgRejestr->ControlEnabled()};
         m_cmbBaza->setControlEnabled(false);
@@ -600,20 +607,24 @@ bool mdiMenu::runCommand(const QString& name)
 
 void mdiMenu::dispatch(const QString& name)
 {
-    if (const auto it = m_handlers.constFind(name); it != m_handlers.constEnd()) {
-        (*it)();
-        return;
-    }
-    if (windowCommand(name)) {
-        openWindowCommand(name);
-        return;
-    }
-    if (name == QLatin1String("mnuBazaOtworz"))
-        openDatabaseCommand();
-    else if (name == QLatin1String("mnuZakoncz"))
-        close();
-    else if (name == QLatin1String("mnuNarzZmienUzyt"))
-        changeUserCommand();
+    // An error no command caught is reported under the command's name and the program goes on.
+    runReportingErrors(name + QStringLiteral("_Click"), [this, &name] {
+        if (const auto it = m_handlers.constFind(name); it != m_handlers.constEnd()) {
+            const std::function<void()> handler = *it; // a command may install the table again
+            handler();
+            return;
+        }
+        if (windowCommand(name)) {
+            openWindowCommand(name);
+            return;
+        }
+        if (name == QLatin1String("mnuBazaOtworz"))
+            openDatabaseCommand();
+        else if (name == QLatin1String("mnuZakoncz"))
+            close();
+        else if (name == QLatin1String("mnuNarzZmienUzyt"))
+            changeUserCommand();
+    });
 }
 
 void mdiMenu::openWindowCommand(const QString& name)
@@ -634,8 +645,12 @@ void mdiMenu::openWindowCommand(const QString& name)
     QApplication::restoreOverrideCursor();
     if (!w)
         return;
-    if (w->parentWidget() != this)
-        w->setParent(this, w->windowFlags() | (c->kind == OpenKind::Modal ? Qt::Dialog : Qt::Window));
+    if (c->kind == OpenKind::Modal) {
+        if (w->parentWidget() != this)
+            w->setParent(this, w->windowFlags() | Qt::Dialog);
+    } else {
+        setWindowOwner(w, this);
+    }
     if (c->window == QLatin1String("sloSWGPR"))
         callMember(w, "UstawMagazyn");
     else if (c->window == QLatin1String("sloSWWKS"))
@@ -644,16 +659,10 @@ void mdiMenu::openWindowCommand(const QString& name)
     case OpenKind::Modal:
         showWindowModal(w, this);
         break;
-    case OpenKind::Dictionary:
-        w->show();
-        w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-        // A second command on an open dictionary brings it forward.
-        w->raise();
-        w->activateWindow();
-        break;
     default:
-        w->show();
-        w->raise();
+        // A dictionary or a modeless window, opened or chosen again: in its normal state,
+        // in front.
+        showInFront(w);
         break;
     }
 }
@@ -702,19 +711,38 @@ void mdiMenu::fillWindowMenu()
         if (a->property("windowEntry").toBool())
             m_windowMenu->removeAction(a), a->deleteLater();
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
-    if (windows.isEmpty())
+    // The editors, pickers and other windows open beside the lists, so that one gone behind
+    // another program can be found and brought forward.
+    QList<QWidget*> owned;
+    for (QWidget* w : loadedWindows())
+        if (w != this && w->isWindow() && w->isVisible() && !w->isModal())
+            owned << w;
+    if (windows.isEmpty() && owned.isEmpty())
         return;
     QAction* sep = m_windowMenu->addSeparator();
     sep->setProperty("windowEntry", true);
     int n = 0;
-    for (QMdiSubWindow* sub : windows) {
-        QAction* a = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(++n).arg(sub->windowTitle()));
+    const auto entry = [this, &n](const QString& title, bool current) {
+        ++n;
+        QAction* a = m_windowMenu->addAction(n < 10 ? QStringLiteral("&%1 %2").arg(n).arg(title)
+                                                    : QStringLiteral("%1 %2").arg(n).arg(title));
         a->setProperty("windowEntry", true);
         a->setCheckable(true);
-        a->setChecked(sub == m_mdi->activeSubWindow());
+        a->setChecked(current);
+        return a;
+    };
+    for (QMdiSubWindow* sub : windows) {
+        QAction* a = entry(sub->windowTitle(), sub == m_mdi->activeSubWindow());
         connect(a, &QAction::triggered, m_mdi, [this, sub = QPointer<QMdiSubWindow>(sub)] {
             if (sub)
                 m_mdi->setActiveSubWindow(sub);
+        });
+    }
+    for (QWidget* w : owned) {
+        QAction* a = entry(w->windowTitle(), w == QApplication::activeWindow());
+        connect(a, &QAction::triggered, this, [w = QPointer<QWidget>(w)] {
+            if (w)
+                showInFront(w);
         });
     }
 }
@@ -727,6 +755,13 @@ void mdiMenu::MenuBaseEnable(bool enabled)
         setCommandGate(toolButtonName(i), Gate::Database, enabled);
     for (zan::ZanCombo* picker : {m_cmbBaza, m_cmbMgRejestr, m_cmbOkres})
         picker->setControlEnabled(enabled);
+}
+
+void mdiMenu::withoutDatabase()
+{
+    UstawKontekstBazy();
+    MenuBaseEnable(false);
+    MenuPrintEnable(false);
 }
 
 void mdiMenu::MenuReplicaEnable()

@@ -60,6 +60,10 @@ public:
 
     // Switches every database-dependent command, every toolbar button and the pickers.
     void MenuBaseEnable(bool enabled);
+    // The state after the current database was closed and could not be opened again: the
+    // working context emptied (its pickers without rows), the database and print commands
+    // off; the open command stays.
+    void withoutDatabase();
     // The replica commands follow the database entry's "Replika" setting.
     void MenuReplicaEnable();
     // The print commands (MenuPrintEnable of the card-window commands): off when the user
@@ -115,8 +119,9 @@ private:
     void buildStatusBar();
     void installHooks();
     void uninstallHooks();
-    // While a consistency-test run is under way: its command and the database and register
-    // pickers are held, and given back as they were when it ends.
+    // While a consistency-test run is under way: its command, the commands that close or
+    // switch the database, and the database and register pickers are held, and given back as
+    // they were when it ends.
     void holdForConsistencyRun(bool running);
     void applyGates(const QString& name);
     void watchDirectWrites(QAction* action);

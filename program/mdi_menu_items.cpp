@@ -228,6 +228,16 @@ const QStringList& databaseCommandNames()
     return names;
 }
 
+const QStringList& databaseSwitchCommandNames()
+{
+    static const QStringList names = {
+        QStringLiteral("mnuBazaOtworz"), QStringLiteral("mnuNarzOdtworz"), QStringLiteral("mnuNarzArchiw"),
+        QStringLiteral("mnuNarzZapisz"), QStringLiteral("mnuNarzDefrag"),  QStringLiteral("mnuNarzNapraw"),
+        QStringLiteral("mnuBazaZab"),
+    };
+    return names;
+}
+
 const std::vector<WindowCommand>& windowCommands()
 {
     static const std::vector<WindowCommand> commands = {

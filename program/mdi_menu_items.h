@@ -46,6 +46,9 @@ QString toolButtonName(int index);
 // The commands MenuBaseEnable switches, in its order (whole menus by their menu name); the
 // toolbar's buttons and the three pickers follow them.
 const QStringList& databaseCommandNames();
+// The commands that close the current database or open another (the open command, the
+// maintenance commands and the database properties), held while a consistency test runs.
+const QStringList& databaseSwitchCommandNames();
 
 // The window a menu command opens and how, for the commands that only open a window
 // (commands whose opening has steps of its own are rows of the command table instead).

@@ -35,10 +35,12 @@ vb::Variant rowValue(const QWidget* cardFile, const QString& field)
     return grid->dataSource()->value(row, column);
 }
 
+// The field as text; Null (a document without a footer) and Missing go to the print dialog
+// as they are, since neither has a text.
 vb::Variant rowText(const QWidget* cardFile, const QString& field)
 {
     const vb::Variant value = rowValue(cardFile, field);
-    return value.isMissing() ? value : vb::Variant(value.toString());
+    return value.isMissing() || value.isNull() ? value : vb::Variant(value.toString());
 }
 
 vb::Variant pickerText(const QWidget* window, const char* picker)

@@ -22,7 +22,7 @@ struct PrintRequest {
 
 // The print request for card file `cardFile`, chosen by its caption (compared exactly);
 // nothing for another card file or none. Parameters read from the list's current row are
-// left out when the list has no current row.
+// left out when the list has no current row; a Null field is passed as Null.
 std::optional<PrintRequest> cardFilePrintRequest(const QWidget* cardFile);
 
 // Prints `cardFile` (the main window's active child, nullptr for none) through the installed

@@ -70,7 +70,7 @@ TEST_F(StartupTest, FirstRunWithoutDatabases)
     // Settings written with their defaults, the version stored, colour and help file set.
     EXPECT_EQ(zz::RegReadString(zz::ProgKey(), QStringLiteral("Wersja"), QString()), QStringLiteral("2.3.30"));
     EXPECT_EQ(zz::KolorTla(), QStringLiteral("-2147483624"));
-    EXPECT_EQ(zz::helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Zedezaz.chm"));
+    EXPECT_EQ(zz::helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Zedezaz.html"));
     // The splash window is gone and the cursor is the normal one again.
     QApplication::processEvents();
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -135,10 +135,10 @@ TEST_F(StartupTest, HelpFileInTheHelpFolder)
 {
     zz::settings().FolderPomoc = QStringLiteral("/srv/pomoc");
     zz::HelpFileSet();
-    EXPECT_EQ(zz::helpFile(), QStringLiteral("/srv/pomoc/Zedezaz.chm"));
+    EXPECT_EQ(zz::helpFile(), QStringLiteral("/srv/pomoc/Zedezaz.html"));
     zz::settings().FolderPomoc.clear();
     zz::HelpFileSet();
-    EXPECT_EQ(zz::helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Zedezaz.chm"));
+    EXPECT_EQ(zz::helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Zedezaz.html"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "stock/issue_repricing.h"
 
 #include "platform/vb/numbers.h"
+#include "stock/issue_value.h"
 #include "stock/stock_test_fixture.h"
 
 namespace stock::testing {
@@ -86,10 +87,33 @@ TEST_F(IssueRepricingTest, TotalsAreStoredExactlyUnderTheDecimalComma)
     ASSERT_TRUE(reprice("1", 1, 411.5));
     EXPECT_EQ(total("C"), money(1234.5));
     EXPECT_EQ(count("SELECT Count(*) FROM mgdok WHERE WartNetto = 1234.5"), 1);
-    // Values are not rounded to cents.
-    ASSERT_TRUE(reprice("1", 1, 0.3333));
-    EXPECT_EQ(stored("WZ", "C", 1).value, vb::Currency::fromRaw(9999));
-    EXPECT_EQ(total("C"), vb::Currency::fromRaw(9999));
+}
+
+TEST_F(IssueRepricingTest, LineValuesAreThoseTheIssuesOwnSaveWrites)
+{
+    // Quantity taken, new price, and the value to cents (halves to even) that the save of the
+    // issue gives such a line; the document also holds 2 at 5.00 from another lot.
+    const struct {
+        float quantity;
+        double price;
+        double value;
+    } cases[] = {{0.333f, 7.41, 2.47}, {3, 0.3333, 1.00}, {1, 0.125, 0.12}, {1, 0.375, 0.38}, {0.1f, 3.35, 0.34}};
+    int lotPosition = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        const QString number = QString::number(++lotPosition);
+        receipt("PZ", "1", lotPosition, day(2024, 3, 1), Screw, 5, 1);
+        header("WZ", number, 0);
+        issueLine(number, 1, c.quantity, 1, "1", lotPosition);
+        issueLine(number, 2, 2, 5, "2");
+        db.Execute("UPDATE mgpoz SET WartNetto = 10 WHERE Numer = ? And Pozycja = 2", dao::dbFailOnError, {number});
+
+        ASSERT_TRUE(reprice("1", lotPosition, c.price));
+        EXPECT_EQ(stored("WZ", number, 1).price, money(c.price));
+        EXPECT_EQ(stored("WZ", number, 1).value, money(c.value));
+        EXPECT_EQ(stored("WZ", number, 1).value, wartoscPozycjiRozchodu(c.quantity, money(c.price)));
+        EXPECT_EQ(total(number), money(c.value + 10));
+    }
 }
 
 TEST_F(IssueRepricingTest, ACorrectedReceiptMovesPriceAndPositionInTheSavesOrder)

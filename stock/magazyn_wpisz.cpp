@@ -95,7 +95,13 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
             if (cleared)
                 rs.Delete();
             rs.Close();
-            addLot(db, NewLot{lot, line.date, line.productId, quantity, received, line.price, line.remarks});
+            // A lot given back to or cleared by its receipt's correction is the same delivery
+            // made again: it keeps its place among the day's deliveries.
+            const NewLot made{lot, line.date, line.productId, quantity, received, line.price, line.remarks};
+            if (cleared || KierunekDok(line.kind) < 0)
+                addLotInItsPlace(db, made);
+            else
+                addLot(db, made);
             return true;
         }
 

@@ -15,16 +15,23 @@ namespace stock {
 
 namespace {
 
-// The row of `id` stored from `r`; false when it was refused (message shown) or is missing.
-bool storeRow(dao::Database& db, long id, const RejestrMg& r)
+// The row of `id` stored from `r`: Zapisano, or NieZapisano when it was refused (message
+// shown) or is missing, or BrakNazwy for an empty name (message shown).
+ZapisRejestru storeRow(dao::Database& db, long id, const RejestrMg& r)
 {
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swrmg WHERE indrmg = ?"),
                                          dao::RecordsetType::Dynaset, 0, {qint32(id)});
     if (rs.Eof())
-        return false;
+        return ZapisRejestru::NieZapisano;
+    // The column is not required, yet a register without a name is a blank entry in every
+    // picker: refused as the wizard refuses it.
+    if (r.nazwa.isEmpty()) {
+        ui::MsgBox(BrakNazwyRejestruKomunikat, ui::vbInformation);
+        return ZapisRejestru::BrakNazwy;
+    }
     if (nazwaRejestruZajeta(db, r.nazwa, id)) {
         ui::MsgBox(nazwaZajetaKomunikat(r.nazwa), ui::vbInformation);
-        return false;
+        return ZapisRejestru::NieZapisano;
     }
     long documents = 0;
     if (!PustaKartoteka(db, QStringLiteral("mgdok"), QStringLiteral("swrmg"), qint32(id), documents)) {
@@ -34,7 +41,7 @@ bool storeRow(dao::Database& db, long id, const RejestrMg& r)
         const bool oldMonthly = !storedMonthly.isNull() && storedMonthly.toBool();
         if (!szablonBezZmianDlaDokumentow(oldTemplate, r.NumSzablon) || oldMonthly != r.NumMiesieczna) {
             ui::MsgBox(NumeracjaZDokumentamiKomunikat, ui::vbInformation);
-            return false;
+            return ZapisRejestru::NieZapisano;
         }
     }
     rs.Edit();
@@ -49,10 +56,10 @@ bool storeRow(dao::Database& db, long id, const RejestrMg& r)
     rs[QStringLiteral("StartDok")] = zz::EmptyToNull(r.StartDok);
     if (!zz::RstCheck(db, rs, QStringLiteral("SWRMG"))) {
         rs.CancelUpdate();
-        return false;
+        return ZapisRejestru::NieZapisano;
     }
     rs.Update();
-    return true;
+    return ZapisRejestru::Zapisano;
 }
 
 } // namespace
@@ -67,15 +74,15 @@ ZapisRejestru ZapiszParametryRejestru(dao::Database& db, long id, const RejestrM
         ui::MsgBox(BrakUprawnienKomunikat, ui::vbInformation);
         return ZapisRejestru::NieZapisano;
     }
-    bool stored = false;
+    ZapisRejestru stored = ZapisRejestru::NieZapisano;
     try {
         stored = storeRow(db, id, r);
     } catch (...) {
         zz::ErrorShow(ParametryRejestruCaption + QStringLiteral(":Zapisz"));
-        stored = false;
+        stored = ZapisRejestru::NieZapisano;
     }
     zz::BaseParSave(db, QStringLiteral("MGAUTOMP"), autoMP ? QStringLiteral("Tak") : QStringLiteral("Nie"));
-    return stored ? ZapisRejestru::Zapisano : ZapisRejestru::NieZapisano;
+    return stored;
 }
 
 } // namespace stock

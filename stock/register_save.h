@@ -20,16 +20,22 @@ inline const QString NumeracjaBezMiesiacaKomunikat = QStringLiteral(
 inline const QString NumeracjaZDokumentamiKomunikat = QStringLiteral(
     "Rejestr zawiera dokumenty. Sposobu numeracji nie można już zmienić.");
 
+// The register wizard's message for a register without a name; the parameters window's
+// save refuses an empty name with it too.
+inline const QString BrakNazwyRejestruKomunikat = QStringLiteral("Wprowadź nazwę magazynu i spróbuj ponownie.");
+
 enum class ZapisRejestru {
     Zapisano,            // the row was stored
     NieZapisano,         // refused (a message was shown) or failed (reported)
     BrakMiesiaca,        // monthly numbering without "/Miesiąc": nothing stored, message shown
+    BrakNazwy,           // an empty name: the row not stored, message shown
 };
 
 // Stores `r` into register `id` and "MGAUTOMP" ("Tak" for `autoMP`, else "Nie").
 // Refused, with a message and nothing stored: monthly numbering whose template lacks
 // "/Miesiąc"; a user who may not change the register. Then, when the row exists: refused
-// when another register already has the name (without case), or when the register has
+// for an empty name (BrakNazwy, BrakNazwyRejestruKomunikat shown), when another register
+// already has the name (without case), or when the register has
 // documents (asked again now) and its template or continuity would change, other than by
 // clearing a cut text (ucietyTekstSzablonu); RstCheck(..., "SWRMG") may refuse it too. An
 // empty StartDok is stored as Null. "MGAUTOMP" is stored whatever became of the row.

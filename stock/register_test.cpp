@@ -173,6 +173,15 @@ TEST_F(RegisterSaveTest, ARenameMustStayUnique)
     EXPECT_EQ(rejestrOdczyt(db(), id)->nazwa, QStringLiteral("MAGAZYN"));
 }
 
+TEST_F(RegisterSaveTest, AnEmptyNameIsRefusedAndTheChoiceForMrStillStored)
+{
+    prompts.expectMessage(QStringLiteral("Wprowadź nazwę magazynu i spróbuj ponownie."), ui::vbOK, ui::vbInformation);
+    EXPECT_EQ(ZapiszParametryRejestru(db(), id, rejestr(QString()), true), ZapisRejestru::BrakNazwy);
+    EXPECT_EQ(rejestrOdczyt(db(), id)->nazwa, QStringLiteral("Magazyn"));
+    EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM swrmg WHERE Nazwa Is Null Or Nazwa = ''")), 0);
+    EXPECT_EQ(zz::BaseParRead(db(), QStringLiteral("MGAUTOMP"), QString()), QStringLiteral("Tak"));
+}
+
 TEST_F(RegisterSaveTest, MonthlyNumberingWithoutTheMonthIsRefused)
 {
     RejestrMg r = rejestr(QStringLiteral("Magazyn"));

@@ -19,18 +19,14 @@ using namespace detail;
 
 namespace {
 
-// The first lot in the order of the method; ties of date go by the order the lots were
-// entered (their row id, which only grows), so that the newest first is the exact reverse of
-// the oldest first. The keys' text would put "10/2024" before "2/2024" and every PW before
-// an earlier PZ. Plain columns, so that the lots' product-and-date index, which holds the
-// row id after the date, yields the order.
-QString candidateQuery(bool fifo, bool named)
+// The first lot in the order of the method (lotOrder). The keys' text would put "10/2024"
+// before "2/2024" and every PW before an earlier PZ.
+QString candidateQuery(MetodaWyceny method, bool named)
 {
     QString sql = QStringLiteral("SELECT TOP 1 * FROM mgkar WHERE indrmg = ? And indpro = ? And ilosc > 0");
     if (named)
         sql += QStringLiteral(" And inddok = ? And numer = ? And pozycja = ?");
-    sql += fifo ? QStringLiteral(" ORDER BY data, rowid") : QStringLiteral(" ORDER BY data DESC, rowid DESC");
-    return sql;
+    return sql + QStringLiteral(" ORDER BY ") + lotOrder(method);
 }
 
 } // namespace
@@ -53,7 +49,7 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
             }
             parameters.insert(parameters.end(), {lot->kind, lot->number, lot->position});
         }
-        dao::Recordset rs = db.OpenRecordset(candidateQuery(method == MetodaWyceny::FIFO, named),
+        dao::Recordset rs = db.OpenRecordset(candidateQuery(method, named),
                                              dao::RecordsetType::Dynaset, 0, parameters);
         if (rs.Eof()) {
             rs.Close();

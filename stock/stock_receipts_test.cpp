@@ -1,5 +1,6 @@
 // Receipts into stock lots: the receipt write and the give-back of issued quantities, the
 // change of a stored receipt line and the move of a lot to a new position.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include "stock/stock_receipts.h"
 
@@ -78,6 +79,55 @@ TEST_F(StockReceiptsTest, GiveBackRecreatesAUsedUpLotWithItsDeliverySize)
     const auto bo = lot("BO", "0", 1);
     EXPECT_EQ(bo->quantity, 3);
     EXPECT_EQ(bo->received, 8);
+}
+
+TEST_F(StockReceiptsTest, AUsedUpLotGivenBackTakesItsPlaceAmongTheDaysLotsAgain)
+{
+    // Five deliveries of one day in the order they were entered; "A7" is a number typed by
+    // hand, without a running number at its front.
+    const QStringList entered{"PZ 1 1", "PZ 1 2", "PZ 2 1", "PW 1 1", "PZ A7 1"};
+    struct Case {
+        const char* usedUp;
+        QStringList order; // FIFO order after it was given back
+    } cases[] = {
+        {"PZ 1 1", entered},
+        {"PZ 1 2", entered},
+        {"PZ 2 1", entered},
+        // Nothing of its own kind comes before or after it: it cannot tell its place among
+        // the others and goes last, as a new delivery would.
+        {"PW 1 1", {"PZ 1 1", "PZ 1 2", "PZ 2 1", "PZ A7 1", "PW 1 1"}},
+        {"PZ A7 1", entered},
+    };
+    const vb::Date delivered = day(2024, 3, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.usedUp);
+        db.Execute("DELETE FROM mgkar");
+        db.Execute("DELETE FROM mgpoz");
+        for (const QString& d : entered) {
+            const QStringList key = d.split(QLatin1Char(' '));
+            receipt(key[0], key[1], key[2].toInt(), delivered, Screw, 1, 2);
+        }
+        const QStringList key = QString::fromLatin1(c.usedUp).split(QLatin1Char(' '));
+        const QString source = sourceText({Register, key[0], key[1], key[2].toInt()});
+        ASSERT_TRUE(issue("9", Screw, 1, "FIFO", source).ok);
+        ASSERT_EQ(count("SELECT Count(*) FROM mgkar"), 4);
+        QString refusal;
+        ASSERT_TRUE(MagazynWpisz(db, line("WZ", "9", 1, delivered, Screw, 1, 2), source, refusal)) << refusal.toStdString();
+
+        for (const MetodaWyceny method : {MetodaWyceny::FIFO, MetodaWyceny::LIFO}) {
+            QStringList order;
+            dao::Recordset rs = db.OpenRecordset(
+                QStringLiteral("SELECT Inddok, Numer, Pozycja FROM mgkar ORDER BY ") + lotOrder(method),
+                dao::RecordsetType::Snapshot);
+            for (; !rs.Eof(); rs.MoveNext())
+                order << rs[0].Value().toString() + QLatin1Char(' ') + rs[1].Value().toString() + QLatin1Char(' ')
+                             + rs[2].Value().toString();
+            QStringList expected = c.order;
+            if (method == MetodaWyceny::LIFO)
+                std::reverse(expected.begin(), expected.end());
+            EXPECT_EQ(order, expected);
+        }
+    }
 }
 
 TEST_F(StockReceiptsTest, GiveBackWithoutItsSourceLine)

@@ -189,6 +189,42 @@ TEST_F(ConsistencyLinesTest, RepairsWithTheBoxUntickedLeaveTheSheetAsItWas)
                                      "PZ Nr 3 Poz. 1 #D03", "PZ Nr 7 Poz. 1 #D03"}));
 }
 
+TEST_F(ConsistencyLinesTest, AProductWithoutItsReceiptLineIsGivenNoLotEvenWhereNoOtherLotHoldsTheKey)
+{
+    // PZ 3/1 received 5 of product 2; an issue of product 1 names it; product 2's lot is
+    // gone. Product 1's group is walked first and finds the key free: it must still not take
+    // it, having no receipt line to say what it received.
+    docLine("PZ", "3", 1, 1, 2, 5, 3, "PZ", "3", 1);
+    docLine("WZ", "2", 5, -1, 1, 1, 3, "PZ", "3", 1);
+    for (const bool box : {false, true}) {
+        SCOPED_TRACE(box ? "box ticked" : "box unticked");
+        db.Execute("DELETE FROM mgkar");
+        ConsistencyContext ctx = context();
+        ctx.zmienRem = box;
+        WykonajMGPOZ(ctx, QStringLiteral("napraw"));
+        EXPECT_TRUE(reportedLabels().isEmpty());
+        EXPECT_EQ(number("SELECT Count(*) FROM mgkar"), 1);
+        EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Indpro = 1"), 0) << "no lot made from nothing";
+        // The receipt's own product gets its lot back: 5 received, 1 drawn by the issue.
+        EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Indpro = 2 AND Numer = '3' AND Pozycja = 1"), 4);
+        EXPECT_EQ(number("SELECT Iloscpocz FROM mgkar WHERE Indpro = 2 AND Numer = '3' AND Pozycja = 1"), 5);
+    }
+}
+
+TEST_F(ConsistencyLinesTest, ALotAThousandthOffItsLinesFailsAndIsRepaired)
+{
+    // Received 5, 2 issued: the lot holds 3.001 instead of 3.
+    docLine("PZ", "10", 1, 1, 1, 5, 3, "PZ", "10", 1);
+    docLine("WZ", "10", 1, -1, 1, 2, 3, "PZ", "10", 1);
+    lot("PZ", "10", 1, 1, 3.001, 5, 3);
+    ASSERT_EQ(retest(), QStringList{"PZ Nr 10 Poz. 1 #D03"});
+    EXPECT_EQ(findings.rows()[2].ilosc, 3.001f);
+    ConsistencyContext ctx = context();
+    WykonajMGPOZ(ctx, QStringLiteral("napraw"));
+    EXPECT_FLOAT_EQ(float(number("SELECT Ilosc FROM mgkar WHERE Numer = '10'")), 3);
+    EXPECT_TRUE(retest().isEmpty());
+}
+
 TEST_F(ConsistencyLinesTest, ASheetLineAtAPositionAnotherProductHoldsIsRolledBackAndTheWalkGoesOn)
 {
     sheetLine(8, 2, 1, 2);

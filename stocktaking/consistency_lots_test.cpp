@@ -197,6 +197,63 @@ TEST_F(ConsistencyLotsTest, RepairsWithTheBoxTickedLeaveOnlyIssuesBeyondTheRecei
     EXPECT_EQ(retest(), QStringList{"#M07X"});
 }
 
+TEST_F(ConsistencyLotsTest, ALotAThousandthOffItsReceiptFailsAndIsRepaired)
+{
+    struct Case {
+        const char* source;
+        float received, issued, remaining, repaired; // repaired < 0: passes, left alone
+        const char* code;
+    } cases[] = {
+        {"PZ Nr 10 Poz. 1", 5, 0, 5.001f, 5, "#M06"},
+        {"PZ Nr 10 Poz. 2", 5, 2, 2.999f, 3, "#M06"},
+        {"PZ Nr 10 Poz. 3", 5, 2, 3.001f, 3, "#M06"},
+        {"PZ Nr 10 Poz. 4", 5, 0, 5, -1, ""},
+        {"PZ Nr 10 Poz. 5", 0.002f, 0, 0.001f, 0.002f, "#M06"},
+        {"BO Nr 0 Poz. 7", 5, 0, 4.999f, 5, "#M02"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        const Case& c = cases[i];
+        lot("PZ", "10", i + 1, 1, c.remaining, c.received, 3);
+        docLine("PZ", "10", i + 1, 1, 1, c.received, 3, "PZ", "10", i + 1);
+        if (c.issued > 0)
+            docLine("WZ", "10", i + 1, -1, 1, c.issued, 3, "PZ", "10", i + 1);
+    }
+    sheetLine(7, 1, 5, 2);
+    lot("BO", "0", 7, 1, 4.999, 5, 2);
+
+    ConsistencyContext ctx = context();
+    WykonajMGKAR(ctx, QStringLiteral("test"));
+    QStringList expected;
+    for (const Case& c : cases)
+        if (*c.code)
+            expected << QString::fromUtf8(c.source) + QLatin1Char(' ') + QString::fromUtf8(c.code);
+    QStringList listed;
+    for (const ConsistencyRow& row : findings.rows())
+        if (row.kartoteka == QLatin1String("Zedezaz"))
+            listed << row.zrodlo + QLatin1Char(' ') + row.nazwa.mid(2);
+    listed.sort();
+    expected.sort();
+    EXPECT_EQ(listed, expected);
+    for (const ConsistencyRow& row : findings.rows()) {
+        if (row.zrodlo == QLatin1String("PZ Nr 10 Poz. 1") && row.kartoteka == QLatin1String("Zedezaz")) {
+            EXPECT_EQ(row.ilosc, 5.001f);
+        }
+    }
+
+    findings.clear();
+    ConsistencyContext repair = context();
+    WykonajMGKAR(repair, QStringLiteral("napraw"));
+    EXPECT_TRUE(reportedLabels().isEmpty());
+    for (int i = 0; i < 5; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.source);
+        EXPECT_FLOAT_EQ(float(number("SELECT Ilosc FROM mgkar WHERE Numer = '10' AND Pozycja = ?", {i + 1})),
+                        c.repaired < 0 ? c.remaining : c.repaired);
+    }
+    EXPECT_FLOAT_EQ(float(number("SELECT Ilosc FROM mgkar WHERE Inddok = 'BO' AND Pozycja = 7")), 5);
+    EXPECT_TRUE(retest().isEmpty());
+}
+
 TEST_F(ConsistencyLotsTest, RepairsWithTheBoxUntickedLeaveTheSheetAsItWas)
 {
     everyCase();

@@ -1,5 +1,7 @@
 #include "app/cardfile/kar_list_window.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -26,11 +28,13 @@
 #include "app/shell/layout_persistence.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
+#include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
 #include "controls/zan_list_base.h"
 #include "platform/dao/dao_error.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/twips.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace zz {
@@ -301,8 +305,12 @@ void KarListWindow::KarLoad()
 {
     ui::WaitCursor busy;
     placeWindow();
-    if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons)
-        m_bar->addBand(m_buttons, 2000, 360, 3000);
+    if (!m_bar->bandCount() || m_bar->bandChild(m_bar->bandCount() - 1) != m_buttons) {
+        // The buttons' band is never narrower than its buttons: one that does not fit its row
+        // goes to the next row instead of cutting the buttons' captions.
+        const int buttonsTwips = ui::pixelsToTwipsX(m_buttons->sizeHint().width());
+        m_bar->addBand(m_buttons, std::max(2000, buttonsTwips), 360, std::max(3000, buttonsTwips));
+    }
     const bool readOnly = listReadOnly();
     for (const char* name : {"cmdNowy", "cmdPopraw", "cmdUsun"})
         if (QPushButton* b = button(QLatin1String(name)))
@@ -381,13 +389,8 @@ void KarListWindow::openEditor(const QString& mode)
     m_editor->setKeyText(mode == TagNowy ? QString() : currentKey().toString());
     if (mode == TagNowy)
         presetNewRecord(m_editor);
-    QWidget* owner = editorOwner();
-    // A new owner keeps the editor's own frame (its border and buttons).
-    if (m_editor->parentWidget() != owner)
-        m_editor->setParent(owner, m_editor->windowFlags() | Qt::Window);
-    m_editor->setWindowState(Qt::WindowNoState);
-    m_editor->show();
-    m_editor->raise();
+    setWindowOwner(m_editor, editorOwner());
+    showInFront(m_editor);
     if (mode == TagNowy)
         m_editor->focusFirstField();
 }

@@ -5,10 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QtTest/QTest>
@@ -322,6 +325,38 @@ TEST_F(KarWindowTest, PickerCallsBackWithTheRecordAndHides)
     EXPECT_FALSE(p.isVisible());
 }
 
+TEST_F(KarWindowTest, APickersButtonsAreNeverCutAtItsOwnSize)
+{
+    // A picker with the quick-search boxes of the product picker, at a picker's size: its
+    // buttons wrap to a row of their own rather than lose letters of their captions.
+    class SearchingPicker : public TestPicker {
+    public:
+        SearchingPicker()
+        {
+            addQuickText(new QLineEdit, QStringLiteral("Symbol"), QStringLiteral("tkon.symbol"));
+            addQuickText(new QLineEdit, QStringLiteral("Nazwa produktu"), QStringLiteral("tkon.nazwa"));
+            addQuickText(new QLineEdit, QStringLiteral("Nr katalogowy"), QStringLiteral("tkon.notatka"));
+            addButton(QStringLiteral("cmdNowy"), QStringLiteral("&Nowy"), [] {});
+            addButton(QStringLiteral("cmdPopraw"), QStringLiteral("&Popraw"), [] {});
+        }
+    };
+    addRows(2);
+    SearchingPicker p;
+    p.resize(640, 600);
+    p.show();
+    p.KarLoad();
+    QApplication::processEvents();
+    const QList<QPushButton*> buttons = p.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 5);
+    for (QPushButton* b : buttons) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_TRUE(b->isVisible());
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        const QRect shown(b->mapTo(&p, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(p.rect().contains(shown));
+    }
+}
+
 TEST_F(KarWindowTest, FormCloseAllStopsAtAnEditorThatRefusesToClose)
 {
     addRows(3);
@@ -510,10 +545,22 @@ TEST_F(KarWindowTest, SumBarIsLowWhenTheColumnsFitAndHighWhenTheyDoNot)
     for (int c = 0; c < 5; ++c)
         w.grid()->setColumnWidth(c, 60);
     w.KarSumuj(true);
-    EXPECT_EQ(w.sumBar()->height(), SumBarLowTwips / 15);
+    QTableWidget* sums = w.sumBar()->sumGrid();
+    // The totals' row is wholly in view: under the sum grid's scroll bar when there is one.
+    const auto rowShown = [sums] {
+        const int rowBottom = sums->rowViewportPosition(0) + sums->rowHeight(0);
+        return sums->isVisible() && rowBottom <= sums->viewport()->height() && sums->rowHeight(0) >= sums->fontMetrics().height();
+    };
+    EXPECT_GE(w.sumBar()->height(), SumBarLowTwips / 15);
+    EXPECT_TRUE(rowShown());
+    const int low = w.sumBar()->height();
     w.grid()->setColumnWidth(2, 2000);
-    EXPECT_EQ(w.sumBar()->height(), SumBarHighTwips / 15);
-    EXPECT_EQ(w.sumBar()->sumGrid()->columnWidth(3), 2000);
+    QApplication::processEvents();
+    EXPECT_GE(w.sumBar()->height(), SumBarHighTwips / 15);
+    EXPECT_GE(w.sumBar()->height(), low + sums->horizontalScrollBar()->sizeHint().height());
+    EXPECT_TRUE(sums->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(rowShown());
+    EXPECT_EQ(sums->columnWidth(3), 2000);
 }
 
 TEST_F(KarWindowTest, CommandsFollowTheActiveMdiChild)

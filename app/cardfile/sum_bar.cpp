@@ -44,6 +44,21 @@ void setSumLeftCol(QTableWidget* sum, int col)
     sum->horizontalScrollBar()->setValue(std::max(0, col));
 }
 
+// The bar's height: the design's `twips`, but never less than the sum row needs (and, with
+// `scrollBar`, the sum grid's own horizontal scroll bar under the row), so that the totals
+// are never hidden under the scroll bar whatever the font.
+int sumBarHeight(SumBar& bar, int twips, bool scrollBar)
+{
+    QTableWidget* sum = bar.sumGrid();
+    const int row = std::max(sum->rowHeight(0), sum->fontMetrics().height() + 4);
+    if (sum->rowCount() > 0 && sum->rowHeight(0) < row)
+        sum->setRowHeight(0, row);
+    int needed = twipsToPixels(30) + 2 * sum->frameWidth() + row;
+    if (scrollBar)
+        needed += sum->horizontalScrollBar()->sizeHint().height();
+    return std::max(twipsToPixels(twips), needed);
+}
+
 QColor sumBackground()
 {
     const QString setting = KolorTla().trimmed();
@@ -85,9 +100,9 @@ void GridSumHight(KarGrid& grid, SumBar& bar)
         if (bar.sumGrid()->width() - twipsToPixels(270) > total) {
             grid.setLeftCol(0);
             setSumLeftCol(bar.sumGrid(), 0);
-            bar.setFixedHeight(twipsToPixels(SumBarLowTwips));
+            bar.setFixedHeight(sumBarHeight(bar, SumBarLowTwips, false));
         } else {
-            bar.setFixedHeight(twipsToPixels(SumBarHighTwips));
+            bar.setFixedHeight(sumBarHeight(bar, SumBarHighTwips, true));
         }
     } catch (...) {
         ErrorShow(QStringLiteral("GridSumHight"));

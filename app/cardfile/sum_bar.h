@@ -27,7 +27,8 @@ private:
     QTableWidget* m_sum;
 };
 
-// The bar's heights: everything fits, or room for the sum grid's own horizontal scroll bar.
+// The bar's heights: everything fits, or room for the sum grid's own horizontal scroll bar;
+// either grows to what the sum row (and the scroll bar) need in the font in use.
 inline constexpr int SumBarLowTwips = 260;
 inline constexpr int SumBarHighTwips = 490;
 

@@ -65,13 +65,18 @@ QString BaseParRead(dao::Database& db, const QString& key, const QString& defaul
     return {};
 }
 
-bool BaseParSave(dao::Database& db, const QString& key, const QString& value)
+void storeBasePar(dao::Database& db, const QString& key, const QString& value)
 {
     const QString k = key.left(ParKeyWidth);
     const QString v = value.left(ParValueWidth);
+    if (updateValue(db, k, v) == 0 && !insertValue(db, k, v))
+        updateValue(db, k, v);
+}
+
+bool BaseParSave(dao::Database& db, const QString& key, const QString& value)
+{
     try {
-        if (updateValue(db, k, v) == 0 && !insertValue(db, k, v))
-            updateValue(db, k, v);
+        storeBasePar(db, key, value);
         return true;
     } catch (...) {
         ErrorShow(QStringLiteral("BaseParSave"));

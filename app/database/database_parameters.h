@@ -23,6 +23,9 @@ QString BaseParRead(dao::Database& db, const QString& key, const QString& defaul
 // the row when missing. True when stored; errors are reported with ErrorShow("BaseParSave")
 // and give False with nothing stored.
 bool BaseParSave(dao::Database& db, const QString& key, const QString& value);
+// The same, raising the database's error instead of reporting it: for a change of several
+// keys made in one transaction, whose failure is reported once it has been rolled back.
+void storeBasePar(dao::Database& db, const QString& key, const QString& value);
 
 // True when table dbprg of `db` has the program `code` ("MG", "FA", "SP", "ZM"); False when
 // it has not or cannot be asked. Reports nothing.

@@ -8,6 +8,8 @@
 #include "app/database/base_connection.h"
 #include "app/database/current_user.h"
 #include "app/database/database_parameters.h"
+#include "app/shell/error_show.h"
+#include "platform/dao/transaction.h"
 #include "platform/ui/prompt_service.h"
 
 namespace zz {
@@ -61,21 +63,29 @@ QString accessListTooLongMessage()
         .arg(ParValueWidth);
 }
 
-bool saveRegisterAccess(dao::Database& db, const QString& user, const QString& table, const QString& upr,
-                        const QString& wyk)
+bool saveRegisterAccess(dao::Workspace ws, dao::Database& db, const QString& user, const QString& table,
+                        const QString& upr, const QString& wyk)
 {
     if (upr.size() > ParValueWidth || wyk.size() > ParValueWidth) {
         ui::MsgBox(accessListTooLongMessage(), ui::vbExclamation);
         return false;
     }
-    if (!BaseParSave(db, uprKey(user, table), upr))
-        return false;
-    return BaseParSave(db, wykKey(user, table), wyk);
+    try {
+        dao::Transaction transaction(ws);
+        storeBasePar(db, uprKey(user, table), upr);
+        storeBasePar(db, wykKey(user, table), wyk);
+        transaction.commit();
+        return true;
+    } catch (...) {
+        // Rolled back by now: neither list changed.
+        ErrorShow(QStringLiteral("BaseParSave"));
+    }
+    return false;
 }
 
 bool ZapiszDostepRejestru(const QString& user, const QString& table, const QString& upr, const QString& wyk)
 {
-    return saveRegisterAccess(BaseDb(), user, table, upr, wyk);
+    return saveRegisterAccess(BaseWs(), BaseDb(), user, table, upr, wyk);
 }
 
 std::optional<QList<qint64>> parseHiddenList(const QString& wyk)

@@ -9,7 +9,10 @@
 #include <QList>
 #include <QString>
 
-namespace dao { class Database; }
+namespace dao {
+class Database;
+class Workspace;
+}
 
 namespace zz {
 
@@ -41,12 +44,14 @@ AccessLists accessLists(const std::vector<std::pair<QString, RegisterAccess>>& r
 
 // Stores the two lists of one user and register table in BaseDb. A list longer than the
 // 255 characters a dbpar value holds would be cut, hiding or opening registers nobody
-// chose, so then nothing is stored, the user is told, and false is returned. False too
-// when storing fails (reported by BaseParSave).
+// chose, so then nothing is stored, the user is told, and false is returned. Both lists are
+// written in one transaction: a register is never left editable by the one list while the
+// other still lacks its change. False too when storing fails (rolled back, then reported
+// with ErrorShow("BaseParSave")).
 bool ZapiszDostepRejestru(const QString& user, const QString& table, const QString& upr, const QString& wyk);
-// Same, on a given database.
-bool saveRegisterAccess(dao::Database& db, const QString& user, const QString& table, const QString& upr,
-                        const QString& wyk);
+// Same, on a given database, in a transaction of its workspace `ws`.
+bool saveRegisterAccess(dao::Workspace ws, dao::Database& db, const QString& user, const QString& table,
+                        const QString& upr, const QString& wyk);
 // The message shown when the lists do not fit.
 QString accessListTooLongMessage();
 

@@ -8,6 +8,7 @@
 #include "app/database/database_parameters.h"
 #include "app/database/login_test_support.h"
 #include "app/schema/schema.h"
+#include "platform/dao/db_engine.h"
 #include "testing/scripted_prompts.h"
 
 namespace {
@@ -120,12 +121,14 @@ TEST_F(RegisterAccessStore, ListsThatDoNotFitAreRefusedWhole)
     for (int i = 1000; longList.size() <= zz::ParValueWidth; ++i)
         longList += QString::number(i) + QLatin1Char(',');
     prompts.expectMessage(zz::accessListTooLongMessage(), ui::vbOK, ui::vbExclamation);
-    EXPECT_FALSE(zz::saveRegisterAccess(db, QStringLiteral("KW"), QStringLiteral("swrmg"), QStringLiteral("7p,"), longList));
+    EXPECT_FALSE(zz::saveRegisterAccess(dao::dbEngine().defaultWorkspace(), db, QStringLiteral("KW"), QStringLiteral("swrmg"),
+                                        QStringLiteral("7p,"), longList));
     // Neither list changed.
     EXPECT_EQ(zz::BaseParRead(db, QStringLiteral("UPRKWswrmg"), QString()), QStringLiteral("3e,"));
     EXPECT_EQ(zz::BaseParRead(db, QStringLiteral("WYKKWswrmg"), QString()), QStringLiteral("9,"));
 
-    EXPECT_TRUE(zz::saveRegisterAccess(db, QStringLiteral("KW"), QStringLiteral("swrmg"), QStringLiteral("7p,"), QString()));
+    EXPECT_TRUE(zz::saveRegisterAccess(dao::dbEngine().defaultWorkspace(), db, QStringLiteral("KW"), QStringLiteral("swrmg"),
+                                       QStringLiteral("7p,"), QString()));
     EXPECT_EQ(zz::BaseParRead(db, QStringLiteral("UPRKWswrmg"), QString()), QStringLiteral("7p,"));
     EXPECT_EQ(zz::BaseParRead(db, QStringLiteral("WYKKWswrmg"), QStringLiteral("x")), QString());
 }

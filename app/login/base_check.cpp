@@ -234,8 +234,15 @@ bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& 
                         const QString fullPath = db.Name();
                         rs.Close();
                         db.Close();
-                        if (!BaseStructUpdate(fullPath, fileName, tried))
+                        const StructUpdate update = BaseStructUpdate(fullPath, fileName, tried);
+                        if (update != StructUpdate::Done)
                             answer = false;
+                        if (update == StructUpdate::StillRuns) {
+                            // The creator may still hold the file and rewrite it: it is not
+                            // opened again, and nobody logs in to it.
+                            login = false;
+                            break;
+                        }
                         db = ws.OpenDatabase(fullPath, false, false, tried);
                         rs = programRow(db);
                         if (answer && !rs.Eof()

@@ -5,6 +5,7 @@
 #include "app/login/base_check.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -328,6 +329,42 @@ TEST_F(BaseCheckTest, UpdateNotConfirmedByTheCreator)
     EXPECT_FALSE(check(path).ok);
     EXPECT_EQ(structureVersionOf(path), QStringLiteral("1.9"));
     EXPECT_TRUE(reportedLabels().isEmpty());
+}
+
+// A creator that never ends (it waits on a lock of the file, say): the wait offers to stop
+// after its limit; stopping reports the update as not done, and the database is not opened
+// again while the creator may still hold and rewrite it.
+TEST_F(BaseCheckTest, AnUpdateThatDoesNotEndMayBeGivenUp)
+{
+    const QString path = makeDatabase(QStringLiteral("stara.mdb"), [](dao::Database& db) { setVersion(db, 2, 2); });
+    QTemporaryDir suite;
+    const QString fake = suite.filePath(QStringLiteral("daroduv"));
+    zz::settings().FolderPakiet = suite.path();
+    {
+        // Holds the file's lock as the real creator does, and does not end by itself soon.
+        QFile f(fake);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("#!/bin/sh\nexec flock -x \"%1.lck\" sleep 8\n").arg(path).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    const int previous = zz::structUpdateWaitLimit();
+    zz::setStructUpdateWaitLimit(300);
+    const QString stop = QStringLiteral("Aktualizacja struktury bazy: stara.mdb jeszcze trwa. Program Daroduv bazy może "
+                                        "czekać na dostęp do pliku bazy. Przerwać oczekiwanie? Aktualizacja zostanie "
+                                        "uznana za niewykonaną, a baza nie zostanie otwarta.");
+    prompts.expectMessage(olderQuestion(QStringLiteral("stara.mdb"), QStringLiteral("2.2")), ui::vbYes)
+        .expectMessage(stop, ui::vbNo, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2) // wait on
+        .expectMessage(stop, ui::vbYes)
+        .expectMessage(QStringLiteral("Aktualizacja bazy: stara.mdb nie powiodła się. Aby sprawdzić przyczynę błędu "
+                                      "uruchom program Daroduv bazy, wybierz opcję: Aktualizuj, napraw bazę."),
+                       ui::vbOK, ui::vbCritical);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(check(path).ok);
+    EXPECT_LT(clock.elapsed(), 6000) << "the program stopped waiting for the creator";
+    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(QLatin1Char(' ')).toStdString();
+    zz::setStructUpdateWaitLimit(previous);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/database/base_connection.h"
+#include "app/maintenance/base_to_archiw.h"
 #include "app/maintenance/maintenance_files.h"
 #include "app/maintenance/maintenance_session.h"
 #include "app/shell/error_show.h"
@@ -30,8 +31,9 @@ std::optional<QString> chooseCopy(const QString& path)
 {
     ui::FileDialogRequest request;
     request.title = QStringLiteral("Odtwórz z kopi: ") + databaseName(path);
-    // The backup folder; without one the copies lie beside the database.
-    request.initialFolder = settings().FolderArchiwum.isEmpty() ? databaseFolder(path) : settings().FolderArchiwum;
+    // Where the backup copies of this database go; without a backup folder, beside it.
+    const QString backups = backupFolder(path);
+    request.initialFolder = backups.isEmpty() ? databaseFolder(path) : backups;
     request.fileName = QStringLiteral("Kopia ") + databaseFileName(path);
     request.filter = QStringLiteral("Baza danych MS Access (*.mdb)|*.mdb");
     request.fileMustExist = true;
@@ -153,7 +155,12 @@ void BaseFromArchiw(const QString& path)
         != ui::vbYes)
         return;
     BaseDisconnect();
-    replaceFromCopy(path, *copy, QDir(folder).filePath(databaseFileName(path)));
+    if (replaceFromCopy(path, *copy, QDir(folder).filePath(databaseFileName(path))))
+        ui::MsgBox(QStringLiteral("Odtworzenie bazy: ") + databaseName(path)
+                       + QStringLiteral(" z kopii zostało wykonane pomyślnie. Poprzednia wersja bazy znajduje się w "
+                                        "katalogu: ")
+                       + folder,
+                   ui::vbInformation, QStringLiteral("Sukces"));
     reopenCurrentDatabase(path,
                           QStringLiteral("Ponowne otwarcie bazy nie powiodło się. Zamknij i uruchom program ponownie."),
                           ui::vbOKOnly);

@@ -4,14 +4,15 @@
 
 namespace zz {
 
-// Lets the user choose a backup copy (in the backup folder, "Kopia " + file proposed),
-// refuses the current file itself (compared as the same file), closes the other windows,
-// asks before replacing, closes the database and, under the file's exclusive lock: builds
-// the replacement beside the file from the copy (which must open with the current entry's
-// password and read back whole), keeps the current version as working folder + "/" + file,
-// and only then puts the replacement in place with the file's mode. The database is opened
-// again in every case. Errors before anything is closed are reported with the label
-// "BaseFromArchiw". Needs an administrator and a non-replica entry.
+// Lets the user choose a backup copy (in the database's backup folder, "Kopia " + file
+// proposed), refuses the current file itself (compared as the same file), closes the other
+// windows, asks before replacing, closes the database and, under the file's exclusive lock:
+// builds the replacement beside the file from the copy (which must open with the current
+// entry's password and read back whole), keeps the current version as working folder + "/"
+// + file, and only then puts the replacement in place with the file's mode, and says so
+// ("Sukces"). The database is opened again in every case. Errors before anything is closed
+// are reported with the label "BaseFromArchiw". Needs an administrator and a non-replica
+// entry.
 void BaseFromArchiw(const QString& path);
 
 } // namespace zz

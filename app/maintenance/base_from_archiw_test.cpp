@@ -2,11 +2,13 @@
 // kept in the working folder; a copy that does not open with the database's password, or
 // is damaged, changes nothing.
 #include <QDir>
+#include <functional>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include "app/maintenance/base_from_archiw.h"
 #include "app/maintenance/maintenance_test_support.h"
+#include "app/shell/registry_routines.h"
 
 using namespace zz;
 using namespace zz::testing;
@@ -35,6 +37,13 @@ TEST_F(BaseFromArchiwTest, AGoodCopyReplacesTheDatabaseWhichIsOpenedAgain)
     prompts.expectOpenFile(title, copyPath());
     prompts.expectMessageStartingWith(QStringLiteral("Przed odtworzeniem bazy wymagane jest zamknięcie"), ui::vbYes);
     prompts.expectMessageStartingWith(questionStart(), ui::vbYes, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
+    ui::PromptExpectation done;
+    done.text = QStringLiteral("Odtworzenie bazy: baza z kopii zostało wykonane pomyślnie. Poprzednia wersja bazy "
+                               "znajduje się w katalogu: ")
+                + working;
+    done.style = ui::vbInformation;
+    done.title = QStringLiteral("Sukces");
+    prompts.expect(done);
     BaseFromArchiw(path);
 
     EXPECT_TRUE(errors.reports().empty());
@@ -62,6 +71,8 @@ TEST_F(BaseFromArchiwTest, ADamagedDatabaseIsReplacedAndKeptAsItWas)
 
     prompts.expectOpenFile(title, copyPath());
     prompts.expectMessageStartingWith(questionStart(), ui::vbYes);
+    prompts.expectMessageStartingWith(QStringLiteral("Odtworzenie bazy: baza z kopii zostało wykonane pomyślnie."),
+                                      ui::vbOK);
     BaseFromArchiw(path);
     EXPECT_TRUE(errors.reports().empty());
     EXPECT_TRUE(BaseConnected());
@@ -105,6 +116,29 @@ TEST_F(BaseFromArchiwTest, CopiesThatCannotBeTrustedChangeNothing)
     EXPECT_TRUE(errors.reports().empty());
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("baza"))).entryList({QStringLiteral(".*.zz-*")}, QDir::Files | QDir::Hidden),
               QStringList());
+}
+
+TEST_F(BaseFromArchiwTest, TheDialogOpensWhereTheDatabasesBackupsGo)
+{
+    // The entry's own backup folder, else the program's, else the database's folder.
+    const QString own = dir.filePath(QStringLiteral("kopie bazy"));
+    QDir().mkpath(own);
+    RegSaveString(key(), QStringLiteral("Kopia folder"), own);
+    const std::vector<std::pair<std::function<void()>, QString>> cases = {
+        {[] {}, own},
+        {[this] { RegSaveString(key(), QStringLiteral("Kopia folder"), QString()); }, backups},
+        {[] { settings().FolderArchiwum.clear(); }, dir.filePath(QStringLiteral("baza"))},
+    };
+    for (const auto& [set, folder] : cases) {
+        set();
+        prompts.expectOpenFile(title, std::nullopt);
+        BaseFromArchiw(path);
+        ASSERT_FALSE(prompts.shown().isEmpty());
+        EXPECT_EQ(QDir(prompts.shown().last().file.initialFolder).canonicalPath(), QDir(folder).canonicalPath());
+        EXPECT_EQ(prompts.shown().last().file.fileName, QStringLiteral("Kopia baza.mdb"));
+    }
+    EXPECT_TRUE(BaseConnected()) << "a cancelled choice changes nothing";
+    EXPECT_TRUE(errors.reports().empty());
 }
 
 TEST_F(BaseFromArchiwTest, TheDatabaseItselfIsRefused)

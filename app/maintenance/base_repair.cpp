@@ -30,7 +30,7 @@ const QString ReopenFailure =
     QStringLiteral("Ponowne otwarcie bazy po naprawie nie powiodło się. Zamknij i uruchom program ponownie.");
 
 // The lines of the message after a salvage: per table, what was kept of what was there.
-QString lossLines(const dao::RepairReport& report, const QStringList& restoredTables, const QString& structureFailure)
+QString lossLines(const dao::RepairReport& report, const QStringList& restoredTables)
 {
     QStringList lines;
     for (const dao::RepairedTable& table : report.tables) {
@@ -47,8 +47,6 @@ QString lossLines(const dao::RepairReport& report, const QStringList& restoredTa
     }
     for (const QString& table : restoredTables)
         lines << QStringLiteral("tabela %1: opis tabeli był uszkodzony, tabela została odtworzona pusta").arg(table);
-    if (!structureFailure.isEmpty())
-        lines << QStringLiteral("struktury bazy nie udało się uzupełnić (") + structureFailure + QLatin1Char(')');
     if (lines.isEmpty())
         return QStringLiteral("Wszystkie wiersze zostały odczytane.");
     return QStringLiteral("Utracone dane: ") + lines.join(QStringLiteral("; ")) + QLatin1Char('.');
@@ -75,25 +73,17 @@ void restorePassword(const QString& path, const QString& password)
     ws.Close();
 }
 
-// Completes from the program's schema the structure of a file that lost definitions with
-// a damaged schema page, and its password. Answers the tables that had to be made anew;
-// `failure` gets the reason when it could not be done.
-QStringList completeStructure(const QString& path, const QString& password, const dao::RepairReport& report,
-                              QString& failure)
+// Completes from the program's schema the structure of `fresh`, the salvage of a file that
+// lost definitions with a damaged schema page, and its password, before it replaces
+// anything. Adds to `made` the tables that had to be made anew. Throws when the structure
+// cannot be completed (for one, when the file's table of programs went with the page).
+void completeStructure(const QString& fresh, const QString& password, QStringList& made)
 {
-    if (!report.schemaDamaged)
-        return {};
     const QString added = QStringLiteral("Dodano tabelę ");
-    QStringList made;
-    try {
-        restorePassword(path, password);
-        for (const QString& change : creator::upgradeDatabase(path, password).changes)
-            if (change.startsWith(added))
-                made << change.mid(added.size());
-    } catch (const vb::VbError& e) {
-        failure = e.description();
-    }
-    return made;
+    restorePassword(fresh, password);
+    for (const QString& change : creator::upgradeDatabase(fresh, password).changes)
+        if (change.startsWith(added))
+            made << change.mid(added.size());
 }
 
 } // namespace
@@ -118,14 +108,20 @@ bool repairAndReport(const QString& path, const QString& password)
     const QString file = databaseFileName(path);
     baseStatusMessage(QStringLiteral("Naprawa bazy ") + file + QStringLiteral("..."));
     bool repaired = false;
+    bool completionFailed = false;
     try {
         dao::RepairReport report;
         QStringList restored;
-        QString structureFailure;
         {
             ui::WaitCursor wait;
-            report = dao::dbEngine().RepairDatabase(path, repairKeptOriginal(path));
-            restored = completeStructure(path, password, report, structureFailure);
+            report = dao::dbEngine().RepairDatabase(path, repairKeptOriginal(path), [&](const QString& fresh) {
+                try {
+                    completeStructure(fresh, password, restored);
+                } catch (...) {
+                    completionFailed = true;
+                    throw;
+                }
+            });
         }
         repaired = true;
         if (!report.salvaged)
@@ -134,10 +130,19 @@ bool repairAndReport(const QString& path, const QString& password)
         else
             ui::MsgBox(QStringLiteral("Baza: ") + file
                            + QStringLiteral(" była uszkodzona i została odtworzona z danych, które udało się odczytać. ")
-                           + lossLines(report, restored, structureFailure)
-                           + QStringLiteral(" Pierwotna wersja bazy została zachowana w pliku: ") + report.keptOriginal
-                           + QStringLiteral("."),
+                           + lossLines(report, restored) + QStringLiteral(" Pierwotna wersja bazy została zachowana w pliku: ")
+                           + report.keptOriginal + QStringLiteral("."),
                        ui::vbExclamation, QStringLiteral("Komunikat"));
+    } catch (const vb::VbError& e) {
+        // A structure that cannot be read, or not made whole again, leaves nothing to save:
+        // the file stays as it was and nothing was put in its place.
+        if (completionFailed || e.number() == dao::err::CannotOpen)
+            ui::MsgBox(QStringLiteral("Nie udało się odczytać struktury bazy: ") + file
+                           + QStringLiteral(", więc nie można było odzyskać z niej żadnych danych. Baza pozostała bez "
+                                            "zmian."),
+                       ui::vbExclamation, QStringLiteral("Komunikat"));
+        else
+            ErrorShow(RepairLabel);
     } catch (...) {
         ErrorShow(RepairLabel);
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -220,6 +221,63 @@ INSTANTIATE_TEST_SUITE_P(Pages, RepairCasesTest,
                                            RepairCase{"IndexPage", Damage::IndexPage},
                                            RepairCase{"SchemaPage", Damage::SchemaPage},
                                            RepairCase{"LastPage", Damage::LastPage}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The pages of the list of tables: the children of the first page's b-tree, its right-most
+// last.
+QList<qint64> schemaPages(const QString& path)
+{
+    QList<qint64> pages;
+    for (int i = 0; const qint64 page = childOf(path, 1, i); ++i)
+        if (i < qFromBigEndian<quint16>(pageOf(path, 1).constData() + 103))
+            pages << page;
+        else
+            break;
+    pages << childOf(path, 1, -1);
+    return pages;
+}
+
+// A file whose list of tables cannot be read at all, or whose table of programs (the
+// structure's own description of what the file is for) went with a damaged page, cannot be
+// made whole: the repair says so in words, saves nothing and installs nothing; the original
+// stays the database file, exactly as it was.
+class UnreadableStructureTest : public FilledDatabaseTest, public ::testing::WithParamInterface<RepairCase> {};
+
+TEST_P(UnreadableStructureTest, NothingIsSavedOrInstalledAndTheUserIsToldWhy)
+{
+    makeFilledDatabase();
+    const QList<qint64> pages = schemaPages(path);
+    ASSERT_GE(pages.size(), 3);
+    if (GetParam().damage == Damage::SchemaPage) {
+        // The page holding the definition of dbprg.
+        const auto holding = std::find_if(pages.begin(), pages.end(),
+                                          [&](qint64 page) { return pageOf(path, page).contains("tabledbprgdbprg"); });
+        ASSERT_NE(holding, pages.end());
+        damagePage(path, *holding);
+    } else {
+        for (const qint64 page : pages)
+            damagePage(path, page);
+    }
+    const QByteArray damaged = fileHash(path);
+    const QStringList filesBefore = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+
+    prompts.expectMessageStartingWith(QStringLiteral("Wykonana zostanie próba naprawy bazy danych baza.mdb."), ui::vbYes);
+    prompts.expectMessage(QStringLiteral("Nie udało się odczytać struktury bazy: baza.mdb, więc nie można było odzyskać "
+                                         "z niej żadnych danych. Baza pozostała bez zmian."),
+                          ui::vbOK, ui::vbExclamation);
+    prompts.expectMessageStartingWith(QStringLiteral("Ponowne otwarcie bazy po naprawie nie powiodło się."), ui::vbOK);
+    BaseReapir(path);
+    const QStringList labels = reportedLabels();
+    EXPECT_FALSE(labels.contains(QStringLiteral("BaseReapir"))) << labels.join(", ").toStdString();
+    EXPECT_FALSE(BaseConnected());
+    EXPECT_EQ(fileHash(path), damaged);
+    EXPECT_FALSE(QFileInfo::exists(repairKeptOriginal(path)));
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), filesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, UnreadableStructureTest,
+                         ::testing::Values(RepairCase{"EveryPageOfTheListOfTables", Damage::DataPage},
+                                           RepairCase{"ThePageOfTheTableOfPrograms", Damage::SchemaPage}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A file that does not open at all (its list of tables damaged) cannot become the current

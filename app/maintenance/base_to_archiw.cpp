@@ -13,6 +13,7 @@
 #include "app/maintenance/maintenance_start.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
+#include "platform/dao/file_replace.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/dates.h"
 #include "platform/ui/wait_cursor.h"
@@ -23,6 +24,24 @@ namespace {
 
 const QString BackupLabel = QStringLiteral("BaseToArchiw");
 const QString BackupFailureTitle = QStringLiteral("Błąd kopiowania bazy");
+
+// The hidden working copies ('.' + copy name + ".zz-...", with journals) that a backup of
+// `name` killed half-way left in `folder`: of the copy and of any day's dated copy. Every
+// backup of this database holds its exclusive lock while it writes them, so a caller
+// holding that lock is the only one who could be writing them.
+void removeBackupLeftovers(const QString& folder, const QString& name)
+{
+    const QString copy = backupCopyName(name);
+    const QString dailyStart = QStringLiteral("Kopia ") + name + QStringLiteral(" z dnia ");
+    dao::removeTemporariesBeside(folder, [&](const QString& fileName) {
+        if (fileName == copy)
+            return true;
+        if (!fileName.startsWith(dailyStart) || !fileName.endsWith(QLatin1String(".mdb")))
+            return false;
+        const QString day = fileName.mid(dailyStart.size(), fileName.size() - dailyStart.size() - 4);
+        return QDate::fromString(day, QStringLiteral("dd-MM-yyyy")).isValid();
+    });
+}
 
 } // namespace
 
@@ -42,6 +61,13 @@ QString dailyBackupName(const QString& name, const QDate& day)
            + QStringLiteral(".mdb");
 }
 
+QString backupFolder(const QString& path)
+{
+    const QString folder = RegReadString(baseListKey() + QLatin1Char('\\') + databaseName(path),
+                                         QStringLiteral("Kopia folder"), QString());
+    return folder.isEmpty() ? settings().FolderArchiwum : folder;
+}
+
 void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
 {
     const std::optional<MaintenanceRun> run = startMaintenanceRun(
@@ -57,9 +83,7 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
     const QString& key = run->key;
 
     baseStatusMessage(QStringLiteral("Kopiowanie bazy ") + name + QStringLiteral("..."));
-    QString folder = RegReadString(key, QStringLiteral("Kopia folder"), QString());
-    if (folder.isEmpty())
-        folder = settings().FolderArchiwum;
+    const QString folder = backupFolder(path);
     if (folder.isEmpty()) {
         ui::MsgBox(QStringLiteral("Ustaw folder kopiowania. Menu Baza, polecenie Właściwości, zakładka Kopia bazy."),
                    ui::vbExclamation, BackupFailureTitle);
@@ -76,6 +100,7 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
         ui::WaitCursor wait;
         try {
             const auto lock = lockForMaintenance(path, BackupLabel);
+            removeBackupLeftovers(folder, name);
             // Fails when there is no previous copy or a leftover is in the way; either way
             // the previous copy stays until the new one has taken its name.
             QFile::rename(copy, previous);

@@ -13,9 +13,15 @@ namespace zz {
 // dated copy. Asks first when "Kopia potwierdz" is "1" or the run is forced. The previous
 // copy is kept as "Temp Kopia " + name + ".mdb" until the new copies are complete; each
 // copy is written beside its name and checked before it takes it. The exclusive lock of
-// the file is held throughout, so a run refuses while anyone has the file open. On success
+// the file is held throughout, so a run refuses while anyone has the file open; once it is
+// held, the hidden working copies of this database's copies that a killed run left in the
+// backup folder are removed (only a run holding that lock writes them). On success
 // "Kopia data" is written. Failures are reported to the user here. `password` is not used.
 void BaseToArchiw(const QString& path, const QString& password, bool force);
+
+// The backup folder of the database at `path`: its list entry's "Kopia folder", else the
+// setting FolderArchiwum; empty when neither is set.
+QString backupFolder(const QString& path);
 
 // "Kopia " + name + ".mdb", "Temp Kopia " + name + ".mdb" and the daily copy
 // "Kopia " + name + " z dnia " + day as dd-mm-yyyy + ".mdb".

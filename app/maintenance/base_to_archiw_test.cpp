@@ -48,6 +48,46 @@ TEST_F(BaseToArchiwTest, ForcedRunWithTheDailyCopyReplacesTheCopyAndDropsTheLeft
     EXPECT_EQ(maintenanceRowCount(daily, MaintenancePassword), 300);
 }
 
+TEST_F(BaseToArchiwTest, TheNextBackupRemovesTheWorkingCopiesAKilledOneLeftInTheBackupFolder)
+{
+    BaseDisconnect();
+    const QDir folder(backups);
+    RegSaveString(key(), QStringLiteral("Kopia dzienna"), QStringLiteral("1"));
+    // What backups of this database killed half-way leave: the hidden working copy of the
+    // copy and of a daily copy, with journals.
+    const QStringList leftovers{QStringLiteral(".Kopia baza.mdb.zz-0123"), QStringLiteral(".Kopia baza.mdb.zz-0123-journal"),
+                                QStringLiteral(".Kopia baza z dnia 01-02-2025.mdb.zz-4567"),
+                                QStringLiteral(".Kopia baza z dnia 01-02-2025.mdb.zz-4567-journal")};
+    // Not this database's backups: another database's, and another program's file.
+    const QStringList strangers{QStringLiteral(".Kopia inna.mdb.zz-0123"), QStringLiteral(".Kopia baza2.mdb.zz-1"),
+                                QStringLiteral(".Kopia baza.mdb.tmp"), QStringLiteral("Kopia baza z dnia 01-02-2025.mdb")};
+    for (const QString& name : leftovers + strangers)
+        writeFile(folder.filePath(name), "pozostałość");
+
+    const auto present = [&](const QStringList& names) {
+        QStringList there;
+        for (const QString& name : names)
+            if (QFileInfo::exists(folder.filePath(name)))
+                there << name;
+        return there;
+    };
+    {
+        // While someone has the database open the backup is refused, and leaves them too:
+        // a backup of the same database might still be writing them.
+        const auto holder = dao::LockFile::acquire(path, dao::LockFile::Mode::Shared, false, QStringLiteral("test"));
+        prompts.expectMessageStartingWith(question, ui::vbYes);
+        prompts.expectMessageStartingWith(QStringLiteral("Kopiowanie bazy: baza nie powiodło się."), ui::vbOK);
+        BaseToArchiw(path, QString(), true);
+        EXPECT_EQ(present(leftovers), leftovers);
+    }
+    prompts.expectMessageStartingWith(question, ui::vbYes);
+    prompts.expectMessage(successIn(backups), ui::vbOK, ui::vbInformation);
+    BaseToArchiw(path, QString(), true);
+    EXPECT_TRUE(present(leftovers).isEmpty()) << present(leftovers).join(", ").toStdString();
+    EXPECT_EQ(present(strangers), strangers);
+    EXPECT_EQ(contentHash(folder.filePath(QStringLiteral("Kopia baza.mdb"))), contentHash(path));
+}
+
 TEST_F(BaseToArchiwTest, TheEntrysFolderComesBeforeTheSettingAndWithNeitherNothingIsTouched)
 {
     BaseDisconnect();

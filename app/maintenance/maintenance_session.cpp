@@ -75,16 +75,25 @@ bool closeOtherWindows(const QString& question, QWidget* keep, const QString& ti
     return !userShellHooks().closeAllWindows || userShellHooks().closeAllWindows();
 }
 
+void afterReopening()
+{
+    const MaintenanceHooks& hooks = maintenanceHooks();
+    if (BaseConnected()) {
+        if (hooks.afterReopen)
+            hooks.afterReopen();
+    } else if (hooks.withoutDatabase) {
+        hooks.withoutDatabase();
+    }
+}
+
 bool reopenCurrentDatabase(const QString& path, const QString& failureText, int style)
 {
     const BaseListEntry entry = currentBaseEntry(path);
-    if (BaseConnect(path, entry.BasePwd, entry.IsReadOnly, false)) {
-        if (maintenanceHooks().afterReopen)
-            maintenanceHooks().afterReopen();
-        return true;
-    }
-    ui::MsgBox(failureText, style, QStringLiteral("Błąd otwarcia bazy"));
-    return false;
+    const bool open = BaseConnect(path, entry.BasePwd, entry.IsReadOnly, false);
+    afterReopening();
+    if (!open)
+        ui::MsgBox(failureText, style, QStringLiteral("Błąd otwarcia bazy"));
+    return open;
 }
 
 QString maintenanceWorkingFolder()

@@ -33,9 +33,15 @@ bool closeOtherWindows(const QString& question, QWidget* keep = nullptr,
                        int style = ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
 
 // Opens the current database again (shared, with its entry's password and read-only flag)
-// and rebuilds the working context and the user; when that fails shows `failureText` with
-// `style`, titled "Błąd otwarcia bazy". True when it is open.
+// and rebuilds the working context and the user; when that fails puts the program in its
+// state without a database and shows `failureText` with `style`, titled "Błąd otwarcia
+// bazy". True when it is open.
 bool reopenCurrentDatabase(const QString& path, const QString& failureText, int style);
+// What follows an attempt to open the current database again, by whatever routine: with a
+// database open, the working context and the user are rebuilt (MaintenanceHooks::
+// afterReopen); without one, the program goes to its state without a database
+// (MaintenanceHooks::withoutDatabase), so that nothing acts on the database it no longer has.
+void afterReopening();
 
 // The working folder of the maintenance copies: the setting FolderRoboczy, else the
 // user's private working folder. Throws vb::VbError 76 when neither can be had.

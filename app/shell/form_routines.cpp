@@ -65,6 +65,9 @@ bool FormShow(const QString& name)
             if (QMdiArea* area = mdiHost()) {
                 QMdiSubWindow* frame = area->addSubWindow(window);
                 frame->setAttribute(Qt::WA_DeleteOnClose);
+                // A card file closed by itself (its "Zamknij") takes its frame along, or an
+                // empty frame with its caption would stay behind in the main window.
+                QObject::connect(window, &QObject::destroyed, frame, &QWidget::close);
                 QApplication::processEvents();
                 frame->showMaximized();
             } else {
@@ -116,7 +119,7 @@ void FormsMinimize()
             if (w->objectName().startsWith(QLatin1String("dlgPar")))
                 unloadWindow(w);
             else if (w->isWindow() && !(w->windowFlags() & Qt::FramelessWindowHint))
-                w->setWindowState(w->windowState() | Qt::WindowMinimized);
+                minimizeWindow(w);
         });
     }
 }

@@ -119,7 +119,7 @@ bool dlgBazaDostep::ZapiszDostep()
 {
     if (!BaseConnected())
         return false;
-    return saveAccessRows(BaseDb(), m_user, sheetRows());
+    return saveAccessRows(BaseWs(), BaseDb(), m_user, sheetRows());
 }
 
 int dlgBazaDostep::exec()

@@ -282,4 +282,50 @@ TEST_F(AccessWindow, OpensOnlyForAnAdministrator)
     EXPECT_FALSE(w.ZapiszDostep());
 }
 
+// The access window over a database exactly as the creator makes it: the two lists of a
+// user are one change, so a failure while the second is written leaves the first as it was.
+class AccessWindowOnCreatorDatabase : public zz::testing::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        openDatabase();
+        zz::setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, zz::RightsEdit);
+        for (const auto& [id, name] : std::vector<std::pair<int, QString>>{{3, QStringLiteral("Alfa")},
+                                                                            {9, QStringLiteral("Gamma")}})
+            zz::BaseDb().Execute(QStringLiteral("INSERT INTO swrmg (Indrmg, Nazwa) VALUES (?, ?)"),
+                                 dao::dbFailOnError, {id, name});
+        ASSERT_TRUE(zz::BaseParSave(zz::BaseDb(), QStringLiteral("UPRKWswrmg"), QStringLiteral("3p,")));
+        ASSERT_TRUE(zz::BaseParSave(zz::BaseDb(), QStringLiteral("WYKKWswrmg"), QString()));
+    }
+    static QString parameter(const QString& key)
+    {
+        return zz::BaseParRead(zz::BaseDb(), key, QStringLiteral("<brak>"));
+    }
+};
+
+TEST_F(AccessWindowOnCreatorDatabase, BothListsAreStoredTogetherOrNotAtAll)
+{
+    zz::dlgBazaDostep w;
+    w.Odczyt(zz::RightsProgramCode, QStringLiteral("KW"), QStringLiteral("KW\tKowal Jan"));
+    for (const auto& [row, value] : std::vector<std::pair<int, const char*>>{{1, "e"}, {2, "x"}}) {
+        w.parDostep->setRow(row);
+        w.parDostep->setParValue(QString::fromLatin1(value));
+    }
+    // The hidden list cannot be written (another copy holds it, the disk is full...).
+    zz::BaseDb().Execute(QStringLiteral("CREATE TRIGGER stop BEFORE UPDATE ON dbpar WHEN Left(NEW.Indpar, 3) = 'WYK' "
+                                        "BEGIN SELECT RAISE(ABORT, 'zablokowany'); END"));
+    w.cmbOk->click();
+    EXPECT_EQ(reportedLabels(), QStringList{QStringLiteral("BaseParSave")});
+    EXPECT_NE(w.result(), QDialog::Accepted) << "the window stays open with the choices";
+    EXPECT_EQ(parameter(QStringLiteral("UPRKWswrmg")).toStdString(), "3p,") << "the edit list stored without the hidden one";
+    EXPECT_EQ(parameter(QStringLiteral("WYKKWswrmg")).toStdString(), "");
+
+    zz::BaseDb().Execute(QStringLiteral("DROP TRIGGER stop"));
+    w.cmbOk->click();
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(parameter(QStringLiteral("UPRKWswrmg")).toStdString(), "3e,");
+    EXPECT_EQ(parameter(QStringLiteral("WYKKWswrmg")).toStdString(), "9,");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/database/recordset_closer.h"
 #include "app/users/users_table.h"
 #include "platform/dao/database.h"
+#include "platform/dao/workspace.h"
 
 namespace zz {
 
@@ -66,12 +67,12 @@ std::vector<TableAccessLists> collectAccessLists(const std::vector<AccessRow>& r
     return out;
 }
 
-bool saveAccessRows(dao::Database& db, const QString& user, const std::vector<AccessRow>& rows)
+bool saveAccessRows(dao::Workspace ws, dao::Database& db, const QString& user, const std::vector<AccessRow>& rows)
 {
     if (!usersAdminAllowed())
         return false;
     for (const TableAccessLists& t : collectAccessLists(rows))
-        if (!saveRegisterAccess(db, user, t.table, t.lists.upr, t.lists.wyk))
+        if (!saveRegisterAccess(ws, db, user, t.table, t.lists.upr, t.lists.wyk))
             return false;
     return true;
 }

@@ -7,7 +7,10 @@
 
 #include "app/database/register_access.h"
 
-namespace dao { class Database; }
+namespace dao {
+class Database;
+class Workspace;
+}
 
 namespace zz {
 
@@ -39,6 +42,6 @@ std::vector<TableAccessLists> collectAccessLists(const std::vector<AccessRow>& r
 // Stores both lists of every table of `rows` for user `user` (also empty ones). False
 // when the current user is no administrator, a list is too long, or storing failed (each
 // told or reported); the tables before the failing one stay stored.
-bool saveAccessRows(dao::Database& db, const QString& user, const std::vector<AccessRow>& rows);
+bool saveAccessRows(dao::Workspace ws, dao::Database& db, const QString& user, const std::vector<AccessRow>& rows);
 
 } // namespace zz

@@ -210,7 +210,7 @@ TEST_F(UsersTable, NobodyButAnAdministratorWrites)
                   zz::UserDeleteResult::NotAllowed);
         EXPECT_FALSE(zz::addProgramUser(db, QStringLiteral("KW")));
         EXPECT_FALSE(zz::saveOwnDocumentsFlag(db, QStringLiteral("KW"), true));
-        EXPECT_FALSE(zz::saveAccessRows(db, QStringLiteral("KW"),
+        EXPECT_FALSE(zz::saveAccessRows(ws(), db, QStringLiteral("KW"),
                                         {{QStringLiteral("Magazyny / A"), QStringLiteral("1"), QStringLiteral("x"),
                                           QStringLiteral("swrmg")}}));
     };

@@ -24,6 +24,7 @@
 #include "controls/zan_param.h"
 #include "dictionaries/import_definitions.h"
 #include "dictionaries/import_file.h"
+#include "dictionaries/import_row_check.h"
 #include "dictionaries/import_simulation.h"
 #include "dictionaries/import_writers.h"
 #include "platform/ui/flex_grid.h"
@@ -54,7 +55,7 @@ void widenColumnsToCaptions(ui::FlexGrid& grid)
 
 class FlexCells : public ImportCells {
 public:
-    explicit FlexCells(ui::FlexGrid& grid) : m_grid(grid) {}
+    FlexCells(ui::FlexGrid& grid, bool& notText) : m_grid(grid), m_notText(notText) {}
     int columnCount() const override { return m_grid.Cols(); }
     QString caption(int column) const override { return m_grid.TextMatrix(0, column); }
     int addRow(int rowNumber) override
@@ -65,9 +66,11 @@ public:
         return row;
     }
     void setCell(int row, int column, const QString& text) override { m_grid.setTextMatrix(row, column, text); }
+    void setNotText(bool notText) override { m_notText = notText; }
 
 private:
     ui::FlexGrid& m_grid;
+    bool& m_notText;
 };
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
@@ -228,6 +231,7 @@ void dlgImport::UstawSlownik()
     tabParam->Clear();
     tabParam->setRows(2);
     FlexClear(gridSym);
+    m_notText = false;
     for (int row = 0; row < gridSym->Rows(); ++row)
         for (int col = 0; col < gridSym->Cols(); ++col)
             gridSym->setTextMatrix(row, col, QString());
@@ -348,25 +352,40 @@ void dlgImport::SymulujImport()
             afterRow(row);
     };
     hooks.stopRequested = [this] { return StopSymulacji; };
-    FlexCells cells(*gridSym);
+    FlexCells cells(*gridSym, m_notText);
     SimulationEnd end = SimulationEnd::CellFailed;
     try {
         end = simulateImport(reader, sep, cells, dictionary == ImportContractors, hooks);
     } catch (...) {
         ErrorShow(QStringLiteral("SymulujImport"));
     }
-    if (end == SimulationEnd::EndOfFile)
-        cmdImport->setEnabled(true);
-    else if (end == SimulationEnd::ReadFailed)
+    if (end == SimulationEnd::ReadFailed)
         ui::MsgBox(QStringLiteral("Nie można odczytać pliku importu. ") + reader.error(), ui::vbInformation);
     reader.close();
     setSimulating(false);
     cbRozniceClick();
+    // Said, when there is nothing to import, once the window is out of its simulation.
+    if (end == SimulationEnd::EndOfFile)
+        unlockImportWhenRowsToWrite();
+}
+
+void dlgImport::unlockImportWhenRowsToWrite()
+{
+    const ImportGrid grid = gridRows();
+    if (importHasRowToWrite(grid)) {
+        cmdImport->setEnabled(true);
+        return;
+    }
+    const ImportRefusals refusals = importRowRefusals(grid);
+    ui::MsgBox(QStringLiteral("Symulacja nie znalazła danych do zaimportowania.\n")
+                   + (refusals.count() > 0 ? refusals.text() : importNoDataText()),
+               ui::vbInformation);
 }
 
 ImportGrid dlgImport::gridRows() const
 {
     ImportGrid grid;
+    grid.notText = m_notText;
     for (int col = 0; col < gridSym->Cols(); ++col)
         grid.captions << gridSym->TextMatrix(0, col);
     for (int row = 1; row < gridSym->Rows(); ++row) {

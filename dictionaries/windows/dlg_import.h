@@ -37,7 +37,8 @@ public:
     // cbRoznice; locks "Importuj".
     void UstawSlownik();
     // Reads the file into gridSym (see the routines of dictionaries/import_simulation.h);
-    // unlocks "Importuj" when the end of the file was reached.
+    // unlocks "Importuj" when the end of the file was reached and a row may be written,
+    // else says that there is nothing to import and why.
     void SymulujImport();
     // cbRoznice ticked unticks and disables cbUsun; unticked enables it.
     void cbRozniceClick();
@@ -96,8 +97,12 @@ private:
     void setSimulating(bool running);
     // The simulated rows as the writers read them.
     ImportGrid gridRows() const;
+    // After a simulation that reached the end of its file.
+    void unlockImportWhenRowsToWrite();
 
     bool m_simulating = false;
+    // The simulated file is no text (it holds NUL bytes): no row of it may be written.
+    bool m_notText = false;
 };
 
 } // namespace zz

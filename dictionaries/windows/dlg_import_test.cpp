@@ -152,7 +152,8 @@ TEST_F(DlgImport, ImportsTheSimulatedProductsAndLocksImport)
     prompts.expectMessage(question, ui::vbNo, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
     dlg->cmdImport->click();
     EXPECT_EQ(count(QStringLiteral("swpro")), 0);
-    prompts.expectMessage(question, ui::vbYes).expectMessage(QStringLiteral("Dane zostały poprawnie zaimportowane."), ui::vbOK);
+    prompts.expectMessage(question, ui::vbYes)
+        .expectMessage(QStringLiteral("Dane zostały poprawnie zaimportowane. Zaimportowano wierszy: 2."), ui::vbOK);
     dlg->cmdImport->click();
     EXPECT_EQ(count(QStringLiteral("swpro")), 2);
     EXPECT_EQ(value(QStringLiteral("SELECT Cenazak FROM swpro WHERE Symbol = 'P1'")).toDouble(), 12.5);
@@ -172,10 +173,40 @@ TEST_F(DlgImport, ContractorsWithAStoredExternalNumberAreLeftOutAndAMissingGroup
     EXPECT_TRUE(dlg->cmdImport->isEnabled());
     setParameter(1, group);
     prompts.expectMessageStartingWith(QStringLiteral("Dane z tablicy symulacji"), ui::vbYes)
-        .expectMessage(QStringLiteral("Dane zostały poprawnie zaimportowane."), ui::vbOK);
+        .expectMessage(QStringLiteral("Dane zostały poprawnie zaimportowane. Zaimportowano wierszy: 1."), ui::vbOK);
     dlg->cmdImport->click();
     EXPECT_EQ(count(QStringLiteral("swkon")), 2);
     EXPECT_FALSE(dlg->cmdImport->isEnabled());
+}
+
+// "Importuj" is unlocked only by a simulation that found a row to write; otherwise the
+// simulation says why there is nothing to import.
+TEST_F(DlgImport, ImportIsUnlockedOnlyWhenTheSimulationFoundRowsToWrite)
+{
+    const QString nothing = QStringLiteral("Symulacja nie znalazła danych do zaimportowania.\n");
+    const QString noData = QStringLiteral("Tablica symulacji nie zawiera danych. Sprawdź plik i separator danych.");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool comma;
+        QString message; // empty: "Importuj" unlocked without a word
+    } cases[] = {
+        {"an empty file", "", false, nothing + noData},
+        {"a wrong separator", "Firma;a\r\nDruga;b\r\n", true, nothing + noData},
+        {"no contractor named", ";a\r\n  ;b\r\n", false,
+         nothing + QStringLiteral("Pominięto wierszy: 2.\nWiersz 1: kolumna A.Nazwa kontrahenta* musi zawierać dane.\n"
+                                  "Wiersz 2: kolumna A.Nazwa kontrahenta* musi zawierać dane.")},
+        {"one contractor named", ";a\r\nFirma;b\r\n", false, QString()},
+    };
+    for (const auto& c : cases) {
+        useFile(c.bytes);
+        if (c.comma)
+            dlg->rbPrzecinek->setChecked(true);
+        if (!c.message.isEmpty())
+            prompts.expectMessage(c.message, ui::vbOK, ui::vbInformation);
+        dlg->cmdSymulacja->click();
+        EXPECT_EQ(dlg->cmdImport->isEnabled(), c.message.isEmpty()) << c.name;
+    }
 }
 
 TEST_F(DlgImport, TheMakerOpensItByName)

@@ -13,6 +13,7 @@
 #include "controls/zan_number.h"
 #include "dictionaries/accounting_periods.h"
 #include "dictionaries/dictionary_store.h"
+#include "platform/ui/select_on_entry.h"
 
 namespace zz {
 
@@ -32,6 +33,8 @@ sloDBOKO::sloDBOKO(QWidget* parent) : DictionaryWindow(accountingPeriodsDictiona
     // Only the month and the name count as changes; a new period's year comes with its month.
     connect(txtMiesiac, &zan::ZanNumber::Change, this, &sloDBOKO::boxChanged);
     txtMiesiac->textBox()->installEventFilter(this);
+    if (auto* name = qobject_cast<QLineEdit*>(fieldBox(0)))
+        ui::selectAllOnEntry(name, [this, name] { return !m_proposedName.isEmpty() && name->text() == m_proposedName; });
     load();
 }
 
@@ -104,9 +107,16 @@ void sloDBOKO::NastepnyOkres()
     if (!next)
         return;
     txtMiesiac->setText(QString::number(next->month));
-    if (auto* name = qobject_cast<QLineEdit*>(fieldBox(0)))
-        name->setText(NazwaMiesiaca(next->month));
+    proposeNameText(NazwaMiesiaca(next->month));
     txtRok->setText(QString::number(next->year));
+}
+
+void sloDBOKO::proposeNameText(const QString& name)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(fieldBox(0))) {
+        box->setText(name);
+        m_proposedName = name;
+    }
 }
 
 void sloDBOKO::proposeName()
@@ -118,7 +128,7 @@ void sloDBOKO::proposeName()
     // A month outside 1..12 has no name: the box stays empty.
     const QString proposed = NazwaMiesiaca(static_cast<int>(month.toLong()));
     if (!proposed.isEmpty())
-        name->setText(proposed);
+        proposeNameText(proposed);
 }
 
 bool sloDBOKO::eventFilter(QObject* watched, QEvent* event)

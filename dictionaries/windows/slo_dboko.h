@@ -1,7 +1,7 @@
 // The accounting periods window sloDBOKO ("Okresy obliczeniowe"): the dictionary template
 // with a key of two numbers, month and year, typed in boxes of their own; Nowy proposes the
 // period after the newest one, and leaving the month box names an unnamed period after its
-// month.
+// month; a proposed name is selected when the user enters its box, so typing replaces it.
 #pragma once
 #include "dictionaries/windows/dictionary_window.h"
 
@@ -36,6 +36,12 @@ private:
     zan::ZanNumber* numberBox(const char* name, const char* labelName, const QString& caption, int left, int width,
                               int maxLength, int minValue, int maxValue);
     void proposeName();
+    // Puts `name` into the name box as the window's proposal.
+    void proposeNameText(const QString& name);
+
+    // The name the window proposed last; while the name box still shows it, entering the box
+    // selects it, so that the user's typing replaces it.
+    QString m_proposedName;
 };
 
 } // namespace zz

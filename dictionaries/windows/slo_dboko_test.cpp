@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 #include "controls/zan_list.h"
 #include "controls/zan_number.h"
@@ -104,6 +105,39 @@ TEST_F(SloDbokoTest, NowyProposesTheMonthAfterTheNewestAndSavesIt)
     EXPECT_EQ(count(QStringLiteral("dboko")), 3);
     EXPECT_TRUE(value(QStringLiteral("SELECT Nazwa FROM dboko WHERE Miesiac = 12 AND Rok = 2024")).isEmpty());
     EXPECT_TRUE(errors.reports().empty()) << reported().join(u',').toStdString();
+}
+
+TEST_F(SloDbokoTest, TypingOverTheProposalReplacesIt)
+{
+    period(12, 2026, QStringLiteral("Grudzień"));
+    open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->cmdNowy->click();
+    ASSERT_EQ(w->txtMiesiac->Text(), QStringLiteral("1"));
+    ASSERT_EQ(w->txtRok->Text(), QStringLiteral("2027"));
+    ASSERT_EQ(nazwa()->text(), QStringLiteral("Styczeń"));
+
+    // Each box entered by a click: what is typed takes the proposal's place.
+    const auto clickAndType = [](QLineEdit* box, const QString& text) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClicks(box, text);
+    };
+    clickAndType(w->txtMiesiac->textBox(), QStringLiteral("11"));
+    clickAndType(w->txtRok->textBox(), QStringLiteral("2026"));
+    clickAndType(nazwa(), QStringLiteral("Listopad"));
+    EXPECT_EQ(nazwa()->text(), QStringLiteral("Listopad"));
+    EXPECT_TRUE(w->Zapisz());
+    EXPECT_EQ(value(QStringLiteral("SELECT Nazwa FROM dboko WHERE Miesiac = 11 AND Rok = 2026")),
+              vb::Variant(QStringLiteral("Listopad")));
+    EXPECT_EQ(count(QStringLiteral("dboko")), 2);
+
+    // A name the user typed is his own: entering its box again leaves the caret.
+    w->lst->setValue(vb::Variant(QStringLiteral("11.2026")));
+    w->txtMiesiac->setFocus();
+    QTest::mouseClick(nazwa(), Qt::LeftButton, Qt::NoModifier, QPoint(nazwa()->width() - 3, nazwa()->height() / 2));
+    EXPECT_FALSE(nazwa()->hasSelectedText());
 }
 
 TEST_F(SloDbokoTest, LeavingTheMonthBoxNamesAnUnnamedPeriod)

@@ -52,8 +52,8 @@ protected:
     static void setDate(zz::dokMGDOK* editor, QDate date)
     {
         editor->txtData->setValue(date.isValid() ? vb::Variant(vb::Date::fromQDate(date)) : vb::Variant::null());
-        QFocusEvent out(QEvent::FocusOut);
-        QCoreApplication::sendEvent(editor->txtData->textBox(), &out);
+        // What the date box raises when the user leaves it.
+        Q_EMIT editor->txtData->LostFocus();
     }
     static void setKind(zz::dokMGDOK* editor, const QString& kind) { editor->cmbDok->setValue(vb::Variant(kind)); }
     // The contractor picked as the contractor picker hands it over.

@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -90,9 +92,8 @@ QWidget* openPicker(const QString& name, QWidget* receiver)
         return nullptr;
     if (auto* contract = dynamic_cast<KarPickerContract*>(picker))
         contract->setOknoParent(receiver);
-    picker->setWindowState(Qt::WindowNoState);
-    picker->show();
-    picker->raise();
+    setWindowOwner(picker, receiver);
+    showInFront(picker);
     return picker;
 }
 
@@ -255,7 +256,8 @@ void dokMGDOK::connectControls()
         });
         kindHandler();
     });
-    txtData->textBox()->installEventFilter(this);
+    // After the box has read the typed date, so that the number follows that date.
+    connect(txtData, &zan::ZanControl::LostFocus, this, [this] { txtData_LostFocus(); });
     connect(cmdWpiszKon, &QToolButton::clicked, this, [this] { cmdWpiszKon_Click(); });
     connect(gridPoz, &QTableWidget::cellClicked, this, [this] { gridPoz_Click(); });
     connect(gridPoz, &QTableWidget::cellDoubleClicked, this, [this] { cmdPozPopraw_Click(); });
@@ -300,8 +302,6 @@ bool dokMGDOK::eventFilter(QObject* watched, QEvent* event)
             close();
             return true;
         }
-    } else if (event->type() == QEvent::FocusOut && watched == txtData->textBox()) {
-        txtData_LostFocus();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -359,9 +359,21 @@ void dokMGDOK::UstawNumer()
     if (!trybPoprawy())
         txtNumer->setText(proposedNumber());
     ControlEnable(txtNumer, workingContext().RejestrNumEdycja);
+    fitNumberBox();
     if (hasValue(remembered) && cmbDok->Exists(remembered))
         cmbDok->setValue(remembered);
     UstawRodzajDokumentu(kindCode());
+}
+
+void dokMGDOK::fitNumberBox()
+{
+    const QString longest = documents::najdluzszyNumer(workingContext().RejestrNumeracja, txtNumer->maxLength());
+    QStyleOptionFrame frame;
+    frame.initFrom(txtNumer);
+    const int text = txtNumer->fontMetrics().horizontalAdvance(longest) + txtNumer->fontMetrics().averageCharWidth();
+    const QSize box = style()->sizeFromContents(QStyle::CT_LineEdit, &frame, QSize(text, txtNumer->sizeHint().height()),
+                                                txtNumer);
+    txtNumer->setMinimumWidth(box.width());
 }
 
 void dokMGDOK::OdczytParRejestru()
@@ -516,8 +528,7 @@ void dokMGDOK::cmdPozNowa_Click()
             return;
     }
     // Owned by this editor: it stays over it and goes with it.
-    if (editor->parentWidget() != this)
-        editor->setParent(this, editor->windowFlags() | Qt::Window);
+    setWindowOwner(editor, this);
     editor->DokParent = this;
     editor->UstawDokument(qint16(kierunek()));
     editor->setWindowState(Qt::WindowNoState);
@@ -531,7 +542,7 @@ void dokMGDOK::cmdPozNowa_Click()
         handle->setFramePosition(place);
     else
         editor->move(place);
-    editor->raise();
+    showInFront(editor);
     editor->cmdNowa_Click();
 }
 
@@ -551,7 +562,11 @@ void dokMGDOK::cmdPozPopraw_Click()
         if (documents::numerPozycji(gridPoz, gridPoz->Row()) > 0)
             WpiszPozycjeOkno(editor);
     });
-    runIgnoringErrors([editor] { editor->txtIlosc->setFocus(); });
+    // The line to correct is the user's to work on: its window comes to the front.
+    runIgnoringErrors([editor] {
+        showInFront(editor);
+        editor->txtIlosc->setFocus();
+    });
 }
 
 void dokMGDOK::cmdPozUsun_Click()
@@ -604,7 +619,8 @@ void dokMGDOK::WpiszPozycjeOkno(dokMGPOZ* editor)
         editor->cmdDodaj->setEnabled(true);
         // A receipt line stored in the corrected document keeps its product.
         editor->cmdWpiszPro->setEnabled(!(trybPoprawy() && kierunek() > 0 && editor->parIloscPocz > 0));
-        m_modified = true;
+        // Only looking at a line changes nothing: the document is changed when the line
+        // editor writes a line back ("Dodaj", through WstawWiersz).
     } catch (...) {
         ErrorShow(windowTitle() + QStringLiteral(":WpiszPozycjeOkno"));
     }

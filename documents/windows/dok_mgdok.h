@@ -188,6 +188,8 @@ private:
     // False, after the refusal was shown, when the user may only read the current register.
     bool mayWrite() const;
     QString proposedNumber() const;
+    // Widens the number box to show the longest number the current register gives.
+    void fitNumberBox();
     // The selected kind's code; "" when the list has none.
     QString kindCode() const;
     // Writes the document's lines into the emptied grid.

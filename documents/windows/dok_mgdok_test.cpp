@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QLayout>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -164,6 +166,56 @@ TEST_F(DocumentEditorTest, NumberProposedByKindAndDateAndKeptInACorrection)
     EXPECT_EQ(e->gridPoz->Rows(), 2);
     setKind(e, QStringLiteral("PZ"));
     EXPECT_EQ(e->txtNumer->text(), QStringLiteral("2/2025"));
+}
+
+TEST_F(DocumentEditorTest, TheNumberFollowsTheDateTypedAndAgainAfterACorrectedDate)
+{
+    zz::dokMGDOK* e = openEditor();
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+    ASSERT_EQ(e->txtNumer->text(), QStringLiteral("1/2025"));
+    QLineEdit* date = e->txtData->textBox();
+    // The user types a date into the box and goes on to the next box.
+    const auto typeDate = [&](const QString& text) {
+        date->setFocus(Qt::TabFocusReason);
+        date->selectAll();
+        QTest::keyClick(date, Qt::Key_Delete);
+        QTest::keyClicks(date, text);
+        e->txtPodstawa->setFocus(Qt::TabFocusReason);
+    };
+    typeDate(QStringLiteral("15.01.2026"));
+    EXPECT_EQ(e->txtData->Text(), QStringLiteral("15.01.2026"));
+    EXPECT_EQ(e->txtNumer->text(), QStringLiteral("1/2026")) << "the date just typed, not the one before";
+
+    // A mistyped date is refused and the user stays in the box; once corrected, the number
+    // is proposed for it.
+    prompts.expectMessageStartingWith(QStringLiteral("Błędna data."), ui::vbOK);
+    typeDate(QStringLiteral("32.13.2027"));
+    EXPECT_TRUE(date->hasFocus());
+    typeDate(QStringLiteral("02.02.2027"));
+    EXPECT_TRUE(e->txtPodstawa->hasFocus());
+    EXPECT_EQ(e->txtNumer->text(), QStringLiteral("1/2027"));
+
+    // An emptied date empties the number.
+    typeDate(QString());
+    EXPECT_TRUE(e->txtNumer->text().isEmpty());
+}
+
+TEST_F(DocumentEditorTest, TheNumberBoxShowsTheRegistersLongestNumber)
+{
+    exec(QStringLiteral("UPDATE swrmg SET NumMiesieczna = True, NumSzablon = 'Numer/Miesiąc/Rok[4]' WHERE indrmg = 1"));
+    useRegister(Main);
+    zz::dokMGDOK* e = openEditor();
+    e->layout()->activate();
+    EXPECT_EQ(e->txtNumer->text(), QStringLiteral("1/03/2025"));
+    const int needed = e->txtNumer->fontMetrics().horizontalAdvance(QStringLiteral("999999/12/2099"));
+    EXPECT_GT(e->txtNumer->width(), needed);
+    EXPECT_LE(e->width(), e->screen()->availableGeometry().width());
+    EXPECT_EQ(documents::najdluzszyNumer({true, false, true, QStringLiteral("Numer/Miesiąc/Rok[2]")}, 20),
+              QStringLiteral("999999/12/99"));
+    EXPECT_EQ(documents::najdluzszyNumer({true, true, false, QStringLiteral("Numer/Rok[4]")}, 20), QString(20, u'0'))
+        << "a number the user may type";
+    EXPECT_EQ(documents::najdluzszyNumer({false, false, false, QString()}, 20), QString(20, u'0'));
 }
 
 TEST_F(DocumentEditorTest, LinesTakeTheirRowsAndADeletedLineIsRemovedOrZeroed)

@@ -275,9 +275,8 @@ void dokMGPOZ::cmdWpiszPro_Click()
         contract->KarSetRow(pozIndpro);
         contract->setOknoParent(this);
     }
-    picker->setWindowState(Qt::WindowNoState);
-    picker->show();
-    picker->raise();
+    setWindowOwner(picker, this);
+    showInFront(picker);
 }
 
 void dokMGPOZ::WpiszSWPRO(const dao::Recordset& rst)

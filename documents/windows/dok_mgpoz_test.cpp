@@ -3,6 +3,7 @@
 // marker following the lines, a line number the grid does not hold, the stock of a delivery
 // in a correction, Ctrl+Enter, and the customer's captions.
 #include <gtest/gtest.h>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,6 +79,37 @@ TEST_F(LineEditorTest, AWindowOfPolishCaptionsThatRefusesABadLineAndWritesNothin
                                          "zmiany?"),
                           ui::vbNo);
     e->close();
+}
+
+TEST_F(LineEditorTest, ALineOpenedAndClosedWithoutDodajLeavesTheDocumentUnchanged)
+{
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 4, 2), line(Nut, 10, 0.5)}));
+    zz::dokMGDOK* e = correction(QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    ASSERT_FALSE(e->zmieniony());
+    // "Popraw" on the second line, then "Zamknij" in the line editor.
+    e->gridPoz->setRow(2);
+    e->cmdPozPopraw_Click();
+    QPointer<zz::dokMGPOZ> l = e->lineEditor();
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->txtPozycja->text(), QStringLiteral("2"));
+    l->cmdZamknij->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(l.isNull());
+    EXPECT_FALSE(e->zmieniony());
+    // Closing asks nothing.
+    EXPECT_TRUE(e->close());
+
+    // A line written back with "Dodaj" does change the document.
+    e = correction(QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    e->gridPoz->setRow(1);
+    e->cmdPozPopraw_Click();
+    ASSERT_TRUE(e->lineEditor());
+    e->lineEditor()->WpiszPozycje();
+    EXPECT_TRUE(e->zmieniony());
+    prompts.expectMessage(QStringLiteral("Dokument: PZ - Przyjęcie z zewnątrz Nr 1/2025 został zmieniony. Zapisać "
+                                         "zmiany?"),
+                          ui::vbNo);
+    EXPECT_TRUE(e->close());
 }
 
 TEST_F(LineEditorTest, ALoadedReceiptLineOfACorrectionKeepsItsProductAndItsStoredQuantity)

@@ -259,12 +259,8 @@ QWidget* karMGDOK::openEditor(const QString& tag)
     if (!editor)
         return nullptr;
     editor->setProperty("Tag", tag);
-    QWidget* owner = findLoadedWindow(MainWindowName);
-    if (owner && editor->parentWidget() != owner)
-        editor->setParent(owner, editor->windowFlags() | Qt::Window);
-    editor->show();
-    editor->setWindowState(Qt::WindowNoState);
-    editor->raise();
+    setWindowOwner(editor, findLoadedWindow(MainWindowName));
+    showInFront(editor);
     return editor;
 }
 

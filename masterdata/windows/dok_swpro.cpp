@@ -60,6 +60,29 @@ constexpr int PictureTab = 2;
 
 using ui::named;
 
+// A list of keys that may be left out: its first entry "(brak)" stands for Null, so a
+// record without the key is shown and stored without it.
+void allowNoChoice(zan::ZanCombo* list)
+{
+    list->setCanBeNull(true);
+    list->setNullString(QStringLiteral("(brak)"));
+}
+
+// A stored key that `list` could not select (it is not among the list's entries), kept so
+// that saving the record unchanged does not replace it; Empty when the list shows it.
+vb::Variant keyNotListed(const zan::ZanCombo* list, const vb::Variant& stored)
+{
+    if (!hasText(stored))
+        return vb::Variant();
+    const vb::Variant shown = list->Value();
+    return hasText(shown) && shown.toString() == stored.toString() ? vb::Variant() : stored;
+}
+
+vb::Variant textKeyOrNull(const QString& key)
+{
+    return key.isEmpty() ? vb::Variant::null() : vb::Variant(key);
+}
+
 PriceValue boxValue(const zan::ZanNumber* box)
 {
     const vb::Variant v = box->Value();
@@ -134,6 +157,7 @@ QWidget* dokSWPRO::buildNamePage()
     txtNumkat = ui::namedLineEdit(page, "txtNumkat", 20);
     cmbKlasyf = dictionaryCombo(page, "cmbKlasyf", QStringLiteral("SELECT indksp, indksp FROM swksp ORDER BY indksp"),
                                 QStringLiteral("SWKSP"));
+    allowNoChoice(cmbKlasyf);
     txtSymksp = named(new zan::ZanClick(page), "txtSymksp");
     txtSymksp->setToolButText(QStringLiteral("Wprowdź ze słownika..."));
     // As wide as the classification symbol it is picked from.
@@ -188,6 +212,7 @@ QWidget* dokSWPRO::buildPricePage()
     labelled(QStringLiteral("Narzut [%]"), number(PriceBox::Narzut, "txtNarzut"), 0, 2);
     cmbIndgrb = dictionaryCombo(page, "cmbIndgrb", QStringLiteral("SELECT indgrb, nazwa FROM swgrb ORDER BY nazwa"),
                                 QStringLiteral("SWGRB"));
+    allowNoChoice(cmbIndgrb);
     labelled(QStringLiteral("Grupa rabatowa"), cmbIndgrb, 1, 0);
     const std::array<PriceBox, 3> discounts{PriceBox::Upust1, PriceBox::Upust2, PriceBox::Upust3};
     const std::array<PriceBox, 3> prices{PriceBox::Cenasp1, PriceBox::Cenasp2, PriceBox::Cenasp3};
@@ -315,6 +340,7 @@ void dokSWPRO::connectPriceBoxes()
     connect(cmbIndgrb, &zan::ZanListBase::Click, this, [this] {
         if (m_syncing)
             return;
+        m_storedDiscountGroup = vb::Variant();
         const vb::Variant v = cmbIndgrb->Value();
         m_calc.chooseGroup(hasText(v) ? std::optional<qint32>(v.toLong()) : std::nullopt);
     });
@@ -367,6 +393,7 @@ void dokSWPRO::clearRecord()
     setWindowTitle(NewProductCaption);
     txtIndpro->setText(keyText());
     m_storedGroup = vb::Variant();
+    m_storedDiscountGroup = vb::Variant();
     m_calc.clear();
     showPrices();
     clearPicture();
@@ -396,12 +423,14 @@ void dokSWPRO::showRecord(const ProductRecord& r)
     cmbGrupa->setValue(r.indgpr);
     // A group of another kind than goods is not in the list: it is kept, not replaced by the
     // list's first entry.
-    m_storedGroup = hasText(r.indgpr) && cmbGrupa->Value().toString() != r.indgpr.toString() ? r.indgpr
-                                                                                               : vb::Variant();
+    m_storedGroup = keyNotListed(cmbGrupa, r.indgpr);
     cmbJedn->setValue(vb::Variant(r.indjed));
     cmbStawka->setValue(vb::Variant(r.prices.indvat));
-    cmbKlasyf->setValue(vb::Variant(r.indksp));
-    cmbIndgrb->setValue(r.prices.indgrb ? vb::Variant(*r.prices.indgrb) : vb::Variant(QString()));
+    cmbKlasyf->setValue(textKeyOrNull(r.indksp));
+    const vb::Variant discountGroup = r.prices.indgrb ? vb::Variant(*r.prices.indgrb) : vb::Variant::null();
+    cmbIndgrb->setValue(discountGroup);
+    // A discount group whose row is gone from swgrb is kept likewise.
+    m_storedDiscountGroup = keyNotListed(cmbIndgrb, discountGroup);
     txtSymksp->setText(r.symksp);
     txtNazwa->setPlainText(r.nazwa);
     txtNumkat->setText(r.numkat);
@@ -434,7 +463,7 @@ ProductRecord dokSWPRO::gatheredRecord() const
     r.numkat = txtNumkat->text();
     r.prices = m_calc.stored();
     r.prices.indvat = hasText(cmbStawka->Value()) ? cmbStawka->Value().toString() : QString();
-    const vb::Variant group = cmbIndgrb->Value();
+    const vb::Variant group = hasText(m_storedDiscountGroup) ? m_storedDiscountGroup : cmbIndgrb->Value();
     r.prices.indgrb = hasText(group) ? std::optional<qint32>(group.toLong()) : std::nullopt;
     r.uwagi = txtUwagi->toPlainText();
     r.rysunek = picturePath();
@@ -495,8 +524,8 @@ void dokSWPRO::txtSymksp_Click()
     picker->setProperty("StartIndksp", hasText(cmbKlasyf->Value()) ? cmbKlasyf->Value().toString() : QString());
     if (auto* contract = dynamic_cast<KarPickerContract*>(picker))
         contract->setOknoParent(this);
-    picker->setParent(this, Qt::Window);
-    picker->show();
+    setWindowOwner(picker, this);
+    showInFront(picker);
 }
 
 QString dokSWPRO::picturePath() const

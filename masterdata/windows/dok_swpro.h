@@ -112,6 +112,8 @@ private:
     int m_entering = -1;
     // A stored group that is not in the list of goods groups: kept until the user picks one.
     vb::Variant m_storedGroup;
+    // A stored discount group that swgrb no longer lists: kept likewise.
+    vb::Variant m_storedDiscountGroup;
 };
 
 } // namespace zz

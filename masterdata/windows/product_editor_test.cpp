@@ -237,5 +237,106 @@ TEST_F(ProductEditorTest, ClassificationPickTakesTheKindAndTheWholeSymbol)
     discardWindow(e);
 }
 
+// Every column of product `key` but the save's stamp (Indoso, Datazap), each with its
+// Null kept apart from the empty text, as one readable text.
+std::string storedProduct(qint32 key)
+{
+    dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT * FROM swpro WHERE Indpro = ?"),
+                                               dao::RecordsetType::Snapshot, 0, {vb::Variant(key)});
+    QStringList row;
+    for (int i = 0; i < rs.FieldsCount(); ++i) {
+        const QString name = rs.Fields(i).Name();
+        if (name.compare(QLatin1String("Indoso"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("Datazap"), Qt::CaseInsensitive) == 0)
+            continue;
+        const vb::Variant v = rs.Fields(i).Value();
+        row << name + QLatin1Char('=') + (v.isNull() ? QStringLiteral("<Null>") : v.toString());
+    }
+    rs.Close();
+    return row.join(QStringLiteral("; ")).toStdString();
+}
+
+// A product without a classification kind or a discount group is stored without them: the
+// lists offer "(brak)", so a product opened and saved unchanged keeps every column, and a
+// new product keeps both Null until they are chosen.
+TEST_F(ProductEditorTest, KindAndDiscountGroupStayAsStoredOrNullUntilChosen)
+{
+    BaseDb().Execute(QStringLiteral("INSERT INTO swksp (Indksp, Nazwa) VALUES ('PKWiU', 'PKWiU')"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swksp (Indksp, Nazwa) VALUES ('SWW', 'SWW')"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swgrb (Indgrb, Nazwa, rabat1, rabat2, rabat3) "
+                                    "VALUES (2, 'Detal', 5, 0, 0)"));
+    const struct {
+        const char* symbol;
+        vb::Variant indksp, symksp, indgrb, cenanet, cenanet1;
+    } fixture[] = {
+        {"BEZ", vb::Variant::null(), vb::Variant::null(), vb::Variant::null(), 10.5, vb::Variant::null()},
+        {"RODZAJ", QStringLiteral("SWW"), QStringLiteral("12.34"), vb::Variant::null(), 20.0, vb::Variant::null()},
+        {"GRUPA", vb::Variant::null(), vb::Variant::null(), std::int32_t(2), 100.0, 95.0},
+        {"OBA", QStringLiteral("PKWiU"), QStringLiteral("01.11"), std::int32_t(1), 100.0, 90.0},
+        // A discount group no longer in the list (the table is written by another program).
+        {"STARA", vb::Variant::null(), vb::Variant::null(), std::int32_t(7), 40.0, 38.0},
+    };
+    QList<qint32> keys;
+    for (const auto& p : fixture) {
+        BaseDb().Execute(QStringLiteral("INSERT INTO swpro (Symbol, Aktywny, Indgpr, Nazwa, Indjed, Indvat, Indksp, "
+                                        "Symksp, Indgrb, Cenazak, Cenanet, Cenabr, Cenanet1, Rysunek) "
+                                        "VALUES (?, 1, 1, 'Produkt', 'szt', '8', ?, ?, ?, 8.25, ?, ?, ?, '')"),
+                         dao::dbFailOnError,
+                         {vb::Variant(QString::fromLatin1(p.symbol)), p.indksp, p.symksp, p.indgrb, p.cenanet,
+                          vb::Variant(p.cenanet.toDouble() * 1.08), p.cenanet1});
+        keys << scalar(QStringLiteral("SELECT max(Indpro) FROM swpro")).toLong();
+    }
+    registerWindowMaker(QStringLiteral("dajSWKLA"), [] {
+        auto* w = new QWidget;
+        w->setObjectName(QStringLiteral("dajSWKLA"));
+        return w;
+    });
+
+    // One editor serves every product, as it does in the program.
+    auto* e = new dokSWPRO;
+    e->setTag(QStringLiteral("Popraw"));
+    for (const qint32 key : keys) {
+        const std::string before = storedProduct(key);
+        e->setKeyText(QString::number(key));
+        e->show();
+        if (before.find("Indksp=<Null>") != std::string::npos) {
+            EXPECT_TRUE(e->cmbKlasyf->Value().isNull()) << key;
+            EXPECT_EQ(e->cmbKlasyf->Text().toStdString(), "(brak)");
+            e->txtSymksp_Click();
+            QWidget* picker = findLoadedWindow(QStringLiteral("dajSWKLA"));
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->property("StartIndksp").toString().toStdString(), "")
+                << "the picker starts without a kind nobody chose";
+            discardWindow(picker);
+        }
+        if (before.find("Indgrb=<Null>") != std::string::npos) {
+            EXPECT_EQ(e->cmbIndgrb->Text().toStdString(), "(brak)") << key;
+        }
+        e->cmdZapisz_Click();
+        EXPECT_FALSE(e->isVisible()) << key;
+        EXPECT_EQ(storedProduct(key), before) << key;
+    }
+    discardWindow(e);
+
+    // A new product: both Null until the user chooses them.
+    e = new dokSWPRO;
+    e->setTag(QStringLiteral("Nowy"));
+    e->show();
+    e->txtSymbol->setText(QStringLiteral("NOWY"));
+    e->cmdZapisz_Click();
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT Indksp FROM swpro WHERE Symbol = 'NOWY'")).isNull());
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT Indgrb FROM swpro WHERE Symbol = 'NOWY'")).isNull());
+    e->setTag(QStringLiteral("Nowy"));
+    e->show();
+    e->txtSymbol->setText(QStringLiteral("NOWY2"));
+    e->cmbKlasyf->setValue(vb::Variant(QStringLiteral("SWW")));
+    e->cmdZapisz_Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Indksp FROM swpro WHERE Symbol = 'NOWY2'")).toString(),
+              QStringLiteral("SWW"));
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT Indgrb FROM swpro WHERE Symbol = 'NOWY2'")).isNull());
+    discardWindow(e);
+    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(QLatin1Char(' ')).toStdString();
+}
+
 } // namespace
 } // namespace zz::testing

@@ -284,7 +284,8 @@ void restoreDescribedObjects(const QString& fresh, const QString& path)
 
 } // namespace
 
-RepairReport DBEngine::RepairDatabase(const QString& path, const QString& keptOriginal)
+RepairReport DBEngine::RepairDatabase(const QString& path, const QString& keptOriginal,
+                                      const std::function<void(const QString& fresh)>& completeStructure)
 {
     if (!QFileInfo(path).isFile())
         raise(err::FileNotFound, EngineSource, {path});
@@ -307,6 +308,7 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& keptOr
             if (!file.isEmpty()) {
                 QFile::remove(file);
                 QFile::remove(file + QStringLiteral("-journal"));
+                QFile::remove(file + QStringLiteral(".lck")); // of the completion's opens
             }
     };
     try {
@@ -321,8 +323,11 @@ RepairReport DBEngine::RepairDatabase(const QString& path, const QString& keptOr
         if (!createFileWith(fresh, QFileInfo(path).permissions()))
             raise(err::DiskError, EngineSource);
         salvageInto(source, fresh, report);
-        if (report.schemaDamaged)
+        if (report.schemaDamaged) {
             restoreDescribedObjects(fresh, path);
+            if (completeStructure)
+                completeStructure(fresh);
+        }
         // The fresh file must be sound and hold exactly the rows the report names.
         if (!soundCopy(fresh, nullptr))
             refuse(path);

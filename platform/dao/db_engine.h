@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 #include <QString>
+#include <functional>
 
 #include "platform/dao/workspace.h"
 
@@ -48,10 +49,15 @@ public:
     // then indexes, views and triggers. The fresh file must pass the integrity check and
     // hold exactly the rows copied; then the damaged original is kept as `keptOriginal`
     // (replacing a file of that name) and the fresh file takes the original's name. The
-    // report says, per table, how many rows there were and how many were kept. Throws
-    // 3024 missing, 3049 when nothing of the file can be read or the fresh file is not
-    // sound, 3043 when a file cannot be written; the original is then as it was.
-    RepairReport RepairDatabase(const QString& path, const QString& keptOriginal);
+    // report says, per table, how many rows there were and how many were kept. When
+    // definitions were lost with a damaged page of the schema, `completeStructure` (when
+    // given) is run on the fresh file before anything is kept or replaced, so that a file
+    // whose structure cannot be made whole is never installed. Throws 3024 missing, 3049
+    // when the structure of the file cannot be read or the fresh file is not sound, 3043
+    // when a file cannot be written, and whatever `completeStructure` throws; the original
+    // is then as it was and nothing is kept beside it.
+    RepairReport RepairDatabase(const QString& path, const QString& keptOriginal,
+                                const std::function<void(const QString& fresh)>& completeStructure = {});
 
     // Closes every workspace (tests).
     void reset();

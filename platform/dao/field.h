@@ -25,6 +25,8 @@ public:
     Field& operator=(const vb::Variant& value) { setValue(value); return *this; }
 
     QString Name() const;
+    // The field's place in its recordset's Fields, from 0.
+    int OrdinalPosition() const { return m_index; }
     DataType Type() const;
     long Size() const;
     QString SourceTable() const;

@@ -18,9 +18,16 @@ QString temporaryBeside(const QString& path)
                                        + QUuid::createUuid().toString(QUuid::Id128));
 }
 
-QString temporaryBesidePattern(const QString& fileName)
+void removeTemporariesBeside(const QString& folder, const std::function<bool(const QString& fileName)>& wanted)
 {
-    return QStringLiteral(".") + fileName + QStringLiteral(".zz-*");
+    const QString marker = QStringLiteral(".zz-");
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        // ".<file name>.zz-<random>", perhaps followed by "-journal"
+        const qsizetype at = name.lastIndexOf(marker);
+        if (name.startsWith(QLatin1Char('.')) && at > 1 && wanted(name.mid(1, at - 1)))
+            QFile::remove(dir.filePath(name));
+    }
 }
 
 bool syncPath(const QString& path)

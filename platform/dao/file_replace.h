@@ -6,6 +6,7 @@
 #pragma once
 #include <QFileDevice>
 #include <QString>
+#include <functional>
 
 namespace dao {
 
@@ -13,8 +14,10 @@ namespace dao {
 // `path`: ".<file name>.zz-<random>". Leftovers of this form (and their journals) are
 // removed at the next exclusive open of `path` (see LockFile).
 QString temporaryBeside(const QString& path);
-// The name pattern of temporaryBeside for the file name `fileName`, for QDir filters.
-QString temporaryBesidePattern(const QString& fileName);
+// Deletes, in `folder`, the files temporaryBeside made for a file whose name `wanted`
+// accepts, with their journals. Only for a caller that knows nobody is writing them any
+// more (it holds the lock their writer held).
+void removeTemporariesBeside(const QString& folder, const std::function<bool(const QString& fileName)>& wanted);
 
 // Flushes the file or folder at `path` to disk. False when it cannot be opened or flushed.
 bool syncPath(const QString& path);

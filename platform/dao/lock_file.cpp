@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/dao/dao_error.h"
@@ -22,11 +23,26 @@ namespace {
 void removeLeftoverWorkingCopies(const QString& databasePath)
 {
     const QFileInfo info(databasePath);
-    const QDir folder = info.absoluteDir();
-    const QStringList leftovers = folder.entryList({temporaryBesidePattern(info.fileName())},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : leftovers)
-        QFile::remove(folder.filePath(name));
+    removeTemporariesBeside(info.absolutePath(), [&](const QString& name) { return name == info.fileName(); });
+}
+
+// True when `fd` is the file that `path` names now: a lock on a file already taken away
+// from its name guards nothing.
+bool stillNamed(int fd, const QByteArray& path)
+{
+    struct stat held {}, named {};
+    return ::fstat(fd, &held) == 0 && ::stat(path.constData(), &named) == 0 && held.st_dev == named.st_dev
+           && held.st_ino == named.st_ino;
+}
+
+// Takes the lock on `fd` without waiting; false when another holds a conflicting one.
+bool lockNow(int fd, int operation)
+{
+    int rc;
+    do {
+        rc = ::flock(fd, operation | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
+    return rc == 0;
 }
 
 } // namespace
@@ -35,29 +51,51 @@ std::unique_ptr<LockFile> LockFile::acquire(const QString& databasePath, Mode mo
                                             const QString& source)
 {
     const QByteArray lockPath = QFile::encodeName(pathFor(databasePath));
-    int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-    const int createError = fd < 0 ? errno : 0;
-    if (fd < 0)
-        fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        if (readOnly && mode == Mode::Shared)
-            return std::unique_ptr<LockFile>(new LockFile(-1));
-        // Nobody uses the file: its folder does not let the lock file be made.
-        if (createError == EACCES || createError == EROFS || createError == EPERM)
-            raise(err::CannotOpenLocked, source, {databasePath});
-        raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
+    // A lock file taken away between our open and our lock is opened again, a few times.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        bool made = true;
+        int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        int createError = fd < 0 ? errno : 0;
+        if (fd < 0 && createError == EEXIST) {
+            made = false;
+            fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (fd < 0 && errno == ENOENT)
+                continue; // taken away meanwhile
+        }
+        if (fd < 0) {
+            if (readOnly && mode == Mode::Shared)
+                return std::unique_ptr<LockFile>(new LockFile(-1, QString(), false));
+            // Nobody uses the file: its folder does not let the lock file be made.
+            if (createError == EACCES || createError == EROFS || createError == EPERM)
+                raise(err::CannotOpenLocked, source, {databasePath});
+            raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
+        }
+        if (!lockNow(fd, mode == Mode::Exclusive ? LOCK_EX : LOCK_SH)) {
+            ::close(fd);
+            raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
+        }
+        if (!stillNamed(fd, lockPath)) {
+            ::close(fd);
+            continue;
+        }
+        if (mode == Mode::Exclusive)
+            removeLeftoverWorkingCopies(databasePath);
+        return std::unique_ptr<LockFile>(new LockFile(fd, QFile::decodeName(lockPath), made));
     }
-    int rc;
-    do {
-        rc = ::flock(fd, (mode == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
-    } while (rc != 0 && errno == EINTR);
-    if (rc != 0) {
-        ::close(fd);
-        raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
-    }
-    if (mode == Mode::Exclusive)
-        removeLeftoverWorkingCopies(databasePath);
-    return std::unique_ptr<LockFile>(new LockFile(fd));
+    raise(err::FileInUse, source, {QFileInfo(databasePath).fileName()});
+}
+
+void LockFile::discardIfMadeHere()
+{
+    if (m_fd < 0)
+        return;
+    // Exclusive means nobody else holds it; an open that comes after the removal finds
+    // the name gone from under its lock and makes a new file.
+    const QByteArray path = QFile::encodeName(m_path);
+    if (m_made && lockNow(m_fd, LOCK_EX) && stillNamed(m_fd, path))
+        ::unlink(path.constData());
+    ::close(m_fd);
+    m_fd = -1;
 }
 
 LockFile::~LockFile()

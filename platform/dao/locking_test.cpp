@@ -2,11 +2,13 @@
 // password gate, and recordsets that never block another copy's commit. The other copies
 // are child processes running this test binary with ZZ_DAO_CHILD set.
 #include <QCoreApplication>
+#include <QFile>
 #include <iostream>
 #include <string>
 #include <gtest/gtest.h>
 
 #include "platform/dao/dao_test_support.h"
+#include "platform/dao/lock_file.h"
 #include "testing/child_test_process.h"
 
 using namespace dao;
@@ -93,6 +95,39 @@ TEST_F(LockingTest, TheNextExclusiveOpenRemovesWorkingCopiesAKilledStepLeft)
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFile::exists(path(name))) << name.toStdString();
     EXPECT_TRUE(QFile::exists(stranger));
+}
+
+TEST_F(LockingTest, AFailedOpenOfAFileThatIsNoDatabaseTakesAwayTheLockFileItMade)
+{
+    const QString junk = path(QStringLiteral("smieci.mdb"));
+    {
+        QFile file(junk);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 200; ++i)
+            file.write("To nie jest baza danych.\n");
+    }
+    const QString lock = LockFile::pathFor(junk);
+    struct Case {
+        const char* label;
+        bool exclusive, readOnly;
+    } cases[] = {{"shared", false, false}, {"exclusive", true, false}, {"read-only", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(errorOf([&] { dbEngine().defaultWorkspace().OpenDatabase(junk, c.exclusive, c.readOnly); }),
+                  err::UnrecognizedFormat);
+        EXPECT_FALSE(QFile::exists(lock));
+    }
+    // A lock file that was there before, or that another open holds, is not ours to take.
+    {
+        const auto other = LockFile::acquire(junk, LockFile::Mode::Shared, false, QStringLiteral("test"));
+        EXPECT_EQ(errorOf([&] { dbEngine().defaultWorkspace().OpenDatabase(junk); }), err::UnrecognizedFormat);
+        EXPECT_TRUE(QFile::exists(lock));
+    }
+    EXPECT_EQ(errorOf([&] { dbEngine().defaultWorkspace().OpenDatabase(junk); }), err::UnrecognizedFormat);
+    EXPECT_TRUE(QFile::exists(lock));
+    // The sample still opens and keeps its own lock file.
+    openSample().Close();
+    EXPECT_TRUE(QFile::exists(LockFile::pathFor(path())));
 }
 
 TEST_F(LockingTest, OpenRecordsetsDoNotBlockAnotherCopysCommit)

@@ -68,6 +68,16 @@ QString passwordVerifier(const QString& password, const QString& source)
     return verifier;
 }
 
+void wipePassword(QString& password)
+{
+    // Written through the shared data itself: detaching first would wipe a fresh copy and
+    // leave the characters everyone else holds. Text in read-only static data (a literal)
+    // is no password anyone typed.
+    if (!password.isEmpty() && password.data_ptr().isMutable())
+        sodium_memzero(const_cast<QChar*>(password.constData()), size_t(password.size()) * sizeof(QChar));
+    password.clear();
+}
+
 void storePassword(Connection& c, const QString& password, const QString& source)
 {
     const ErrorContext context{source, StatementKind::Other, meta::Properties};

@@ -17,6 +17,10 @@ bool passwordMatches(const QString& verifier, const QString& password);
 // users' passwords are both kept as such verifiers. Throws DaoError with `source` when the
 // library cannot start or has too little memory.
 QString passwordVerifier(const QString& password, const QString& source);
+// Overwrites the characters of `password` where they lie (every copy that shares them sees
+// zeros; sodium_memzero, which the compiler may not leave out) and empties it. For the
+// texts that held a password the user gave, once they have been used.
+void wipePassword(QString& password);
 // Stores the verifier of `password`, or removes it when the password is empty. Throws
 // DaoError on a write failure.
 void storePassword(Connection& connection, const QString& password, const QString& source);

@@ -25,11 +25,18 @@ std::shared_ptr<DatabaseState> openState(const QString& path, bool exclusive, bo
         raise(err::FileNotFound, WorkspaceSource, {path});
     st->lock = LockFile::acquire(path, exclusive ? LockFile::Mode::Exclusive : LockFile::Mode::Shared, readOnly,
                                  WorkspaceSource);
-    st->connection = std::make_unique<Connection>(path, readOnly, create);
-    // A file nobody may write opens read-only even when asked otherwise: say so (Updatable)
-    // and refuse changes with 3027 instead of failing them half-way.
-    st->readOnly = readOnly || sqlite3_db_readonly(st->connection->handle(), "main") == 1;
-    st->schema.load(*st->connection);
+    try {
+        st->connection = std::make_unique<Connection>(path, readOnly, create);
+        // A file nobody may write opens read-only even when asked otherwise: say so
+        // (Updatable) and refuse changes with 3027 instead of failing them half-way.
+        st->readOnly = readOnly || sqlite3_db_readonly(st->connection->handle(), "main") == 1;
+        st->schema.load(*st->connection);
+    } catch (...) {
+        // What proved no database keeps no lock file beside it that this open made.
+        st->connection.reset();
+        st->lock->discardIfMadeHere();
+        throw;
+    }
     st->open = true;
     return st;
 }

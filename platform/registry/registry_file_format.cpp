@@ -115,17 +115,18 @@ std::optional<RegistryValue> parseValue(QStringView data)
 QByteArray serializeTree(const RegistryTree& tree)
 {
     QString out = QStringLiteral("; Zedezaz settings of the current user: keys and their values\n");
-    for (const QString& key : tree.allKeys()) {
-        const QStringList names = tree.values(key);
+    // One walk of the tree: each key is looked at once, and only the keys written cost
+    // their path, so the work is the size of the file.
+    tree.forEachKey([&](const QString& key, const RegistryTree::Values& values, bool hasSubkeys) {
         // A key without values is written only where nothing below it names it: reading a
         // key makes the keys above it, so a deep chain of keys costs its deepest path once
         // instead of every path on the way down.
-        if (names.isEmpty() && (key.isEmpty() || !tree.subkeys(key).isEmpty()))
-            continue;
+        if (values.isEmpty() && (key.isEmpty() || hasSubkeys))
+            return;
         out += QLatin1Char('[') + key + QStringLiteral("]\n");
-        for (const QString& name : names)
-            out += quote(name) + QLatin1Char('=') + formatValue(tree.readValue(key, name)) + QLatin1Char('\n');
-    }
+        for (const auto& [name, value] : values)
+            out += quote(name) + QLatin1Char('=') + formatValue(value) + QLatin1Char('\n');
+    });
     return out.toUtf8();
 }
 

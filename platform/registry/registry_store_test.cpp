@@ -95,6 +95,34 @@ TEST_F(RegistryStoreTest, KeysDeleteWholeAndOnlyWithoutSubkeys)
     EXPECT_TRUE(store.values(QStringLiteral("A\\B")).isEmpty());
 }
 
+TEST(RegistryTreeTest, DeletingKeysLeavesTheSameTreeAsNeverMakingThem)
+{
+    // Keys made in an order that puts the deleted ones first, in the middle and last.
+    const auto make = [](const QStringList& paths) {
+        RegistryTree tree;
+        for (const QString& p : paths) {
+            EXPECT_TRUE(tree.createKey(p));
+            EXPECT_TRUE(tree.writeValue(p, QStringLiteral("nazwa"), RegistryValue::fromText(p.toUpper())));
+        }
+        return tree;
+    };
+    const QStringList kept{QStringLiteral("A"), QStringLiteral("A\\C"), QStringLiteral("A\\C\\D"),
+                           QStringLiteral("B\\E"), QStringLiteral("A\\Ca")};
+    RegistryTree tree = make({QStringLiteral("X"), QStringLiteral("A"), QStringLiteral("A\\B"), QStringLiteral("A\\C"),
+                              QStringLiteral("A\\C\\D"), QStringLiteral("B\\E"), QStringLiteral("A\\Ca"),
+                              QStringLiteral("B\\F")});
+    for (const char* gone : {"A\\B", "X", "B\\F"})
+        EXPECT_TRUE(tree.deleteKey(QLatin1String(gone))) << gone;
+    EXPECT_TRUE(tree == make(kept));
+    EXPECT_EQ(tree.subkeys(QStringLiteral("a")), (QStringList{QStringLiteral("C"), QStringLiteral("Ca")}));
+    for (const QString& p : kept)
+        EXPECT_EQ(tree.readValue(p, QStringLiteral("NAZWA")).text, p.toUpper());
+    EXPECT_FALSE(tree == make(kept + QStringList{QStringLiteral("A\\B")}));
+    EXPECT_FALSE(tree == make({QStringLiteral("a"), QStringLiteral("A\\C"), QStringLiteral("A\\C\\D"),
+                               QStringLiteral("B\\E"), QStringLiteral("A\\Ca")}))
+        << "spelling counts";
+}
+
 TEST_F(RegistryStoreTest, ValuesNeedAnExistingKey)
 {
     RegistryStore store(file());
@@ -155,6 +183,36 @@ TEST_F(RegistryStoreTest, TheFileGrowsLinearlyWithTheDepthOfAKey)
     const qint64 small = fileSize(200);
     const qint64 large = fileSize(400);
     EXPECT_LT(large, small * 21 / 10) << small << " bytes for 200 keys, " << large << " for 400";
+}
+
+TEST_F(RegistryStoreTest, WritesUnderAVeryDeepKeyStayCheap)
+{
+    // 5,000 keys deep: a store that walked the keys below every key on each write would
+    // need hours for the writes below; a write that costs the size of the file takes
+    // milliseconds. Every write rewrites the file, so this is 30 whole rewrites.
+    constexpr int Depth = 5000;
+    QString path = Suite;
+    for (int i = 0; i < Depth; ++i)
+        path += QStringLiteral("\\k");
+    {
+        RegistryStore store(file());
+        ASSERT_TRUE(store.createKey(path));
+        for (int i = 0; i < 30; ++i)
+            ASSERT_TRUE(store.writeValue(path, QStringLiteral("v%1").arg(i % 3), RegistryValue::fromText(QString::number(i))));
+        ASSERT_TRUE(store.createKey(Suite + QStringLiteral("\\Pusty")));
+    }
+    // The deep path is written once, with its three values and the empty key beside it.
+    QFile raw(file());
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray text = raw.readAll();
+    EXPECT_EQ(text.count("\\k"), Depth) << "the deep path appears once";
+    EXPECT_LT(text.size(), 2 * path.size() + 200);
+
+    RegistryStore again(file());
+    EXPECT_EQ(again.values(path), (QStringList{QStringLiteral("v0"), QStringLiteral("v1"), QStringLiteral("v2")}));
+    EXPECT_EQ(again.readValue(path, QStringLiteral("v2")).text, QStringLiteral("29"));
+    EXPECT_EQ(again.subkeys(path.section(QLatin1Char('\\'), 0, -2)), QStringList{QStringLiteral("k")});
+    EXPECT_TRUE(again.keyExists(Suite + QStringLiteral("\\Pusty")));
 }
 
 TEST_F(RegistryStoreTest, ReadsWhatAnotherWriterPutIntoTheFile)

@@ -1,4 +1,6 @@
-// In-memory registry tree; see registry_tree.h for the naming rules.
+// In-memory registry tree; see registry_tree.h for the naming rules. The nodes live in one
+// vector and name each other by index, so copying, comparing and destroying a tree are
+// plain loops whatever its depth.
 #include "platform/registry/registry_tree.h"
 
 namespace registry {
@@ -17,8 +19,8 @@ bool hasLineBreak(const QString& s)
 } // namespace
 
 RegistryTree::RegistryTree()
+    : m_nodes(1)
 {
-    m_keys.insert(QString(), Key{});
 }
 
 std::optional<QStringList> RegistryTree::splitPath(const QString& path)
@@ -32,28 +34,20 @@ std::optional<QStringList> RegistryTree::splitPath(const QString& path)
     return names;
 }
 
-QString RegistryTree::fold(const QStringList& names)
-{
-    return foldName(names.join(Separator));
-}
-
-const RegistryTree::Key* RegistryTree::find(const QString& path) const
+int RegistryTree::find(const QString& path) const
 {
     const auto names = splitPath(path);
     if (!names)
-        return nullptr;
-    const auto it = m_keys.constFind(fold(*names));
-    return it == m_keys.cend() ? nullptr : &it.value();
-}
-
-RegistryTree::Key* RegistryTree::find(const QString& path)
-{
-    // find() (not constFind) so that a shared copy of the map is detached before a change.
-    const auto names = splitPath(path);
-    if (!names)
-        return nullptr;
-    const auto it = m_keys.find(fold(*names));
-    return it == m_keys.end() ? nullptr : &it.value();
+        return -1;
+    int node = 0;
+    for (const QString& name : *names) {
+        const auto& children = m_nodes[size_t(node)].children;
+        const auto it = children.constFind(foldName(name));
+        if (it == children.cend())
+            return -1;
+        node = it.value();
+    }
+    return node;
 }
 
 bool RegistryTree::createKey(const QString& path)
@@ -61,68 +55,84 @@ bool RegistryTree::createKey(const QString& path)
     const auto names = splitPath(path);
     if (!names)
         return false;
-    QString spelled;
-    for (qsizetype i = 0; i < names->size(); ++i) {
-        const QString folded = fold(names->mid(0, i + 1));
-        auto it = m_keys.find(folded);
-        if (it == m_keys.end()) {
-            const QString p = spelled.isEmpty() ? names->at(i) : spelled + Separator + names->at(i);
-            it = m_keys.insert(folded, Key{p, {}});
+    int node = 0;
+    for (const QString& name : *names) {
+        const QString folded = foldName(name);
+        const auto it = m_nodes[size_t(node)].children.constFind(folded);
+        if (it != m_nodes[size_t(node)].children.cend()) {
+            node = it.value();
+            continue;
         }
-        spelled = it->path;
+        const int child = int(m_nodes.size());
+        m_nodes.push_back(Node{name, {}, {}, node});
+        m_nodes[size_t(node)].children.insert(folded, child);
+        node = child;
     }
     return true;
 }
 
 bool RegistryTree::keyExists(const QString& path) const
 {
-    return find(path) != nullptr;
+    return find(path) >= 0;
 }
 
 bool RegistryTree::deleteKey(const QString& path)
 {
-    const auto names = splitPath(path);
-    if (!names || names->isEmpty() || !keyExists(path) || !subkeys(path).isEmpty())
+    const int node = find(path);
+    if (node <= 0 || !m_nodes[size_t(node)].children.isEmpty())
         return false;
-    m_keys.remove(fold(*names));
+    m_nodes[size_t(m_nodes[size_t(node)].parent)].children.remove(foldName(m_nodes[size_t(node)].name));
+    // The last node takes the freed place, and everything that names it follows.
+    const int last = int(m_nodes.size()) - 1;
+    if (node != last) {
+        m_nodes[size_t(node)] = std::move(m_nodes[size_t(last)]);
+        const Node& moved = m_nodes[size_t(node)];
+        m_nodes[size_t(moved.parent)].children[foldName(moved.name)] = node;
+        for (const int child : std::as_const(moved.children))
+            m_nodes[size_t(child)].parent = node;
+    }
+    m_nodes.pop_back();
     return true;
 }
 
 RegistryValue RegistryTree::readValue(const QString& path, const QString& name) const
 {
-    if (const Key* k = find(path)) {
-        const QString folded = foldName(name);
-        for (const auto& [n, v] : k->values)
-            if (foldName(n) == folded)
-                return v;
-    }
+    const int node = find(path);
+    if (node < 0)
+        return {};
+    const QString folded = foldName(name);
+    for (const auto& [n, v] : m_nodes[size_t(node)].values)
+        if (foldName(n) == folded)
+            return v;
     return {};
 }
 
 bool RegistryTree::writeValue(const QString& path, const QString& name, const RegistryValue& value)
 {
-    Key* k = find(path);
-    if (!k || value.isMissing())
+    const int node = find(path);
+    if (node < 0 || value.isMissing())
         return false;
     const QString folded = foldName(name);
-    for (auto& [n, v] : k->values)
+    Values& values = m_nodes[size_t(node)].values;
+    for (auto& [n, v] : values)
         if (foldName(n) == folded) {
             v = value;
             return true;
         }
-    k->values.append({name, value});
+    values.append({name, value});
     return true;
 }
 
 bool RegistryTree::deleteValue(const QString& path, const QString& name)
 {
-    Key* k = find(path);
-    if (!k)
+    const int node = find(path);
+    if (node < 0)
         return false;
     const QString folded = foldName(name);
-    for (qsizetype i = 0; i < k->values.size(); ++i)
-        if (foldName(k->values[i].first) == folded) {
-            k->values.removeAt(i);
+    Values& values = m_nodes[size_t(node)].values;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        if (foldName(values[i].first) == folded) {
+            values.removeAt(i);
             return true;
         }
     return false;
@@ -131,33 +141,80 @@ bool RegistryTree::deleteValue(const QString& path, const QString& name)
 QStringList RegistryTree::subkeys(const QString& path) const
 {
     QStringList result;
-    const auto names = splitPath(path);
-    if (!names || !keyExists(path))
-        return result;
-    const QString prefix = names->isEmpty() ? QString() : fold(*names) + Separator;
-    for (auto it = m_keys.lowerBound(prefix); it != m_keys.cend() && it.key().startsWith(prefix); ++it) {
-        const QString rest = it.key().mid(prefix.size());
-        if (!rest.isEmpty() && !rest.contains(Separator))
-            result.append(it->path.section(Separator, -1));
-    }
+    const int node = find(path);
+    if (node >= 0)
+        for (const int child : m_nodes[size_t(node)].children)
+            result.append(m_nodes[size_t(child)].name);
     return result;
 }
 
 QStringList RegistryTree::values(const QString& path) const
 {
     QStringList result;
-    if (const Key* k = find(path))
-        for (const auto& entry : k->values)
+    const int node = find(path);
+    if (node >= 0)
+        for (const auto& entry : m_nodes[size_t(node)].values)
             result.append(entry.first);
     return result;
 }
 
-QStringList RegistryTree::allKeys() const
+void RegistryTree::forEachKey(
+    const std::function<void(const QString& path, const Values& values, bool hasSubkeys)>& visit) const
 {
-    QStringList result;
-    for (const Key& k : m_keys)
-        result.append(k.path);
-    return result;
+    // One frame per key on the way down: the next subkey to visit and the path's length
+    // before the key's name was added.
+    struct Frame {
+        int node;
+        QMap<QString, int>::const_iterator next;
+        qsizetype pathLength;
+    };
+    QString path;
+    std::vector<Frame> stack;
+    const auto enter = [&](int index) {
+        const Node& n = m_nodes[size_t(index)];
+        const qsizetype before = path.size();
+        if (index != 0) {
+            if (!path.isEmpty())
+                path += Separator;
+            path += n.name;
+        }
+        visit(path, n.values, !n.children.isEmpty());
+        stack.push_back(Frame{index, n.children.cbegin(), before});
+    };
+    enter(0);
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.next == m_nodes[size_t(top.node)].children.cend()) {
+            path.truncate(top.pathLength);
+            stack.pop_back();
+            continue;
+        }
+        const int child = top.next.value();
+        ++top.next;
+        enter(child); // may move `top`; it is not used again
+    }
+}
+
+bool RegistryTree::sameAs(const RegistryTree& other) const
+{
+    if (m_nodes.size() != other.m_nodes.size())
+        return false;
+    // Both trees walked side by side: the same names (as spelled), values and subkeys.
+    std::vector<std::pair<int, int>> pending{{0, 0}};
+    while (!pending.empty()) {
+        const auto [mine, theirs] = pending.back();
+        pending.pop_back();
+        const Node& a = m_nodes[size_t(mine)];
+        const Node& b = other.m_nodes[size_t(theirs)];
+        if (a.name != b.name || a.values != b.values || a.children.size() != b.children.size())
+            return false;
+        for (auto i = a.children.cbegin(), j = b.children.cbegin(); i != a.children.cend(); ++i, ++j) {
+            if (i.key() != j.key())
+                return false;
+            pending.emplace_back(i.value(), j.value());
+        }
+    }
+    return true;
 }
 
 } // namespace registry

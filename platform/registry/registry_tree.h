@@ -2,12 +2,18 @@
 // separates keys, key and value names compare without regard to letter case (the spelling
 // first written is kept), subkeys list in text order, and a key exists whether or not it
 // holds values. The empty path is the root, which always exists.
+//
+// The keys are held as a tree (each key knows its subkeys by name), so that finding a key
+// costs the length of its path and walking every key costs the size of the tree, however
+// deep the keys go; nothing here recurses, so a deep chain of keys cannot exhaust the stack.
 #pragma once
 #include <QList>
 #include <QMap>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/registry/registry_value.h"
 
@@ -15,6 +21,9 @@ namespace registry {
 
 class RegistryTree {
 public:
+    // A key's values: name as first spelled, and value, in the order first written.
+    using Values = QList<std::pair<QString, RegistryValue>>;
+
     RegistryTree();
 
     // Splits a path into its key names; nullopt for a path the store cannot hold (an empty
@@ -39,22 +48,26 @@ public:
     // Names of the values, in the order they were first written.
     QStringList values(const QString& path) const;
 
-    // Every key with its full path as spelled, parents before children, in text order.
-    QStringList allKeys() const;
+    // Calls `visit` for every key, parents before children and subkeys in text order, with
+    // the key's full path as spelled, its values and whether it has subkeys. The path is
+    // built up as the walk goes down, so the whole walk costs the size of the tree.
+    void forEachKey(const std::function<void(const QString& path, const Values& values, bool hasSubkeys)>& visit) const;
 
-    friend bool operator==(const RegistryTree&, const RegistryTree&) = default;
+    // Same keys (as spelled), same values in the same order.
+    friend bool operator==(const RegistryTree& a, const RegistryTree& b) { return a.sameAs(b); }
 
 private:
-    struct Key {
-        QString path; // as spelled
-        QList<std::pair<QString, RegistryValue>> values;
-        friend bool operator==(const Key&, const Key&) = default;
+    struct Node {
+        QString name; // as first spelled; empty for the root
+        Values values;
+        QMap<QString, int> children; // upper-cased name -> index in m_nodes
+        int parent = -1;
     };
-    static QString fold(const QStringList& names);
-    const Key* find(const QString& path) const;
-    Key* find(const QString& path);
+    // The node of `path`, or -1.
+    int find(const QString& path) const;
+    bool sameAs(const RegistryTree& other) const;
 
-    QMap<QString, Key> m_keys; // by upper-cased path
+    std::vector<Node> m_nodes; // [0] is the root; no gaps
 };
 
 } // namespace registry

@@ -1,8 +1,13 @@
 // The application printer is process-wide state: the set-up command writes it, every
-// report that selects no printer of its own reads it.
+// report that selects no printer of its own reads it. Without a print queue it is the PDF
+// file printer.
 #include "platform/report/application_printer.h"
 
+#include <QDir>
 #include <QPrinter>
+#include <QStandardPaths>
+
+#include "platform/ui/prompt_service.h"
 
 namespace report {
 
@@ -33,6 +38,21 @@ std::vector<PrinterInfo> installedPrinters()
     return source().printers();
 }
 
+PrinterInfo pdfFilePrinter()
+{
+    PrinterInfo p;
+    p.deviceName = QStringLiteral("Drukuj do pliku (PDF)");
+    p.driverName = QStringLiteral("PDF");
+    p.pageSize = a4PageTwips();
+    p.printableArea = QRectF(QPointF(0, 0), p.pageSize);
+    return p;
+}
+
+bool isPdfFilePrinter(const PrinterInfo& printer)
+{
+    return printer.deviceName == pdfFilePrinter().deviceName;
+}
+
 std::optional<PrinterInfo> printerInfo(const QString& deviceName)
 {
     for (const PrinterInfo& p : installedPrinters())
@@ -45,7 +65,7 @@ std::optional<PrinterInfo> currentPrinter()
 {
     const std::vector<PrinterInfo> all = installedPrinters();
     if (all.empty())
-        return std::nullopt;
+        return pdfFilePrinter();
     for (const QString& name : {state().chosen, source().defaultPrinterName()})
         if (!name.isEmpty())
             for (const PrinterInfo& p : all)
@@ -80,7 +100,20 @@ std::unique_ptr<QPrinter> makePrinter(const PrinterInfo& printer)
     if (state().maker)
         return state().maker(printer);
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setPrinterName(printer.deviceName);
+    if (!isPdfFilePrinter(printer)) {
+        p->setPrinterName(printer.deviceName);
+        return p;
+    }
+    ui::FileDialogRequest request;
+    request.title = QStringLiteral("Drukuj do pliku");
+    request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.fileName = QDir(request.initialFolder).filePath(QStringLiteral("Raport.pdf"));
+    request.filter = QStringLiteral("Acrobat Portable Document (*.pdf)|*.pdf");
+    const std::optional<QString> chosen = ui::ShowSave(request);
+    if (!chosen || chosen->isEmpty())
+        return nullptr;
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(*chosen);
     return p;
 }
 

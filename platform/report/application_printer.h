@@ -1,6 +1,7 @@
 // The application's printer: the printer reports go to unless a report selects its own. It
 // starts as the system's default printer; the printer set-up command changes it for the rest
-// of the program run. Also makes the QPrinter a report prints on, replaceable in tests.
+// of the program run. A machine without a print queue prints into PDF files. Also makes the
+// QPrinter a report prints on, replaceable in tests.
 #pragma once
 #include <functional>
 #include <memory>
@@ -15,10 +16,14 @@ namespace report {
 
 // Installed printers in the system's order.
 std::vector<PrinterInfo> installedPrinters();
+// The printer a report prints on when the system has no print queue: its jobs go into a PDF
+// file that the user names as each job starts (A4, the whole page printable).
+PrinterInfo pdfFilePrinter();
+bool isPdfFilePrinter(const PrinterInfo& printer);
 // The printer named `deviceName` (exact name), or nothing.
 std::optional<PrinterInfo> printerInfo(const QString& deviceName);
 // The application printer: the one set last, else the system's default, else the first
-// installed; nothing when no printer is installed.
+// installed; the PDF file printer when no printer is installed.
 std::optional<PrinterInfo> currentPrinter();
 // Makes the installed printer `deviceName` the application printer; false (and no change)
 // when no printer has that name.
@@ -31,6 +36,8 @@ void putBackPrinter();
 PrinterSource* setPrinterSource(PrinterSource* source);
 
 // Makes the QPrinter that a report prints on for `printer` (high resolution, that queue).
+// For the PDF file printer it first asks for the file ("Drukuj do pliku"); nullptr when the
+// user cancels, and then nothing is printed.
 std::unique_ptr<QPrinter> makePrinter(const PrinterInfo& printer);
 using PrinterMaker = std::function<std::unique_ptr<QPrinter>(const PrinterInfo&)>;
 // Replaces makePrinter (empty: the real one); tests print to PDF files this way.

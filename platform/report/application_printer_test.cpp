@@ -1,10 +1,12 @@
-// The application printer over a fixed printer list, and the set-up form choosing it through
-// the scripted printer dialog.
+// The application printer over a fixed printer list, the PDF file printer of a machine without
+// a print queue, and the set-up form choosing it through the scripted printer dialog.
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include "platform/report/application_printer.h"
 #include "platform/report/report_definition.h"
 #include "platform/report/printer_setup.h"
+#include "platform/report/sample_report_test_support.h"
 #include "testing/scripted_prompts.h"
 
 namespace report {
@@ -41,7 +43,31 @@ TEST_F(ApplicationPrinterTest, ListsInSystemOrderAndSetsAndPutsBackTheCurrentOne
 
     ListPrinterSource none({}, {});
     setPrinterSource(&none);
-    EXPECT_FALSE(currentPrinter().has_value());
+    ASSERT_TRUE(currentPrinter().has_value());
+    EXPECT_TRUE(isPdfFilePrinter(*currentPrinter())) << "without a print queue: the PDF file";
+}
+
+// A machine without a print queue prints into a PDF file the user names for each job; a
+// cancelled file question prints nothing and is no error.
+TEST_F(ApplicationPrinterTest, WithoutAPrintQueueAReportPrintsIntoTheNamedPdfFile)
+{
+    ListPrinterSource none({}, {});
+    setPrinterSource(&none);
+    EXPECT_TRUE(installedPrinters().empty());
+    EXPECT_EQ(currentPrinter()->deviceName, QStringLiteral("Drukuj do pliku (PDF)"));
+    EXPECT_EQ(currentPrinter()->pageSize, a4PageTwips());
+    testing::SampleData data;
+    testing::SampleReport rep;
+    rep.SetDataSource(data.open(), 3);
+    const QString path = data.path(QStringLiteral("wydruk.pdf"));
+    prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), path);
+    rep.PrintOut(false, 1, false);
+    EXPECT_EQ(testing::pdfPages(path), 3);
+    EXPECT_TRUE(testing::pdfText(path).contains(QStringLiteral("Pozycja 60")));
+    ASSERT_TRUE(QFile::remove(path));
+    prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), std::nullopt);
+    rep.PrintOut(false, 1, false);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(ApplicationPrinterTest, SetUpFormChoosesTheApplicationPrinterAndCancelChangesNothing)

@@ -119,8 +119,13 @@ void paintText(QPainter& p, const PageScale& scale, TextState& state, const Page
     if (!item.text.isEmpty()) {
         state.apply(p, scale, item);
         const QFontMetricsF& m = state.metrics();
-        const double advance = m.horizontalAdvance(item.text);
-        if (advance <= r.width()) {
+        const int horizontal = item.align == TextAlign::Right    ? Qt::AlignRight
+                               : item.align == TextAlign::Center ? Qt::AlignHCenter
+                                                                 : Qt::AlignLeft;
+        if (item.text.contains(QLatin1Char('\n'))) {
+            // A text of several lines (an address) prints line under line from the object's top.
+            p.drawText(r, horizontal | Qt::AlignTop, item.text);
+        } else if (const double advance = m.horizontalAdvance(item.text); advance <= r.width()) {
             // The common case, placed directly: the baseline centred in the object's height.
             double x = r.left();
             if (item.align == TextAlign::Right)
@@ -129,12 +134,8 @@ void paintText(QPainter& p, const PageScale& scale, TextState& state, const Page
                 x = r.left() + (r.width() - advance) / 2;
             p.drawText(QPointF(x, r.center().y() + (m.ascent() - m.descent()) / 2), item.text);
         } else {
-            int align = Qt::AlignVCenter | Qt::TextSingleLine;
-            align |= item.align == TextAlign::Right ? Qt::AlignRight
-                     : item.align == TextAlign::Center ? Qt::AlignHCenter
-                                                       : Qt::AlignLeft;
             // drawText keeps a text that is too long inside its object's rectangle.
-            p.drawText(r, align, item.text);
+            p.drawText(r, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, item.text);
         }
     }
     if (hasBorders(item)) {

@@ -4,6 +4,7 @@
 
 #include <QPrinter>
 
+#include "platform/dao/field.h"
 #include "platform/report/application_printer.h"
 #include "platform/report/export_writer.h"
 #include "platform/report/report_errors.h"
@@ -102,6 +103,17 @@ vb::Variant ReportDefinition::fieldValue(int position) const
     return row[std::size_t(position - 1)];
 }
 
+vb::Variant ReportDefinition::fieldValue(const QString& name) const
+{
+    int position = 0;
+    try {
+        position = m_recordset.Fields(name).OrdinalPosition() + 1;
+    } catch (...) {
+        throw vb::VbError(3265, QStringLiteral("Report"), QStringLiteral("Brak pola %1").arg(name));
+    }
+    return fieldValue(position);
+}
+
 void ReportDefinition::SelectPrinter(const QString&, const QString& device, const QString&)
 {
     m_printer = device;
@@ -133,6 +145,8 @@ void ReportDefinition::PrintOut(bool, int copies, bool collate, int firstPage, i
         throw vb::VbError(errNoPrinter, QStringLiteral("Report"), QStringLiteral("Nie zainstalowano drukarki"));
     const PageModel& model = layOut();
     std::unique_ptr<QPrinter> device = makePrinter(*printer);
+    if (!device)
+        return; // the user cancelled the printer's file question
     printPages(model, *device, copies, collate, firstPage, lastPage);
 }
 

@@ -50,6 +50,9 @@ public:
     // The current row's value of field `position` (from 1) while the layout runs; raises
     // 3265 outside the row's columns and errNoData without a current row.
     vb::Variant fieldValue(int position) const;
+    // The same for the data source's field named `name` ("Ulica", or "swkon.Nazwa" by its
+    // source table, as the recordset finds it); raises 3265 when the data source has none.
+    vb::Variant fieldValue(const QString& name) const;
 
     // Page set-up: 1 portrait, 2 landscape; margins in twips.
     int PaperOrientation = 1;

@@ -142,6 +142,26 @@ TEST_F(ReportLayoutTest, ThrowingHandlerIsReportedOnceAndLayoutGoesOn)
     EXPECT_EQ(names.at(1), QStringLiteral("Pozycja 02")); // the throwing instance keeps its value
 }
 
+TEST_F(ReportLayoutTest, HandlersReadFieldsByNameAsByPosition)
+{
+    QStringList read;
+    long missing = 0;
+    rep.section(3)->Format = [&] {
+        read << rep.fieldValue(QStringLiteral("nazwa")).toString() + QLatin1Char('=') + rep.fieldValue(2).toString();
+        try {
+            rep.fieldValue(QStringLiteral("Ulica"));
+        } catch (const vb::VbError& e) {
+            missing = e.number();
+        }
+    };
+    rep.layOut();
+    read.removeDuplicates(); // a row moved to the next page is formatted again
+    ASSERT_EQ(read.size(), 60);
+    EXPECT_EQ(read.front(), QStringLiteral("Pozycja 01=Pozycja 01"));
+    EXPECT_EQ(read.back(), QStringLiteral("Pozycja 60=Pozycja 60"));
+    EXPECT_EQ(missing, 3265) << "a field the data source lacks";
+}
+
 TEST(ReportLayout, TwoColumnDetailsFillAcrossThenDown)
 {
     SampleData data;
@@ -183,6 +203,33 @@ TEST(ReportLayout, NamedAccessAndDataSourceErrors)
     EXPECT_EQ(number([&] { rep.Section(QStringLiteral("Section9")); }), errNoSuchObject);
     EXPECT_EQ(number([&] { rep.layOut(); }), errNoData);
     EXPECT_EQ(number([&] { rep.fieldValue(1); }), errNoData);
+}
+
+// The page footer starts at 16838 - 338 - 500 = 16000 twips: sixteen rows of 1000 twips from
+// the top margin 0 end exactly there, so the sixteenth stays on the first page and only the
+// seventeenth opens the second.
+TEST(ReportLayout, ADetailEndingExactlyAtThePageFooterStaysOnThePage)
+{
+    SampleData data;
+    ReportDefinition rep;
+    rep.TopMargin = 0;
+    rep.BottomMargin = 338;
+    rep.section(5)->setHeight(500);
+    rep.section(5)->add(QStringLiteral("txtStopka"), ObjectKind::Text, 0, 0, 3000, 300).SetText(QStringLiteral("Stopka"));
+    rep.section(3)->setHeight(1000);
+    rep.section(3)->add(QStringLiteral("numLp"), ObjectKind::Field, 0, 0, 1000, 300).bindColumn(3);
+    rep.SetDataSource(data.open(), 3);
+    const PageModel& m = rep.layOut();
+    ASSERT_EQ(m.pageCount(), 4);
+    const QStringList first = m.pages[0].textsOf(QStringLiteral("numLp"));
+    ASSERT_EQ(first.size(), 16);
+    EXPECT_EQ(first.back(), QStringLiteral("16"));
+    EXPECT_EQ(m.pages[1].textsOf(QStringLiteral("numLp")).front(), QStringLiteral("17"));
+    for (const PageItem& item : m.pages[0].items) {
+        if (item.name == QLatin1String("numLp")) {
+            EXPECT_LE(item.rect.top() + 1000, 16000) << item.text.toStdString();
+        }
+    }
 }
 
 TEST(ReportLayout, LandscapeTurnsThePage)

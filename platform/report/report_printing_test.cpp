@@ -1,5 +1,6 @@
-// The sample report on paper: the PDF export (read back with pdftotext), printing copies
-// and a page range through a QPrinter in PDF format, and the order of copies.
+// The sample report on paper: the PDF export (read back with pdftotext), a text of several
+// lines, printing copies and a page range through a QPrinter in PDF format, and the order of
+// copies.
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -80,6 +81,32 @@ TEST(ReportPrinting, PdfExportShowsTheSampleAsLaidOut)
     ASSERT_EQ(range.size(), 2);
     EXPECT_EQ(headerNumber(range[0]), QStringLiteral("2"));
     EXPECT_EQ(headerNumber(range[1]), QStringLiteral("3"));
+}
+
+// A text of several lines (an envelope's address) prints line under line, not run together.
+TEST(ReportPrinting, ATextOfSeveralLinesPrintsLineUnderLine)
+{
+    SampleData data;
+    SampleReport rep;
+    rep.SetDataSource(data.open(), 3);
+    ReportObject& address = rep.section(1)->add(QStringLiteral("adrAdres"), ObjectKind::Text, 0, 700, 6000, 900);
+    address.SetText(QStringLiteral("Hurtownia Bolt\nProsta 1\n00-001 Warszawa"));
+    rep.section(1)->setHeight(1700);
+    rep.ExportOptions.FormatType = exportFormatPdf;
+    rep.ExportOptions.DiskFileName = data.path(QStringLiteral("Adres.pdf"));
+    rep.ExportOptions.PDFExportAllPages = true;
+    rep.Export(false);
+    const QStringList lines = pdfText(rep.ExportOptions.DiskFileName).split(QLatin1Char('\n'));
+    const auto lineOf = [&](const QString& text) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (lines[i].trimmed() == text)
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype name = lineOf(QStringLiteral("Hurtownia Bolt"));
+    ASSERT_GE(name, 0) << pdfText(rep.ExportOptions.DiskFileName).toStdString();
+    EXPECT_GT(lineOf(QStringLiteral("Prosta 1")), name);
+    EXPECT_GT(lineOf(QStringLiteral("00-001 Warszawa")), lineOf(QStringLiteral("Prosta 1")));
 }
 
 TEST(ReportPrinting, ExportRefusesUnknownFormatsAndUnwritableFiles)

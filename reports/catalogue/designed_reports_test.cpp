@@ -1,11 +1,14 @@
 // The designed layouts with handlers of their own: the product list with pictures (a
 // picture per row up to a hundred, one warning at row 101, the documents-folder marker) and
-// the envelope (its address and the postage mark on every envelope when one is set).
+// the envelope (its address read from the contractor list's fields and the postage mark on
+// every envelope when one is set).
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include "app/database/database_parameters.h"
 #include "app/database/database_test_support.h"
+#include "masterdata/contractor_list.h"
+#include "platform/report/report_errors.h"
 #include "reports/catalogue/rap_swpro3.h"
 #include "reports/catalogue/report_definitions.h"
 #include "reports/catalogue/report_definitions_test_support.h"
@@ -85,28 +88,36 @@ TEST_F(DesignedReportsTest, PicturePathsResolveOnlyTheExactMarker)
     EXPECT_EQ(rowPictures(r->layOut()), 2) << "the marker and a full path; not the lower case, a missing file or none";
 }
 
+// The envelope prints from the contractor list's own select (18 columns, no contact
+// persons): the address comes from its fields by name.
 TEST_F(DesignedReportsTest, EnvelopeAddressAndPostageMark)
 {
     openDatabase();
-    auto contractor = [](const char* name, const char* street) {
-        FixtureRow r{vb::Variant(std::int32_t(1)), vb::Variant(true), vb::Variant("Odbiorcy"), vb::Variant("NIP"),
-                     vb::Variant("123"), vb::Variant("SYM"), vb::Variant(name), vb::Variant("90-001"),
-                     vb::Variant("Łódź"), vb::Variant(street), vb::Variant("5")};
-        for (int i = 12; i <= 22; ++i)
-            r.push_back(vb::Variant(""));
-        return r;
-    };
-    const std::vector<FixtureRow> rows{contractor("Firma Żak", "Piotrkowska"), contractor("O'Hara", "Długa")};
+    for (const char* sql : {
+             "INSERT INTO swgko (Indgko, Nazwa) VALUES (1, 'Odbiorcy')",
+             "INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) "
+             "VALUES (1, 1, 'Z', 'Firma Żak', '90-001', 'Łódź', 'Piotrkowska', '5')",
+             "INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) "
+             "VALUES (2, 1, 'H', 'O''Hara', '90-001', 'Łódź', 'Długa', NULL)",
+         })
+        BaseDb().Execute(QString::fromUtf8(sql), dao::dbFailOnError);
     for (const char* mark : {"", "OPŁATA POBRANA"}) {
         SCOPED_TRACE(mark);
         ASSERT_TRUE(BaseParSave(BaseDb(), QStringLiteral("SYGOPLATY"), QString::fromUtf8(mark)));
         report::ReportDefinition* r = ReportByName(QStringLiteral("rapKOKON1"));
         ASSERT_NE(r, nullptr);
-        r->SetDataSource(fixtureRecordset(dir.path(), QStringLiteral("koperty%1").arg(qstrlen(mark)), rows));
+        dao::Recordset rows =
+            BaseDb().OpenRecordset(contractorCardFileSelect() + QStringLiteral(" ORDER BY 1"), dao::RecordsetType::Snapshot);
+        r->SetDataSource(rows);
+        QStringList failures;
+        const report::ReportErrorHook previous =
+            report::setReportErrorHook([&](const QString& label) { failures << label; });
         const report::PageModel& pages = r->layOut();
+        report::setReportErrorHook(previous);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
         ASSERT_EQ(pages.pageCount(), 2) << "an envelope a page";
         EXPECT_EQ(textsOf(pages, "adrAdres"),
-                  (QStringList{"Firma Żak\nPiotrkowska 5\n90-001 Łódź", "O'Hara\nDługa 5\n90-001 Łódź"}));
+                  (QStringList{"Firma Żak\nPiotrkowska 5\n90-001 Łódź", "O'Hara\nDługa\n90-001 Łódź"}));
         const QStringList marks = *mark ? QStringList{QString::fromUtf8(mark), QString::fromUtf8(mark)} : QStringList();
         EXPECT_EQ(textsOf(pages, "txtOplata"), marks);
         ReportUnload(r);

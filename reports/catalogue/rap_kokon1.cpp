@@ -1,6 +1,9 @@
-// The envelope's band: a page per contractor, the recipient's address written from its
-// fields, and the postage mark read from the database parameter "SYGOPLATY".
+// The envelope's band: a page per contractor, the recipient's address written from the
+// contractor list's fields read by name, and the postage mark read from the database
+// parameter "SYGOPLATY". Each step of the band skips only itself when it fails.
 #include "reports/catalogue/rap_kokon1.h"
+
+#include <functional>
 
 #include "app/database/base_connection.h"
 #include "app/database/database_parameters.h"
@@ -11,10 +14,19 @@ namespace zz {
 
 namespace {
 
-QString fieldText(const report::ReportDefinition& r, int position)
+// The text of the data source's field `name`, trimmed; empty for Null.
+QString envelopeField(const report::ReportDefinition& r, const QString& name)
 {
-    const vb::Variant v = r.fieldValue(position);
+    const vb::Variant v = r.fieldValue(name);
     return v.isNull() || v.isEmpty() ? QString() : v.toString().trimmed();
+}
+
+// Two fields on one line ("Ulica" "NrDomu", "Kod" "Miejscowosc"), either may be empty.
+QString envelopePair(const report::ReportDefinition& r, const char* first, const char* second)
+{
+    return QStringList{envelopeField(r, QString::fromLatin1(first)), envelopeField(r, QString::fromLatin1(second))}
+        .join(QLatin1Char(' '))
+        .trimmed();
 }
 
 } // namespace
@@ -60,12 +72,28 @@ void RapKOKON1::envelope()
     } catch (...) {
         // The postage mark is skipped when it cannot be read.
     }
-    const auto pair = [this](int a, int b) {
-        return QStringList{fieldText(*this, a), fieldText(*this, b)}.join(QLatin1Char(' ')).trimmed();
+    // The address lines are read by field name from whatever list printed the envelope; a
+    // line whose fields the list lacks is left out, the others still print.
+    QStringList lines;
+    const std::function<QString()> parts[] = {
+        [this] { return envelopeField(*this, QStringLiteral("swkon.Nazwa")); },
+        [this] { return envelopePair(*this, "Ulica", "NrDomu"); },
+        [this] { return envelopePair(*this, "Kod", "Miejscowosc"); },
     };
-    QStringList lines{fieldText(*this, 7), pair(19, 20), pair(10, 11), pair(8, 9)};
-    lines.removeAll(QString());
-    Object(QStringLiteral("adrAdres")).SetText(lines.join(QLatin1Char('\n')));
+    for (const auto& part : parts) {
+        try {
+            const QString line = part();
+            if (!line.isEmpty())
+                lines << line;
+        } catch (...) {
+            // This line is skipped; the envelope keeps the others.
+        }
+    }
+    try {
+        Object(QStringLiteral("adrAdres")).SetText(lines.join(QLatin1Char('\n')));
+    } catch (...) {
+        // A layout without the address field prints the rest of the envelope.
+    }
 }
 
 } // namespace zz

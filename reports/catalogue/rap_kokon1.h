@@ -10,9 +10,8 @@ namespace zz {
 
 class RapKOKON1 : public report::ReportDefinition {
 public:
-    // Fields: indkon, Aktywny, swgko.Nazwa, SymIde, NumIde, Symbol, swkon.Nazwa, Kod,
-    // Miejscowosc, Ulica, NrDomu, swkon.Telefon, Faks, swkon.Email, Www, Bank, Rachunek,
-    // Stanowisko, Imie, Nazwisko, swpko.Telefon, swpko.Email.
+    // Reads by name the fields of the contractor list it prints from: swkon.Nazwa, Ulica,
+    // NrDomu, Kod and Miejscowosc.
     RapKOKON1();
 
     // The printable width of the page: the width of the section across the page (Section2).

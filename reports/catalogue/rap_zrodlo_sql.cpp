@@ -191,6 +191,26 @@ QString andCondition(const QString& condition)
     return condition.isEmpty() ? QString() : QStringLiteral(" And ") + condition;
 }
 
+// The layout breaks a group wherever consecutive rows differ in its columns, so a grouped
+// report's rows come ordered by the group's columns first (`groupTerms`) and by the chosen
+// order (`order`, "ORDER BY ..." or empty) within each group: each group then prints once,
+// with all its rows, sums and balances.
+QString groupedOrder(const QString& groupTerms, const QString& order)
+{
+    const QString within = order.trimmed().mid(9).trimmed(); // without "ORDER BY "
+    return QStringLiteral("ORDER BY ") + groupTerms + (within.isEmpty() ? QString() : QStringLiteral(", ") + within)
+        + QLatin1Char(' ');
+}
+
+// `text` with its trailing ORDER BY (outside literals) put under groupedOrder.
+QString withGroupedOrder(const QString& text, const QString& groupTerms)
+{
+    const qsizetype at = sqlIndexOf(text, QStringLiteral("ORDER"));
+    if (at < 0)
+        return text + QLatin1Char(' ') + groupedOrder(groupTerms, QString());
+    return text.left(at) + groupedOrder(groupTerms, text.mid(at));
+}
+
 QString documentSource(const RapPrintState& dialog)
 {
     const std::optional<qint64> rejestr = wholeKey(dialog.ParRap(1));
@@ -241,7 +261,11 @@ QString contractorCardSource(const RapPrintState& dialog, QString& description)
         where += QStringLiteral(" And swkon.indkon = ") + QString::number(*key) + QLatin1Char(' ');
     }
     description = card.filtrOpis;
-    return ContractorCardSelect + where + SqlOrderGet(card.recordSource);
+    // One card per contractor, its representatives' rows together: the list's order, then
+    // the contractor's key for contractors the order does not tell apart.
+    const QString order = SqlOrderGet(card.recordSource).trimmed();
+    return ContractorCardSelect + where
+        + (order.isEmpty() ? QStringLiteral("ORDER BY swkon.indkon") : order + QStringLiteral(", swkon.indkon"));
 }
 
 QString sheetSource()
@@ -294,14 +318,16 @@ QString byContractorSource(QString& description)
                "SELECT mgdok.Indrmg, mgdok.Rodzaj, mgdok.Inddok, mgdok.Numer, mgdok.Data, mgdok.Indkon, "
                "mgdok.Nazkon, mgdok.Adrkon, mgdok.WartNetto, mgdok.Podstawa, mgdok.Uwagi, mgdok.Indsdm, "
                "mgdok.Miesiac, mgdok.Rok, mgdok.Indoso, mgdok.Wskzam FROM mgdok, swkon ")
-        + QStringLiteral("WHERE mgdok.Indkon = swkon.Indkon ") + andCondition(b.condition) + documentOrder(b.order, 3);
+        + QStringLiteral("WHERE mgdok.Indkon = swkon.Indkon ") + andCondition(b.condition)
+        + groupedOrder(QStringLiteral("swkon.Nazwa, mgdok.Indkon"), documentOrder(b.order, 3));
 }
 
 QString internalIssueSource(QString& description)
 {
     const Built b = buildParameters();
     description = b.description;
-    QString order = QStringLiteral("ORDER BY mgdok.nazkon, swpro.nazwa ");
+    // Department, then product: the two group levels, each by its name and its key.
+    QString order = QStringLiteral("ORDER BY mgdok.nazkon, mgdok.indkon, swpro.nazwa, mgpoz.Indpro ");
     if (!b.order.isEmpty())
         order += QStringLiteral(", ") + b.order.mid(9);
     if (b.order == QLatin1String("ORDER BY 2 ASC"))
@@ -333,6 +359,8 @@ QString linesSource(QString& description)
         order = QStringLiteral("ORDER BY ") + LineOrderDesc;
     else if (order == QLatin1String("ORDER BY 4 ASC"))
         order = QStringLiteral("ORDER BY mgpoz.data, mgpoz.Rodzaj DESC ");
+    // One group per product, by name.
+    order = groupedOrder(QStringLiteral("swpro.Nazwa, mgpoz.Indpro"), order);
     return QStringLiteral(
                "SELECT mgpoz.inddok, mgpoz.numer, mgpoz.Pozycja, mgpoz.data, mgdok.Nazkon, mgpoz.Indpro, "
                "swpro.Symbol, swpro.Nazwa, mgpoz.Rodzaj * mgpoz.Ilosc As [Ilosc], swpro.Indjed, mgpoz.Cenazak, "
@@ -479,6 +507,16 @@ QString unchangedWindow(const QString& name)
     return {};
 }
 
+// The list layouts that print a card file under group headings, and the group's column in
+// the card file's select (the contractor group, the product group).
+QString cardFileGroupOrder(const QString& name)
+{
+    for (const char* grouped : {"rapSWKON3", "rapSWKON4", "rapSWPRO3"})
+        if (name == QLatin1String(grouped))
+            return QStringLiteral("3");
+    return {};
+}
+
 Family familyOf(const QString& name)
 {
     for (int n = 1; n <= 6; ++n) {
@@ -555,7 +593,9 @@ QString RapZrodloSQL(const RapPrintState& dialog, const QString& name, QStringLi
             const CardFile card = cardFile(unchangedWindow(name));
             if (card.found)
                 description = QLatin1Char(' ') + card.filtrOpis;
-            return card.recordSource;
+            const QString groups = cardFileGroupOrder(name);
+            return groups.isEmpty() || card.recordSource.isEmpty() ? card.recordSource
+                                                                   : withGroupedOrder(card.recordSource, groups);
         }
         case Family::ProductRow:
             return oneRowSource(dialog, QStringLiteral("karSWPRO"), QStringLiteral("swpro.indpro"), description, true);

@@ -266,7 +266,12 @@ TEST_F(RecordSourceTest, CardFilesPrintTheirListWithTheirFilterLine)
         dialog.group = QString::fromUtf8(c.group);
         auto* list = dynamic_cast<KarListContract*>(findLoadedWindow(QString::fromUtf8(c.window)));
         ASSERT_NE(list, nullptr);
-        EXPECT_EQ(source(QString::fromUtf8(c.name)), list->DataSource()->RecordSource()) << c.name;
+        // The layouts under group headings take the list's rows group by group (the group
+        // is the third column), in the list's order within a group.
+        QString expected = list->DataSource()->RecordSource();
+        if (QByteArray(c.name) == "rapSWKON4" || QByteArray(c.name) == "rapSWPRO3")
+            expected.replace(QStringLiteral(" ORDER BY "), QStringLiteral(" ORDER BY 3, ")).append(QLatin1Char(' '));
+        EXPECT_EQ(source(QString::fromUtf8(c.name)), expected) << c.name;
         EXPECT_EQ(description, QString::fromUtf8(c.description)) << c.name;
         EXPECT_EQ(lines.size(), 3) << c.name;
     }
@@ -293,7 +298,8 @@ TEST_F(RecordSourceTest, TheOneRowReportsKeepToTheIndicatedRow)
     EXPECT_EQ(rows(one).size(), 1);
 
     const QString card = source(QStringLiteral("rapWIKON1"));
-    EXPECT_TRUE(card.endsWith("WHERE  swkon.indgko = swgko.indgko  And swkon.indkon = 2 ORDER BY swkon.Nazwa"))
+    EXPECT_TRUE(card.endsWith("WHERE  swkon.indgko = swgko.indgko  And swkon.indkon = 2 ORDER BY swkon.Nazwa, "
+                              "swkon.indkon"))
         << card.toStdString();
     EXPECT_EQ(description, "Grupa = Odbiorcy; ");
     int fields = 0;
@@ -329,7 +335,7 @@ TEST_F(RecordSourceTest, AQuickSearchForWhereAndOrderByNeverMovesTheCut)
     dialog.parameters[0] = 2;
     const QString card = source(QStringLiteral("rapWIKON1"));
     EXPECT_TRUE(card.endsWith("WHERE  swkon.indgko = swgko.indgko AND swkon.Nazwa Like 'Nowak WHERE ORDER BY*'  "
-                              "And swkon.indkon = 2 ORDER BY swkon.Nazwa"))
+                              "And swkon.indkon = 2 ORDER BY swkon.Nazwa, swkon.indkon"))
         << card.toStdString();
     EXPECT_EQ(rows(card).size(), 1);
     const QString envelope = source(QStringLiteral("rapKOKON1"));
@@ -405,17 +411,21 @@ TEST_F(RecordSourceTest, TheDocumentListAndTheMovementsTakeTheirOrderMappings)
         const char* tail;
         int fields;
     } orders[] = {
-        {"MGKON", "rapMGKON1", "3", "ASC", "ORDER BY mgdok.rok, mgdok.miesiac, Val(mgdok.numer)", 16},
-        {"MGKON", "rapMGKON1", "3", "DESC", "ORDER BY mgdok.rok DESC, mgdok.miesiac DESC, Val(mgdok.numer) DESC", 16},
-        {"MGKON", "rapMGKON1", "7", "ASC", "ORDER BY 7 ASC", 16},
-        {"MGDZI", "rapMGDZI1", "4", "ASC", "ORDER BY mgdok.nazkon, swpro.nazwa , 4 ASC", 19},
+        {"MGKON", "rapMGKON1", "3", "ASC", "ORDER BY swkon.Nazwa, mgdok.Indkon, mgdok.rok, mgdok.miesiac, Val(mgdok.numer) ",
+         16},
+        {"MGKON", "rapMGKON1", "3", "DESC",
+         "ORDER BY swkon.Nazwa, mgdok.Indkon, mgdok.rok DESC, mgdok.miesiac DESC, Val(mgdok.numer) DESC ", 16},
+        {"MGKON", "rapMGKON1", "7", "ASC", "ORDER BY swkon.Nazwa, mgdok.Indkon, 7 ASC ", 16},
+        {"MGDZI", "rapMGDZI1", "4", "ASC", "ORDER BY mgdok.nazkon, mgdok.indkon, swpro.nazwa, mgpoz.Indpro , 4 ASC", 19},
         {"MGDZI", "rapMGDZI1", "2", "DESC",
-         "ORDER BY mgdok.nazkon, swpro.nazwa , 2 DESC, mgpoz.Rok DESC, mgpoz.Miesiac DESC, Val(mgpoz.Numer) DESC, "
+         "ORDER BY mgdok.nazkon, mgdok.indkon, swpro.nazwa, mgpoz.Indpro , 2 DESC, mgpoz.Rok DESC, mgpoz.Miesiac DESC, "
+         "Val(mgpoz.Numer) DESC, "
          "mgpoz.Pozycja DESC ",
          19},
-        {"MGPRO", "rapMGPRO1", "2", "ASC", "ORDER BY mgpoz.Rok, mgpoz.Miesiac, Val(mgpoz.Numer), mgpoz.Pozycja ", 18},
-        {"MGPRO", "rapMGPRO1", "4", "ASC", "ORDER BY mgpoz.data, mgpoz.Rodzaj DESC ", 18},
-        {"MGPRO", "rapMGPRO1", "11", "DESC", "ORDER BY 11 DESC", 18},
+        {"MGPRO", "rapMGPRO1", "2", "ASC",
+         "ORDER BY swpro.Nazwa, mgpoz.Indpro, mgpoz.Rok, mgpoz.Miesiac, Val(mgpoz.Numer), mgpoz.Pozycja ", 18},
+        {"MGPRO", "rapMGPRO1", "4", "ASC", "ORDER BY swpro.Nazwa, mgpoz.Indpro, mgpoz.data, mgpoz.Rodzaj DESC ", 18},
+        {"MGPRO", "rapMGPRO1", "11", "DESC", "ORDER BY swpro.Nazwa, mgpoz.Indpro, 11 DESC ", 18},
         {"MGNAR", "rapMGNAR1", "", "", "GROUP BY mgdok.Miesiac, mgdok.Rok, dboko.Nazwa ORDER BY mgdok.Rok, mgdok.Miesiac", 6},
         {"GRPRO", "rapGRPRO1", "", "", "GROUP BY swpro.Symbol, swpro.Nazwa, swpro.Indjed ORDER BY swpro.Nazwa, swpro.Indjed ", 7},
         {"GRKON", "rapGRKON1", "", "", "GROUP BY swkon.Symbol, swkon.Nazwa ORDER BY swkon.Nazwa", 4},
@@ -436,6 +446,72 @@ TEST_F(RecordSourceTest, TheDocumentListAndTheMovementsTakeTheirOrderMappings)
         EXPECT_TRUE(text.endsWith(QString::fromUtf8(o.tail))) << o.name << ' ' << o.order << ' ' << text.toStdString();
         EXPECT_EQ(fieldCount(text), o.fields) << o.name;
     }
+}
+
+// Whether the rows sharing a value of field `field` (from 1) stand together, as the layout
+// needs them to print each group once.
+bool groupedBy(const QStringList& rows, int field)
+{
+    QStringList seen;
+    QString last;
+    for (const QString& row : rows) {
+        const QString value = row.section(QLatin1Char('|'), field - 1, field - 1);
+        if (!seen.isEmpty() && value == last)
+            continue;
+        if (seen.contains(value))
+            return false;
+        seen << value;
+        last = value;
+    }
+    return true;
+}
+
+// The grouped reports get their rows group by group, whatever order the user chose within
+// the groups and whatever order the card file lists them in.
+TEST_F(RecordSourceTest, GroupedReportsGetTheirRowsGroupByGroup)
+{
+    const struct {
+        const char* group;
+        const char* name;
+        const char* order;
+        int field; // the group's column
+    } cases[] = {
+        {"MGPRO", "rapMGPRO1", "4", 6},  {"MGPRO", "rapMGPRO1", "2", 6}, {"MGPRO", "rapMGPRO1", "12", 6},
+        {"MGKON", "rapMGKON1", "3", 6},  {"MGKON", "rapMGKON1", "5", 6}, {"MGDZI", "rapMGDZI1", "4", 5},
+    };
+    for (const auto& c : cases) {
+        loadRows(QString::fromUtf8(c.group));
+        for (int p = 1; p <= RapParCount(); ++p) {
+            RapPar& row = RapParList()[std::size_t(p)];
+            row.Value = row.Symbol == QLatin1String("ORDER") ? vb::Variant(QString::fromUtf8(c.order))
+                                                             : row.Symbol == QLatin1String("SORT") ? row.Value
+                                                                                                    : vb::Variant::null();
+        }
+        const QStringList printed = rows(source(QString::fromUtf8(c.name)));
+        EXPECT_FALSE(printed.isEmpty()) << c.name;
+        EXPECT_TRUE(groupedBy(printed, c.field)) << c.name << ' ' << c.order << '\n'
+                                                 << printed.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The contractor and product lists in their default order, newest first.
+    BaseDb().Execute(QStringLiteral("INSERT INTO swgko (Indgko, Nazwa) VALUES (2, 'Dostawcy')"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swkon (Indkon, Symbol, Nazwa, Indgko) VALUES (3, 'D3', 'Dostawca', 2)"));
+    BaseDb().Execute(QStringLiteral("INSERT INTO swkon (Indkon, Symbol, Nazwa, Indgko) VALUES (4, 'O4', 'Odbiorca', 1)"));
+    new ListStub("karSWKON", ContractorList, "1 DESC", "");
+    BaseDb().Execute(QStringLiteral("INSERT INTO swpro (Indpro, Symbol, Nazwa, Indgpr, Indjed, Indvat, Cenanet) "
+                                    "VALUES (4, 'D4', 'Delta', 1, 'szt', '23', 40)"));
+    new ListStub("karSWPRO",
+                 "SELECT swpro.indpro, swpro.Symbol, swgpr.Nazwa, swpro.Nazwa FROM swpro, swgpr WHERE swpro.Indgpr = "
+                 "swgpr.Indgpr",
+                 "1 DESC", "");
+    for (const char* name : {"rapSWKON3", "rapSWKON4"}) {
+        const QStringList printed = rows(source(QString::fromUtf8(name)));
+        EXPECT_EQ(printed.size(), 4) << name;
+        EXPECT_TRUE(groupedBy(printed, 3)) << name << '\n' << printed.join(QLatin1Char('\n')).toStdString();
+    }
+    const QStringList printedProducts = rows(source(QStringLiteral("rapSWPRO3")));
+    EXPECT_EQ(printedProducts.size(), 4);
+    EXPECT_TRUE(groupedBy(printedProducts, 3)) << printedProducts.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RecordSourceTest, TheRowsOfTheMenuReportsOnTheFixture)

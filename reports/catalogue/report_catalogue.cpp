@@ -438,8 +438,14 @@ void sideSteps(const QString& code, const RapPrintState& dialog)
         standAlone([&] {
             if (RightsReadOnly(QString(), 0))
                 return;
+            // Without a document (a list with no current row) the name of the last printed
+            // document stays, rather than a bare " Nr ".
+            const QString kind = parameterText(dialog.ParRap(2)).trimmed();
+            const QString number = parameterText(dialog.ParRap(3)).trimmed();
+            if (kind.isEmpty() || number.isEmpty())
+                return;
             BaseParSave(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"),
-                        parameterText(dialog.ParRap(2)) + QStringLiteral(" Nr ") + parameterText(dialog.ParRap(3)));
+                        kind + QStringLiteral(" Nr ") + number);
         });
         standAlone([&] { documentMailSource(dialog); });
     } else if (code == QLatin1String("WIKON")) {

@@ -219,6 +219,16 @@ TEST_F(CatalogueLoadTest, DocumentLoadAddsRowsTemplatesTheExportNameAndTheRecipi
     loadDocument("PZ", "9");
     EXPECT_EQ(RapMailTabela(), QString()) << "no such document";
 
+    // The document list without a current row passes no kind and no number: the name of the
+    // document printed last stays.
+    RapParClear();
+    dialog.parameters = noReportParameters();
+    dialog.parameters[0] = vb::Variant(std::int32_t(1));
+    RapGroupLoad(dialog);
+    EXPECT_EQ(exportName(), QStringLiteral("PZ Nr 9"));
+    loadDocument("", "");
+    EXPECT_EQ(exportName(), QStringLiteral("PZ Nr 9"));
+
     setCurrentUser(QStringLiteral("PR"), QStringLiteral("Podgląd"), false, QStringLiteral("P"));
     loadDocument("PZ", "1'A");
     EXPECT_EQ(exportName(), QStringLiteral("PZ Nr 9")) << "a user who may only read writes nothing";

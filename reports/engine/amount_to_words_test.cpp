@@ -1,5 +1,7 @@
 // Amounts in words: the table of printed values, with the rows for a group of zeros, for
-// "sto jeden tysięcy", for amounts under 1 zł and for billions.
+// "sto jeden tysięcy", for amounts under 1 zł, for billions and for the fifteen digits of the
+// largest amounts.
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "reports/engine/amount_to_words.h"
@@ -32,6 +34,12 @@ TEST(AmountToWords, TableOfAmounts)
         {10000000000000, "jeden  miliard 0/100"},
         {20000000000000, "dwa  miliardy 0/100"},
         {123450000000000, "dwanaście  miliardów  trzysta  czterdzieści  pięć  milionów 0/100"},
+        // Fifteen digits, the most a currency amount holds: billions of billions ("biliony").
+        {1234567890123456700, "sto  dwadzieścia  trzy  biliony  czterysta  pięćdziesiąt  sześć  miliardów  siedemset  "
+                              "osiemdziesiąt  dziewięć  milionów  dwanaście  tysięcy  trzysta  czterdzieści  pięć 67/100"},
+        {INT64_MAX, "dziewięćset  dwadzieścia  dwa  biliony  trzysta  trzydzieści  siedem  miliardów  dwieście  trzy  "
+                    "miliony  sześćset  osiemdziesiąt  pięć  tysięcy  czterysta  siedemdziesiąt  siedem 58/100"},
+        {-1000000000000000000, "minus  sto  bilionów 0/100"},
         {-152000, "minus  piętnaście 20/100"},
         {5000, "zero 50/100"},
         {0, "zero 0/100"},

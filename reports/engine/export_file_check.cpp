@@ -4,14 +4,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
+#include "app/database/base_connection.h"
 #include "app/database/create_folder_all.h"
+#include "app/database/current_user.h"
+#include "app/database/database_parameters.h"
 #include "app/database/text_split.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
-#include "platform/ui/working_files.h"
 
 namespace zz {
 
@@ -60,14 +63,30 @@ QString exportStartFolder()
     QString folder = RegReportKeyRead(exportKey, QStringLiteral("Folder"));
     if (folder.isEmpty())
         folder = settings().FolderRaport;
-    if (folder.isEmpty()) {
-        try {
-            folder = ui::workingFolder();
-        } catch (...) {
-            // No folder to propose: the user types one.
-        }
-    }
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
     return folder;
+}
+
+QString exportDefaultName(const QString& group, const QString& caption)
+{
+    QString name;
+    if (group == QLatin1String("DOKMG")) {
+        try {
+            name = BaseParRead(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"),
+                               QStringLiteral("Raport"));
+        } catch (...) {
+            // The parameter cannot be read: the general name below.
+        }
+    } else {
+        const qsizetype dash = caption.indexOf(QStringLiteral(" - "));
+        name = (dash < 0 ? caption : caption.mid(dash + 3)).trimmed();
+    }
+    if (name.isEmpty())
+        name = QStringLiteral("Raport");
+    return name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
 }
 
 int exportRememberedFormat()

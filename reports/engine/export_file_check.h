@@ -1,5 +1,5 @@
-// What the export dialog settles before it runs an export: the folder it proposes, the
-// checks of the chosen file (name, folder, an existing file), and the choices it remembers
+// What the export dialog settles before it runs an export: the folder and name it proposes,
+// the checks of the chosen file (name, folder, an existing file), and the choices it remembers
 // after a successful export under "Raporty\Eksport".
 #pragma once
 #include <QString>
@@ -20,8 +20,16 @@ enum class ExportFileCheck {
 ExportFileCheck exportFileCheck(const QString& path);
 
 // The folder the dialog proposes: the remembered "Folder", else the setting "Folder raport",
-// else the program's private working folder.
+// else the user's documents folder (the home folder when the system names none). Never the
+// program's hidden working folder: the user is to find the file there.
 QString exportStartFolder();
+
+// The file name the dialog proposes, also the subject of its mail. For the document group
+// "DOKMG": the document this user printed last (database parameter "rap" + user +
+// "ExpPlik", "Raport" when none). For any other group: the name of the list or report that
+// asked for the print, the print dialog's `caption` after its first " - " ("Wydruk -
+// Kontrahenci" gives "Kontrahenci"; "Raport" for an empty one). Every "/" and "\" becomes "-".
+QString exportDefaultName(const QString& group, const QString& caption);
 
 // The format remembered under "Format" (31 when none or not a number).
 int exportRememberedFormat();

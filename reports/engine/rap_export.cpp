@@ -11,10 +11,10 @@ RapExportRecord& RapExport()
     return record;
 }
 
-void UstawExportOpcje(report::ReportDefinition& report)
+report::ExportOptions RapExportOptions()
 {
     const RapExportRecord& r = RapExport();
-    report::ExportOptions& o = report.ExportOptions;
+    report::ExportOptions o;
     o.CharFieldDelimiter = r.CharFieldDelimiter;
     o.CharStringDelimiter = r.CharStringDelimiter;
     o.DestinationType = r.DestinationType;
@@ -25,12 +25,9 @@ void UstawExportOpcje(report::ReportDefinition& report)
     o.ExcelUseTabularFormat = r.ExcelUseTabularFormat;
     o.ExcelUseWorksheetFunctions = r.ExcelUseWorksheetFunctions;
     o.FormatType = r.FormatType;
-    if (r.FormatType == 24 || r.FormatType == 25 || r.FormatType == 32) {
-        o.HTMLFileName = r.HTMLFileName;
-        if (r.FormatType != 32)
-            o.HTMLEnableSeparatedPages = r.HTMLEnableSeparatedPages;
-        o.HTMLHasPageNavigator = r.HTMLHasPageNavigator;
-    }
+    o.HTMLEnableSeparatedPages = r.HTMLEnableSeparatedPages;
+    o.HTMLFileName = r.HTMLFileName;
+    o.HTMLHasPageNavigator = r.HTMLHasPageNavigator;
     o.NumberOfLinesPerPage = r.NumberOfLinesPerPage;
     o.PDFExportAllPages = r.PDFExportAllPages;
     o.PDFFirstPageNumber = r.PDFFirstPageNumber;
@@ -42,6 +39,23 @@ void UstawExportOpcje(report::ReportDefinition& report)
     o.XMLFileName = r.XMLFileName;
     o.NumbersAsInReport = r.NumberFormatAsReport;
     o.DatesAsInReport = r.DateFormatAsReport;
+    return o;
+}
+
+void UstawExportOpcje(report::ReportDefinition& report)
+{
+    report::ExportOptions& o = report.ExportOptions;
+    const report::ExportOptions designed = o;
+    o = RapExportOptions();
+    // The HTML fields only for the HTML formats, and the separated pages not for DHTML.
+    const int format = o.FormatType;
+    const bool html = format == 24 || format == 25 || format == 32;
+    if (!html) {
+        o.HTMLFileName = designed.HTMLFileName;
+        o.HTMLHasPageNavigator = designed.HTMLHasPageNavigator;
+    }
+    if (!html || format == 32)
+        o.HTMLEnableSeparatedPages = designed.HTMLEnableSeparatedPages;
 }
 
 void RapExportFrom(const report::ExportOptions& o)

@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <QString>
 
+#include "platform/report/export_options.h"
+
 namespace report {
 class ReportDefinition;
-struct ExportOptions;
 } // namespace report
 
 namespace zz {
@@ -44,12 +45,17 @@ struct RapExportRecord {
 // The record; it starts with every field 0, false or empty.
 RapExportRecord& RapExport();
 
+// The whole record as export options, field for field.
+report::ExportOptions RapExportOptions();
+
 // Copies the record into `report`'s export options: the HTML fields only for the formats 24,
 // 25 and 32, and of them the separated pages not for 32. The two "as in the report" flags go
 // to the writers' own options (numbers and dates written as shown or plain).
 void UstawExportOpcje(report::ReportDefinition& report);
 
-// The export dialog's choices taken into the record, field for field, before its run.
+// The export dialog's choices taken into the record, field for field, before its run. The
+// dialog starts from RapExportOptions, so what one export leaves in the record holds for
+// the next export of the program run.
 void RapExportFrom(const report::ExportOptions& options);
 
 } // namespace zz

@@ -285,6 +285,8 @@ bool dlgParRejMg::Zapisz()
         cmbNumS2->setFocus();
         return false;
     }
+    if (result == ZapisRejestru::BrakNazwy)
+        txtNazdzial->setFocus();
     if (m_numRejestr == zz::RejestrId()) {
         poZmianieRejestru();
     } else {

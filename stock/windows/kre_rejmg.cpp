@@ -22,6 +22,7 @@
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wizard_buttons.h"
 #include "stock/register_broadcast.h"
+#include "stock/register_save.h"
 #include "stock/register_clock.h"
 #include "stock/windows/register_controls.h"
 #include "stock/register_create.h"
@@ -299,7 +300,7 @@ bool kreRejmg::checkLeaving()
         }
     } else if (m_page == QLatin1String("Nowy")) {
         if (txtNazwa->text().isEmpty()) {
-            info(QStringLiteral("Wprowadź nazwę magazynu i spróbuj ponownie."));
+            info(BrakNazwyRejestruKomunikat);
             txtNazwa->setFocus();
             return false;
         }

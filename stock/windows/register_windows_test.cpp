@@ -213,6 +213,21 @@ TEST_F(RegisterWindowTest, MonthlyNumberingWithoutTheMonthBringsTheNumberingPage
     EXPECT_FALSE(rejestrOdczyt(db(), id)->NumMiesieczna);
 }
 
+TEST_F(RegisterWindowTest, AnEmptyNameIsRefusedWithTheWizardsMessage)
+{
+    const long id = create(QStringLiteral("Magazyn"));
+    dlgParRejMg w;
+    open(w, id);
+    w.show();
+    w.txtNazdzial->clear();
+    w.cbAutoMP->setChecked(true);
+    prompts.expectMessage(QStringLiteral("Wprowadź nazwę magazynu i spróbuj ponownie."), ui::vbOK, ui::vbInformation);
+    w.cmdZapiszClick();
+    EXPECT_TRUE(w.isVisible()) << "the window stays for the name";
+    EXPECT_EQ(w.focusWidget(), w.txtNazdzial);
+    EXPECT_EQ(rejestrOdczyt(db(), id)->nazwa, QStringLiteral("Magazyn"));
+}
+
 // The wizard through its pages up to the summary of a new register.
 void toSummary(kreRejmg& w, const QString& name)
 {

@@ -1,6 +1,7 @@
 // What the consistency-test window needs of the main window, which sits above it: while a run
-// is under way the database and register pickers and the command that opens the window are
-// held, so that neither the database nor the register changes under the run. The main window
+// is under way the database and register pickers, every command that closes or switches the
+// database and the command that opens the window are held, so that neither the database nor
+// the register changes under the run. The main window
 // installs the hook at start-up; without it (tests) nothing is held.
 #pragma once
 #include <functional>

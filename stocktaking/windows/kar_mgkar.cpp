@@ -222,12 +222,8 @@ void karMGKAR::cmdPopraw_Click()
             return;
     }
     pushRowToView();
-    QWidget* owner = findLoadedWindow(MainWindowName);
-    if (m_view->parentWidget() != owner)
-        m_view->setParent(owner, m_view->windowFlags() | Qt::Window);
-    m_view->setWindowState(Qt::WindowNoState);
-    m_view->show();
-    m_view->raise();
+    setWindowOwner(m_view, findLoadedWindow(MainWindowName));
+    showInFront(m_view);
 }
 
 void karMGKAR::pushRowToView()

@@ -398,11 +398,8 @@ void karMGREM::cmdNowy_Click()
         if (!contract)
             return;
         contract->setOknoParent(this);
-        if (QWidget* main = findLoadedWindow(MainWindowName); main && picker->parentWidget() != main)
-            picker->setParent(main, picker->windowFlags() | Qt::Window);
-        picker->setWindowState(Qt::WindowNoState);
-        picker->show();
-        picker->raise();
+        setWindowOwner(picker, findLoadedWindow(MainWindowName));
+        showInFront(picker);
     } catch (...) {
         ErrorShow(SheetsCaption + QStringLiteral(":cmdNowy_Click"));
     }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,9 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/database/base_connection.h"
-#include "app/database/current_user.h"
 #include "app/database/dao_row_source.h"
-#include "app/database/database_parameters.h"
 #include "app/database/text_split.h"
 #include "app/shell/error_show.h"
 #include "app/shell/registry_routines.h"
@@ -37,8 +37,8 @@ const QString recipientQuery = QStringLiteral(
     "ORDER BY 2");
 } // namespace
 
-rapExport::rapExport(report::ExportOptions& record, ExportRun run, QWidget* parent)
-    : QDialog(parent), m_record(record), m_run(std::move(run))
+rapExport::rapExport(report::ExportOptions& record, ExportRun run, const QString& defaultName, QWidget* parent)
+    : QDialog(parent), m_record(record), m_run(std::move(run)), m_defaultName(defaultName)
 {
     setObjectName(QStringLiteral("rapExport"));
     setWindowTitle(QStringLiteral("Zapisz, wyślij raport"));
@@ -57,6 +57,9 @@ void rapExport::buildControls()
     auto* fraZapisz = new QGroupBox(QStringLiteral("Zapisz raport"), this);
     cmbFormat = new zan::ZanCombo(fraZapisz);
     cmbFormat->setObjectName(QStringLiteral("cmbFormat"));
+    // The list drops below the box: opened over it with the chosen entry under the pointer,
+    // the click that opens it could already pick a format.
+    cmbFormat->comboBox()->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     cmdParametry = new QPushButton(QStringLiteral("&Parametry"), fraZapisz);
     cmdParametry->setObjectName(QStringLiteral("cmdParametry"));
     txtPlik = new zan::ZanClick(fraZapisz);
@@ -121,12 +124,6 @@ void rapExport::load()
         folder = exportStartFolder();
     } catch (...) {
     }
-    try {
-        m_defaultName = BaseParRead(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"), QStringLiteral("Raport"));
-    } catch (...) {
-        m_defaultName = QStringLiteral("Raport");
-    }
-    m_defaultName.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
     txtPlik->setText(folder + QLatin1Char('/') + m_defaultName + QStringLiteral(".pdf"));
     cmbFormat->setBlockClick(true);
     for (const ExportFormat& f : exportFormats())
@@ -181,8 +178,11 @@ void rapExport::browse()
 
 void rapExport::openParameters(bool modal)
 {
-    if (!m_exppar)
+    if (!m_exppar) {
         m_exppar = new rapExppar(this);
+        // Cancelled: the window is on its way out and its values no longer count.
+        connect(m_exppar, &QDialog::rejected, this, [this] { m_exppar = nullptr; });
+    }
     m_exppar->UstawOkno(chosenFormat());
     if (modal)
         m_exppar->exec();
@@ -229,6 +229,7 @@ bool rapExport::exportNow()
             exportMail(m_defaultName, to.isNull() ? QString() : to.toString(), path);
         }
         exportChoicesRemember(code, path, cbMail->isChecked(), cbBezLogo->isChecked());
+        ui::MsgBox(QStringLiteral("Raport zapisano w pliku: ") + QDir::toNativeSeparators(path), ui::vbInformation);
         accept();
         return true;
     } catch (...) {

@@ -28,10 +28,10 @@ public:
     // failed (it has told the user why).
     using ExportRun = std::function<bool(bool withoutLogo)>;
 
-    // Loads the dialog: the proposed file (remembered folder, the default name of this user
-    // with "/" and "\" made "-", the remembered format's extension), the remembered mail and
+    // Loads the dialog: the proposed file (the start folder, `defaultName` as
+    // exportDefaultName gives it, the remembered format's extension), the remembered mail and
     // logo choices and the recipient list.
-    rapExport(report::ExportOptions& record, ExportRun run, QWidget* parent = nullptr);
+    rapExport(report::ExportOptions& record, ExportRun run, const QString& defaultName, QWidget* parent = nullptr);
     ~rapExport() override;
 
     // Preselects the recipient: the contractor's address, else the first address of its
@@ -42,14 +42,15 @@ public:
     void UstawOpcjeEksportu(int code);
     // The chosen format code.
     int chosenFormat() const;
-    // OK: checks the file, fills the record, runs the export, mails, remembers the choices
-    // and closes; answers whether the export was done (otherwise the dialog stays).
+    // OK: checks the file, fills the record, runs the export, mails, remembers the choices,
+    // says where the file was written and closes; answers whether the export was done
+    // (otherwise the dialog stays).
     bool exportNow();
     // "&Parametry": opens the parameters window for the chosen format (modal unless `modal`
     // is false, as the tests open it).
     void openParameters(bool modal = true);
     rapExppar* parametersWindow() const { return m_exppar; }
-    // The cleaned default name (the mail subject).
+    // The proposed name (the mail subject).
     const QString& defaultName() const { return m_defaultName; }
 
     zan::ZanCombo* cmbFormat = nullptr;

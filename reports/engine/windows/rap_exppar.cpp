@@ -1,5 +1,5 @@
 // The export parameters window: its four tabs, the option buttons that switch the page and
-// width fields, and OK (hide, values kept) and Anuluj (close).
+// width fields, and OK (hide, values kept) and Anuluj, Esc or the close box (unload).
 #include "reports/engine/windows/rap_exppar.h"
 
 #include <algorithm>
@@ -69,10 +69,13 @@ rapExppar::rapExppar(QWidget* parent) : QDialog(parent)
     // OK keeps the window with its values until the export dialog closes it.
     connect(cmdOK, &QPushButton::clicked, this, [this] { accept(); });
     // Anuluj unloads it, so the export takes the defaults again.
-    connect(cmdAnuluj, &QPushButton::clicked, this, [this] {
-        reject();
-        deleteLater();
-    });
+    connect(cmdAnuluj, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void rapExppar::reject()
+{
+    QDialog::reject();
+    deleteLater();
 }
 
 QWidget* rapExppar::buildPages()

@@ -1,7 +1,7 @@
 // The window "Parametry" of the export dialog: the page range, the separators and format
 // flags, the Excel layout and the HTML paging, on tabs of which only those of the chosen
-// format are shown. OK hides it with its values kept (the export then takes them); Anuluj
-// closes it, so that the defaults apply again.
+// format are shown. OK hides it with its values kept (the export then takes them); Anuluj,
+// Esc and the close box unload it, so that the defaults apply again.
 #pragma once
 #include <QDialog>
 
@@ -33,6 +33,9 @@ public:
     void UstawOkno(int par_index);
     // The values of the controls.
     ExportParameters parameters() const;
+    // Anuluj, Esc and the close box: hidden and unloaded. Rejected() is raised first, so
+    // that the export dialog lets go of the window at once.
+    void reject() override;
 
     QTabWidget* tabParam = nullptr;
     QRadioButton* obWszystkie = nullptr;

@@ -237,7 +237,13 @@ void rapPrint::buildMenu()
 void rapPrint::fillPrinters()
 {
     m_loading = true;
-    const std::vector<report::PrinterInfo> printers = report::installedPrinters();
+    std::vector<report::PrinterInfo> printers = report::installedPrinters();
+    // Without a print queue the dialog still prints: into a PDF file, the application
+    // printer then.
+    if (printers.empty()) {
+        if (const std::optional<report::PrinterInfo> file = report::currentPrinter())
+            printers.push_back(*file);
+    }
     for (const report::PrinterInfo& p : printers)
         cmbPrinter->addItem(p.deviceName);
     if (m_printerAtLoad)
@@ -290,7 +296,11 @@ void rapPrint::RapSzablonClear()
 {
     RapParClear();
     lstSzablon->Clear();
+    // Back to the sheet as it loads: its title row and one empty row, which the group's first
+    // parameter takes. Left with the title row alone, the first parameter would be written
+    // into the title row and every row read back one place off.
     parParam->setRows(1);
+    parParam->setRows(2);
 }
 
 void rapPrint::UstawPrintSzablony(const QString& par_opcja)
@@ -397,6 +407,12 @@ void rapPrint::closeEvent(QCloseEvent* event)
 {
     closingSteps(true);
     QDialog::closeEvent(event);
+}
+
+void rapPrint::done(int result)
+{
+    closingSteps(true);
+    QDialog::done(result);
 }
 
 void rapPrint::closingSteps(bool withMainWindow)

@@ -96,7 +96,8 @@ public:
     // Parameter tab shown exactly when the table has rows; the remembered template (or the
     // first) selected; the commands follow whether the list has entries.
     void RapSzablonRestore();
-    // Empties the parameter table and the template list, and the sheet down to its title row.
+    // Empties the parameter table and the template list, and the sheet down to its title row
+    // and one empty row, as it loads.
     void RapSzablonClear();
     // The pickers' callbacks: the picked contractor's or product's key and symbol into the
     // sheet's current row. Errors: ErrorShow(caption + ":WpiszSWKON" / ":WpiszSWPRO").
@@ -145,6 +146,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape ends the dialog without a close event: it takes the closing steps all the same,
+    // so that the main window answers again and the printer is put back.
+    void done(int result) override;
 
 private:
     void buildControls();

@@ -19,6 +19,7 @@
 #include "platform/report/report_viewer.h"
 #include "platform/ui/wait_cursor.h"
 #include "platform/ui/working_files.h"
+#include "reports/engine/export_file_check.h"
 #include "reports/engine/rap_export.h"
 #include "reports/engine/report_mail_source.h"
 #include "reports/engine/report_catalogue_hooks.h"
@@ -126,9 +127,10 @@ void rapPrint::cmdExport_Click()
 {
     runIgnoringErrors([this] { RapParRead(*parParam); });
     // The dialog hides itself while the run works and comes back when the run failed, so it
-    // is shown modal rather than run in its own event loop (hiding would end that loop). The
-    // option record lives as long as the dialog's run.
-    auto options = std::make_shared<report::ExportOptions>();
+    // is shown modal rather than run in its own event loop (hiding would end that loop). It
+    // fills a copy of the process-wide option record, which its run takes back, so a field
+    // one export leaves (an Excel width) holds for the next export of the program run.
+    auto options = std::make_shared<report::ExportOptions>(RapExportOptions());
     auto* dialog = new rapExport(
         *options,
         [this, options](bool withoutLogo) {
@@ -136,7 +138,7 @@ void rapPrint::cmdExport_Click()
             bool again = false;
             return RepPrint(QStringLiteral("Export"), currentTemplate(), again, withoutLogo);
         },
-        this);
+        exportDefaultName(MasSzab(), windowTitle()), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->ExpUstawEmail(RapMailTabela(), RapMailKlucz());

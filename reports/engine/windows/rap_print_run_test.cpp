@@ -6,10 +6,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
@@ -21,10 +25,12 @@
 #include "controls/zan_click.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
+#include "controls/zan_number.h"
 #include "controls/zan_param.h"
 #include "controls/zan_up_down.h"
 #include "platform/mail/recording_launcher.h"
 #include "platform/mail/recording_mail_client.h"
+#include "platform/report/application_printer.h"
 #include "platform/report/report_viewer.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/working_files.h"
@@ -33,6 +39,7 @@
 #include "reports/engine/rap_par.h"
 #include "reports/engine/report_run_test_support.h"
 #include "reports/engine/windows/rap_export.h"
+#include "reports/engine/windows/rap_exppar.h"
 #include "reports/engine/windows/rap_print.h"
 #include "reports/engine/windows/rap_view.h"
 
@@ -300,6 +307,8 @@ TEST_F(RapPrintRunTest, TheExportButtonSavesTheChosenTemplateThroughTheReportRun
     EXPECT_TRUE(dialog->isVisible());
     dialog->cmbFormat->setValue(vb::Variant(std::int32_t(5)));
     dialog->txtPlik->setText(path);
+    ScriptedPrompts prompts;
+    prompts.expectMessage(QStringLiteral("Raport zapisano w pliku: ") + path, ui::vbOK, ui::vbInformation);
     EXPECT_TRUE(dialog->exportNow());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(dialog.isNull()) << "a done export closes the dialog";
@@ -309,6 +318,90 @@ TEST_F(RapPrintRunTest, TheExportButtonSavesTheChosenTemplateThroughTheReportRun
     EXPECT_FALSE(file.readAll().trimmed().isEmpty()) << "the run wrote the report's rows";
     EXPECT_EQ(RapExport().FormatType, 5);
     EXPECT_EQ(RapExport().DiskFileName, path);
+}
+
+// The option record lasts for the program run: a width of 0 keeps the width of the previous
+// Excel export, also one made from an earlier opening of the export dialog.
+TEST_F(RapPrintRunTest, TheExportOptionRecordLastsForTheProgramRun)
+{
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    rapPrint* d = open(QStringLiteral("TEST"), QString(), QStringLiteral("Nie zamykaj okna"));
+    ScriptedPrompts prompts;
+    const auto exportExcel = [&](const QString& file, double width) {
+        d->cmdExport->click();
+        QPointer<rapExport> dialog = d->findChild<rapExport*>();
+        ASSERT_NE(dialog, nullptr);
+        dialog->cmbFormat->setValue(vb::Variant(std::int32_t(22)));
+        dialog->txtPlik->setText(out.filePath(file));
+        dialog->openParameters(false);
+        ASSERT_NE(dialog->parametersWindow(), nullptr);
+        dialog->parametersWindow()->obSzerStala->setChecked(true);
+        dialog->parametersWindow()->txtSzerKolumn->setValue(vb::Variant(width));
+        dialog->parametersWindow()->cmdOK->click();
+        prompts.expectMessage(QStringLiteral("Raport zapisano w pliku: ") + out.filePath(file), ui::vbOK);
+        EXPECT_TRUE(dialog->exportNow());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull());
+    };
+    exportExcel(QStringLiteral("pierwszy.xls"), 7);
+    EXPECT_EQ(RapExport().ExcelConstantColumnWidth, 7);
+    exportExcel(QStringLiteral("drugi.xls"), 0);
+    EXPECT_EQ(RapExport().ExcelConstantColumnWidth, 7) << "a width of 0 keeps the previous export's";
+    EXPECT_TRUE(RapExport().ExcelUseConstantColumnWidth);
+    EXPECT_TRUE(errors.reports().empty());
+}
+
+// Without a print queue the dialog offers the PDF file printer: the print command and the
+// preview's print button write the report into the file the user names, and a cancelled file
+// question prints nothing.
+TEST_F(RapPrintRunTest, WithoutAPrinterThePrintCommandWritesAPdfFile)
+{
+    report::ListPrinterSource none{{}, QString()};
+    report::PrinterSource* before = report::setPrinterSource(&none);
+    report::setPrinterMaker({});
+    rapPrint* d = open(QStringLiteral("TEST"), QString(), QStringLiteral("Nie zamykaj okna"));
+    ASSERT_EQ(d->cmbPrinter->count(), 1);
+    EXPECT_EQ(d->cmbPrinter->currentText(), QStringLiteral("Drukuj do pliku (PDF)"));
+    EXPECT_TRUE(d->cmdDrukuj->isEnabled());
+    EXPECT_TRUE(d->cmdPodglad->isEnabled());
+    ScriptedPrompts prompts;
+    const QString path = dir.filePath(QStringLiteral("wydruk.pdf"));
+    prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), path);
+    d->cmdDrukuj->click();
+    EXPECT_EQ(report::testing::pdfPages(path), 3);
+    ASSERT_TRUE(QFile::remove(path));
+    prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), std::nullopt);
+    d->cmdDrukuj->click();
+    EXPECT_FALSE(QFile::exists(path));
+
+    // From the preview the file is asked for once, with no printer dialog before it.
+    prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), path);
+    whilePreviewed(d, [&](rapView& v) { v.button(QStringLiteral("Print"))->trigger(); });
+    d->cmdPodglad->click();
+    ASSERT_TRUE(previewShown);
+    EXPECT_EQ(report::testing::pdfPages(path), 3);
+    EXPECT_TRUE(errors.reports().empty());
+    d->close();
+    report::setPrinterSource(before);
+}
+
+// The preview's print button shows a printer, not the style's floppy disk.
+TEST_F(RapPrintRunTest, ThePreviewsPrintButtonShowsAPrinter)
+{
+    rapPrint* d = open(QStringLiteral("TEST"), QString(), QStringLiteral("Nie zamykaj okna"));
+    QImage shown, floppy;
+    whilePreviewed(d, [&](rapView& v) {
+        shown = v.button(QStringLiteral("Print"))->icon().pixmap(QSize(16, 16)).toImage();
+        floppy = v.style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(QSize(16, 16)).toImage();
+    });
+    d->cmdPodglad->click();
+    ASSERT_TRUE(previewShown);
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_NE(shown, floppy);
+    if (!QIcon::hasThemeIcon(QStringLiteral("document-print"))) {
+        EXPECT_EQ(shown, QIcon(QStringLiteral(":/icons/print.svg")).pixmap(QSize(16, 16)).toImage());
+    }
 }
 
 class WyslijPdfTest : public RapPrintRunTest {

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QPushButton>
 #include <QTabWidget>
@@ -271,13 +272,59 @@ TEST_F(RapPrintTest, PrinterChosenInTheDialogAppliesOnlyWhileItIsOpen)
     EXPECT_EQ(report::currentPrinter()->deviceName, QStringLiteral("Biuro"));
 }
 
+// Switching the toolbar between the card's and the list's templates, or a second print
+// reusing the dialog, lists the group's parameters row for row again: each row of the sheet
+// reads back into its own row of the table.
+TEST_F(RapPrintTest, SwitchingGroupsKeepsEachParameterOnItsRow)
+{
+    ReportParameters p = noReportParameters();
+    p[0] = vb::Variant("5");
+    rapPrint* d = open(QStringLiteral("WIKON"), QStringLiteral("SWKON"), QStringLiteral("Wydruk - Kontrahenci"), p);
+    d->toolRap[2]->click();
+    d->toolRap[0]->click();
+    ASSERT_EQ(d->MasSzab(), QStringLiteral("WIKON"));
+    ASSERT_EQ(RapParCount(), 6);
+    EXPECT_EQ(d->parParam->Rows(), 7);
+    RapParRead(*d->parParam);
+    EXPECT_EQ(RapParList()[1].nazwa, QStringLiteral("Zakres drukowania"));
+    EXPECT_EQ(RapParList()[1].Value, vb::Variant("Z"));
+    EXPECT_EQ(RapParList()[2].Value, vb::Variant("#10"));
+    EXPECT_EQ(RapParList()[6].Value.toDouble(), 0.0);
+
+    open(QString(), QStringLiteral("MGSTA"), QStringLiteral("Raport - Stan magazynu w dniu"));
+    ASSERT_EQ(RapParCount(), 6);
+    EXPECT_EQ(d->parParam->Rows(), 7);
+    RapParRead(*d->parParam);
+    EXPECT_EQ(RapParList()[1].Value.toLong(), RejestrId());
+    EXPECT_EQ(RapParList()[5].Value, vb::Variant("6"));
+    EXPECT_EQ(RapParList()[6].Value, vb::Variant("ASC"));
+    d->close();
+}
+
+TEST_F(RapPrintTest, EscapeEndsTheDialogAsClosingItDoes)
+{
+    rapPrint* d = open(QString(), QStringLiteral("MGKAR"), QStringLiteral("Wydruk - Kartoteka magazynowa"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(main->isEnabled()) << "the program waits for the dialog";
+    d->cmbPrinter->setCurrentIndex(1);
+    d->cmbPrinter_Click();
+    QTest::keyClick(d, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main->isEnabled()) << "after Escape the program answers again";
+    EXPECT_EQ(rapPrint::instance(), nullptr);
+    EXPECT_EQ(report::currentPrinter()->deviceName, QStringLiteral("Biuro"));
+}
+
 TEST_F(RapPrintTest, NoPrinterInstalled)
 {
     report::ListPrinterSource none{{}, QString()};
     report::setPrinterSource(&none);
     rapPrint* d = open(QString(), QStringLiteral("MGKAR"), QStringLiteral("Wydruk - Kartoteka magazynowa"));
-    EXPECT_EQ(d->cmbPrinter->count(), 0);
+    // The one entry prints into a PDF file; the commands follow the template list.
+    ASSERT_EQ(d->cmbPrinter->count(), 1);
+    EXPECT_EQ(d->cmbPrinter->currentText(), report::pdfFilePrinter().deviceName);
     EXPECT_TRUE(d->lstSzablon->HasValues());
+    EXPECT_TRUE(commandsOn(d));
     d->close();
     report::setPrinterSource(&printers);
 }

@@ -113,7 +113,10 @@ QWidget* rapView::buildBands()
         return QIcon::fromTheme(QString::fromLatin1(theme), style()->standardIcon(fallback));
     };
     butLeft = bar("butLeft");
-    addButton(butLeft, QStringLiteral("Print"), QStringLiteral("Drukuj..."), icon("document-print", QStyle::SP_DialogSaveButton));
+    // The style has no printer of its own (its nearest is a floppy disk): the program's
+    // printer picture, unless the desktop's icon theme has one.
+    addButton(butLeft, QStringLiteral("Print"), QStringLiteral("Drukuj..."),
+              QIcon::fromTheme(QStringLiteral("document-print"), QIcon(QStringLiteral(":/icons/print.svg"))));
     butLeft->addSeparator();
     addButton(butLeft, QStringLiteral("First"), QStringLiteral("Pierwsza strona"), icon("go-first", QStyle::SP_MediaSkipBackward));
     addButton(butLeft, QStringLiteral("Prev"), QStringLiteral("Poprzednia strona"), icon("go-previous", QStyle::SP_MediaSeekBackward));
@@ -236,12 +239,21 @@ void rapView::printSequence()
     request.maxPage = 9999;
     request.fromPage = 1;
     request.toPage = 1;
+    bool toFile = false;
     runIgnoringErrors([&] {
-        if (const std::optional<report::PrinterInfo> current = report::currentPrinter())
+        if (const std::optional<report::PrinterInfo> current = report::currentPrinter()) {
             request.printerName = current->deviceName;
+            toFile = report::isPdfFilePrinter(*current);
+        }
     });
     std::optional<ui::PrintDialogAnswer> answer;
-    runIgnoringErrors([&] { answer = ui::ShowPrinter(request); });
+    if (toFile) {
+        // No print queue to choose from: the job asks for its PDF file alone.
+        answer.emplace();
+        answer->printerName = request.printerName;
+    } else {
+        runIgnoringErrors([&] { answer = ui::ShowPrinter(request); });
+    }
     if (!answer)
         return;
     rapPrint* dialog = oknoParent.data();

@@ -1,0 +1,173 @@
+// Every maintenance operation of the main window whose reopening of the database fails leaves
+// the program in its no-database state, as a failed open at start-up does: the database
+// commands, the toolbar and the pickers switched off, the working context empty. Here the
+// reopening fails because the file's password changed while it was closed (another copy of
+// the program set one); the list entry still holds the old, empty one.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <functional>
+
+#include "admin/base_properties.h"
+#include "app/login/base_list.h"
+#include "app/maintenance/base_rename.h"
+#include "controls/zan_combo.h"
+#include "platform/dao/db_engine.h"
+#include "platform/dao/workspace.h"
+#include "program/combo_base_picker.h"
+#include "program/mdi_menu.h"
+#include "program/mdi_menu_items.h"
+#include "program/program_test_support.h"
+#include "platform/ui/prompt_constants.h"
+#include "testing/scripted_prompts.h"
+
+namespace zz {
+namespace {
+
+const QString Password = QStringLiteral("zmienione");
+
+class FailedReopenTest : public testing::ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        QDir().mkpath(dir.filePath(QStringLiteral("kopie")));
+        QDir().mkpath(dir.filePath(QStringLiteral("robocze")));
+        settings().FolderArchiwum = dir.filePath(QStringLiteral("kopie"));
+        settings().FolderRoboczy = dir.filePath(QStringLiteral("robocze"));
+        path = openDatabase(QStringLiteral("firma.mdb"));
+        addAdministrator();
+        addRegister(1, QStringLiteral("Magazyn"), QStringLiteral("PZWZ"), QString());
+        addPeriod(3, 2025);
+        BaseDisconnect();
+        protectWithPassword(path);
+        RegBaseKeySave(QStringLiteral("firma"), path);
+        window = new mdiMenu;
+        window->basePicker().AddEntry(path, QStringLiteral("firma"));
+        window->basePicker().setValue(path);
+        BaseList().append(BaseListEntry{QStringLiteral("firma"), path, QString(), false, BuiltInAdmin, false});
+        setCurrentUser(BuiltInAdmin, QStringLiteral("Administrator"), true, RightsEdit);
+        RegParProgSave(QStringLiteral("Miesiac"), QStringLiteral("3"));
+        RegParProgSave(QStringLiteral("Rok"), QStringLiteral("2025"));
+        ASSERT_TRUE(BaseConnect(path, Password, false, false));
+        UstawKontekstBazy();
+        window->MenuBaseEnable(true);
+        ASSERT_EQ(RejestrId(), 1);
+        ASSERT_EQ(AktMiesiac(), 3);
+    }
+    void TearDown() override
+    {
+        delete window;
+        resetCurrentUser();
+        ShellTest::TearDown();
+    }
+    // Gives the closed file at `file` a password, as another copy of the program may.
+    static void protectWithPassword(const QString& file)
+    {
+        dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("admin"));
+        dao::Database db = ws.OpenDatabase(file, true, false, QString());
+        db.NewPassword(QString(), Password);
+        db.Close();
+        ws.Close();
+    }
+    void expectNoDatabaseState(const char* operation)
+    {
+        EXPECT_FALSE(BaseConnected()) << operation;
+        for (const QString& name : databaseCommandNames())
+            EXPECT_FALSE(window->command(name)->isEnabled()) << operation << ": " << name.toStdString();
+        for (int i = 1; i <= int(toolButtonDefs().size()); ++i)
+            if (QAction* tool = window->command(toolButtonName(i)); tool && !tool->isSeparator()) {
+                EXPECT_FALSE(tool->isEnabled()) << operation << ": " << tool->toolTip().toStdString();
+            }
+        for (zan::ZanCombo* picker : {window->cmbBaza(), window->cmbMgRejestr(), window->cmbOkres()})
+            EXPECT_FALSE(picker->ControlEnabled()) << operation << ": " << picker->objectName().toStdString();
+        EXPECT_EQ(RejestrId(), 0) << operation;
+        EXPECT_EQ(workingContext().RejestrNazwa.toStdString(), "") << operation;
+        EXPECT_EQ(AktMiesiac(), 0) << operation;
+        EXPECT_EQ(AktRok(), 0) << operation;
+        EXPECT_TRUE(window->command(QStringLiteral("mnuBazaOtworz"))->isEnabled()) << operation;
+    }
+
+    QString path;
+    QPointer<mdiMenu> window;
+    testing::ScriptedPrompts prompts;
+};
+
+TEST_F(FailedReopenTest, EveryMaintenanceOperationEndsWithoutADatabase)
+{
+    const QString restart = QStringLiteral(" nie powiodło się. Zamknij i uruchom program ponownie.");
+    const QString title = QStringLiteral("Błąd otwarcia bazy");
+    struct Operation {
+        const char* name;
+        std::function<void()> script; // the boxes of the operation before its reopening
+        std::function<void()> run;
+        QString failure;              // the reopening's message, if it has one
+    };
+    const QString archived = dir.filePath(QStringLiteral("kopie/Kopia firma.mdb"));
+    const Operation operations[] = {
+        {"compaction",
+         [&] { prompts.expectMessageStartingWith(QStringLiteral("Wykonana zostanie defragmentacja bazy: firma."), ui::vbYes); },
+         [&] { window->runCommand(QStringLiteral("mnuNarzDefrag")); },
+         QStringLiteral("Ponowne otwarcie bazy po defragmentacji") + restart},
+        {"backup copy",
+         [&] {
+             prompts.expectMessageStartingWith(QStringLiteral("Wykonana zostanie kopia bazy: firma."), ui::vbYes)
+                 .expectMessageStartingWith(QStringLiteral("Kopia bazy: firma została wykonana poprawnie."), ui::vbOK);
+         },
+         [&] { window->runCommand(QStringLiteral("mnuNarzArchiw")); },
+         QStringLiteral("Ponowne otwarcie bazy po defragmentacji") + restart},
+        {"save as",
+         [&] { prompts.expectSaveFile(QStringLiteral("Zapisz bazę: firma jako..."), dir.filePath(QStringLiteral("kopia.mdb"))); },
+         [&] { window->runCommand(QStringLiteral("mnuNarzZapisz")); },
+         QStringLiteral("Ponowne otwarcie bazy po zapisaniu") + restart},
+        {"repair",
+         [&] {
+             prompts.expectMessage(QStringLiteral("Wykonana zostanie próba naprawy bazy danych firma.mdb. Naprawić bazę "
+                                                  "danych?"),
+                                   ui::vbYes)
+                 .expectMessageStartingWith(QStringLiteral("Operacja naprawy bazy: firma.mdb"), ui::vbOK);
+         },
+         [&] { window->runCommand(QStringLiteral("mnuNarzNapraw")); },
+         QStringLiteral("Ponowne otwarcie bazy po naprawie") + restart},
+        {"restore",
+         [&] {
+             prompts.expectOpenFile(QStringLiteral("Odtwórz z kopi: firma"), archived)
+                 .expectMessageStartingWith(QStringLiteral("Aktualna wersja bazy: "), ui::vbYes)
+                 .expectMessageStartingWith(QStringLiteral("Błąd kopiowania pliku z archiwum: "), ui::vbOK);
+         },
+         [&] { window->runCommand(QStringLiteral("mnuNarzOdtworz")); },
+         QStringLiteral("Ponowne otwarcie bazy") + restart},
+        {"rename",
+         [] {},
+         [&] { BaseRename(path, QStringLiteral("firma"), QStringLiteral("nowa")); },
+         QStringLiteral("Ponowne otwarcie bazy po zmianie nazwy") + restart},
+        // The database-properties window's change to read-only mode reports the failed open
+        // through the error window only.
+        {"read-only mode", [] {}, [&] { changeAccessMode(path, true, nullptr); }, QString()},
+    };
+    for (const Operation& op : operations) {
+        SCOPED_TRACE(op.name);
+        if (!BaseConnected()) {
+            // The next operation starts as the user would: the database opened again.
+            path = BaseList().first().BasePath;
+            ASSERT_TRUE(BaseConnect(path, Password, false, false));
+            UstawKontekstBazy();
+            window->MenuBaseEnable(true);
+            ASSERT_EQ(RejestrId(), 1);
+        }
+        if (!QFile::exists(archived)) {
+            ASSERT_TRUE(QFile::copy(path, archived));
+        }
+        op.script();
+        if (!op.failure.isEmpty())
+            prompts.expectMessage(op.failure, ui::vbOK);
+        op.run();
+        EXPECT_TRUE(prompts.pending().isEmpty()) << prompts.pending().join(QLatin1Char('\n')).toStdString();
+        expectNoDatabaseState(op.name);
+    }
+}
+
+} // namespace
+} // namespace zz

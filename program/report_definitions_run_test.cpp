@@ -1,0 +1,534 @@
+// Every template of the catalogue printed as the user prints it: a populated warehouse (two
+// registers, an opening balance, contractors and products whose documents interleave over
+// March and April 2025, a transfer with its automatic MP, a stocktaking sheet), the real
+// list windows, and the print dialog opened for each list, each report command and the
+// document editor, its sheet read back with its default values, each template run through
+// RepPrint onto PDF printers. No handler may fail, every group prints once, and the figures
+// the user relies on (group sums, totals, opening and closing balances, stock on a date,
+// stocktaking differences, the note's sums, the envelope's address) equal what SQL computes
+// from the same tables. A few printouts are read back from their PDF files.
+#include <map>
+#include <set>
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "app/cardfile/kar_contract.h"
+#include "app/cardfile/kar_data_source.h"
+#include "app/cardfile/card_file_window.h"
+#include "app/cardfile/kar_grid.h"
+#include "app/database/base_connection.h"
+#include "app/shell/registry_routines.h"
+#include "app/shell/window_factory.h"
+#include "app/shell/window_registry.h"
+#include "controls/zan_combo.h"
+#include "controls/zan_list.h"
+#include "documents/document_test_fixture.h"
+#include "documents/windows/documents_windows.h"
+#include "masterdata/windows/masterdata_windows.h"
+#include "platform/report/report_errors.h"
+#include "platform/report/sample_report_test_support.h"
+#include "platform/vb/format.h"
+#include "program/print_commands.h"
+#include "reports/catalogue/computed_report_layout.h"
+#include "reports/catalogue/report_catalogue_install.h"
+#include "reports/catalogue/report_factory.h"
+#include "reports/engine/rap_par.h"
+#include "reports/engine/report_catalogue_hooks.h"
+#include "reports/engine/report_run_test_support.h"
+#include "reports/engine/windows/rap_par_sheet.h"
+#include "reports/engine/windows/rap_print.h"
+#include "stock/working_context.h"
+#include "stocktaking/opening_balance.h"
+#include "stocktaking/windows/kar_mgrem.h"
+#include "stocktaking/windows/stocktaking_windows.h"
+
+namespace documents::testing {
+namespace {
+
+constexpr int Glue = 3;    // "Klej", group "Chemia"
+constexpr int Alfa = 21;   // contractor "Alfa Sp. z o.o.", group "Odbiorcy"
+constexpr int Beta = 22;   // contractor "Beta", group "Dostawcy"
+
+// One printout: its pages, the PDF its print job wrote, and the groups its definition has.
+struct Printout {
+    report::PageModel pages;
+    QString pdf;
+    int groups = 0;
+};
+
+class ReportDefinitionsRunTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        fill();
+        months.setSQL(zz::MonthPickerSql);
+        months.setCanBeNull(true);
+        zz::RegParProgSave(QStringLiteral("Miesiac"), QStringLiteral("4"));
+        zz::RegParProgSave(QStringLiteral("Rok"), QStringLiteral("2025"));
+        zz::setContextPickers(&registers, &months);
+        zz::UstawKontekstBazy();
+        ASSERT_EQ(zz::AktMiesiac(), 4);
+        ASSERT_EQ(zz::RejestrId(), Main);
+        zz::resetWindowMakers();
+        zz::registerStocktakingWindows();
+        zz::registerDocumentWindows();
+        zz::registerMasterdataWindows();
+        zz::registerReportCatalogue();
+        printers = std::make_unique<zz::testing::PdfPrinters>(dir.path());
+        main = std::make_unique<QWidget>();
+        main->setObjectName(QStringLiteral("mdiMenu"));
+        previousHook = report::setReportErrorHook([this](const QString& label) { failures << label; });
+    }
+    void TearDown() override
+    {
+        report::setReportErrorHook(previousHook);
+        if (zz::rapPrint* d = zz::rapPrint::instance())
+            d->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+        printers.reset();
+        zz::setReportCatalogueHooks({});
+        zz::resetReportFactory();
+        zz::RapParClear();
+        zz::resetWindowMakers();
+        DocumentTest::TearDown();
+    }
+
+    // The warehouse: register 1 opens with 10 screws at 4,00; its documents interleave
+    // contractors and products over March and April; 2 screws go to register 2 by an MR
+    // whose MP is made automatically; sheet "1" counts screws and nuts at the end of April.
+    void fill()
+    {
+        for (const char* sql : {
+                 "INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Chemia', 'Towary')",
+                 "INSERT INTO swpro (Nazwa, Symbol, Indgpr, Indjed, Indvat) VALUES ('Klej', 'K1', 1, 'szt', '23')",
+                 "UPDATE swpro SET Indgpr = 2 WHERE Indpro = 2",
+                 "INSERT INTO swgko (Nazwa) VALUES ('Odbiorcy')",
+                 "INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) VALUES (21, 2, "
+                 "'ALFA', 'Alfa Sp. z o.o.', '90-001', 'Łódź', 'Piotrkowska', '12a')",
+                 "INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa, Kod, Miejscowosc, Ulica, NrDomu) VALUES (22, 1, "
+                 "'BETA', 'Beta', '30-002', 'Kraków', 'Długa', '3')",
+                 "INSERT INTO swsdm (Indsdm, Nazwa, Tresc) VALUES (1, 'Stopka', 'Dziękujemy')",
+                 "INSERT INTO swksp (Indksp, Nazwa) VALUES ('PKWiU', 'Klasyfikacja')",
+                 "INSERT INTO swkla (Indksp, Symksp, Nazwa) VALUES ('PKWiU', '25.1', 'Wyroby metalowe')",
+                 "INSERT INTO mgrea (Indrmg, Inddok, Numer, Nazwa, Data) VALUES (1, 'BO', '0', 'Bilans otwarcia', "
+                 "#2025-01-01#)",
+                 "INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Indpro, Nazwa, Indjed, Ilosc) VALUES (1, 'BO', "
+                 "'0', 1, 1, 'Śruba M8', 'szt', 0)",
+             })
+            exec(QString::fromUtf8(sql));
+        stock::SheetLineEdit opening;
+        opening.registerId = Main;
+        opening.sheet = stock::ArkuszBO;
+        opening.position = 1;
+        opening.productId = Screw;
+        opening.quantity = 10;
+        opening.price = money(4);
+        opening.date = vb::Date::fromQDate(QDate(2025, 1, 1));
+        ASSERT_TRUE(stock::WpiszBO(zz::BaseWs(), db(), opening));
+        setAutoMP(true);
+
+        saved(of(Alfa, document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 5, 5), line(Nut, 4, 2)})));
+        saved(of(Beta, document(QStringLiteral("PZ"), QDate(2025, 3, 4), {glue(2, 10), line(Screw, 3, 6)})));
+        saved(of(Alfa, document(QStringLiteral("WZ"), QDate(2025, 3, 5), {line(Screw, 6, 0)})));
+        saved(document(QStringLiteral("RW"), QDate(2025, 3, 10), {line(Nut, 1, 0)}));
+        saved(of(Alfa, document(QStringLiteral("PZ"), QDate(2025, 3, 12), {line(Nut, 3, 2)})));
+        DokumentMagazynowy transfer = document(QStringLiteral("MR"), QDate(2025, 3, 15), {line(Screw, 2, 0)});
+        transfer.autoMP = true;
+        saved(transfer);
+        saved(of(Beta, document(QStringLiteral("PZ"), QDate(2025, 4, 2), {line(Nut, 10, 2.5)})));
+        saved(of(Beta, document(QStringLiteral("WZ"), QDate(2025, 4, 3), {glue(1, 0)})));
+        saved(of(Alfa, document(QStringLiteral("PZ"), QDate(2025, 4, 4), {line(Screw, 1, 7)})));
+        saved(document(QStringLiteral("RW"), QDate(2025, 4, 8), {line(Nut, 2, 0)}));
+        useRegister(Second);
+        saved(document(QStringLiteral("WZ"), QDate(2025, 4, 9), {line(Screw, 1, 0)}));
+        useRegister(Main);
+        ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Inddok = 'MP' And Indrmg = 2")), 1);
+
+        exec(QStringLiteral("INSERT INTO mgrea (Indrmg, Inddok, Numer, Nazwa, Data, Sposob) VALUES (1, 'AS', '1', "
+                            "'Roczny', #2025-04-30#, 'Spis z natury')"));
+        exec(QStringLiteral("INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Indpro, Symbol, Nazwa, Indjed, Ilosc, "
+                            "Cenazak, WartNetto) VALUES (1, 'AS', '1', 1, 1, 'S8', 'Śruba M8', 'szt', 8, 5, 40)"));
+        exec(QStringLiteral("INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Indpro, Symbol, Nazwa, Indjed, Ilosc, "
+                            "Cenazak, WartNetto) VALUES (1, 'AS', '1', 2, 2, 'N8', 'Nakrętka M8', 'szt', 14, 2, 28)"));
+    }
+    static DokumentMagazynowy of(int contractor, DokumentMagazynowy doc)
+    {
+        doc.counterpartyId = contractor;
+        doc.counterpartyName = contractor == Alfa ? QStringLiteral("Alfa Sp. z o.o.") : QStringLiteral("Beta");
+        return doc;
+    }
+    static LiniaDokumentu glue(double quantity, double price)
+    {
+        LiniaDokumentu l = line(Glue, quantity, price);
+        l.productName = QStringLiteral("Klej");
+        return l;
+    }
+    // Saves the document with the footer every document of this warehouse carries.
+    void saved(DokumentMagazynowy doc)
+    {
+        doc.indsdm = vb::Variant(std::int32_t(1));
+        DocumentTest::saved(std::move(doc));
+    }
+
+    template <class W = QWidget>
+    W* openList(const char* name)
+    {
+        auto* w = qobject_cast<W*>(zz::loadWindow(QString::fromLatin1(name)));
+        if (w)
+            w->show();
+        return w;
+    }
+
+    // Opens the print dialog as `request` asks and runs every template of its groups.
+    void printAll(const zz::PrintRequest& request)
+    {
+        SCOPED_TRACE(request.caption.toStdString());
+        zz::ReportPrint(main.get(), request.documentGroup, request.reportGroup, request.caption, request.parameters,
+                        true);
+        zz::rapPrint* d = zz::rapPrint::instance();
+        ASSERT_NE(d, nullptr);
+        if (!request.documentGroup.isEmpty()) {
+            d->UstawPrintSzablony(QStringLiteral("Dokument"));
+            runListed(d);
+        }
+        if (!request.reportGroup.isEmpty()) {
+            d->UstawPrintSzablony(QStringLiteral("Raport"));
+            runListed(d);
+        }
+        d->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void runListed(zz::rapPrint* d)
+    {
+        const QString group = d->MasSzab();
+        for (const vb::Variant& key : d->lstSzablon->keys()) {
+            d->lstSzablon->setValue(key);
+            // As the print command reads the sheet back; a group without rows has none.
+            if (zz::RapParExists())
+                zz::RapParRead(*d->parParam);
+            run(d, group, key.toString());
+        }
+    }
+    // One run of `name` with the parameter table as it stands.
+    void run(zz::rapPrint* d, const QString& group, const QString& name)
+    {
+        SCOPED_TRACE(name.toStdString());
+        bool again = false;
+        const qsizetype jobs = printers->files.size();
+        ASSERT_TRUE(d->RepPrint(QStringLiteral("Drukuj"), name, again)) << reportedLabels().join(',').toStdString();
+        ASSERT_NE(d->objReport, nullptr);
+        ASSERT_EQ(printers->files.size(), jobs + 1);
+        Printout& p = printed[group + QLatin1Char('/') + name];
+        p.pages = d->objReport->pages();
+        p.pdf = printers->files.back();
+        p.groups = d->objReport->groupCount();
+    }
+    const Printout& of(const char* groupAndName) const
+    {
+        static const Printout none;
+        const auto it = printed.find(QString::fromLatin1(groupAndName));
+        EXPECT_NE(it, printed.end()) << groupAndName;
+        return it == printed.end() ? none : it->second;
+    }
+
+    // The texts of the items named `name`, in placing order.
+    static QStringList texts(const Printout& p, const char* name)
+    {
+        QStringList out;
+        for (const report::ReportPage& page : p.pages.pages)
+            out << page.textsOf(QString::fromLatin1(name));
+        return out;
+    }
+    // The rows of `sql`, each its columns as `column` formats them, joined by "|".
+    static QStringList figures(const QString& sql, const std::function<QString(int, const vb::Variant&)>& column)
+    {
+        QStringList out;
+        dao::Recordset rs = db().OpenRecordset(sql, dao::RecordsetType::Snapshot);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldsCount(); ++i)
+                cells << column(i, rs[i].Value());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    static QString moneyOf(vb::Currency c) { return zz::moneyText(c); }
+    static QString moneyOf(const vb::Variant& v) { return zz::moneyText(v.isNull() ? vb::Currency() : v.toCurrency()); }
+    static QString quantityOf(const vb::Variant& v) { return zz::quantityText(zz::round3(v.isNull() ? 0.0 : v.toDouble())); }
+    static QString textOf(const vb::Variant& v) { return v.isNull() ? QString() : v.toString(); }
+    // The texts of `names` per row of `p`, each row joined by "|".
+    static QStringList columns(const Printout& p, std::initializer_list<const char*> names)
+    {
+        std::vector<QStringList> cols;
+        for (const char* n : names)
+            cols.push_back(texts(p, n));
+        QStringList out;
+        for (qsizetype r = 0; r < cols.front().size(); ++r) {
+            QStringList cells;
+            for (const QStringList& c : cols)
+                cells << (r < c.size() ? c[r] : QStringLiteral("?"));
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    static vb::Currency sum(const QString& sql)
+    {
+        dao::Recordset rs = db().OpenRecordset(sql, dao::RecordsetType::Snapshot);
+        const vb::Variant v = rs[0].Value();
+        return v.isNull() ? vb::Currency() : v.toCurrency();
+    }
+
+    zan::ZanCombo months;
+    std::unique_ptr<zz::testing::PdfPrinters> printers;
+    std::unique_ptr<QWidget> main;
+    report::ReportErrorHook previousHook;
+    QStringList failures;
+    std::map<QString, Printout> printed;
+};
+
+TEST_F(ReportDefinitionsRunTest, EveryDefinitionPrintsItsRealRecordSourceAndTheFiguresAreTheDatabases)
+{
+    // The lists the card-file reports print from, each on a current row.
+    auto* lines = openList("karMGPOZ");
+    auto* lots = openList("karMGKAR");
+    auto* contractors = openList<zz::KarCardFile>("karSWKON");
+    auto* products = openList<zz::KarCardFile>("karSWPRO");
+    auto* classes = openList("karSWKLA");
+    auto* documentsList = openList("karMGDOK");
+    auto* sheets = openList<zz::karMGREM>("karMGREM");
+    for (QWidget* w : {lines, lots, static_cast<QWidget*>(contractors), static_cast<QWidget*>(products), classes,
+                       documentsList, static_cast<QWidget*>(sheets)})
+        ASSERT_NE(w, nullptr);
+    sheets->cmbArkusz->setValue(vb::Variant(QStringLiteral("1")));
+    ASSERT_EQ(sheets->chosenSheet(), QStringLiteral("1"));
+    contractors->grid()->setCurrentRow(0);
+    products->grid()->setCurrentRow(0);
+    dynamic_cast<zz::KarListContract*>(documentsList)->grid()->setCurrentRow(0);
+
+    for (QWidget* list : {documentsList, lines, lots, static_cast<QWidget*>(contractors),
+                          static_cast<QWidget*>(products), classes, static_cast<QWidget*>(sheets)}) {
+        const std::optional<zz::PrintRequest> request = zz::cardFilePrintRequest(list);
+        ASSERT_TRUE(request.has_value()) << list->windowTitle().toStdString();
+        printAll(*request);
+    }
+    for (const zz::ReportCommand& c : zz::reportCommands())
+        printAll({QString(), c.reportGroup, c.caption});
+    // The document editor's print of PZ 1/2025.
+    zz::PrintRequest editor{QStringLiteral("DOKMG"), QString(), QStringLiteral("Drukuj - Dokument magazynowy")};
+    editor.parameters[0] = vb::Variant(std::int32_t(Main));
+    editor.parameters[1] = vb::Variant(QStringLiteral("PZ"));
+    editor.parameters[2] = vb::Variant(QStringLiteral("1/2025"));
+    editor.parameters[3] = vb::Variant(std::int32_t(1));
+    editor.parameters[4] = vb::Variant(vb::Currency::fromInt(33));
+    printAll(editor);
+
+    // Every template of the catalogue was printed, and no handler failed.
+    std::set<QString> names;
+    for (const auto& [key, p] : printed)
+        names.insert(key.section(QLatin1Char('/'), 1));
+    for (const QString& name : zz::reportTemplateNames())
+        EXPECT_TRUE(names.count(name)) << name.toStdString();
+    EXPECT_EQ(printed.size(), 47u + 3u) << "the document list's three layouts print also as the menu report";
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(QLatin1Char(',')).toStdString();
+
+    // Each group prints once: no heading of a group level repeats in any grouped report.
+    for (const auto& [key, p] : printed) {
+        if (p.groups == 0)
+            continue;
+        QStringList headings;
+        int instance = -1;
+        for (const report::ReportPage& page : p.pages.pages)
+            for (const report::PageItem& item : page.items)
+                if (item.section == QLatin1String("Section6") && item.kind == report::PageItem::Kind::Text
+                    && item.instance != instance) {
+                    instance = item.instance;
+                    headings << item.text;
+                }
+        EXPECT_EQ(QSet<QString>(headings.begin(), headings.end()).size(), headings.size())
+            << key.toStdString() << ": " << headings.join(QLatin1Char(',')).toStdString();
+    }
+
+    // Turnover by contractor: one group a contractor, its documents' whole value.
+    const auto moneyColumn = [](int, const vb::Variant& v) { return moneyOf(v); };
+    EXPECT_EQ(texts(of("MGKON/rapMGKON1"), "sumWartoscGrupa1"),
+              (QStringList{QStringLiteral("70,00"), QStringLiteral("73,00"), QStringLiteral("6,00")}))
+        << "Alfa, Beta and the contractor whose key the department's documents carry";
+    EXPECT_EQ(texts(of("MGKON/rapMGKON1"), "sumWartoscGrupa1"),
+              figures(QStringLiteral("SELECT sum(mgdok.WartNetto) FROM mgdok, swkon WHERE mgdok.Indkon = swkon.Indkon "
+                                     "And mgdok.Indrmg = 1 GROUP BY swkon.Nazwa, mgdok.Indkon ORDER BY swkon.Nazwa, "
+                                     "mgdok.Indkon"),
+                      moneyColumn));
+    EXPECT_EQ(texts(of("MGKON/rapMGKON1"), "sumWartosc"),
+              QStringList{moneyOf(sum(QStringLiteral("SELECT sum(mgdok.WartNetto) FROM mgdok, swkon WHERE mgdok.Indkon = "
+                                                   "swkon.Indkon And mgdok.Indrmg = 1")))});
+
+    // The document list from the menu: the register's documents and their total.
+    EXPECT_EQ(texts(of("RPDOK/rapMGDOK1"), "txtNumer").size(),
+              count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 1")));
+    EXPECT_EQ(texts(of("RPDOK/rapMGDOK1"), "sumWartosc"),
+              QStringList{moneyOf(sum(QStringLiteral("SELECT sum(WartNetto) FROM mgdok WHERE Indrmg = 1")))});
+
+    // Receipts and issues by product: each product once, opening at its opening balance
+    // (no start date: the opening sheet), closing after all its lines.
+    const QString perProduct = QStringLiteral(
+        "SELECT swpro.Nazwa, (SELECT sum(ilosc) FROM mgrem WHERE mgrem.Inddok = 'BO' And mgrem.Indrmg = 1 And "
+        "mgrem.Indpro = swpro.Indpro), (SELECT sum(wartnetto) FROM mgrem WHERE mgrem.Inddok = 'BO' And mgrem.Indrmg = 1 "
+        "And mgrem.Indpro = swpro.Indpro), sum(mgpoz.Rodzaj * mgpoz.Ilosc), sum(mgpoz.Rodzaj * mgpoz.WartNetto) FROM "
+        "mgpoz, swpro WHERE mgpoz.Indpro = swpro.Indpro And mgpoz.Indrmg = 1 GROUP BY swpro.Nazwa, swpro.Indpro ORDER "
+        "BY swpro.Nazwa");
+    QStringList expected;
+    {
+        dao::Recordset rs = db().OpenRecordset(perProduct, dao::RecordsetType::Snapshot);
+        const QString mask = QStringLiteral("#,###,##0.000");
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const double q0 = rs[1].Value().isNull() ? 0 : rs[1].Value().toDouble();
+            const vb::Currency v0 = rs[2].Value().isNull() ? vb::Currency() : rs[2].Value().toCurrency();
+            expected << rs[0].Value().toString() + QLatin1Char('|') + vb::formatNumber(q0, mask) + QLatin1Char('|')
+                    + zz::moneyText(v0) + QLatin1Char('|') + vb::formatNumber(q0 + rs[3].Value().toDouble(), mask)
+                    + QLatin1Char('|') + zz::moneyText(v0 + rs[4].Value().toCurrency());
+        }
+    }
+    ASSERT_EQ(expected.size(), 3);
+    EXPECT_EQ(columns(of("MGPRO/rapMGPRO1"), {"txtGrupa1", "numIloscPocz", "numWartPocz", "numIloscKonc", "numWartKonc"}),
+              expected);
+
+    // Stock on today: the lots' remaining quantities and values, product by product.
+    const QStringList stock = figures(
+        QStringLiteral("SELECT swpro.Nazwa, sum(mgkar.Ilosc), sum(mgkar.Ilosc * mgkar.Cenazak) FROM mgkar, swpro WHERE "
+                       "mgkar.Indpro = swpro.Indpro And mgkar.Indrmg = 1 GROUP BY swpro.Nazwa HAVING sum(mgkar.Ilosc) <> "
+                       "0 ORDER BY swpro.Nazwa"),
+        [](int i, const vb::Variant& v) { return i == 0 ? textOf(v) : i == 1 ? quantityOf(v) : moneyOf(v); });
+    ASSERT_EQ(stock.size(), 3);
+    QStringList stockQuantities;
+    for (const QString& row : stock)
+        stockQuantities << row.section(QLatin1Char('|'), 0, 1);
+    EXPECT_EQ(columns(of("MGSTA/rapMGSTA3"), {"txtNazwa", "numIlosc"}), stockQuantities);
+    EXPECT_EQ(columns(of("MGSTA/rapMGSTA1"), {"txtNazwa", "numIlosc", "numWartosc"}), stock);
+    EXPECT_EQ(texts(of("MGSTA/rapMGSTA1"), "sumWartosc"),
+              QStringList{moneyOf(sum(QStringLiteral("SELECT sum(Ilosc * Cenazak) FROM mgkar WHERE Indrmg = 1")))});
+    EXPECT_EQ(texts(of("MGSTA/rapMGSTA4"), "numIlosc"), texts(of("MGSTA/rapMGSTA3"), "numIlosc"));
+
+    // Turnover of the whole time: opening, receipts, issues and closing per product and for
+    // the register.
+    const QStringList turnover = figures(
+        QStringLiteral("SELECT swpro.Nazwa, sum(iif(mgpoz.Rodzaj > 0, mgpoz.Ilosc, 0)), sum(iif(mgpoz.Rodzaj > 0, 0, "
+                       "mgpoz.Ilosc)) FROM mgpoz, swpro WHERE mgpoz.Indpro = swpro.Indpro And mgpoz.Indrmg = 1 GROUP BY "
+                       "swpro.Nazwa ORDER BY swpro.Nazwa"),
+        [](int i, const vb::Variant& v) { return i == 0 ? textOf(v) : quantityOf(v); });
+    ASSERT_EQ(turnover.size(), 3);
+    EXPECT_EQ(columns(of("MGOBS/rapMGOBS2"), {"txtNazwa", "numIloscPrzych", "numIloscRozch"}), turnover);
+    const vb::Currency opening = sum(QStringLiteral("SELECT sum(WartNetto) FROM mgrem WHERE Inddok = 'BO' And Indrmg = 1"));
+    const vb::Currency receipts = sum(QStringLiteral("SELECT sum(WartNetto) FROM mgpoz WHERE Rodzaj > 0 And Indrmg = 1"));
+    const vb::Currency issues = sum(QStringLiteral("SELECT sum(WartNetto) FROM mgpoz WHERE Rodzaj < 0 And Indrmg = 1"));
+    EXPECT_EQ(columns(of("MGOBS/rapMGOBS1"), {"sumWartPocz", "sumWartPrzych", "sumWartRozch", "sumWartKonc"}),
+              QStringList{moneyOf(opening) + QLatin1Char('|') + moneyOf(receipts) + QLatin1Char('|') + moneyOf(issues)
+                          + QLatin1Char('|') + moneyOf(opening + receipts - issues)});
+    EXPECT_EQ(texts(of("MGOBS/rapMGOBS1"), "sumWartKonc"),
+              QStringList{moneyOf(sum(QStringLiteral("SELECT sum(Ilosc * Cenazak) FROM mgkar WHERE Indrmg = 1")))})
+        << "the closing value is what the lots hold";
+
+    // Internal movements by department: the department's signed value.
+    EXPECT_EQ(texts(of("MGDZI/rapMGDZI1"), "sumWartoscGrupa1"), QStringList{QStringLiteral("-6,00")});
+    EXPECT_EQ(texts(of("MGDZI/rapMGDZI1"), "sumWartoscGrupa1"),
+              figures(QStringLiteral("SELECT sum(mgpoz.Rodzaj * mgpoz.WartNetto) FROM mgpoz, mgdok WHERE mgpoz.Indrmg = "
+                                     "mgdok.Indrmg And mgpoz.Inddok = mgdok.Inddok And mgpoz.Numer = mgdok.Numer And "
+                                     "mgpoz.Inddok In ('RW', 'ZW', 'PW') And mgpoz.Indrmg = 1 GROUP BY mgdok.Nazkon, "
+                                     "mgdok.Indkon ORDER BY mgdok.Nazkon"),
+                      moneyColumn));
+
+    // The accounting note of April: the balances of the register around the month.
+    const vb::Currency before =
+        opening
+        + sum(QStringLiteral("SELECT sum(iif(Rodzaj > 0, WartNetto, -WartNetto)) FROM mgdok WHERE Indrmg = 1 And Data < "
+                             "#2025-04-01#"));
+    const vb::Currency in =
+        sum(QStringLiteral("SELECT sum(WartNetto) FROM mgdok WHERE Indrmg = 1 And Rodzaj > 0 And Rok = 2025 And Miesiac = 4"));
+    const vb::Currency out =
+        sum(QStringLiteral("SELECT sum(WartNetto) FROM mgdok WHERE Indrmg = 1 And Rodzaj < 0 And Rok = 2025 And Miesiac = 4"));
+    const auto note = [](vb::Currency v) { return vb::formatText(vb::Variant(v), QStringLiteral("# ##0.00")); };
+    EXPECT_EQ(note(before + in - out).trimmed(), QStringLiteral("101,00"));
+    EXPECT_EQ(columns(of("MGNOT/rapMGNOT1"), {"sumStanpocz", "numPrzychody", "numRozchody", "sumStankonc"}),
+              QStringList{note(before) + QLatin1Char('|') + note(in) + QLatin1Char('|') + note(out) + QLatin1Char('|')
+                          + note(before + in - out)});
+
+    // The envelope: the current contractor's name and address from the contractor list.
+    const vb::Variant key = contractors->DataSource()->value(0, 0);
+    const QStringList address = figures(
+        QStringLiteral("SELECT Nazwa, Ulica & ' ' & NrDomu, Kod & ' ' & Miejscowosc FROM swkon WHERE Indkon = ")
+            + QString::number(key.toLong()),
+        [](int, const vb::Variant& v) { return textOf(v); });
+    ASSERT_EQ(address.size(), 1);
+    EXPECT_EQ(texts(of("WIKON/rapKOKON1"), "adrAdres"), QStringList{address.front().split(QLatin1Char('|')).join('\n')});
+
+    // Read back from paper: the contractor groups once each with their sums, the stock total,
+    // the envelope's address.
+    const QString kon = report::testing::pdfText(of("MGKON/rapMGKON1").pdf);
+    for (const QString& sumText : texts(of("MGKON/rapMGKON1"), "sumWartoscGrupa1"))
+        EXPECT_TRUE(kon.contains(sumText)) << sumText.toStdString();
+    EXPECT_EQ(kon.count(QStringLiteral("Beta")), 1) << kon.toStdString();
+    EXPECT_TRUE(report::testing::pdfText(of("MGSTA/rapMGSTA1").pdf)
+                    .contains(texts(of("MGSTA/rapMGSTA1"), "sumWartosc").value(0, QStringLiteral("?"))));
+    // The envelope's address line under line.
+    const QString envelope = report::testing::pdfText(of("WIKON/rapKOKON1").pdf);
+    qsizetype previous = -1;
+    for (const QString& part : address.front().split(QLatin1Char('|'))) {
+        qsizetype at = -1;
+        const QStringList paper = envelope.split(QLatin1Char('\n'));
+        for (qsizetype i = 0; i < paper.size() && at < 0; ++i)
+            if (paper[i].trimmed() == part)
+                at = i;
+        EXPECT_GT(at, previous) << part.toStdString() << '\n' << envelope.toStdString();
+        previous = at;
+    }
+}
+
+// The stocktaking differences of sheet "1": the book quantity on today, the counted one and
+// their difference, for every product of the register's list.
+TEST_F(ReportDefinitionsRunTest, TheStocktakingDifferencesOfAChosenSheet)
+{
+    zz::ReportPrint(main.get(), QString(), QStringLiteral("MGRIN"), QStringLiteral("Raport - Różnice inwentaryzacyjne"),
+                    zz::noReportParameters(), true);
+    zz::rapPrint* d = zz::rapPrint::instance();
+    ASSERT_NE(d, nullptr);
+    zz::RapParRead(*d->parParam);
+    zz::RapPar& sheet = zz::RapParList()[1];
+    sheet.Value = vb::Variant(QStringLiteral("1#1"));
+    sheet.ValueText = QStringLiteral("Roczny (1/Magazyn główny)");
+    run(d, QStringLiteral("MGRIN"), QStringLiteral("rapMGRIN1"));
+    const QStringList book = figures(
+        QStringLiteral("SELECT swpro.Nazwa, (SELECT sum(Ilosc) FROM mgkar WHERE mgkar.Indrmg = 1 And mgkar.Indpro = "
+                       "swpro.Indpro), (SELECT sum(Ilosc) FROM mgrem WHERE mgrem.Indrmg = 1 And mgrem.Inddok = 'AS' And "
+                       "mgrem.Numer = '1' And mgrem.Indpro = swpro.Indpro) FROM swpro ORDER BY swpro.Nazwa"),
+        [](int i, const vb::Variant& v) { return i == 0 ? textOf(v) : v.isNull() ? QString() : quantityOf(v); });
+    QStringList expected;
+    for (const QString& row : book) {
+        const QStringList c = row.split(QLatin1Char('|'));
+        const QString difference =
+            c[2].isEmpty() ? QString() : zz::quantityText(zz::round3(c[2].toDouble() - c[1].toDouble()));
+        expected << c[0] + QLatin1Char('|') + c[1] + QLatin1Char('|') + c[2] + QLatin1Char('|') + difference;
+    }
+    EXPECT_EQ(expected, (QStringList{"Klej|1||", "Nakrętka M8|14|14|0", "Śruba M8|11|8|-3"}));
+    const Printout& p = of("MGRIN/rapMGRIN1");
+    // Rows without a sheet line print no sheet quantity and no difference: read them by row.
+    QStringList shown;
+    for (const report::ReportPage& page : p.pages.pages) {
+        std::map<int, std::map<QString, QString>> rows;
+        for (const report::PageItem& item : page.items)
+            if (item.section == QLatin1String("Section3"))
+                rows[item.instance][item.name] = item.text;
+        for (auto& [instance, row] : rows)
+            shown << row[QStringLiteral("txtNazwa")] + QLatin1Char('|') + row[QStringLiteral("numIloscMag")]
+                    + QLatin1Char('|') + row[QStringLiteral("numIloscArk")] + QLatin1Char('|')
+                    + row[QStringLiteral("numRoznica")];
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
+    const QString paper = report::testing::pdfText(p.pdf);
+    EXPECT_TRUE(paper.contains(QStringLiteral("-3"))) << paper.toStdString();
+}
+
+} // namespace
+} // namespace documents::testing

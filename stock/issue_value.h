@@ -1,0 +1,13 @@
+// The value an issue line carries: what the issue's save writes for the quantity taken from
+// one lot, and what re-pricing writes when that lot's price changes, so the two writers of
+// the column never disagree.
+#pragma once
+#include "platform/vb/currency.h"
+
+namespace stock {
+
+// The quantity taken (a Single, to three places) times the lot's price, rounded to cents,
+// halves to even (1 at 0.125 is 0.12, 0.333 at 7.41 is 2.47).
+vb::Currency wartoscPozycjiRozchodu(float taken, vb::Currency price);
+
+} // namespace stock
