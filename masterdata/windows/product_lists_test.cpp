@@ -19,6 +19,7 @@
 #include "masterdata/windows/kar_swpro.h"
 #include "masterdata/windows/masterdata_windows.h"
 #include "platform/ui/prompt_constants.h"
+#include "platform/vb/vb_error.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz::testing {
@@ -114,7 +115,7 @@ TEST_F(ProductListsTest, PickerNowyTakesItsGroupEscClosesItAndCtrlEnterEditsInTh
     dajSWPRO p;
     p.show();
     p.cmbGrupa->setValue(vb::Variant(std::int32_t(1)));
-    p.cmdNowy_Click();
+    p.button(QStringLiteral("cmdNowy"))->click();
     auto* editor = qobject_cast<dokSWPRO*>(p.EditorWindow());
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->cmbGrupa->Value().toLong(), 1);
@@ -136,19 +137,40 @@ TEST_F(ProductListsTest, PickerNowyTakesItsGroupEscClosesItAndCtrlEnterEditsInTh
     QTest::keyRelease(&keys, Qt::Key_Control);
 }
 
-// A pick whose record cannot be read is passed over without a message; the picker hides.
+// A receiver whose taking of the product fails.
+class FailingReceiver : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void WpiszSWPRO(const dao::Recordset&)
+    {
+        ++calls;
+        throw vb::runtimeError(5);
+    }
+    int calls = 0;
+};
+
+// A pick whose record cannot be read, or whose receiver fails, is passed over without a
+// message from the picker; the picker hides all the same.
 TEST_F(ProductListsTest, APickThatFailsIsPassedOverSilently)
 {
-    auto* receiver = new ProductReceiver;
-    dajSWPRO p;
-    p.setOknoParent(receiver);
-    p.show();
-    BaseDb().Execute(QStringLiteral("DROP TABLE swpro"));
-    p.cmdWpisz_Click();
-    EXPECT_TRUE(receiver->picked.isEmpty());
-    EXPECT_FALSE(p.isVisible());
-    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(u',').toStdString();
-    delete receiver;
+    for (const bool recordGone : {true, false}) {
+        SCOPED_TRACE(recordGone ? "the record cannot be read" : "the receiver fails");
+        FailingReceiver receiver;
+        dajSWPRO p;
+        p.setOknoParent(&receiver);
+        p.show();
+        ASSERT_GE(p.DataSource()->RecordCount(), 1);
+        if (recordGone)
+            BaseDb().Execute(QStringLiteral("ALTER TABLE swpro RENAME TO swpro_gone"));
+        QTest::keyClick(p.grid(), Qt::Key_Return, Qt::ControlModifier);
+        QWidget keys;
+        QTest::keyRelease(&keys, Qt::Key_Control);
+        EXPECT_EQ(receiver.calls, recordGone ? 0 : 1);
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(u',').toStdString();
+        if (recordGone)
+            BaseDb().Execute(QStringLiteral("ALTER TABLE swpro_gone RENAME TO swpro"));
+    }
 }
 
 TEST_F(ProductListsTest, DeleteAsksByTheProductsName)
