@@ -83,7 +83,8 @@ QList<KarField> contractorFilterFields()
             {QStringLiteral("swkon.Www"), text},
             {QStringLiteral("swkon.Uwagi"), text},
             {QStringLiteral("swkon.Bank"), text},
-            {QStringLiteral("swkon.Rachunek"), text}};
+            // the bank account column as both lists' select lists write it
+            {QStringLiteral("swkon.RachLk & ' ' & swkon.RachBank & ' ' & swkon.Rachunek"), text}};
 }
 
 std::pair<QString, QString> contractorNameColumn(const QString& typed)

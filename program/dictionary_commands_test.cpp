@@ -3,6 +3,7 @@
 // commands it locks switched off, so that running them opens nothing.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -71,10 +72,15 @@ TEST_F(DictionaryCommandsTest, MenuCommandsOpenOneModelessWindowEach)
         EXPECT_TRUE(w->isWindow()) << d.window;
         EXPECT_EQ(w->parentWidget(), window.data()) << d.window;
         EXPECT_EQ(w->windowModality(), Qt::NonModal) << d.window;
-        // A second command brings the same window forward.
+        // A second command brings the same window forward, over another one made active.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
         ASSERT_TRUE(window->runCommand(QString::fromLatin1(d.command))) << d.command;
+        QApplication::processEvents();
         EXPECT_EQ(findLoadedWindow(name), w) << d.window;
         EXPECT_EQ(loaded(name), 1) << d.window;
+        EXPECT_EQ(QApplication::activeWindow(), w) << d.window;
     }
     EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
 }

@@ -54,11 +54,13 @@ void focusCardFile(mdiMenu& main)
         card->setFocus();
 }
 
-// Calls `member` of the active card file; a window without it is passed over.
+// Calls `member` of the active window, the list whose grid opened the context menu (a
+// picker too); a window without it, the main window among them, is passed over.
 void callActive(mdiMenu& main, const char* member)
 {
-    if (QWidget* card = activeCardFile(main))
-        callMember(card, member);
+    QWidget* target = OknoKar();
+    if (target && target != &main)
+        callMember(target, member);
 }
 
 // "&Znajdź": the search window, modeless and owned by the main window; one already loaded

@@ -17,8 +17,8 @@ const QString ProductColumns =
 QString stockCardLotSelect()
 {
     return QStringLiteral("SELECT ") + ProductColumns
-        + QStringLiteral("Round(mgkar.Ilosc*1000,0)/1000 AS Ilosc, Round(mgkar.Iloscpocz*1000,0)/1000 AS Iloscpocz, "
-                         "Round(mgkar.Ilosc*1000,0)/1000 & ' z ' & Round(mgkar.Iloscpocz*1000,0)/1000 AS Stanpocz, "
+        + QStringLiteral("Round(mgkar.Ilosc*1000,0)/1000 As [Ilosc], Round(mgkar.Iloscpocz*1000,0)/1000 As [Iloscpocz], "
+                         "Round(mgkar.Ilosc*1000,0)/1000 & ' z ' & Round(mgkar.Iloscpocz*1000,0)/1000 As [Stanpocz], "
                          "swpro.Indjed, mgkar.cenazak, mgkar.WartNetto, mgkar.uwagi, mgkar.inddok, mgkar.Numer, "
                          "mgkar.Data, mgkar.Pozycja ")
         + From;
@@ -27,10 +27,10 @@ QString stockCardLotSelect()
 QString stockCardProductSelect()
 {
     return QStringLiteral("SELECT ") + ProductColumns
-        + QStringLiteral("Round(sum(mgkar.Ilosc),3) AS Ilosc, Round(sum(mgkar.Iloscpocz),3) AS Iloscpocz, "
-                         "Round(sum(mgkar.Ilosc),3) & ' z ' & Round(sum(mgkar.Iloscpocz),3) AS Stanpocz, "
-                         "swpro.Indjed, avg(mgkar.cenazak) AS cenazak, sum(mgkar.WartNetto) AS WartNetto, "
-                         "Null AS uwagi, Null AS inddok, Null AS Numer, Null AS Data, Null AS Pozycja ")
+        + QStringLiteral("Round(sum(mgkar.Ilosc),3) As [Ilosc], Round(sum(mgkar.Iloscpocz),3) As [Iloscpocz], "
+                         "Round(sum(mgkar.Ilosc),3) & ' z ' & Round(sum(mgkar.Iloscpocz),3) As [Stanpocz], "
+                         "swpro.Indjed, avg(mgkar.cenazak) As [cenazak], sum(mgkar.WartNetto) As [WartNetto], "
+                         "Null As [uwagi], Null As [inddok], Null As [Numer], Null As [Data], Null As [Pozycja] ")
         + From;
 }
 
@@ -94,6 +94,11 @@ QList<zz::KarField> stockCardFilterFields()
             {QStringLiteral("swpro.Nazwa"), KarFieldType::Text},
             {QStringLiteral("mgkar.Ilosc"), KarFieldType::Number},
             {QStringLiteral("mgkar.Iloscpocz"), KarFieldType::Number},
+            // the computed columns as the list's select writes them
+            {QStringLiteral("Round(mgkar.Ilosc*1000,0)/1000"), KarFieldType::Number},
+            {QStringLiteral("Round(mgkar.Iloscpocz*1000,0)/1000"), KarFieldType::Number},
+            {QStringLiteral("Round(mgkar.Ilosc*1000,0)/1000 & ' z ' & Round(mgkar.Iloscpocz*1000,0)/1000"),
+             KarFieldType::Text},
             {QStringLiteral("swpro.Indjed"), KarFieldType::Text},
             {QStringLiteral("mgkar.cenazak"), KarFieldType::Number},
             {QStringLiteral("mgkar.WartNetto"), KarFieldType::Number},

@@ -13,17 +13,43 @@ dao::Database KarDataSource::database() const
     return m_db.isNothing() ? BaseDb() : m_db;
 }
 
-void KarDataSource::setRecordSource(const QString& selectText, const QString& orderBy)
+void KarDataSource::setRecordSource(const QString& selectText, const QString& orderBy, const QString& groupBy)
 {
     m_select = selectText;
     m_order = orderBy;
+    m_groupBy = groupBy;
+    makeFinder();
+}
+
+void KarDataSource::setRowIdentity(const QStringList& fields)
+{
+    m_identity = fields;
+    makeFinder();
+}
+
+void KarDataSource::makeFinder()
+{
+    m_finder = m_identity.isEmpty() || m_select.isEmpty() ? KarRowFinder()
+                                                          : KarRowFinder(m_select, m_groupBy, m_order, m_identity);
+}
+
+QString KarDataSource::selectText() const
+{
+    return m_groupBy.isEmpty() ? m_select : m_select + QStringLiteral(" GROUP BY ") + m_groupBy;
 }
 
 QString KarDataSource::RecordSource() const
 {
     if (m_order.trimmed().isEmpty())
-        return m_select;
-    return m_select + QStringLiteral(" ORDER BY ") + m_order;
+        return selectText();
+    return selectText() + QStringLiteral(" ORDER BY ") + m_order;
+}
+
+QString KarDataSource::pagedSource() const
+{
+    if (!m_finder.usable())
+        return RecordSource();
+    return selectText() + QStringLiteral(" ORDER BY ") + m_finder.pageOrder();
 }
 
 void KarDataSource::clear()
@@ -56,9 +82,10 @@ void KarDataSource::load()
     m_count = 0;
     dao::Database db = database();
     // The field list from the first page, which also proves that the whole text runs.
-    dao::Recordset first = db.OpenRecordset(RecordSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
+    const long firstRows = m_firstPageDeferred ? 0 : PageSize;
+    dao::Recordset first = db.OpenRecordset(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
                                             dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                            {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(0))});
+                                            {vb::Variant(std::int32_t(firstRows)), vb::Variant(std::int32_t(0))});
     m_fields.clear();
     m_types.clear();
     for (int i = 0; i < first.FieldsCount(); ++i) {
@@ -74,16 +101,18 @@ void KarDataSource::load()
         rows.push_back(std::move(row));
     }
     first.Close();
-    if (long(rows.size()) < PageSize) {
+    if (long(rows.size()) < firstRows) {
         m_count = long(rows.size());
     } else {
-        dao::Recordset count = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM (") + m_select + QLatin1Char(')'),
+        dao::Recordset count = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM (") + selectText() + QLatin1Char(')'),
                                                 dao::RecordsetType::Snapshot, dao::dbReadOnly);
         m_count = long(count.Fields(0).Value().toDouble());
         count.Close();
     }
-    m_pages.insert(0, std::move(rows));
-    m_lru.push_front(0);
+    if (firstRows > 0) {
+        m_pages.insert(0, std::move(rows));
+        m_lru.push_front(0);
+    }
 }
 
 int KarDataSource::fieldIndex(const QString& name) const
@@ -94,6 +123,42 @@ int KarDataSource::fieldIndex(const QString& name) const
     return -1;
 }
 
+namespace {
+
+std::vector<std::vector<vb::Variant>> readRows(dao::Recordset& rs)
+{
+    std::vector<std::vector<vb::Variant>> rows;
+    const int fields = rs.FieldsCount();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        std::vector<vb::Variant> row;
+        row.reserve(std::size_t(fields));
+        for (int i = 0; i < fields; ++i)
+            row.push_back(rs.Fields(i).Value());
+        rows.push_back(std::move(row));
+    }
+    rs.Close();
+    return rows;
+}
+
+// `keys` and then a row limit: the parameters of the finder's statements that read rows.
+dao::Parameters limited(const dao::Parameters& keys, long limit)
+{
+    dao::Parameters p = keys;
+    p.push_back(vb::Variant(std::int32_t(limit)));
+    return p;
+}
+
+// One text for the values of a row's identity.
+QString identityText(const std::vector<vb::Variant>& values)
+{
+    QStringList parts;
+    for (const vb::Variant& v : values)
+        parts << (v.isNull() ? QStringLiteral("\x01") : v.toString());
+    return parts.join(QLatin1Char('\x02'));
+}
+
+} // namespace
+
 const std::vector<KarDataSource::Row>& KarDataSource::page(long index)
 {
     auto found = m_pages.find(index);
@@ -102,25 +167,23 @@ const std::vector<KarDataSource::Row>& KarDataSource::page(long index)
         m_lru.push_front(index);
         return *found;
     }
-    std::vector<Row> rows;
     dao::Recordset rs = database().OpenRecordset(
-        RecordSource() + QStringLiteral(" LIMIT ? OFFSET ?"), dao::RecordsetType::Snapshot, dao::dbReadOnly,
+        pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"), dao::RecordsetType::Snapshot, dao::dbReadOnly,
         {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(index * PageSize))});
-    const int fields = rs.FieldsCount();
-    for (; !rs.Eof(); rs.MoveNext()) {
-        Row row;
-        row.reserve(fields);
-        for (int i = 0; i < fields; ++i)
-            row.push_back(rs.Fields(i).Value());
-        rows.push_back(std::move(row));
-    }
-    rs.Close();
+    storePage(index, readRows(rs));
+    return *m_pages.find(index);
+}
+
+void KarDataSource::storePage(long index, std::vector<Row> rows)
+{
+    m_pages.remove(index);
+    m_lru.remove(index);
     while (int(m_lru.size()) >= CachedPages) {
         m_pages.remove(m_lru.back());
         m_lru.pop_back();
     }
     m_lru.push_front(index);
-    return *m_pages.insert(index, std::move(rows));
+    m_pages.insert(index, std::move(rows));
 }
 
 vb::Variant KarDataSource::value(long row, int column)
@@ -134,14 +197,123 @@ vb::Variant KarDataSource::value(long row, int column)
     return rows[at][std::size_t(column)];
 }
 
-long KarDataSource::findRow(int column, const vb::Variant& key, long from)
+long KarDataSource::findRow(const QList<vb::Variant>& values)
+{
+    return findBy(m_identity, values);
+}
+
+long KarDataSource::findRow(int column, const vb::Variant& key)
 {
     if (column < 0 || column >= m_fields.size())
         return -1;
-    const QString wanted = key.toString();
-    for (long row = std::max(0L, from); row < m_count; ++row) {
-        const vb::Variant v = value(row, column);
-        if (!v.isNull() && v.toString() == wanted)
+    return findBy({m_fields[column]}, {key});
+}
+
+long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& values)
+{
+    if (values.size() != lookup.size() || lookup.isEmpty())
+        return -1;
+    QList<int> columns;
+    for (const QString& field : lookup)
+        columns << fieldIndex(field);
+    for (const QString& field : m_identity)
+        if (fieldIndex(field) < 0)
+            return scanRows(columns, values);
+    const KarRowFinder finder(m_select, m_groupBy, m_order, m_identity, lookup);
+    if (!finder.usable())
+        return scanRows(columns, values);
+    dao::Database db = database();
+    const dao::Parameters keys(values.begin(), values.end());
+    // The row itself; without it nothing is counted.
+    dao::Recordset target = db.OpenRecordset(finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    std::vector<Row> found = readRows(target);
+    if (found.empty())
+        return -1;
+    dao::Recordset counted = db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    const long position = long(counted.Fields(0).Value().toDouble());
+    counted.Close();
+    if (position >= m_count) // the list changed since it was loaded
+        return -1;
+    const long index = position / PageSize;
+    const long first = index * PageSize;
+    storePage(index, pageAround(finder, position - first, std::min(first + PageSize, m_count) - position - 1, keys,
+                                std::move(found.front())));
+    return position;
+}
+
+std::vector<KarDataSource::Row> KarDataSource::readAround(const QString& beforeSql, const QString& fromSql, long before,
+                                                          long after, const dao::Parameters& keys, Row row)
+{
+    dao::Database db = database();
+    std::vector<Row> rows;
+    if (before > 0) {
+        dao::Recordset rs =
+            db.OpenRecordset(beforeSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, before));
+        rows = readRows(rs);
+        std::reverse(rows.begin(), rows.end());
+    }
+    if (after > 0) {
+        dao::Recordset rs =
+            db.OpenRecordset(fromSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, after + 1));
+        for (Row& read : readRows(rs))
+            rows.push_back(std::move(read));
+    } else {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<KarDataSource::Row> KarDataSource::pageAround(const KarRowFinder& finder, long before, long after,
+                                                          const dao::Parameters& keys, Row target)
+{
+    QList<int> columns;
+    for (const QString& field : m_identity)
+        columns << fieldIndex(field);
+    const auto identityOf = [&columns](const Row& row) {
+        Row identity;
+        for (int column : columns)
+            identity.push_back(column >= 0 && column < int(row.size()) ? row[std::size_t(column)] : vb::Variant());
+        return identity;
+    };
+    // The identities of the page's rows in page order; only they are sorted.
+    const std::vector<Row> identities =
+        readAround(finder.keysBeforeSql(), finder.keysFromSql(), before, after, keys, identityOf(target));
+    // The rows themselves by their identity; an identity that more than one row has (a list
+    // whose identity is not unique) reads the page by its sort order instead.
+    dao::Parameters wanted;
+    for (const Row& identity : identities)
+        wanted.insert(wanted.end(), identity.begin(), identity.end());
+    dao::Recordset rs = database().OpenRecordset(finder.rowsSql(int(identities.size())), dao::RecordsetType::Snapshot,
+                                                 dao::dbReadOnly, wanted);
+    QHash<QString, Row> byIdentity;
+    bool unique = true;
+    for (Row& row : readRows(rs)) {
+        const QString text = identityText(identityOf(row));
+        unique = unique && !byIdentity.contains(text);
+        byIdentity.insert(text, std::move(row));
+    }
+    std::vector<Row> rows;
+    for (const Row& identity : identities) {
+        auto it = byIdentity.find(identityText(identity));
+        if (!unique || it == byIdentity.end())
+            return readAround(finder.rowsBeforeSql(), finder.rowsFromSql(), before, after, keys, std::move(target));
+        rows.push_back(std::move(*it));
+    }
+    return rows;
+}
+
+long KarDataSource::scanRows(const QList<int>& columns, const QList<vb::Variant>& values)
+{
+    for (int column : columns)
+        if (column < 0 || column >= m_fields.size())
+            return -1;
+    for (long row = 0; row < m_count; ++row) {
+        bool equal = true;
+        for (int i = 0; i < columns.size() && equal; ++i) {
+            const vb::Variant v = value(row, columns[i]);
+            equal = !v.isNull() && v.toString() == values[i].toString();
+        }
+        if (equal)
             return row;
     }
     return -1;

@@ -1,7 +1,10 @@
 // The data source of a list window: its record source (the list query) and the rows it
 // yields, read page by page as the grid needs them, so that a list over a million rows opens
 // as fast as one over ten. Pages are "LIMIT/OFFSET" slices of the record source with the
-// limits bound as parameters; a bounded cache keeps the pages read last.
+// limits bound as parameters; a bounded cache keeps the pages read last. Rows with equal
+// sort values stand in the order of the fields that identify a row, so that every page
+// agrees with the others; a row is found by those fields with one count (KarRowFinder) and
+// only its page is read.
 #pragma once
 #include <list>
 #include <vector>
@@ -10,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/cardfile/kar_row_finder.h"
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/vb/variant.h"
@@ -26,19 +30,29 @@ public:
     void setDatabase(const dao::Database& db) { m_db = db; }
     dao::Database database() const;
 
-    // Sets the list query: `selectText` is a SELECT with its WHERE clause (no ORDER BY),
-    // `orderBy` the ORDER BY text without its keywords. Nothing is read until Refresh.
-    void setRecordSource(const QString& selectText, const QString& orderBy);
+    // Sets the list query: `selectText` is a SELECT with its WHERE clause (no GROUP BY, no
+    // ORDER BY), `orderBy` the ORDER BY text without its keywords, `groupBy` the GROUP BY
+    // text without its keywords ("" for none). Nothing is read until Refresh.
+    void setRecordSource(const QString& selectText, const QString& orderBy, const QString& groupBy = {});
     // The whole list query: selectText + " ORDER BY " + orderBy; the text reports print from.
     QString RecordSource() const;
-    QString selectText() const { return m_select; }
+    // The SELECT with its WHERE clause and its GROUP BY.
+    QString selectText() const;
     QString orderBy() const { return m_order; }
+    // The fields of the list query that identify a row ("indkon"; "Inddok" and "Numer"): they
+    // break ties of the sort order in every page, and findRow looks rows up by them.
+    void setRowIdentity(const QStringList& fields);
+    QStringList rowIdentity() const { return m_identity; }
 
     // Reads the record count and the field list of the current record source again and
     // forgets cached rows. Raises the database error when the query does not run.
     void Refresh();
     // Forgets the rows and the count (the list shows nothing until the next Refresh).
     void clear();
+    // While set, Refresh learns the fields and the count without reading the first page,
+    // for a reload that goes on to find a row (findRow reads that row's page instead); the
+    // first page is read when a row of it is asked for.
+    void setFirstPageDeferred(bool deferred) { m_firstPageDeferred = deferred; }
 
     long RecordCount() const { return m_count; }
     int FieldsCount() const { return int(m_fields.size()); }
@@ -50,12 +64,20 @@ public:
     // Value of field `column` in row `row` (0-based); reads the row's page when it is not
     // cached. Empty for a row out of range.
     vb::Variant value(long row, int column);
-    // The first row from `from` whose field `column` equals `key`; -1 when none. Reads pages.
-    long findRow(int column, const vb::Variant& key, long from = 0);
+    // The first row, in list order, whose identity fields hold `values` (in the identity's
+    // order); -1 when the list has no such row. One count finds its place and only its page
+    // is read (it becomes the cached page); a list query of a form the finder does not read
+    // is read page by page instead.
+    long findRow(const QList<vb::Variant>& values);
+    // The same for the first row whose field `column` equals `key`.
+    long findRow(int column, const vb::Variant& key);
 
     // Forgets the cached rows of the page holding `row`, so that the row is read again from
     // the record source the next time it is asked for (after the row was written).
     void forgetRow(long row);
+
+    // The count of pages the cache holds (tests).
+    int cachedPageCount() const { return int(m_pages.size()); }
 
     // A snapshot of the whole record source (for callers that walk every row).
     dao::Recordset OpenRecordset();
@@ -71,10 +93,30 @@ private:
     using Row = std::vector<vb::Variant>;
     void load();
     const std::vector<Row>& page(long index);
+    void storePage(long index, std::vector<Row> rows);
+    // The page holding a found row: `before` rows before it, the row (`target`, found by
+    // `keys`) and `after` rows after it. Only the identities are sorted and the rows then
+    // read by them; where an identity is not one row's, the rows are read by the sort itself.
+    std::vector<Row> pageAround(const KarRowFinder& finder, long before, long after, const dao::Parameters& keys,
+                                Row target);
+    // The rows `beforeSql` reads (nearest first, put into page order), then those `fromSql`
+    // reads (the row and those after it), or `row` alone when nothing follows it.
+    std::vector<Row> readAround(const QString& beforeSql, const QString& fromSql, long before, long after,
+                                const dao::Parameters& keys, Row row);
+    // The first row whose `lookup` fields hold `values`.
+    long findBy(const QStringList& lookup, const QList<vb::Variant>& values);
+    // The record source in page order, ready for " LIMIT ? OFFSET ?".
+    QString pagedSource() const;
+    void makeFinder();
+    long scanRows(const QList<int>& columns, const QList<vb::Variant>& values);
 
     dao::Database m_db;
     QString m_select;
     QString m_order;
+    QString m_groupBy;
+    QStringList m_identity;
+    KarRowFinder m_finder;
+    bool m_firstPageDeferred = false;
     long m_count = 0;
     QStringList m_fields;
     QList<dao::DataType> m_types;

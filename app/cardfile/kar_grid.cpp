@@ -91,6 +91,10 @@ void KarGrid::setCurrentRow(int row)
 {
     if (row < 0 || row >= m_model->rowCount())
         return;
+    if (row == currentRow()) {
+        Q_EMIT currentRowSetAgain();
+        return;
+    }
     const int column = std::max(0, currentIndex().isValid() ? currentIndex().column() : LeftCol());
     setCurrentIndex(m_model->index(row, column));
 }

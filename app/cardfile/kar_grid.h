@@ -26,7 +26,9 @@ public:
     QString columnCaption(int column) const;
     vb::Variant cellValue(int row, int column) const;
 
-    // The current row (-1 when the list is empty) and making a row current.
+    // The current row (-1 when the list is empty) and making a row current. Making the row
+    // that is current already current again raises currentRowSetAgain, so that the windows
+    // following the list's row catch up with it.
     int currentRow() const;
     void setCurrentRow(int row);
     // The topmost row shown and the current row's line on the screen (0 = first shown row).
@@ -56,6 +58,8 @@ public:
     int SelEndCol() const { return m_selEnd; }
 
 Q_SIGNALS:
+    // setCurrentRow was asked for the current row.
+    void currentRowSetAgain();
     // A header click, after the selected columns were updated.
     void headClick(int column);
     // The right mouse button was released over the grid at `pos` (viewport coordinates).

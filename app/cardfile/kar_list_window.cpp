@@ -63,7 +63,12 @@ KarListWindow::KarListWindow(const QString& name, const QString& caption, const 
     connect(m_grid, &KarGrid::rightButtonReleased, this, &KarListWindow::showContextMenu);
     connect(m_grid, &KarGrid::markPressed, this, [this](int y) { GridMarkRow(*m_grid, y); });
     connect(m_grid, &QAbstractItemView::doubleClicked, this, [this] { gridDoubleClicked(); });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { currentRowMoved(); });
+    const auto follow = [this] {
+        if (!m_placingFirstRow)
+            currentRowMoved();
+    };
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this, follow);
+    connect(m_grid, &KarGrid::currentRowSetAgain, this, follow);
     m_grid->installEventFilter(this);
 }
 
@@ -95,6 +100,12 @@ void KarListWindow::setColumns(const QStringList& captions, const QStringList& n
     m_captions = captions;
     m_grid->gridModel()->setCaptions(captions);
     m_grid->gridModel()->setNumberFormats(numberFormats);
+}
+
+void KarListWindow::setKeyField(const QString& field)
+{
+    m_keyField = field;
+    m_source->setRowIdentity({field});
 }
 
 void KarListWindow::setFilterFields(const QList<KarField>& fields)
@@ -216,13 +227,13 @@ bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const
             hidden << header->isSectionHidden(i);
         }
         try {
-            m_source->setRecordSource(m_query.selectText(), m_query.order());
+            m_source->setRecordSource(m_query.conditionedSelect(), m_query.order(), m_query.groupBy());
             m_source->Refresh();
         } catch (const vb::VbError& e) {
             if (!m_orderFallback || e.number() != dao::err::OrderByError)
                 throw;
             m_query.setOrder(m_query.defaultOrder());
-            m_source->setRecordSource(m_query.selectText(), m_query.order());
+            m_source->setRecordSource(m_query.conditionedSelect(), m_query.order(), m_query.groupBy());
             m_source->Refresh();
         }
         m_shown = m_query;
@@ -233,6 +244,7 @@ bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const
             }
         }
         m_grid->setLeftCol(left);
+        placeFirstRow();
         afterRefresh();
     } catch (...) {
         QApplication::restoreOverrideCursor();
@@ -248,7 +260,10 @@ void KarListWindow::KarRefreshRow(const QString& opcja, const QVariant& key)
 {
     setUpdatesEnabled(false);
     const int line = m_grid->currentScreenLine();
-    if (KarRefresh(true)) {
+    m_source->setFirstPageDeferred(true); // the row's page is read instead
+    const bool reloaded = KarRefresh(true);
+    m_source->setFirstPageDeferred(false);
+    if (reloaded) {
         const long row = m_source->findRow(m_source->fieldIndex(m_keyField), vb::Variant(key.toString()));
         if (row >= 0) {
             m_grid->setCurrentRow(int(row));
@@ -316,6 +331,7 @@ void KarListWindow::KarLoad()
     CoolBarLoad(*m_bar, m_caption, m_bandRows);
     ColumnsSetWidth(*m_grid, m_caption);
     GridRefresh();
+    previewKeys();
     QApplication::processEvents();
 }
 
@@ -432,6 +448,8 @@ void KarListWindow::currentRowMoved()
     const vb::Variant key = currentKey();
     if (key.isNull() || key.toString().isEmpty())
         return;
+    if (m_editor->Tag() == TagPopraw && m_editor->keyText() == key.toString())
+        return; // it shows this row's record already
     // While the editor follows (its question, a save that reloads this list) the row moves
     // made meanwhile are not followed again.
     m_following = true;
@@ -454,10 +472,29 @@ void KarListWindow::headerClicked(int column)
     KarRefresh(true);
 }
 
+bool KarListWindow::contextEditEnabled() const
+{
+    switch (m_contextEdit) {
+    case ContextEdit::Off: return false;
+    case ContextEdit::On: return true;
+    case ContextEdit::FollowsNowy: break;
+    }
+    QPushButton* nowy = button(QStringLiteral("cmdNowy"));
+    return nowy && nowy->isEnabled();
+}
+
 void KarListWindow::showContextMenu(const QPoint& pos)
 {
-    QPushButton* nowy = button(QStringLiteral("cmdNowy"));
-    PokazMenuPodreczne(m_contextKind, 2, pos.x(), pos.y(), this, m_grid, sumShown(), nowy && nowy->isEnabled());
+    PokazMenuPodreczne(m_contextKind, 2, pos.x(), pos.y(), this, m_grid, sumShown(), contextEditEnabled());
+}
+
+void KarListWindow::placeFirstRow()
+{
+    if (m_source->RecordCount() <= 0)
+        return;
+    m_placingFirstRow = true;
+    m_grid->setCurrentRow(0);
+    m_placingFirstRow = false;
 }
 
 bool KarListWindow::handleKey(QKeyEvent* event)
@@ -482,33 +519,53 @@ bool KarListWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+void KarListWindow::previewKeys()
+{
+    for (QWidget* child : findChildren<QWidget*>()) {
+        bool own = true;
+        for (QWidget* w = child; w && w != this; w = w->parentWidget())
+            own = own && !w->isWindow();
+        if (own)
+            child->installEventFilter(this);
+    }
+}
+
+bool KarListWindow::handleGridKey(QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (m_ctrlEnterEdits && mods == Qt::ControlModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+        cmdPopraw_Click();
+        return true;
+    }
+    if (key->modifiers() != Qt::NoModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_F4:
+        if (isPicker())
+            return false;
+        cmdPopraw_Click();
+        return true;
+    case Qt::Key_Delete:
+        if (isPicker())
+            return false;
+        cmdUsun_Click();
+        return true;
+    case Qt::Key_F5:
+        KarRefresh(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool KarListWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress && watched != this && watched->isWidgetType()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (handleKey(key))
             return true;
-        if (key->modifiers() == Qt::NoModifier) {
-            switch (key->key()) {
-            case Qt::Key_F4:
-                if (!isPicker()) {
-                    cmdPopraw_Click();
-                    return true;
-                }
-                break;
-            case Qt::Key_Delete:
-                if (!isPicker()) {
-                    cmdUsun_Click();
-                    return true;
-                }
-                break;
-            case Qt::Key_F5:
-                KarRefresh(false);
-                return true;
-            default:
-                break;
-            }
-        }
+        if (watched == m_grid && handleGridKey(key))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }

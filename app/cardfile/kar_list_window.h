@@ -82,6 +82,8 @@ public:
     int buttonsWidth() const;
     // The key of the current row (Empty when the list has no current row).
     vb::Variant currentKey() const;
+    // The edit flag the grid's context menu receives (setContextEdit).
+    bool contextEditEnabled() const;
 
 Q_SIGNALS:
     // After each successful reload.
@@ -95,8 +97,9 @@ protected:
     void setColumns(const QStringList& captions, const QStringList& numberFormats = {});
     // The columns saved filters of this list's section may name.
     void setFilterFields(const QList<KarField>& fields);
-    // The key: the query's field name holding it ("Indkon").
-    void setKeyField(const QString& field) { m_keyField = field; }
+    // The key: the query's field name holding it ("Indkon"). It also identifies a row for the
+    // data source (KarDataSource::setRowIdentity) unless the list names more fields there.
+    void setKeyField(const QString& field);
     // The standard order ("1 DESC") and the compound-order column with its descending text.
     void setResetOrder(const QString& order) { m_resetOrder = order; }
     void setSpecialOrder(int column, const QString& descendingText);
@@ -131,8 +134,14 @@ protected:
     // (Yes/No, No the default unless `yesByDefault`). Without it delete does nothing.
     void setDelete(const QString& table, const QString& keyColumn, std::function<QString()> question,
                    bool yesByDefault = false);
-    // The context-menu kind ("slownik", "daj", ...) and whether its edit items are on.
+    // The context-menu kind ("slownik", "daj", ...).
     void setContextKind(const QString& kind) { m_contextKind = kind; }
+    // Whether the context menu's "&Nowy", "&Popraw" and "&Usuń" are enabled: as the list's
+    // "&Nowy" button is (the default), never, or always.
+    enum class ContextEdit { FollowsNowy, Off, On };
+    void setContextEdit(ContextEdit edit) { m_contextEdit = edit; }
+    // Ctrl+Enter in the grid opens the current record, as "&Popraw" does.
+    void setCtrlEnterEdits(bool on) { m_ctrlEnterEdits = on; }
 
     // ---- behaviour the kinds differ in ----
     virtual bool isPicker() const = 0;
@@ -180,6 +189,13 @@ private:
     void openEditor(const QString& mode);
     void headerClicked(int column);
     void showContextMenu(const QPoint& pos);
+    // After a reload the first row is current, without the open editor following it.
+    void placeFirstRow();
+    // The window sees the keys of its controls before they do (handleKey first): installed
+    // on every control of the window itself, not on the windows it owns (its editor).
+    void previewKeys();
+    // The grid's own keys (F4, Delete, F5, Ctrl+Enter); true when the key was used.
+    bool handleGridKey(QKeyEvent* event);
 
     QString m_caption;
     QString m_regSection;
@@ -205,6 +221,8 @@ private:
     std::function<QString()> m_deleteQuestion;
     bool m_deleteYesByDefault = false;
     QString m_contextKind;
+    ContextEdit m_contextEdit = ContextEdit::FollowsNowy;
+    bool m_ctrlEnterEdits = false;
     bool m_orderFallback = false;
 
     KarQuery m_query; // what the next reload runs
@@ -215,6 +233,7 @@ private:
     QString m_quickDescription;
     QPointer<KarEditorWindow> m_editor;
     bool m_following = false; // the open editor is following the current row
+    bool m_placingFirstRow = false; // a reload makes its first row current
 };
 
 } // namespace zz

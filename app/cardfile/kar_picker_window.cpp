@@ -53,7 +53,8 @@ void KarPickerWindow::cmdWpisz_Click()
     try {
         taken = wpiszWybrany(key);
     } catch (...) {
-        ErrorShow(caption() + QStringLiteral(":Wpisz"));
+        if (!m_pickErrorsIgnored)
+            ErrorShow(caption() + QStringLiteral(":Wpisz"));
     }
     finishPick(taken);
 }
@@ -104,6 +105,10 @@ bool KarPickerWindow::handleKey(QKeyEvent* event)
     }
     if (mods == (Qt::ControlModifier | Qt::AltModifier) && event->key() == Qt::Key_Down) {
         grid()->setFocus();
+        return true;
+    }
+    if (m_escapeCloses && mods == Qt::NoModifier && event->key() == Qt::Key_Escape) {
+        close();
         return true;
     }
     return KarListWindow::handleKey(event);

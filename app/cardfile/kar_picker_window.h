@@ -25,6 +25,11 @@ public:
     Q_INVOKABLE void cmdWpisz_Click();
 
 protected:
+    // Esc closes the picker, as its "Z&amknij" does (on unless a picker turns it off).
+    void setEscapeCloses(bool on) { m_escapeCloses = on; }
+    // A failing step of the pick (the record's read, the callback) is passed over without a
+    // message; the picker hides all the same. Off: reported as caption + ":Wpisz".
+    void setPickErrorsIgnored(bool on) { m_pickErrorsIgnored = on; }
     bool isPicker() const override { return true; }
     // Beside the main window: 0.9 of its height from 0.05 of it below its top, at its right
     // edge less 0.05 of the picker's width; the width from pickerWidth.
@@ -53,6 +58,8 @@ private:
     QString m_table;
     QString m_keyColumn;
     QPointer<QWidget> m_oknoParent;
+    bool m_escapeCloses = true;
+    bool m_pickErrorsIgnored = false;
 };
 
 } // namespace zz

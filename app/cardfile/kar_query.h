@@ -67,11 +67,13 @@ public:
     // The conditions after the base query: quick search, context, saved filter (" And ( ... )"
     // per group).
     QString conditions() const { return m_search + m_context + m_filterText; }
-    // The base query with the conditions and the grouping: the select text the list's data
-    // source gets, with order() as its ORDER BY.
+    // The base query with the conditions, without the grouping: the select text the list's
+    // data source gets, with groupBy() and order().
+    QString conditionedSelect() const { return m_base + conditions(); }
+    // The base query with the conditions and the grouping.
     QString selectText() const
     {
-        const QString select = m_base + conditions();
+        const QString select = conditionedSelect();
         return m_groupBy.isEmpty() ? select : select + QStringLiteral(" GROUP BY ") + m_groupBy;
     }
     // The sums under the list: `sumsSelect` ("SELECT count(*), sum(t.kwota) ... FROM t

@@ -4,6 +4,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "app/cardfile/kar_condition.h"
 #include "app/shell/window_factory.h"
@@ -13,5 +14,7 @@ namespace zz {
 // Registers `maker` as the maker of list window `windowName` and `filterFields` as columns
 // of its filter section (regSectionOf); a window without a section registers no columns.
 void registerListWindow(const QString& windowName, const QList<KarField>& filterFields, WindowMaker maker);
+// The names of the list windows registered so far, in the order they were registered.
+QStringList registeredListWindows();
 
 } // namespace zz

@@ -76,6 +76,8 @@ DajDokument::DajDokument(const Config& config, QWidget* parent)
     setColumns(config.captions, config.formats);
     setFilterFields(config.filterFields);
     setKeyField(config.keyField);
+    if (!config.identity.isEmpty())
+        DataSource()->setRowIdentity(config.identity);
     setDefaultOrder(config.defaultOrder);
     setResetOrder(config.resetOrder);
     setSpecialOrder(config.numberColumnIndex, config.numberOrder);

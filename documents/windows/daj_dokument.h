@@ -72,6 +72,7 @@ public:
         QString kindColumn;     // "mgdok.inddok"
         QString registerColumn; // "mgdok.indrmg"
         QString keyField;       // the list's field that names a document ("Numer")
+        QStringList identity;   // the fields that identify a document of the list
         QStringList captions;   // the document list's columns
         QStringList formats;
         QStringList lineCaptions; // the line list's columns

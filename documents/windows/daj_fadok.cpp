@@ -36,6 +36,7 @@ DajDokument::Config faConfig()
     c.kindColumn = QStringLiteral("fadok.inddok");
     c.registerColumn = QStringLiteral("fadok.indrsp");
     c.keyField = QStringLiteral("Numer");
+    c.identity = {QStringLiteral("Indrsp"), QStringLiteral("Numer")};
     c.captions = {QStringLiteral("Rejestr"),       QStringLiteral("Dokument"),       QStringLiteral("Numer"),
                   QStringLiteral("Data wyst."),    QStringLiteral("Nr kontrahenta"), QStringLiteral("Nazwa kontrahenta"),
                   QStringLiteral("Wartość Netto"), QStringLiteral("Wartość Brutto"), QStringLiteral("Zapłacono"),
@@ -72,11 +73,14 @@ QList<KarField> dajFADOK::filterFields()
             {QStringLiteral("fadok.Numer"), KarFieldType::Text},      {QStringLiteral("fadok.Datawyst"), KarFieldType::Date},
             {QStringLiteral("fadok.indkon"), KarFieldType::Number},   {QStringLiteral("swkon.nazwa"), KarFieldType::Text},
             {QStringLiteral("fadok.WartNetto"), KarFieldType::Number}, {QStringLiteral("fadok.WartBrutto"), KarFieldType::Number},
-            {QStringLiteral("fadok.Podstawa"), KarFieldType::Text}};
+            {QStringLiteral("fadok.Podstawa"), KarFieldType::Text},   {QStringLiteral("fadok.Zaplacono"), KarFieldType::Number},
+            {QStringLiteral("fadok.terplat"), KarFieldType::Text},    {QStringLiteral("fadok.Wydane"), KarFieldType::Text},
+            {QStringLiteral("fadok.miesiac"), KarFieldType::Number},  {QStringLiteral("fadok.rok"), KarFieldType::Number}};
 }
 
 dajFADOK::dajFADOK(QWidget* parent) : DajDokument(faConfig(), parent)
 {
+    setContextEdit(ContextEdit::On);
     load();
 }
 

@@ -26,6 +26,7 @@ DajDokument::Config mgConfig()
     c.kindColumn = QStringLiteral("mgdok.inddok");
     c.registerColumn = QStringLiteral("mgdok.indrmg");
     c.keyField = QStringLiteral("Numer");
+    c.identity = {QStringLiteral("Indrmg"), QStringLiteral("Inddok"), QStringLiteral("Numer")};
     c.captions = {QStringLiteral("Nr magazynu"),
                   QStringLiteral("Rodzaj"),
                   QStringLiteral("Dokument"),

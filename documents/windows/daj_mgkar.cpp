@@ -27,7 +27,10 @@ QList<KarField> dajMGKAR::filterFields()
             {QStringLiteral("swpro.Nazwa"), KarFieldType::Text},     {QStringLiteral("swpro.Numkat"), KarFieldType::Text},
             {QStringLiteral("swgpr.nazwa"), KarFieldType::Text},     {QStringLiteral("mgkar.Ilosc"), KarFieldType::Number},
             {QStringLiteral("mgkar.cenazak"), KarFieldType::Number}, {QStringLiteral("mgkar.inddok"), KarFieldType::Text},
-            {QStringLiteral("mgkar.Numer"), KarFieldType::Text},     {QStringLiteral("mgkar.Data"), KarFieldType::Date}};
+            {QStringLiteral("mgkar.Numer"), KarFieldType::Text},     {QStringLiteral("mgkar.Data"), KarFieldType::Date},
+            // the quantities as the list's select rounds them
+            {QStringLiteral("Round(mgkar.Ilosc*1000,0)/1000"), KarFieldType::Number},
+            {QStringLiteral("Round(mgkar.Iloscpocz*1000,0)/1000"), KarFieldType::Number}};
 }
 
 dajMGKAR::dajMGKAR(QWidget* parent)
@@ -54,6 +57,9 @@ dajMGKAR::dajMGKAR(QWidget* parent)
     setKeyField(documents::StockLotKeyField);
     setResetOrder(QStringLiteral("1 DESC"));
     setKartotekaFont(true);
+    // Its "Z&amknij" is no cancel button; a pick that fails is passed over.
+    setEscapeCloses(false);
+    setPickErrorsIgnored(true);
     setContextConditions([] { return documents::stockLotContext(RejestrId()); });
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swpro.Symbol"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swpro.Nazwa"));
@@ -74,6 +80,10 @@ void dajMGKAR::applyView()
     const bool grouped = cbgrupuj->isChecked();
     setBaseQuery(documents::stockLotSelect(grouped));
     setGroupBy(documents::stockLotGroupBy(grouped));
+    // A lot is its receipt's kind, number and position; a grouped row its product.
+    DataSource()->setRowIdentity(grouped ? QStringList{documents::StockLotKeyField}
+                                         : QStringList{QStringLiteral("inddok"), QStringLiteral("Numer"),
+                                                       QStringLiteral("Pozycja")});
 }
 
 bool dajMGKAR::handleKey(QKeyEvent* event)

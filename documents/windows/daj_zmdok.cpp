@@ -41,6 +41,7 @@ DajDokument::Config zmConfig()
     c.kindColumn = QStringLiteral("zmdok.inddok");
     c.registerColumn = QStringLiteral("zmdok.indrzm");
     c.keyField = QStringLiteral("Numer");
+    c.identity = {QStringLiteral("Indrzm"), QStringLiteral("Numer")};
     c.captions = {QStringLiteral("Status"),           QStringLiteral("Rejestr"),
                   QStringLiteral("Dokument"),         QStringLiteral("Numer"),
                   QStringLiteral("Data wyst."),       QStringLiteral("Nr rej.sprzedaży"),
@@ -84,7 +85,12 @@ QList<KarField> dajZMDOK::filterFields()
             {QStringLiteral("zmdok.Numer"), KarFieldType::Text},     {QStringLiteral("zmdok.Datawyst"), KarFieldType::Date},
             {QStringLiteral("zmdok.Indkon"), KarFieldType::Number},  {QStringLiteral("zmdok.Nazkon"), KarFieldType::Text},
             {QStringLiteral("zmdok.Wartosc"), KarFieldType::Number}, {QStringLiteral("zmdok.Terdost"), KarFieldType::Date},
-            {QStringLiteral("zmdok.Uwagi"), KarFieldType::Text}};
+            {QStringLiteral("zmdok.Uwagi"), KarFieldType::Text},     {QStringLiteral("swstz.Nazwa"), KarFieldType::Text},
+            {QStringLiteral("zmdok.Indrsp"), KarFieldType::Number},  {QStringLiteral("zmdok.numrsp"), KarFieldType::Text},
+            {QStringLiteral("zmdok.Dotyczy"), KarFieldType::Text},   {QStringLiteral("swkon.Symbol"), KarFieldType::Text},
+            {QStringLiteral("zmdok.Adrkon"), KarFieldType::Text},    {QStringLiteral("swspd.Nazwa"), KarFieldType::Text},
+            {QStringLiteral("zmdok.Miesiac"), KarFieldType::Number}, {QStringLiteral("zmdok.Rok"), KarFieldType::Number},
+            {QStringLiteral("zmdok.Indoso"), KarFieldType::Text},    {QStringLiteral("zmdok.Wskzam"), KarFieldType::Boolean}};
 }
 
 dajZMDOK::dajZMDOK(QWidget* parent) : DajDokument(zmConfig(), parent)

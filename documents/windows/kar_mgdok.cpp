@@ -52,6 +52,10 @@ karMGDOK::karMGDOK(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGDOK"),
     setColumns(documents::dokumentyKolumny(), documents::dokumentyFormaty());
     setFilterFields(documents::dokumentyFiltrPola());
     setKeyField(QStringLiteral("Numer"));
+    // A number is one register's per kind: the kind and the number identify a document.
+    DataSource()->setRowIdentity({QStringLiteral("Inddok"), QStringLiteral("Numer")});
+    setCtrlEnterEdits(true);
+    setContextEdit(ContextEdit::Off);
     setDefaultOrder(QStringLiteral("3"));
     setResetOrder(QStringLiteral("3"));
     setOrderFallback(true);
@@ -225,19 +229,16 @@ void karMGDOK::KarRefreshRow(const QString& opcja, const QString& ost_inddok, co
     if (c.AktMiesiac > 0 && ost_data.isValid() && (ost_data.month() != c.AktMiesiac || ost_data.year() != c.AktRok))
         if (zan::ZanListBase* months = monthPicker())
             months->setValue(vb::Variant::null()); // its click lists every month
-    if (KarRefresh(true)) {
+    DataSource()->setFirstPageDeferred(true); // the row's page is read instead
+    const bool reloaded = KarRefresh(true);
+    DataSource()->setFirstPageDeferred(false);
+    if (reloaded) {
         ui::WaitCursor busy;
-        KarDataSource* source = DataSource();
-        const int numer = source->fieldIndex(QStringLiteral("Numer"));
-        const int inddok = source->fieldIndex(QStringLiteral("Inddok"));
-        for (long row = source->findRow(numer, vb::Variant(ost_numer)); row >= 0;
-             row = source->findRow(numer, vb::Variant(ost_numer), row + 1)) {
-            if (source->value(row, inddok).toString() == ost_inddok) {
-                grid()->setCurrentRow(int(row));
-                if (opcja != TagNowy)
-                    grid()->putCurrentRowOnScreenLine(line);
-                break;
-            }
+        const long row = DataSource()->findRow(QList<vb::Variant>{vb::Variant(ost_inddok), vb::Variant(ost_numer)});
+        if (row >= 0) {
+            grid()->setCurrentRow(int(row));
+            if (opcja != TagNowy)
+                grid()->putCurrentRowOnScreenLine(line);
         }
     }
     setUpdatesEnabled(true);
@@ -358,19 +359,6 @@ bool karMGDOK::handleKey(QKeyEvent* event)
         return true;
     }
     return KarSumCardFile::handleKey(event);
-}
-
-bool karMGDOK::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == grid() && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-        if (mods == Qt::ControlModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            cmdPopraw_Click();
-            return true;
-        }
-    }
-    return KarSumCardFile::eventFilter(watched, event);
 }
 
 } // namespace zz

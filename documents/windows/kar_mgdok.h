@@ -67,7 +67,6 @@ protected:
     void gridDoubleClicked() override;
     bool handleKey(QKeyEvent* event) override;
     // Ctrl+Enter in the document grid runs the correction.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLineGrid();

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/cardfile/kar_data_source.h"
 #include "app/cardfile/quick_search_box.h"
 #include "app/shell/band_bar.h"
 #include "app/shell/window_registry.h"
@@ -46,6 +47,7 @@ karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"),
     txtZPozycja = quickSearchBox(this, "txtZPozycja", QStringLiteral("Z pozycja"));
 
     setContextKind(QStringLiteral("pozycje"));
+    setContextEdit(ContextEdit::Off);
     for (const char* name : {"cmdNowy", "cmdPopraw", "cmdUsun"})
         if (QPushButton* b = button(QLatin1String(name)))
             b->hide();
@@ -54,6 +56,8 @@ karMGPOZ::karMGPOZ(QWidget* parent) : KarSumCardFile(QStringLiteral("karMGPOZ"),
     setColumns(documents::pozycjeKolumny(), documents::pozycjeFormaty());
     setFilterFields(documents::pozycjeFiltrPola());
     setKeyField(QStringLiteral("Pozycja"));
+    // A line is its document's kind, number and position.
+    DataSource()->setRowIdentity({QStringLiteral("inddok"), QStringLiteral("numer"), QStringLiteral("Pozycja")});
     setResetOrder(QStringLiteral("1"));
     setSpecialOrder(1, documents::pozycjeNumerOrder());
     addQuickText(txtNumer, QStringLiteral("Numer = "), QStringLiteral("mgpoz.numer"));

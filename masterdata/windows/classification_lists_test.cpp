@@ -89,6 +89,28 @@ TEST_F(ClassificationTest, PickerDeletesWithYesAsTheDefaultAndMovesToTheNextRow)
     EXPECT_EQ(w.currentKey().toString(), QStringLiteral("2"));
 }
 
+// Ctrl+Enter in the card file's grid opens the current symbol; Esc closes the picker.
+TEST_F(ClassificationTest, CtrlEnterInTheCardFilesGridEditsAndEscClosesThePicker)
+{
+    karSWKLA card;
+    card.show();
+    card.grid()->setCurrentRow(1);
+    QTest::keyClick(card.grid(), Qt::Key_Return, Qt::ControlModifier);
+    auto* editor = qobject_cast<dokSWKLA*>(card.EditorWindow());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->keyText(), card.currentKey().toString());
+    EXPECT_EQ(editor->Tag(), QStringLiteral("Popraw"));
+    editor->hide();
+    QWidget keys;
+    QTest::keyRelease(&keys, Qt::Key_Control);
+
+    dajSWKLA picker;
+    picker.show();
+    QTest::keyClick(picker.txtSymksp, Qt::Key_Escape);
+    EXPECT_FALSE(picker.isVisible());
+}
+
 TEST_F(ClassificationTest, PickerOpenedFromTheProductEditorPresetsTheKindAndFillsTheEditor)
 {
     registerMasterdataWindows();

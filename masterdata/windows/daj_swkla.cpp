@@ -31,6 +31,7 @@ dajSWKLA::dajSWKLA(QWidget* parent)
     setFilterFields(classificationFilterFields());
     setKeyField(ClassificationKeyField);
     setResetOrder(QStringLiteral("3 DESC"));
+    setPickErrorsIgnored(true);
     // The kind's condition comes last in the picker.
     addQuickText(txtSymksp, QStringLiteral("Symbol = "), QStringLiteral("swkla.symksp"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swkla.nazwa"));

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -84,15 +83,6 @@ int dajSWKON::pickerWidth(const QRect& main) const
 void dajSWKON::presetNewRecord(KarEditorWindow* editor)
 {
     presetContractorGroup(editor, *cmbGrupa);
-}
-
-bool dajSWKON::handleKey(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        close();
-        return true;
-    }
-    return KarPickerWindow::handleKey(event);
 }
 
 } // namespace zz

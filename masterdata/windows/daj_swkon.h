@@ -38,7 +38,6 @@ protected:
     // the framework's width.
     int pickerWidth(const QRect& main) const override;
     void presetNewRecord(KarEditorWindow* editor) override;
-    bool handleKey(QKeyEvent* event) override;
 };
 
 } // namespace zz

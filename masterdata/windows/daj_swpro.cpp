@@ -33,6 +33,7 @@ dajSWPRO::dajSWPRO(QWidget* parent)
     setFilterFields(productFilterFields());
     setKeyField(ProductKeyField);
     setResetOrder(QStringLiteral("1 DESC"));
+    setPickErrorsIgnored(true);
     // The group's condition comes last in the picker.
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swpro.symbol"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swpro.nazwa"));
@@ -54,6 +55,7 @@ dajSWPRO::dajSWPRO(QWidget* parent)
 
 void dajSWPRO::presetNewRecord(KarEditorWindow* editor)
 {
+    presetProductGroup(editor, *cmbGrupa);
     if (auto* product = qobject_cast<dokSWPRO*>(editor)) {
         product->cbAktywny->setChecked(true);
         product->cbAktywny->setProperty("DataChanged", false);

@@ -26,6 +26,7 @@ karSWKLA::karSWKLA(QWidget* parent)
     setFilterFields(classificationFilterFields());
     setKeyField(ClassificationKeyField);
     setResetOrder(QStringLiteral("3"));
+    setCtrlEnterEdits(true);
     addQuickList(cmbGrupa, QStringLiteral("Klasyfikacja = "), QStringLiteral("swkla.indksp"));
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swkla.symksp"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swkla.nazwa"));

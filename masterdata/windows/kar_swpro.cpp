@@ -28,6 +28,7 @@ karSWPRO::karSWPRO(QWidget* parent)
     setFilterFields(productFilterFields());
     setKeyField(ProductKeyField);
     setResetOrder(QStringLiteral("1 DESC"));
+    setCtrlEnterEdits(true);
     addQuickList(cmbGrupa, QStringLiteral("Grupa = "), QStringLiteral("swpro.indgpr"));
     addQuickText(txtSymbol, QStringLiteral("Symbol = "), QStringLiteral("swpro.symbol"));
     addQuickText(txtNazwa, QStringLiteral("Nazwa = "), QStringLiteral("swpro.nazwa"));

@@ -19,6 +19,7 @@
 #include "masterdata/windows/kar_swpro.h"
 #include "masterdata/windows/masterdata_windows.h"
 #include "platform/ui/prompt_constants.h"
+#include "platform/vb/vb_error.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz::testing {
@@ -105,6 +106,71 @@ TEST_F(ProductListsTest, NewProductFromThePickerStartsActiveAndUnchanged)
     EXPECT_TRUE(editor->cbAktywny->isChecked());
     EXPECT_FALSE(FormDataChanged(editor));
     editor->hide();
+}
+
+// The picker's "&Nowy" presets the editor's group from the picker's group box, as the card
+// file's does; Esc closes the picker; Ctrl+Enter in the card file's grid edits the product.
+TEST_F(ProductListsTest, PickerNowyTakesItsGroupEscClosesItAndCtrlEnterEditsInTheCardFile)
+{
+    dajSWPRO p;
+    p.show();
+    p.cmbGrupa->setValue(vb::Variant(std::int32_t(1)));
+    p.button(QStringLiteral("cmdNowy"))->click();
+    auto* editor = qobject_cast<dokSWPRO*>(p.EditorWindow());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->cmbGrupa->Value().toLong(), 1);
+    EXPECT_TRUE(editor->cbAktywny->isChecked());
+    editor->hide();
+    QTest::keyClick(p.txtNazwa, Qt::Key_Escape);
+    EXPECT_FALSE(p.isVisible());
+
+    karSWPRO w;
+    w.show();
+    w.grid()->setCurrentRow(1);
+    QTest::keyClick(w.grid(), Qt::Key_Return, Qt::ControlModifier);
+    auto* edited = qobject_cast<dokSWPRO*>(w.EditorWindow());
+    ASSERT_NE(edited, nullptr);
+    EXPECT_TRUE(edited->isVisible());
+    EXPECT_EQ(edited->keyText(), w.currentKey().toString());
+    edited->hide();
+    QWidget keys;
+    QTest::keyRelease(&keys, Qt::Key_Control);
+}
+
+// A receiver whose taking of the product fails.
+class FailingReceiver : public QWidget {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void WpiszSWPRO(const dao::Recordset&)
+    {
+        ++calls;
+        throw vb::runtimeError(5);
+    }
+    int calls = 0;
+};
+
+// A pick whose record cannot be read, or whose receiver fails, is passed over without a
+// message from the picker; the picker hides all the same.
+TEST_F(ProductListsTest, APickThatFailsIsPassedOverSilently)
+{
+    for (const bool recordGone : {true, false}) {
+        SCOPED_TRACE(recordGone ? "the record cannot be read" : "the receiver fails");
+        FailingReceiver receiver;
+        dajSWPRO p;
+        p.setOknoParent(&receiver);
+        p.show();
+        ASSERT_GE(p.DataSource()->RecordCount(), 1);
+        if (recordGone)
+            BaseDb().Execute(QStringLiteral("ALTER TABLE swpro RENAME TO swpro_gone"));
+        QTest::keyClick(p.grid(), Qt::Key_Return, Qt::ControlModifier);
+        QWidget keys;
+        QTest::keyRelease(&keys, Qt::Key_Control);
+        EXPECT_EQ(receiver.calls, recordGone ? 0 : 1);
+        EXPECT_FALSE(p.isVisible());
+        EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(u',').toStdString();
+        if (recordGone)
+            BaseDb().Execute(QStringLiteral("ALTER TABLE swpro_gone RENAME TO swpro"));
+    }
 }
 
 TEST_F(ProductListsTest, DeleteAsksByTheProductsName)

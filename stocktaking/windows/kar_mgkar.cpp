@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -78,6 +77,8 @@ karMGKAR::karMGKAR(QWidget* parent)
     : KarSumCardFile(QStringLiteral("karMGKAR"), stock::StockCardListCaption, stock::StockCardListCaption, parent)
 {
     setContextKind(QStringLiteral("pozycje"));
+    setContextEdit(ContextEdit::Off);
+    setCtrlEnterEdits(true);
     buildQuickFilters();
     buildButtons();
     setFilterFields(stock::stockCardFilterFields());
@@ -140,12 +141,15 @@ bool karMGKAR::grouped() const
 
 void karMGKAR::applyGrouping()
 {
+    // A lot is its receipt's kind, number and position; a grouped row its product.
     if (grouped()) {
         setBaseQuery(stock::stockCardProductSelect());
         setGroupBy(stock::stockCardGroupBy());
+        DataSource()->setRowIdentity({QStringLiteral("indpro")});
     } else {
         setBaseQuery(stock::stockCardLotSelect());
         setGroupBy(QString());
+        DataSource()->setRowIdentity({QStringLiteral("inddok"), QStringLiteral("Numer"), QStringLiteral("Pozycja")});
     }
 }
 
@@ -251,16 +255,6 @@ void karMGKAR::currentRowMoved()
 {
     if (m_view && m_view->isVisible())
         pushRowToView();
-}
-
-bool karMGKAR::handleKey(QKeyEvent* event)
-{
-    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::ControlModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        cmdPopraw_Click();
-        return true;
-    }
-    return KarSumCardFile::handleKey(event);
 }
 
 void karMGKAR::unloadView()

@@ -53,7 +53,6 @@ public:
 
 protected:
     void currentRowMoved() override;
-    bool handleKey(QKeyEvent* event) override;
     void gridDoubleClicked() override { cmdPopraw_Click(); }
     void closeEvent(QCloseEvent* event) override;
 
