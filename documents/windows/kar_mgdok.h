@@ -66,7 +66,6 @@ protected:
     void currentRowMoved() override;
     void gridDoubleClicked() override;
     bool handleKey(QKeyEvent* event) override;
-    // Ctrl+Enter in the document grid runs the correction.
 
 private:
     void buildLineGrid();
