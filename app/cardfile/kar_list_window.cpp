@@ -458,9 +458,13 @@ void KarListWindow::currentRowMoved()
     if (!m_editor->setKeyText(key.toString()))
         m_editor->setTag(tag); // Cancel: the record stays on screen
     // The list stands on the record the editor shows: the new row, or back on the kept one.
-    const long row = m_source->findRow(m_source->fieldIndex(m_keyField), vb::Variant(m_editor->keyText()));
-    if (row >= 0 && row != m_grid->currentRow())
-        m_grid->setCurrentRow(int(row));
+    // The row is looked up only when the current row is not that record's (a cancelled
+    // question, a save that reloaded the list): most moves need no query.
+    if (currentKey().toString() != m_editor->keyText()) {
+        const long row = m_source->findRow(m_source->fieldIndex(m_keyField), vb::Variant(m_editor->keyText()));
+        if (row >= 0 && row != m_grid->currentRow())
+            m_grid->setCurrentRow(int(row));
+    }
     m_following = false;
 }
 
