@@ -256,14 +256,19 @@ bool KarListWindow::KarRefresh(bool useFilter, const KarConditions& where, const
     return true;
 }
 
+bool KarListWindow::reloadToFindRow()
+{
+    m_source->setFirstPageDeferred(true);
+    const bool reloaded = KarRefresh(true);
+    m_source->setFirstPageDeferred(false);
+    return reloaded;
+}
+
 void KarListWindow::KarRefreshRow(const QString& opcja, const QVariant& key)
 {
     setUpdatesEnabled(false);
     const int line = m_grid->currentScreenLine();
-    m_source->setFirstPageDeferred(true); // the row's page is read instead
-    const bool reloaded = KarRefresh(true);
-    m_source->setFirstPageDeferred(false);
-    if (reloaded) {
+    if (reloadToFindRow()) {
         const long row = m_source->findRow(m_source->fieldIndex(m_keyField), vb::Variant(key.toString()));
         if (row >= 0) {
             m_grid->setCurrentRow(int(row));

@@ -90,6 +90,10 @@ Q_SIGNALS:
     void refreshed();
 
 protected:
+    // KarRefresh(true) for a reload that goes on to find a row (KarRefreshRow): the data
+    // source reads that row's page rather than the first one.
+    bool reloadToFindRow();
+
     // ---- configuration by the concrete list ----
     // The list query without ORDER BY; its WHERE clause holds the joins or "WHERE 1 = 1 ".
     void setBaseQuery(const QString& select) { m_query.setBaseQuery(select); }

@@ -229,10 +229,7 @@ void karMGDOK::KarRefreshRow(const QString& opcja, const QString& ost_inddok, co
     if (c.AktMiesiac > 0 && ost_data.isValid() && (ost_data.month() != c.AktMiesiac || ost_data.year() != c.AktRok))
         if (zan::ZanListBase* months = monthPicker())
             months->setValue(vb::Variant::null()); // its click lists every month
-    DataSource()->setFirstPageDeferred(true); // the row's page is read instead
-    const bool reloaded = KarRefresh(true);
-    DataSource()->setFirstPageDeferred(false);
-    if (reloaded) {
+    if (reloadToFindRow()) {
         ui::WaitCursor busy;
         const long row = DataSource()->findRow(QList<vb::Variant>{vb::Variant(ost_inddok), vb::Variant(ost_numer)});
         if (row >= 0) {
