@@ -6,6 +6,7 @@
 namespace zan {
 
 inline constexpr qint16 vbKeyInsert = 45;
+inline constexpr qint16 vbKeyA = 65;
 inline constexpr qint16 vbKeyF5 = 116;
 inline constexpr qint16 vbKeyLeft = 37;
 inline constexpr qint16 vbKeyUp = 38;

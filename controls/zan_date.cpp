@@ -27,7 +27,6 @@ namespace zan {
 namespace {
 
 const QString kShortDate = QStringLiteral("Short Date");
-constexpr qint16 kDateCtrlAKey = 65; // Ctrl+A: its key code, with the Ctrl key held
 
 // A 9 by 10 pixel calendar sheet for the button.
 QIcon calendarGlyph()
@@ -298,7 +297,7 @@ void ZanDate::keyDown(qint16& code, qint16& shift)
     } else if (shift == vbCtrlMask && code == 86) {
         m_box->setText(clipboard->text());
         m_dataChanged = true;
-    } else if (shift == vbCtrlMask && code == kDateCtrlAKey) {
+    } else if (shift == vbCtrlMask && code == vbKeyA) {
         m_box->selectAll();
     } else if ((code == vbKeyUp || code == vbKeyDown) && (shift == 0 || shift == vbCtrlMask)
                && m_blockUpDown) {

@@ -23,8 +23,7 @@ namespace zan {
 namespace {
 
 const QString kDefaultMask = QStringLiteral("#,##0.00");
-constexpr qint16 kNumberCtrlAKey = 65; // Ctrl+A: its key code, with the Ctrl key held
-constexpr qint16 kNumberCtrlAChar = 1; // and the character it types
+constexpr qint16 kNumberCtrlAChar = 1; // the character Ctrl+A types
 
 // VB's If on a comparison: Null counts as False.
 bool holds(const vb::Variant& v)
@@ -342,7 +341,7 @@ void ZanNumber::keyDown(qint16& code, qint16& shift)
             m_box->setText(QString());
     } else if (shift == vbCtrlMask && code == 86) {
         m_box->setText(clipboard->text());
-    } else if (shift == vbCtrlMask && code == kNumberCtrlAKey) {
+    } else if (shift == vbCtrlMask && code == vbKeyA) {
         m_box->selectAll();
     }
     Q_EMIT KeyDown(code, shift);

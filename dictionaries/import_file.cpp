@@ -190,26 +190,26 @@ std::optional<QString> ImportFileReader::nextLine()
     if (!m_file.isOpen() || failed())
         return std::nullopt;
     QByteArray bytes;
-    QByteArray unitBytes;
     bool any = false;
     char16_t unit = 0;
     for (;;) {
-        unitBytes.clear();
-        if (!nextUnit(unit, unitBytes))
+        // Each unit goes straight into the line; a line end is taken off again.
+        const qsizetype before = bytes.size();
+        if (!nextUnit(unit, bytes))
             break;
         if (m_pendingLf) {
             m_pendingLf = false;
-            if (unit == u'\n')
+            if (unit == u'\n') {
+                bytes.truncate(before);
                 continue;
+            }
         }
         any = true;
-        if (unit == u'\r') {
-            m_pendingLf = true;
+        if (unit == u'\r' || unit == u'\n') {
+            bytes.truncate(before);
+            m_pendingLf = unit == u'\r';
             break;
         }
-        if (unit == u'\n')
-            break;
-        bytes.append(unitBytes);
     }
     if (!any) {
         if (m_file.error() != QFileDevice::NoError)

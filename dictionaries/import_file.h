@@ -59,7 +59,8 @@ public:
     void close();
 
 private:
-    // The next code unit (one byte, or two in UTF-16) with its bytes; false at the end.
+    // The next code unit (one byte, or two in UTF-16), its bytes appended to `bytes`; false
+    // at the end, with nothing appended.
     bool nextUnit(char16_t& unit, QByteArray& bytes);
 
     QFile m_file;

@@ -16,7 +16,6 @@ namespace {
 using zz::testing::ScriptedPrompts;
 using StockIssueTest = StockTest;
 
-
 TEST_F(StockIssueTest, ReceiptOfTenIssuedAsFourThenSixLeavesNoLot)
 {
     receipt("PZ", "1/2024", 1, day(2024, 3, 1), Screw, 10, 2.5);

@@ -13,7 +13,6 @@ namespace {
 
 using zz::testing::ScriptedPrompts;
 
-
 class StockReceiptsTest : public StockTest {
 protected:
     // The give-back of an issue line of WZ "5" (position 1, dated 1 June) to `source`, as the

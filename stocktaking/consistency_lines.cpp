@@ -68,7 +68,6 @@ const QString GroupsOfSource = QStringLiteral(
     "NULL)) AND (ZNumer = ? OR (ZNumer IS NULL AND ? IS NULL)) AND (ZPozycja = ? OR (ZPozycja IS NULL AND ? IS NULL)) "
     "ORDER BY ZData, Indpro, Cenazak");
 
-
 struct Source {
     Variant zinddok, znumer, zpozycja;
 };

@@ -62,9 +62,6 @@ const QString OneLot = QStringLiteral("SELECT k.Ilosc, k.Cenazak, p.Nazwa, p.Ind
                                       "k.Numer = ? AND k.Pozycja = ? AND k.Indpro = ?")
                            .arg(Received, IssuedFromLot, LotsOfRegister);
 
-// The sheet line of an opening-balance lot (register, product, position) and a lot (register,
-// product, kind, number, position).
-
 struct WalkedLot {
     Variant indpro, inddok, numer, pozycja, nr;
 };

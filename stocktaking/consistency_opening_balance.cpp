@@ -14,6 +14,7 @@
 #include "platform/vb/numbers.h"
 #include "stock/stock_quantity.h"
 #include "stocktaking/consistency_recompute.h"
+#include "stocktaking/consistency_walk.h"
 
 namespace stock {
 
@@ -59,9 +60,6 @@ bool decimalsDiffer(double a, double b)
 {
     return vb::Round(a - b, 9) != 0;
 }
-
-const QString OpeningLotWhere = QStringLiteral(
-    "Indrmg = ? AND Indpro = ? AND Inddok = 'BO' AND Numer = '0' AND Pozycja = ?");
 
 class OpeningStep {
 public:
@@ -195,8 +193,8 @@ private:
         }
         m_label = QStringLiteral("ER03");
         m_label = QStringLiteral("ER04");
-        m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ?, Cenazak = ?, WartNetto = ? WHERE ")
-                             + OpeningLotWhere,
+        m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ?, Cenazak = ?, WartNetto = ?")
+                             + SheetLineWhere,
                          dao::dbFailOnError,
                          {ilosc, iloscpocz, line.cenazak, lineValue(ilosc, cena), m_ctx.registerId, line.indpro,
                           line.pozycja});
@@ -205,7 +203,7 @@ private:
     // The price of the line's lot (perhaps Null); nothing when there is no lot.
     std::optional<Variant> lotPrice(const SheetLine& line)
     {
-        dao::Recordset rs = m_ctx.db.OpenRecordset(QStringLiteral("SELECT Cenazak FROM mgkar WHERE ") + OpeningLotWhere,
+        dao::Recordset rs = m_ctx.db.OpenRecordset(QStringLiteral("SELECT Cenazak FROM mgkar") + SheetLineWhere,
                                                    dao::RecordsetType::Snapshot, dao::dbReadOnly,
                                                    {m_ctx.registerId, line.indpro, line.pozycja});
         std::optional<Variant> price;
@@ -237,7 +235,7 @@ private:
                 return;
             m_label = QStringLiteral("ER09");
             setLineQuantity(line, f.w);
-            m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE ") + OpeningLotWhere, dao::dbFailOnError,
+            m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar") + SheetLineWhere, dao::dbFailOnError,
                              {m_ctx.registerId, line.indpro, line.pozycja});
             return;
         }
@@ -251,7 +249,7 @@ private:
                 return;
             m_label = QStringLiteral("ER08");
             const double ilosc = single(s - f.w);
-            m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE ") + OpeningLotWhere,
+            m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, WartNetto = ?") + SheetLineWhere,
                              dao::dbFailOnError,
                              {ilosc, price->isNull() ? Variant::null() : Variant(lineValue(ilosc, price->toCurrency())),
                               m_ctx.registerId, line.indpro, line.pozycja});

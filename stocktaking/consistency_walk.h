@@ -54,7 +54,8 @@ QString thousandths(const QString& x);
 QString notPlainQuantity(const QString& x);
 
 // The conditions on one lot (register, product, document kind, number, position) and on one
-// line of the opening-balance sheet (register, product, position), as the repairs bind them.
+// line of the opening-balance sheet (register, product, position), as the repairs bind them;
+// the sheet line's condition also finds that line's lot (kind "BO", number "0").
 inline const QString LotWhere =
     QStringLiteral(" WHERE Indrmg = ? AND Indpro = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
 inline const QString SheetLineWhere =
