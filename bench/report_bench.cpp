@@ -519,15 +519,9 @@ BENCHMARK(TurnoverFloor)->Name("Turnover/rawQueriesFloor")->Unit(benchmark::kMil
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString root = folder().path();
-    qputenv("HOME", QFile::encodeName(root));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root));
-    QApplication app(argc, argv);
     // The creator and the program read no user settings here, but keep the run away from them.
-    qputenv("ZEDEZAZ_CONFIG_DIR", QFile::encodeName(root + QStringLiteral("/config")));
+    bench::privateEnvironment();
+    QApplication app(argc, argv);
     zz::ScopedErrorReporter errorScope(&errors());
     databasePath() = makeDatabase();
     if (!zz::BaseConnect(databasePath(), QString(), false, false)) {

@@ -19,40 +19,26 @@ const QString DrawnFromLot = QStringLiteral(
 
 using IssueDocument = std::pair<QString, QString>; // kind, number
 
-// The issue lines drawn from the lot, opened for update.
-dao::Recordset issueLinesOfLot(dao::Database& db, const dao::Parameters& lot)
-{
-    return db.OpenRecordset(QStringLiteral("SELECT *") + DrawnFromLot, dao::RecordsetType::Dynaset, 0, lot);
-}
-
-// The issue documents with a line drawn from the lot, each once. Read through the index of
-// the lines by lot and made distinct here: grouped in SQL, the planner would walk every line
-// of the register in key order to spare itself the sort.
-std::vector<IssueDocument> issueDocumentsOfLot(dao::Database& db, const dao::Parameters& lot)
-{
-    std::vector<IssueDocument> documents;
-    dao::Recordset lines = db.OpenRecordset(QStringLiteral("SELECT inddok, numer") + DrawnFromLot,
-                                            dao::RecordsetType::Snapshot, dao::dbReadOnly, lot);
-    for (; !lines.Eof(); lines.MoveNext()) {
-        IssueDocument document{lines.Fields(0).Value().toString(), lines.Fields(1).Value().toString()};
-        if (std::find(documents.begin(), documents.end(), document) == documents.end())
-            documents.push_back(std::move(document));
-    }
-    lines.Close();
-    return documents;
-}
-
 bool holdsCurrency(const vb::Variant& stored, vb::Currency value)
 {
     return !stored.isNull() && stored.toCurrency() == value;
 }
 
 // Gives each issue line drawn from the lot the price and the value that the issue's own save
-// would write for it; a line that holds them already is not written.
-void repriceIssueLines(dao::Database& db, const dao::Parameters& lot, vb::Currency price)
+// would write for it (a line that holds them already is not written), and answers the issue
+// documents of those lines, each once. The lines are read through the index of the lines by
+// lot and their documents made distinct here: grouped in SQL, the planner would walk every
+// line of the register in key order to spare itself the sort.
+std::vector<IssueDocument> repriceIssueLines(dao::Database& db, const dao::Parameters& lot, vb::Currency price)
 {
-    dao::Recordset issues = issueLinesOfLot(db, lot);
+    std::vector<IssueDocument> documents;
+    dao::Recordset issues =
+        db.OpenRecordset(QStringLiteral("SELECT *") + DrawnFromLot, dao::RecordsetType::Dynaset, 0, lot);
     for (; !issues.Eof(); issues.MoveNext()) {
+        IssueDocument document{issues.value(QStringLiteral("Inddok")).toString(),
+                               issues.value(QStringLiteral("Numer")).toString()};
+        if (std::find(documents.begin(), documents.end(), document) == documents.end())
+            documents.push_back(std::move(document));
         const vb::Variant quantity = issues.value(QStringLiteral("Ilosc"));
         const vb::Currency value = wartoscPozycjiRozchodu(quantity.isNull() ? 0.0f : float(quantity.toDouble()), price);
         if (holdsCurrency(issues.value(QStringLiteral("Cenazak")), price) && holdsCurrency(issues.value(QStringLiteral("WartNetto")), value))
@@ -63,6 +49,7 @@ void repriceIssueLines(dao::Database& db, const dao::Parameters& lot, vb::Curren
         issues.Update();
     }
     issues.Close();
+    return documents;
 }
 
 // The document's WartNetto := the sum of all its lines' values, of every product, as the
@@ -95,8 +82,7 @@ bool MagazynAktualR(dao::Database& db, const StockLine& line, QString& refusal)
 {
     return detail::engineCall(QStringLiteral("MagazynAktualR"), refusal, [&] {
         const dao::Parameters lot = detail::keyParameters(LotKey{line.registerId, line.kind, line.number, line.position});
-        repriceIssueLines(db, lot, line.price);
-        for (const IssueDocument& document : issueDocumentsOfLot(db, lot))
+        for (const IssueDocument& document : repriceIssueLines(db, lot, line.price))
             updateIssueTotal(db, line.registerId, document);
         return true;
     });
