@@ -28,6 +28,7 @@
 #include "app/shell/error_show.h"
 #include "app/shell/guarded_step.h"
 #include "app/shell/program_info.h"
+#include "controls/text_box_limit.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_date.h"
 #include "platform/ui/prompt_service.h"
@@ -41,22 +42,10 @@ namespace {
 const QString CompanyCaption = QStringLiteral("Dane firmy");
 const QString Removed = QStringLiteral("Usuniety");
 
-// Keeps a multi-line box within `width` characters.
-void limitLength(QPlainTextEdit* box, int width)
-{
-    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, width] {
-        const QString text = box->toPlainText();
-        if (text.size() > width) {
-            box->setPlainText(text.left(width));
-            box->moveCursor(QTextCursor::End);
-        }
-    });
-}
-
 QPlainTextEdit* multiLine(int width, int lines, QWidget* parent)
 {
     auto* box = new QPlainTextEdit(parent);
-    limitLength(box, width);
+    zan::limitLength(box, width);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 12);
     return box;
 }

@@ -17,6 +17,7 @@
 #include "app/shell/error_show.h"
 #include "app/shell/window_registry.h"
 #include "controls/key_codes.h"
+#include "controls/text_box_limit.h"
 #include "controls/zan_combo.h"
 #include "masterdata/classification_record.h"
 #include "masterdata/windows/editor_keys.h"
@@ -55,10 +56,10 @@ dokSWKLA::dokSWKLA(QWidget* parent) : KarEditorWindow(QStringLiteral("dokSWKLA")
     txtNazwa = new QPlainTextEdit(this);
     txtNazwa->setObjectName(QStringLiteral("txtNazwa"));
     txtNazwa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    limitLength(txtNazwa, 255);
+    zan::limitLength(txtNazwa, 255);
     txtUwagi = new QPlainTextEdit(this);
     txtUwagi->setObjectName(QStringLiteral("txtUwagi"));
-    limitLength(txtUwagi, 255);
+    zan::limitLength(txtUwagi, 255);
     form->addRow(QStringLiteral("L.p."), txtLp);
     form->addRow(QStringLiteral("&Klasyfikacja"), cmbIndksp);
     form->addRow(QStringLiteral("&Symbol"), txtSymksp);

@@ -26,6 +26,7 @@
 #include "app/database/user_rights.h"
 #include "app/shell/error_show.h"
 #include "controls/key_codes.h"
+#include "controls/text_box_limit.h"
 #include "controls/zan_click.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
@@ -90,7 +91,7 @@ QWidget* dokSWKON::buildNamePage()
                                QStringLiteral("SWGKO"));
     txtNazwa = named(new QPlainTextEdit(page), "txtNazwa");
     txtNazwa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    limitLength(txtNazwa, 255);
+    zan::limitLength(txtNazwa, 255);
     txtSkrot = ui::namedLineEdit(page, "txtSkrot", 60);
     cmbSymIde = named(new zan::ZanCombo(page), "cmbSymIde");
     cmbSymIde->setSQL(QStringLiteral("LIST;(brak)|NIP;NIP|REGON;REGON|PESEL;PESEL|"));
@@ -200,7 +201,7 @@ QWidget* dokSWKON::buildNotesPage()
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     txtUwagi = named(new QPlainTextEdit(page), "txtUwagi");
-    limitLength(txtUwagi, 255);
+    zan::limitLength(txtUwagi, 255);
     auto* label = new QLabel(QStringLiteral("No&tatki"), page);
     label->setBuddy(txtUwagi);
     layout->addWidget(label);

@@ -5,7 +5,6 @@
 
 #include "platform/vb/variant.h"
 
-class QPlainTextEdit;
 class QWidget;
 
 namespace zan {
@@ -16,9 +15,6 @@ namespace zz {
 
 // A list filled by `sql`, refreshed with the dictionary `code`, named `name`.
 zan::ZanCombo* dictionaryCombo(QWidget* parent, const char* name, const QString& sql, const QString& code);
-
-// Keeps a multi-line box to `limit` characters, as the design's input limit does.
-void limitLength(QPlainTextEdit* box, int limit);
 
 // A box's value that holds text: neither Empty, Null, Missing nor "".
 bool hasText(const vb::Variant& v);
