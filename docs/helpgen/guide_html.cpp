@@ -30,7 +30,7 @@ const QString GuideStyle = QStringLiteral(
 
 QString pageHead(const QString& title)
 {
-    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>") + escapeHtml(title)
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<meta charset=\"utf-8\">\n<title>") + title.toHtmlEscaped()
            + QStringLiteral("</title>\n<style>") + GuideStyle + QStringLiteral("</style>\n</head>\n<body>\n");
 }
 
@@ -107,12 +107,12 @@ struct PrintPictures {
 
 QString pictureHtml(const Block& b, Target target, const PrintPictures& print)
 {
-    const QString caption = escapeHtml(b.text);
+    const QString caption = b.text.toHtmlEscaped();
     if (target == Target::Browser)
-        return QStringLiteral("<figure><img src=\"") + escapeHtml(b.path) + QStringLiteral("\" alt=\"") + caption
+        return QStringLiteral("<figure><img src=\"") + b.path.toHtmlEscaped() + QStringLiteral("\" alt=\"") + caption
                + QStringLiteral("\"><figcaption>") + caption + QStringLiteral("</figcaption></figure>\n");
     const int width = print.widths ? print.widths->value(b.path, 0) : 0;
-    return QStringLiteral("<p align=\"center\"><img src=\"") + escapeHtml(b.path) + QLatin1Char('"')
+    return QStringLiteral("<p align=\"center\"><img src=\"") + b.path.toHtmlEscaped() + QLatin1Char('"')
            + (width > 0 ? QStringLiteral(" width=\"%1\"").arg(width) : QString()) + QStringLiteral("></p>")
            + QStringLiteral("<p align=\"center\" class=\"podpis\"><i>") + caption + QStringLiteral("</i></p>\n");
 }
@@ -120,7 +120,7 @@ QString pictureHtml(const Block& b, Target target, const PrintPictures& print)
 QString headingHtml(const Block& b, Target target)
 {
     const QString tag = QStringLiteral("h%1").arg(b.level);
-    const QString title = escapeHtml(numberedTitle(b));
+    const QString title = numberedTitle(b).toHtmlEscaped();
     if (target == Target::Browser)
         return QLatin1Char('<') + tag + QStringLiteral(" id=\"") + b.id + QStringLiteral("\">") + title + QStringLiteral("</")
                + tag + QStringLiteral(">\n");
@@ -182,7 +182,7 @@ QString browserContents(const Guide& guide)
     for (const Block& b : guide.blocks) {
         if (b.kind != BlockKind::Heading || b.level > 2)
             continue;
-        const QString link = QStringLiteral("<a href=\"#") + b.id + QStringLiteral("\">") + escapeHtml(numberedTitle(b))
+        const QString link = QStringLiteral("<a href=\"#") + b.id + QStringLiteral("\">") + numberedTitle(b).toHtmlEscaped()
                              + QStringLiteral("</a>");
         if (b.level == 1) {
             if (sectionsOpen)
@@ -215,18 +215,18 @@ QString browserIndex(const QList<IndexGroup>& groups)
 {
     QString out = QStringLiteral("<h1>Indeks</h1>\n<p class=\"litery\">");
     for (const IndexGroup& g : groups)
-        out += QStringLiteral("<a href=\"#") + letterAnchor(g.letter) + QStringLiteral("\">") + escapeHtml(g.letter)
+        out += QStringLiteral("<a href=\"#") + letterAnchor(g.letter) + QStringLiteral("\">") + g.letter.toHtmlEscaped()
                + QStringLiteral("</a> ");
     out += QStringLiteral("</p>\n");
     for (const IndexGroup& g : groups) {
-        out += QStringLiteral("<h2 id=\"") + letterAnchor(g.letter) + QStringLiteral("\">") + escapeHtml(g.letter)
+        out += QStringLiteral("<h2 id=\"") + letterAnchor(g.letter) + QStringLiteral("\">") + g.letter.toHtmlEscaped()
                + QStringLiteral("</h2>\n<ul class=\"indeks\">\n");
         for (const IndexTerm& t : g.terms) {
             QStringList links;
             for (const IndexPlace& p : t.places)
                 links << QStringLiteral("<a href=\"") + GuidePageName + QLatin1Char('#') + p.anchor + QStringLiteral("\">")
-                             + escapeHtml(p.section) + QStringLiteral("</a>");
-            out += QStringLiteral("<li><span class=\"haslo\">") + escapeHtml(t.term) + QStringLiteral("</span> – ")
+                             + p.section.toHtmlEscaped() + QStringLiteral("</a>");
+            out += QStringLiteral("<li><span class=\"haslo\">") + t.term.toHtmlEscaped() + QStringLiteral("</span> – ")
                    + links.join(QStringLiteral("; ")) + QStringLiteral("</li>\n");
         }
         out += QStringLiteral("</ul>\n");
@@ -248,7 +248,7 @@ QString printContents(const Guide& guide, const PageNumbers& pages)
     for (const Block& b : guide.blocks) {
         if (b.kind != BlockKind::Heading || b.level > 2)
             continue;
-        const QString title = escapeHtml(numberedTitle(b));
+        const QString title = numberedTitle(b).toHtmlEscaped();
         if (b.level == 1)
             out += QStringLiteral("<tr>") + chapterCell + QStringLiteral("><b>") + title + QStringLiteral("</b></td>")
                    + chapterCell;
@@ -266,7 +266,7 @@ QString printIndex(const QList<IndexGroup>& groups, const PageNumbers& pages)
 {
     QString out = QStringLiteral("<h1 style=\"page-break-before:always\"><a name=\"indeks\">Indeks</a></h1>\n");
     for (const IndexGroup& g : groups) {
-        out += QStringLiteral("<p class=\"litera\"><b>") + escapeHtml(g.letter) + QStringLiteral("</b></p>\n");
+        out += QStringLiteral("<p class=\"litera\"><b>") + g.letter.toHtmlEscaped() + QStringLiteral("</b></p>\n");
         for (const IndexTerm& t : g.terms) {
             QList<int> numbers;
             for (const IndexPlace& p : t.places)
@@ -276,7 +276,7 @@ QString printIndex(const QList<IndexGroup>& groups, const PageNumbers& pages)
             QStringList shown;
             for (int n : numbers)
                 shown << (n > 0 ? QString::number(n) : QStringLiteral("00"));
-            out += QStringLiteral("<p class=\"haslo\">") + escapeHtml(t.term) + QStringLiteral(", ")
+            out += QStringLiteral("<p class=\"haslo\">") + t.term.toHtmlEscaped() + QStringLiteral(", ")
                    + shown.join(QStringLiteral(", ")) + QStringLiteral("</p>\n");
         }
     }
@@ -290,8 +290,8 @@ BrowserPages browserPages(const Guide& guide, const QString& version)
     BrowserPages pages;
     const Body body = guideBody(guide, Target::Browser);
     pages.problems = body.problems;
-    pages.guide = pageHead(guide.title) + navigation() + QStringLiteral("<p class=\"tytul\"><b>") + escapeHtml(guide.title)
-                  + QStringLiteral("</b><br>Wersja programu ") + escapeHtml(version) + QStringLiteral("</p>\n")
+    pages.guide = pageHead(guide.title) + navigation() + QStringLiteral("<p class=\"tytul\"><b>") + guide.title.toHtmlEscaped()
+                  + QStringLiteral("</b><br>Wersja programu ") + version.toHtmlEscaped() + QStringLiteral("</p>\n")
                   + browserContents(guide) + body.html + QStringLiteral("</body>\n</html>\n");
     pages.index = pageHead(guide.title + QStringLiteral(" – indeks")) + navigation() + browserIndex(buildIndex(body.index))
                   + QStringLiteral("</body>\n</html>\n");
@@ -302,8 +302,8 @@ QString printDocument(const Guide& guide, const QString& version, const PageNumb
                       const QHash<QString, int>& pictureWidths)
 {
     const Body body = guideBody(guide, Target::Print, PrintPictures{&pictureWidths});
-    const QString title = QStringLiteral("<p class=\"tytul\" align=\"center\">") + escapeHtml(guide.title)
-                          + QStringLiteral("</p>\n<p align=\"center\">Wersja programu ") + escapeHtml(version)
+    const QString title = QStringLiteral("<p class=\"tytul\" align=\"center\">") + guide.title.toHtmlEscaped()
+                          + QStringLiteral("</p>\n<p align=\"center\">Wersja programu ") + version.toHtmlEscaped()
                           + QStringLiteral("</p>\n");
     return QStringLiteral("<html><body>\n") + title + printContents(guide, pages) + body.html
            + printIndex(buildIndex(body.index), pages) + QStringLiteral("</body></html>\n");

@@ -1,3 +1,5 @@
+// The index made from the terms gathered while the guide was written: one entry per term
+// (whatever its case), one place per section, in Polish alphabetical order under letters.
 #include "docs/helpgen/guide_index.h"
 
 #include <QCollator>

@@ -4,25 +4,6 @@
 
 namespace helpgen {
 
-QString escapeHtml(const QString& text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        if (c == QLatin1Char('&'))
-            out += QStringLiteral("&amp;");
-        else if (c == QLatin1Char('<'))
-            out += QStringLiteral("&lt;");
-        else if (c == QLatin1Char('>'))
-            out += QStringLiteral("&gt;");
-        else if (c == QLatin1Char('"'))
-            out += QStringLiteral("&quot;");
-        else
-            out += c;
-    }
-    return out;
-}
-
 namespace {
 
 // A "[" that opens a reference: its "]" is followed at once by "(" and a closing ")". Any
@@ -51,7 +32,7 @@ QString InlineWriter::indexTerm(const QString& inner)
     const QString term = (bar < 0 ? inner : inner.mid(bar + 1)).trimmed();
     if (term.isEmpty()) {
         m_problems << QStringLiteral("an index term is empty: {{%1}}").arg(inner);
-        return escapeHtml(shown);
+        return shown.toHtmlEscaped();
     }
     IndexEntry e{term, m_sectionAnchor, m_section, m_sectionAnchor};
     if (shown.isEmpty()) {
@@ -60,7 +41,7 @@ QString InlineWriter::indexTerm(const QString& inner)
     }
     e.anchor = QStringLiteral("t%1").arg(++m_nextAnchor);
     m_entries << e;
-    return QStringLiteral("<a name=\"") + e.anchor + QStringLiteral("\">") + escapeHtml(shown) + QStringLiteral("</a>");
+    return QStringLiteral("<a name=\"") + e.anchor + QStringLiteral("\">") + shown.toHtmlEscaped() + QStringLiteral("</a>");
 }
 
 QString InlineWriter::reference(const QString& shown, const QString& address)
@@ -72,8 +53,8 @@ QString InlineWriter::reference(const QString& shown, const QString& address)
         m_problems << QStringLiteral("a reference is neither a heading nor a web address: %1").arg(address);
     }
     if (m_target == Target::Print)
-        return QStringLiteral("<i>") + escapeHtml(shown) + QStringLiteral("</i>");
-    return QStringLiteral("<a href=\"") + escapeHtml(address) + QStringLiteral("\">") + escapeHtml(shown)
+        return QStringLiteral("<i>") + shown.toHtmlEscaped() + QStringLiteral("</i>");
+    return QStringLiteral("<a href=\"") + address.toHtmlEscaped() + QStringLiteral("\">") + shown.toHtmlEscaped()
            + QStringLiteral("</a>");
 }
 
@@ -87,17 +68,17 @@ QString InlineWriter::html(const QString& text)
     for (qsizetype i = 0; i < n;) {
         const QChar c = text.at(i);
         if (code) {
-            out += c == QLatin1Char('`') ? QStringLiteral("</code>") : escapeHtml(QString(c));
+            out += c == QLatin1Char('`') ? QStringLiteral("</code>") : QString(c).toHtmlEscaped();
             code = c != QLatin1Char('`');
             ++i;
         } else if (c == QLatin1Char('\\') && i + 1 < n) {
-            out += escapeHtml(QString(text.at(i + 1)));
+            out += QString(text.at(i + 1)).toHtmlEscaped();
             i += 2;
         } else if (text.mid(i, 2) == QLatin1String("{{")) {
             const qsizetype end = text.indexOf(QStringLiteral("}}"), i + 2);
             if (end < 0) {
                 m_problems << QStringLiteral("an index term is not closed: %1").arg(text.mid(i, 40));
-                out += escapeHtml(text.mid(i));
+                out += text.mid(i).toHtmlEscaped();
                 break;
             }
             out += indexTerm(text.mid(i + 2, end - i - 2));
@@ -120,7 +101,7 @@ QString InlineWriter::html(const QString& text)
             code = true;
             ++i;
         } else {
-            out += escapeHtml(QString(c));
+            out += QString(c).toHtmlEscaped();
             ++i;
         }
     }

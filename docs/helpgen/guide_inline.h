@@ -55,7 +55,4 @@ private:
     QStringList m_problems;
 };
 
-// `text` with the characters that HTML gives a meaning to written as entities.
-QString escapeHtml(const QString& text);
-
 } // namespace helpgen

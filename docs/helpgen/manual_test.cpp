@@ -56,7 +56,7 @@ TEST_F(ManualTest, TheGuidePageListsEveryChapterAndTheIndexPageIsBeside)
     ASSERT_FALSE(page.isEmpty());
     for (const Block* chapter : chapters(guide))
         EXPECT_TRUE(page.contains(QStringLiteral("<a href=\"#") + chapter->id + QStringLiteral("\">") + chapter->number
-                                  + QStringLiteral(". ") + escapeHtml(chapter->text) + QStringLiteral("</a>")))
+                                  + QStringLiteral(". ") + chapter->text.toHtmlEscaped() + QStringLiteral("</a>")))
             << chapter->text.toStdString();
     EXPECT_TRUE(readHelpText(helpFile(IndexPageName)).contains(QStringLiteral("<span class=\"haslo\">")));
 }
