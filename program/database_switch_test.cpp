@@ -126,11 +126,11 @@ TEST_F(DatabaseSwitchTest, AfterTheSwitchEveryListShowsTheWorkingRegisterAndUsun
     ASSERT_EQ(zz::BaseDb().Name(), b);
     EXPECT_EQ(zz::UserId(), QStringLiteral("JK"));
     EXPECT_EQ(zz::RejestrId(), Main);
-    EXPECT_EQ(window->cmbMgRejestr()->Text(), QStringLiteral("Jeden"));
+    EXPECT_EQ(window->cmbMgRejestr()->Text().toStdString(), "Jeden");
 
     // Jeden's document, its screws and its lot; nothing of Dwa's nuts.
     ASSERT_EQ(documents->DataSource()->RecordCount(), 1);
-    EXPECT_EQ(field(documents, 0, QStringLiteral("Indrmg")), QStringLiteral("1"));
+    EXPECT_EQ(field(documents, 0, QStringLiteral("Indrmg")).toStdString(), "1");
     for (zz::KarListWindow* list : {lines, lots}) {
         SCOPED_TRACE(list->objectName().toStdString());
         const QString shown = cells(list).join(QLatin1Char('\n'));
@@ -149,11 +149,11 @@ TEST_F(DatabaseSwitchTest, AfterTheSwitchEveryListShowsTheWorkingRegisterAndUsun
                     {reg.toInt()}),
               0)
         << "the row's document, of register " << reg.toStdString();
-    EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Numer FROM mgdok ORDER BY Indrmg")),
-              (QStringList{QStringLiteral("2|1/2025")}))
+    EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Numer FROM mgdok ORDER BY Indrmg")).join(u',').toStdString(),
+              "2|1/2025")
         << "Dwa's document stays";
-    EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Indpro, Ilosc FROM mgkar ORDER BY Indrmg")),
-              (QStringList{QStringLiteral("2|2|3")}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Indpro, Ilosc FROM mgkar ORDER BY Indrmg")).join(u',').toStdString(),
+              "2|2|3");
     EXPECT_EQ(documents->DataSource()->RecordCount(), 0);
     EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(u',').toStdString();
 }

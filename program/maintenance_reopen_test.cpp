@@ -108,7 +108,7 @@ TEST_F(MaintenanceReopenTest, TheRegisterWorkedInIsKeptOrTheNewOneIsNamed)
         EXPECT_TRUE(prompts.pending().isEmpty()) << prompts.pending().join(QLatin1Char('\n')).toStdString();
         ASSERT_TRUE(BaseConnected());
         EXPECT_EQ(RejestrId(), c.register_);
-        EXPECT_EQ(window->cmbMgRejestr()->Text(), c.picker);
+        EXPECT_EQ(window->cmbMgRejestr()->Text().toStdString(), c.picker.toStdString());
         EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
     }
 }

@@ -236,7 +236,7 @@ TEST_F(KarMgdokTest, RowCommandsActOnTheRegisterOfTheRowUnderTheCursor)
 
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("1/2025")), ui::vbYes);
     card.cmdUsun_Click();
-    EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Numer FROM mgdok")), QStringList{QStringLiteral("1|1/2025")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Numer FROM mgdok")).join(u',').toStdString(), "1|1/2025");
     EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Screw), 10);
     EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Second, Nut), 0);
     EXPECT_TRUE(prompts.pending().isEmpty());
