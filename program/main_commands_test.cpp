@@ -246,9 +246,10 @@ public:
         : KarCardFile(QStringLiteral("karPRN"), caption, QStringLiteral("Druk"))
     {
         setBaseQuery(QStringLiteral("SELECT tkon.symbol AS Indkon, tkon.symbol AS Inddok, tkon.nazwa AS Numer, "
-                                    "tkon.notatka AS Indsdm, tkon.kwota AS WartNetto FROM tkon WHERE 1 = 1 "));
+                                    "tkon.notatka AS Indsdm, tkon.kwota AS WartNetto, tkon.rejestr AS Indrmg "
+                                    "FROM tkon WHERE 1 = 1 "));
         setColumns({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-                    QStringLiteral("E")});
+                    QStringLiteral("E"), QStringLiteral("F")});
         setKeyField(QStringLiteral("Indkon"));
         auto* sheet = new QComboBox(this);
         sheet->setObjectName(QStringLiteral("cmbArkusz"));
@@ -260,8 +261,10 @@ TEST_F(MainCommandsTest, PrintRequestFollowsTheCardFileCaption)
 {
     openDatabase();
     exec(QStringLiteral("CREATE TABLE tkon (indkon INTEGER PRIMARY KEY AUTOINCREMENT, symbol TEXT, nazwa TEXT, "
-                        "kwota REAL, notatka TEXT)"));
-    exec(QStringLiteral("INSERT INTO tkon (symbol, nazwa, kwota, notatka) VALUES ('K01', 'PZ/1', 12.5, 'S1')"));
+                        "kwota REAL, notatka TEXT, rejestr INTEGER)"));
+    // The row belongs to register 7, not to the current register 4: a document is printed
+    // from the register of the row under the cursor.
+    exec(QStringLiteral("INSERT INTO tkon (symbol, nazwa, kwota, notatka, rejestr) VALUES ('K01', 'PZ/1', 12.5, 'S1', 7)"));
     addRegister(4, QStringLiteral("Alfa"), QStringLiteral("PZ"), QString());
     setCurrentUser(QStringLiteral("AD"), QStringLiteral("Administrator"), true, QStringLiteral("E+W"));
     UstawKontekstBazy();
@@ -277,7 +280,7 @@ TEST_F(MainCommandsTest, PrintRequestFollowsTheCardFileCaption)
         {QStringLiteral("Kartoteka magazynowa"), QStringLiteral("|MGKAR|Wydruk - Kartoteka magazynowa|-,-,-,-,-,-,-,-")},
         {QStringLiteral("Arkusze spisowe"), QStringLiteral("|MGASP|Wydruk - Arkusz spisowy|Arkusz 7,-,-,-,-,-,-,-")},
         {QStringLiteral("Dokumenty magazynowe"),
-         QStringLiteral("DOKMG|MGDOK|Wydruk - Kartoteka dokumentów magazynowych|4,K01,PZ/1,S1,12,5,-,-,-")},
+         QStringLiteral("DOKMG|MGDOK|Wydruk - Kartoteka dokumentów magazynowych|7,K01,PZ/1,S1,12,5,-,-,-")},
         {QStringLiteral("Pozycje dokumentów magazynowych"),
          QStringLiteral("|MGPOZ|Drukuj - Pozycje dokumentów magazynowych|-,-,-,-,-,-,-,-")},
         {QStringLiteral("Symbole klasyfikacji statystycznych"),
@@ -307,6 +310,10 @@ TEST_F(MainCommandsTest, PrintRequestFollowsTheCardFileCaption)
     PrintCard empty(QStringLiteral("Kontrahenci"));
     empty.KarLoad();
     EXPECT_TRUE(cardFilePrintRequest(&empty)->parameters[0].isMissing());
+    // An empty document list has no row to take the register from: the current one.
+    PrintCard noDocuments(QStringLiteral("Dokumenty magazynowe"));
+    noDocuments.KarLoad();
+    EXPECT_EQ(shown(cardFilePrintRequest(&noDocuments)->parameters[0]), QStringLiteral("4"));
 
     // The command prints the main window's active child, owned by the main window, and
     // does nothing without one.

@@ -759,7 +759,7 @@ TEST_F(MainStartupTest, ProgramStartsWithItsPickersFilled)
     RegProgSave(QStringLiteral("Okno start"), QStringLiteral("Kontrahenci"));
     RegProgSave(QStringLiteral("Auto Refresh"), QStringLiteral("2"));
     registerWindowMaker(QStringLiteral("karSWKON"), [] { return new FakeCard(QStringLiteral("karSWKON")); });
-    testing::ModalDriver modal;
+    // The fixture's own driver answers the login; a second one would race it for the window.
     modal.login();
 
     ASSERT_TRUE(runStartup());
