@@ -38,14 +38,14 @@ const std::vector<Half>& halves()
 
 class IssueValuesTest : public DocumentTest {
 protected:
-    static QStringList issueLineValues(const QString& number)
+    // The values of the issue's lines, then its header's, joined by "|".
+    static std::string issueValues(const QString& number)
     {
-        return rows(QStringLiteral("SELECT WartNetto FROM mgpoz WHERE inddok = 'WZ' And numer = ? ORDER BY Pozycja"),
-                    {number});
-    }
-    static QStringList issueTotal(const QString& number)
-    {
-        return rows(QStringLiteral("SELECT WartNetto FROM mgdok WHERE inddok = 'WZ' And numer = ?"), {number});
+        return (rows(QStringLiteral("SELECT WartNetto FROM mgpoz WHERE inddok = 'WZ' And numer = ? ORDER BY Pozycja"),
+                     {number})
+                + rows(QStringLiteral("SELECT WartNetto FROM mgdok WHERE inddok = 'WZ' And numer = ?"), {number}))
+            .join(QLatin1Char('|'))
+            .toStdString();
     }
     // The stored receipt `number` saved again with `price` on its first line.
     static bool repriced(const QString& number, double price)
@@ -67,8 +67,7 @@ TEST_F(IssueValuesTest, TheIssueSaveRoundsTheDecimalProductToTheGroszHalvesToEve
         SCOPED_TRACE(h.note);
         saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, h.quantity, h.price)}));
         const QString wz = saved(document(QStringLiteral("WZ"), QDate(2025, 3, 4), {line(Screw, h.quantity, 0)}));
-        EXPECT_EQ(issueLineValues(wz), QStringList{QString::fromLatin1(h.value)});
-        EXPECT_EQ(issueTotal(wz), QStringList{QString::fromLatin1(h.value)});
+        EXPECT_EQ(issueValues(wz), std::string(h.value) + "|" + h.value);
     }
 }
 
@@ -83,8 +82,9 @@ TEST_F(IssueValuesTest, RepricingWritesTheRoundedDecimalProductAndTheHeaderAsThe
                                           {line(Screw, h.quantity, 0), line(Screw, h.quantity, 0)}));
         ASSERT_TRUE(repriced(pz, h.price));
         const QString value = QString::fromLatin1(h.value);
-        EXPECT_EQ(issueLineValues(wz), (QStringList{value, value}));
-        EXPECT_EQ(issueTotal(wz), QStringList{QString::number(2 * value.toDouble())});
+        EXPECT_EQ(issueValues(wz), QStringList({value, value, QString::number(2 * value.toDouble())})
+                                       .join(QLatin1Char('|'))
+                                       .toStdString());
     }
 }
 

@@ -89,8 +89,9 @@ TEST_F(QuantitySplitsTest, IssuesSummingExactlyToTheReceiptLeaveItCorrectableAnd
             prompts.expectMessage(usunPotwierdzenie(*it), ui::vbYes);
             EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), *it)), WynikUsuwania::Usuniety);
         }
-        EXPECT_EQ(rows(QStringLiteral("SELECT Ilosc, Iloscpocz FROM mgkar")),
-                  QStringList{QString::number(split.received) + QLatin1Char('|') + QString::number(split.received)});
+        EXPECT_EQ(rows(QStringLiteral("SELECT Ilosc, Iloscpocz FROM mgkar")).join(QLatin1Char(';')).toStdString(),
+                  QString(QString::number(split.received) + QLatin1Char('|') + QString::number(split.received))
+                      .toStdString());
         prompts.expectMessage(usunPotwierdzenie(pz), ui::vbYes);
         EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("PZ"), pz)), WynikUsuwania::Usuniety);
         EXPECT_TRUE(prompts.pending().isEmpty());
