@@ -100,5 +100,41 @@ TEST_F(QuantitySplitsTest, IssuesSummingExactlyToTheReceiptLeaveItCorrectableAnd
     }
 }
 
+TEST_F(QuantitySplitsTest, AnIssueWhoseLinesTookTheWholeReceiptMayBeSavedAgain)
+{
+    const std::vector<Split> splits = {
+        {9.3, {3.1, 3.1, 3.1}, "9,3"},
+        {8.801, {2.9, 5.901}, "8,801"},
+        {6.006, {2.002, 2.002, 2.002}, "6,006"},
+    };
+    for (const Split& split : splits) {
+        SCOPED_TRACE(split.receivedText);
+        exec(QStringLiteral("DELETE FROM mgpoz"));
+        exec(QStringLiteral("DELETE FROM mgdok"));
+        exec(QStringLiteral("DELETE FROM mgkar"));
+        saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Nut, split.received, 1.5)}));
+        std::vector<LiniaDokumentu> lines;
+        for (double quantity : split.issued)
+            lines.push_back(line(Nut, quantity, 0));
+        const QString wz = saved(document(QStringLiteral("WZ"), QDate(2025, 3, 10), lines));
+        const auto stored = [] {
+            return rows(QStringLiteral("SELECT Inddok, Numer, Pozycja, Ilosc, Cenazak, WartNetto, ZInddok, ZNumer, "
+                                       "ZPozycja FROM mgpoz ORDER BY Inddok, Numer, Pozycja"))
+                .join(QLatin1Char(';'))
+                .toStdString();
+        };
+        const std::string before = stored();
+
+        // The change check counts the lines it gives back at their three places: no more is
+        // wanted than they give, so the issue is drawn again from the same lot, unchanged.
+        std::optional<DokumentMagazynowy> doc = wczytajDokument(db(), Main, QStringLiteral("WZ"), wz);
+        ASSERT_TRUE(doc);
+        EXPECT_TRUE(ZapiszDokument(*doc));
+        EXPECT_TRUE(prompts.pending().isEmpty());
+        EXPECT_EQ(stored(), before);
+        EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgkar")), 0);
+    }
+}
+
 } // namespace
 } // namespace documents::testing
