@@ -25,7 +25,7 @@ dao::Recordset openLot(dao::Database& db, const LotKey& lot)
 
 vb::Currency lotValue(double quantity, vb::Currency price)
 {
-    return vb::Currency::fromDouble(quantity * price.toDouble());
+    return valueOf(Quantity::ofDecimal(quantity), price, 4);
 }
 
 namespace {

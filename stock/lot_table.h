@@ -15,7 +15,8 @@ dao::Parameters keyParameters(const LotKey& lot);
 // The lot opened for update (a dynaset without a record when there is none).
 dao::Recordset openLot(dao::Database& db, const LotKey& lot);
 
-// A lot's value: quantity times price, kept to the ten-thousandth.
+// A lot's value: quantity (at its three places) times price, exactly, kept to the
+// ten-thousandth (valueOf to 4 places).
 vb::Currency lotValue(double quantity, vb::Currency price);
 
 // What a new lot is made of.
@@ -23,8 +24,8 @@ struct NewLot {
     LotKey key;
     vb::Date date;
     int productId = 0;
-    double quantity = 0; // normalised
-    double received = 0; // normalised
+    double quantity = 0; // normalised, at three places where the engine computed it
+    double received = 0; // likewise
     vb::Currency price;
     QString remarks;
 };

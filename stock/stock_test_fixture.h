@@ -114,6 +114,15 @@ protected:
                          rs[3].Value().toCurrency(), rs[4].Value().toDate().toQDate()};
     }
 
+    // Gives a lot quantities beyond three places, as a lot written by hand or by an older
+    // version may hold (the engine's own writes keep three).
+    void setLotQuantities(const QString& kind, const QString& number, int position, float left, float received)
+    {
+        db.Execute("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ? WHERE indrmg = ? And inddok = ? And numer = ? And "
+                   "pozycja = ?",
+                   dao::dbFailOnError, {left, received, Register, kind, number, position});
+    }
+
     long count(const QString& sql)
     {
         dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
