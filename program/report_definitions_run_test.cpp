@@ -585,7 +585,7 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
     QStringList headings;
     for (const PrintedGroup& g : printedAll)
         headings << g.heading;
-    EXPECT_EQ(headings, (QStringList{"Alfa Sp. z o.o.", "Beta", "Gamma", "Hurtownia Bolt"}))
+    EXPECT_EQ(headings.join(QLatin1Char('|')).toStdString(), "Alfa Sp. z o.o.|Beta|Gamma|Hurtownia Bolt")
         << "no group of a department's or a register's name";
     EXPECT_EQ(printedAll, expectedGroups(QStringLiteral("True")));
     for (const PrintedGroup& g : printedAll)
@@ -623,11 +623,13 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
     const QStringList kinds = texts(lines, "txtDokument"), numbers = texts(lines, "txtNumer");
     for (qsizetype i = 0; i < kinds.size() && i < numbers.size(); ++i)
         printedLines << kinds[i] + QLatin1Char(' ') + numbers[i];
-    EXPECT_EQ(printedLines, rows(QStringLiteral("SELECT mgpoz.Inddok & ' ' & mgpoz.Numer FROM mgpoz, mgdok WHERE "
-                                                "mgpoz.Indrmg = mgdok.Indrmg And mgpoz.Inddok = mgdok.Inddok And "
-                                                "mgpoz.Numer = mgdok.Numer And mgdok.Indrmg = 1 And mgdok.Indkon = 2 And "
-                                                "mgdok.Inddok In ('PZ', 'WZ')")));
-    EXPECT_EQ(printedLines.size(), 1) << printedLines.join(',').toStdString();
+    const QStringList gammasLines =
+        rows(QStringLiteral("SELECT mgpoz.Inddok & ' ' & mgpoz.Numer FROM mgpoz, mgdok WHERE mgpoz.Indrmg = "
+                            "mgdok.Indrmg And mgpoz.Inddok = mgdok.Inddok And mgpoz.Numer = mgdok.Numer And mgdok.Indrmg "
+                            "= 1 And mgdok.Indkon = 2 And mgdok.Inddok In ('PZ', 'WZ')"));
+    EXPECT_EQ(printedLines.join(QLatin1Char('|')).toStdString(), gammasLines.join(QLatin1Char('|')).toStdString())
+        << "not the MR to register 2 nor department 2's RW";
+    EXPECT_EQ(gammasLines.size(), 1);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
 }
 

@@ -72,6 +72,15 @@ protected:
                           std::int16_t(kind), vb::DateSerial(2026, month, day), prod, quantity,
                           vb::Currency::fromDouble(value)});
     }
+    // Product "A": 4 on the opening sheet, 3 counted on sheet "7", 5 received on 1 March.
+    std::int32_t productA()
+    {
+        const auto a = product("A");
+        sheetLine("BO", "0", a, 4, 10);
+        sheetLine("AS", "7", a, 3, 6);
+        move(a, +1, 1, 3, 5, 10);
+        return a;
+    }
     void parameters(const std::vector<Param>& rows)
     {
         RapParClear();
@@ -237,10 +246,7 @@ TEST_F(ComputedReportsTest, ReceiptsAndIssuesOpenAndCloseAroundTheLines)
 // again shows what changed meanwhile.
 TEST_F(ComputedReportsTest, EachLayoutReadsTheFiguresOfAllProductsAtOnce)
 {
-    const auto a = product("A");
-    sheetLine("BO", "0", a, 4, 10);
-    sheetLine("AS", "7", a, 3, 6);
-    move(a, +1, 1, 3, 5, 10);
+    const auto a = productA();
     const vb::Variant reg(std::int32_t(1));
     const struct {
         const char* name;
@@ -313,10 +319,7 @@ TEST_F(ComputedReportsTest, AReportOfAFewProductsReadsTheirOwnLinesAlone)
 // computing report.
 TEST_F(ComputedReportsTest, AShortReportLaidOutAgainShowsWhatChangedMeanwhile)
 {
-    const auto a = product("A");
-    sheetLine("BO", "0", a, 4, 10);
-    sheetLine("AS", "7", a, 3, 6);
-    move(a, +1, 1, 3, 5, 10);
+    const auto a = productA();
     const vb::Variant reg(std::int32_t(1));
     const std::vector<FixtureRow> lines{
         {vb::Variant("PZ"), vb::Variant("1"), vb::Variant(std::int32_t(1)), vb::Variant(vb::DateSerial(2026, 3, 1)),

@@ -443,8 +443,8 @@ TEST_F(RapPrintRunTest, APdfFileFromThePreviewIsWrittenWholeOrTheUserIsToldWhyNo
         const ui::FileDialogRequest& asked = prompts.shown().at(prompts.shown().size() - 1 - (c.folderAnswer ? 1 : 0)
                                                                 - (c.refused ? 1 : 0))
                                                  .file;
-        EXPECT_EQ(asked.initialFolder, home) << "the home has no Documents folder";
-        EXPECT_EQ(asked.fileName, home + QStringLiteral("/Raport.pdf"));
+        EXPECT_EQ(asked.initialFolder.toStdString(), home.toStdString()) << "the home has no Documents folder";
+        EXPECT_EQ(asked.fileName.toStdString(), (home + QStringLiteral("/Raport.pdf")).toStdString());
         if (c.written)
             EXPECT_EQ(report::testing::pdfPages(c.chosen), 3);
         else
@@ -462,7 +462,7 @@ TEST_F(RapPrintRunTest, APdfFileFromThePreviewIsWrittenWholeOrTheUserIsToldWhyNo
     previewShown = false;
     whilePreviewed(d, [&](rapView& v) { v.button(QStringLiteral("Print"))->trigger(); });
     d->cmdPodglad->click();
-    EXPECT_EQ(prompts.shown().back().file.initialFolder, home + QStringLiteral("/Documents"));
+    EXPECT_EQ(prompts.shown().back().file.initialFolder.toStdString(), (home + QStringLiteral("/Documents")).toStdString());
     d->close();
     report::setPrinterSource(before);
     report::setMissingFolderOffer({});
