@@ -444,14 +444,16 @@ TEST_F(RapPrintRunTest, APdfFileFromThePreviewIsWrittenWholeOrTheUserIsToldWhyNo
                                                                 - (c.refused ? 1 : 0))
                                                  .file;
         EXPECT_EQ(asked.initialFolder.toStdString(), home.toStdString()) << "the home has no Documents folder";
-        EXPECT_EQ(asked.fileName.toStdString(), (home + QStringLiteral("/Raport.pdf")).toStdString());
-        if (c.written)
+        EXPECT_EQ(asked.fileName.toStdString(), QString(home + QStringLiteral("/Raport.pdf")).toStdString());
+        if (c.written) {
             EXPECT_EQ(report::testing::pdfPages(c.chosen), 3);
-        else
+        } else {
             EXPECT_FALSE(QFileInfo(c.chosen).isFile());
+        }
         EXPECT_EQ(QFileInfo(folder).isDir(), c.folderAnswer != ui::vbNo);
-        if (QFileInfo(folder).isDir())
+        if (QFileInfo(folder).isDir()) {
             EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".*.zz-*")}, QDir::Files | QDir::Hidden).isEmpty());
+        }
     }
     EXPECT_TRUE(QDir(home + QStringLiteral("/Katalog.pdf")).isEmpty()) << "the folder in the file's place untouched";
     EXPECT_TRUE(errors.reports().empty());
@@ -462,7 +464,8 @@ TEST_F(RapPrintRunTest, APdfFileFromThePreviewIsWrittenWholeOrTheUserIsToldWhyNo
     previewShown = false;
     whilePreviewed(d, [&](rapView& v) { v.button(QStringLiteral("Print"))->trigger(); });
     d->cmdPodglad->click();
-    EXPECT_EQ(prompts.shown().back().file.initialFolder.toStdString(), (home + QStringLiteral("/Documents")).toStdString());
+    EXPECT_EQ(prompts.shown().back().file.initialFolder.toStdString(),
+              QString(home + QStringLiteral("/Documents")).toStdString());
     d->close();
     report::setPrinterSource(before);
     report::setMissingFolderOffer({});
