@@ -759,7 +759,7 @@ TEST_F(MainStartupTest, ProgramStartsWithItsPickersFilled)
     RegProgSave(QStringLiteral("Okno start"), QStringLiteral("Kontrahenci"));
     RegProgSave(QStringLiteral("Auto Refresh"), QStringLiteral("2"));
     registerWindowMaker(QStringLiteral("karSWKON"), [] { return new FakeCard(QStringLiteral("karSWKON")); });
-    testing::ModalDriver modal;
+    // The fixture's driver answers the login (a second driver would find it unscripted).
     modal.login();
 
     ASSERT_TRUE(runStartup());
