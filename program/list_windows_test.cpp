@@ -207,6 +207,8 @@ TEST_F(ListWindowsTest, CtrlEnterInAPickersQuickFilterBoxPicksOnce)
         QLineEdit* box = quickBox(picker);
         ASSERT_NE(box, nullptr);
         box->setFocus();
+        // A filter typed but not applied: a reload before the pick would change the query.
+        QTest::keyClicks(box, QStringLiteral("1"));
         const QString source = picker->DataSource()->RecordSource();
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(receiver.picks, 1);
