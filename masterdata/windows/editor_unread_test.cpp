@@ -82,7 +82,7 @@ protected:
     }
 
     // The stored row, every column, to compare before and after.
-    static QString rowText(qint32 key)
+    static std::string rowText(qint32 key)
     {
         const EditorCase& c = GetParam();
         dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + c.table + QStringLiteral(" WHERE ")
@@ -94,7 +94,7 @@ protected:
             values << (v.isNull() ? QStringLiteral("(Null)") : v.toString());
         }
         rs.Close();
-        return values.join(QLatin1Char('|'));
+        return values.join(QLatin1Char('|')).toStdString();
     }
     static qint32 lastKey()
     {
@@ -111,8 +111,8 @@ protected:
         }
         return -1;
     }
-    // What the editor's boxes show, but the key.
-    static QStringList shownTexts(QWidget* editor, const QString& key)
+    // What the editor's boxes show, but the key, one text after another.
+    static std::string shownTexts(QWidget* editor, const QString& key)
     {
         QStringList texts;
         for (QLineEdit* box : editor->findChildren<QLineEdit*>())
@@ -121,7 +121,7 @@ protected:
         for (QPlainTextEdit* box : editor->findChildren<QPlainTextEdit*>())
             if (!box->toPlainText().isEmpty())
                 texts << box->toPlainText();
-        return texts;
+        return texts.join(QStringLiteral(" | ")).toStdString();
     }
 };
 
@@ -133,7 +133,7 @@ TEST_P(EditorUnreadTest, AFailedReadEmptiesTheEditorAndRefusesItsSaveUntilAReadS
     for (const QString& sql : c.records.mid(1))
         BaseDb().Execute(sql, dao::dbFailOnError);
     const qint32 b = lastKey();
-    const QString storedA = rowText(a), storedB = rowText(b);
+    const std::string storedA = rowText(a), storedB = rowText(b);
 
     std::unique_ptr<KarListWindow> list(c.makeList());
     const int rowA = rowOf(*list, a), rowB = rowOf(*list, b);
@@ -144,8 +144,8 @@ TEST_P(EditorUnreadTest, AFailedReadEmptiesTheEditorAndRefusesItsSaveUntilAReadS
     KarEditorWindow* editor = list->EditorWindow();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(editor->isVisible());
-    ASSERT_TRUE(editor->windowTitle().contains(QLatin1String("AAA"))) << editor->windowTitle().toStdString();
-    ASSERT_TRUE(shownTexts(editor, QString::number(a)).join(u' ').contains(QLatin1String("Alfa")));
+    ASSERT_EQ(editor->windowTitle().section(QStringLiteral(": "), 1).toStdString(), "AAA");
+    ASSERT_NE(shownTexts(editor, QString::number(a)).find("Alfa"), std::string::npos);
 
     {
         HeldFile otherCopy(BaseDb().Name());
@@ -155,8 +155,8 @@ TEST_P(EditorUnreadTest, AFailedReadEmptiesTheEditorAndRefusesItsSaveUntilAReadS
         EXPECT_EQ(errors.reports()[0].number, dao::err::TableLocked);
 
         EXPECT_EQ(editor->keyText(), QString::number(b));
-        EXPECT_EQ(editor->windowTitle(), editor->caption()) << "no caption of A's";
-        EXPECT_EQ(shownTexts(editor, QString::number(b)), QStringList()) << "nothing of A under B's key";
+        EXPECT_EQ(editor->windowTitle().toStdString(), editor->caption().toStdString()) << "no caption of A's";
+        EXPECT_EQ(shownTexts(editor, QString::number(b)), "") << "nothing of A under B's key";
         if (auto* contractor = qobject_cast<dokSWKON*>(editor)) {
             EXPECT_EQ(contractor->lstSWPKO->ListCount(), 0) << "no person of A's";
             contractor->cmdPNowy_Click();
@@ -177,17 +177,18 @@ TEST_P(EditorUnreadTest, AFailedReadEmptiesTheEditorAndRefusesItsSaveUntilAReadS
     // Free again: moving to the same row reads it, and the record saves as it was read.
     editor->setTag(QStringLiteral("Popraw"));
     ASSERT_TRUE(editor->setKeyText(QString::number(b)));
-    EXPECT_TRUE(editor->windowTitle().contains(QLatin1String("BBB"))) << editor->windowTitle().toStdString();
-    EXPECT_TRUE(shownTexts(editor, QString::number(b)).join(u' ').contains(QLatin1String("Beta")));
+    EXPECT_EQ(editor->windowTitle().section(QStringLiteral(": "), 1).toStdString(), "BBB");
+    EXPECT_NE(shownTexts(editor, QString::number(b)).find("Beta"), std::string::npos);
     list->grid()->setCurrentRow(rowA);
-    EXPECT_TRUE(editor->windowTitle().contains(QLatin1String("AAA"))) << editor->windowTitle().toStdString();
-    EXPECT_TRUE(shownTexts(editor, QString::number(a)).join(u' ').contains(QLatin1String("Alfa")));
+    EXPECT_EQ(editor->windowTitle().section(QStringLiteral(": "), 1).toStdString(), "AAA");
+    EXPECT_NE(shownTexts(editor, QString::number(a)).find("Alfa"), std::string::npos);
     EXPECT_TRUE(editor->KarZapisz(editor->Tag()));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Nazwa FROM ") + c.table + QStringLiteral(" WHERE ") + c.key
                      + QStringLiteral(" = ?"),
                      {vb::Variant(a)})
-                  .toString(),
-              QStringLiteral("Alfa"));
+                  .toString()
+                  .toStdString(),
+              "Alfa");
     EXPECT_EQ(rowText(b), storedB);
     EXPECT_EQ(errors.reports().size(), 1u) << reportedLabels().join(u',').toStdString();
 }
