@@ -72,7 +72,7 @@ TEST(ExportFileCheck, RememberedChoicesAndTheProposedFolder)
 }
 
 // The whole parameter table, row by row.
-QStringList parameterRows()
+std::string parameterRows()
 {
     dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT Indpar, Wartosc FROM dbpar ORDER BY Indpar"),
                                                dao::RecordsetType::Snapshot);
@@ -80,7 +80,7 @@ QStringList parameterRows()
     for (; !rs.Eof(); rs.MoveNext())
         rows << rs.Fields(0).Value().toString() + QLatin1Char('=') + rs.Fields(1).Value().toString();
     rs.Close();
-    return rows;
+    return rows.join(QStringLiteral("; ")).toStdString();
 }
 
 class ExportDefaultNameTest : public zz::testing::DatabaseTest {};
@@ -94,14 +94,14 @@ TEST_F(ExportDefaultNameTest, TheNameIsReadAndNothingIsWritten)
     for (const User& u : users) {
         SCOPED_TRACE(u.code);
         setCurrentUser(QLatin1String(u.code), QStringLiteral("Użytkownik"), false, QLatin1String(u.rights));
-        const QStringList before = parameterRows();
-        EXPECT_EQ(exportDefaultName(QStringLiteral("DOKMG"), QStringLiteral("Wydruk - Dokumenty")), QStringLiteral("Raport"));
+        const std::string before = parameterRows();
+        EXPECT_EQ(exportDefaultName(QStringLiteral("DOKMG"), QStringLiteral("Wydruk - Dokumenty")).toStdString(), "Raport");
         EXPECT_EQ(parameterRows(), before);
 
         ASSERT_TRUE(BaseParSave(BaseDb(), QStringLiteral("rap") + QLatin1String(u.code) + QStringLiteral("ExpPlik"),
                                 QStringLiteral("WZ Nr 12/2024")));
-        const QStringList stored = parameterRows();
-        EXPECT_EQ(exportDefaultName(QStringLiteral("DOKMG"), QString()), QStringLiteral("WZ Nr 12-2024"));
+        const std::string stored = parameterRows();
+        EXPECT_EQ(exportDefaultName(QStringLiteral("DOKMG"), QString()).toStdString(), "WZ Nr 12-2024");
         EXPECT_EQ(parameterRows(), stored);
     }
     EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
