@@ -213,7 +213,7 @@ TEST_F(ListWindowsTest, CtrlEnterInAPickersQuickFilterBoxPicksOnce)
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(receiver.picks, 1);
         EXPECT_FALSE(picker->isVisible());
-        EXPECT_EQ(picker->DataSource()->RecordSource(), source);
+        EXPECT_EQ(picker->DataSource()->RecordSource().toStdString(), source.toStdString());
         QWidget keys;
         QTest::keyRelease(&keys, Qt::Key_Control);
         zz::discardWindow(picker);
