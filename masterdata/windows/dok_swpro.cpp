@@ -423,8 +423,8 @@ void dokSWPRO::showRecord(const ProductRecord& r)
 
 void dokSWPRO::showListedFields(const ProductRecord& r)
 {
-    // The lists' own events are not the user's choices; the mark goes on every way out, a
-    // failed step included, or the price boxes would be deaf from then on.
+    // The lists' own events are not the user's choices. The mark comes off on every way out,
+    // a failed step included, or the price boxes would not be heard from then on.
     const QScopedValueRollback syncing(m_syncing, true);
     txtSymbol->setText(r.symbol);
     cbAktywny->setChecked(r.aktywny);
