@@ -26,6 +26,7 @@
 #include "program/auto_refresh.h"
 #include "app/shell/band_bar.h"
 #include "program/combo_base_picker.h"
+#include "program/instance_check.h"
 #include "app/shell/form_routines.h"
 #include "app/shell/layout_persistence.h"
 #include "app/shell/window_factory.h"
@@ -725,6 +726,8 @@ protected:
     }
     void TearDown() override
     {
+        // The start-up listens as the running copy; no later test may find it.
+        instanceStopListening();
         delete mdiMenu::instance();
         for (QWidget* w : loadedWindows())
             discardWindow(w);

@@ -308,11 +308,15 @@ void dokSWKON::KarOdczyt(const QString& opcja)
     }
 }
 
+void dokSWKON::emptyRecord()
+{
+    txtIndkon->setText(keyText());
+    emptyPersons();
+}
+
 void dokSWKON::clearRecord()
 {
     setWindowTitle(NewContractorCaption);
-    txtIndkon->setText(keyText());
-    emptyPersons();
     cmbTerPlat->setCurrentText(ContractorTerPlatDefault);
     newRecordDefaults();
 }
@@ -547,6 +551,8 @@ bool dokSWKON::ZapiszPrzed()
         showSelectedPerson(); // clearing both names undoes the frame's edits
         return true;
     }
+    if (m_personNew && refusedAsUnread())
+        return false; // a contractor that could not be read takes no person
     if (m_personNew && key() <= 0) {
         // The contractor has no key yet: the person would belong to nobody. The contractor's
         // save stores him with its new key.

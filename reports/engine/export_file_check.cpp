@@ -67,9 +67,11 @@ QString exportDefaultName(const QString& group, const QString& caption)
 {
     QString name;
     if (group == QLatin1String("DOKMG")) {
+        // Only read: the catalogue stores the name when this user prints a document, and a
+        // user who may only look writes nothing.
         try {
-            name = BaseParRead(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"),
-                               QStringLiteral("Raport"));
+            name = lookupBasePar(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"),
+                                 QStringLiteral("Raport"));
         } catch (...) {
             // The parameter cannot be read: the general name below.
         }
