@@ -64,8 +64,12 @@ int main(int argc, char** argv)
     reporter.setRatioTarget("Turnover", 2);
     reporter.setRatioTarget("Backup", 3);
     reporter.setRatioTarget("Compaction", 1.3);
-    for (const char* list : {"ProductSave", "ProductDelete", "ContractorSave", "ProductPicker", "ContractorPicker"})
+    // A list's save, delete or picker: until the list is painted, under 200 ms and within 3x
+    // of the raw write, count, place and page.
+    for (const char* list : {"ProductSave", "ProductDelete", "ContractorSave", "ProductPicker", "ContractorPicker"}) {
         reporter.addLimit(std::string(list) + "/program", 200);
+        reporter.setRatioTarget(list, 3);
+    }
     reporter.addLimit("Correction100/program", 1000);
     reporter.addLimit("DocumentDelete/program", 100);
     reporter.addLimit("LinesOfMonth/program", 1000);
