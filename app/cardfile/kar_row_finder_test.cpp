@@ -149,14 +149,15 @@ TEST_F(KarRowFinderTest, TiesStandInTheOrderOfTheKeyAndTheFoundPageIsTheOnlyOneR
             ASSERT_LT(source.value(r - 1, key).toLong(), source.value(r, key).toLong()) << r;
         }
     }
-    // The last row: the first page and the last one are all that was read.
+    // The last row, 87 rows below its page's top: the first page, the last one and the page
+    // above it (which the screen around the row reaches into) are all that was read.
     KarDataSource fresh;
     fresh.setRecordSource(TkonSelect, QStringLiteral("4"));
     fresh.setRowIdentity({QStringLiteral("indkon")});
     fresh.Refresh();
     const vb::Variant last = source.value(source.RecordCount() - 1, key);
     EXPECT_EQ(fresh.findRow(key, last), source.RecordCount() - 1);
-    EXPECT_EQ(fresh.cachedPageCount(), 2);
+    EXPECT_EQ(fresh.cachedPageCount(), 3);
 }
 
 TEST(KarRowFinderSql, ReadsTheFormsOfTheListsAndRefusesTheOthers)
