@@ -270,10 +270,24 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
     std::vector<Row> found = readRows(target);
     if (found.empty())
         return -1;
-    dao::Recordset counted = db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
-    const long position = long(counted.Fields(0).Value().toDouble());
-    counted.Close();
-    if (position >= m_count) // the list changed since it was loaded
+    // The identities of the rows nearest to it on either side, as many as its page and the
+    // page beyond either edge can take (the row itself first among those from it). A side
+    // that ends among them gives the row's place; only a row far from both ends of the list
+    // is counted.
+    const std::vector<Row> above = readLimited(finder.keysBeforeSql(), keys, NearRows);
+    const std::vector<Row> below = readLimited(finder.keysFromSql(), keys, NearRows);
+    long position = 0;
+    if (long(above.size()) < NearRows) {
+        position = long(above.size());
+    } else if (long(below.size()) < NearRows) {
+        position = m_count - long(below.size());
+    } else {
+        dao::Recordset counted =
+            db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+        position = long(counted.Fields(0).Value().toDouble());
+        counted.Close();
+    }
+    if (below.empty() || position < 0 || position >= m_count) // the list changed since it was loaded
         return -1;
     // The row's page, and the page beyond the nearer edge when the screen around the row
     // reaches into it.
@@ -283,13 +297,22 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
         from -= PageSize;
     if (to - position <= NeighbourReach && to < m_count)
         to = std::min(to + PageSize, m_count);
-    const long before = position - from;
-    const long after = to - position - 1;
-    std::optional<std::vector<Row>> rows = pageAround(finder, before, after, keys, found.front());
-    storeRows(from, rows ? std::move(*rows)
-                         : readAround(finder.rowsBeforeSql(), finder.rowsFromSql(), before, after, keys,
-                                      std::move(found.front())));
+    const long before = std::min(position - from, long(above.size()));
+    const long after = std::min(to - position, long(below.size())) - 1;
+    std::vector<Row> identities(above.rend() - before, above.rend());
+    identities.insert(identities.end(), below.begin(), below.begin() + after + 1);
+    std::optional<std::vector<Row>> rows = rowsOf(finder, identities);
+    storeRows(position - before, rows ? std::move(*rows)
+                                      : readAround(finder.rowsBeforeSql(), finder.rowsFromSql(), before, after, keys,
+                                                   std::move(found.front())));
     return position;
+}
+
+std::vector<KarDataSource::Row> KarDataSource::readLimited(const QString& sql, const dao::Parameters& keys, long limit)
+{
+    dao::Recordset rs =
+        database().OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, limit));
+    return readRows(rs);
 }
 
 void KarDataSource::storeRows(long first, std::vector<Row> rows)
@@ -315,18 +338,13 @@ KarDataSource::Row KarDataSource::identityOf(const Row& row) const
 std::vector<KarDataSource::Row> KarDataSource::readAround(const QString& beforeSql, const QString& fromSql, long before,
                                                           long after, const dao::Parameters& keys, Row row)
 {
-    dao::Database db = database();
     std::vector<Row> rows;
     if (before > 0) {
-        dao::Recordset rs =
-            db.OpenRecordset(beforeSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, before));
-        rows = readRows(rs);
+        rows = readLimited(beforeSql, keys, before);
         std::reverse(rows.begin(), rows.end());
     }
     if (after > 0) {
-        dao::Recordset rs =
-            db.OpenRecordset(fromSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, after + 1));
-        for (Row& read : readRows(rs))
+        for (Row& read : readLimited(fromSql, keys, after + 1))
             rows.push_back(std::move(read));
     } else {
         rows.push_back(std::move(row));
@@ -339,10 +357,15 @@ std::optional<std::vector<KarDataSource::Row>> KarDataSource::pageAround(const K
                                                                          const Row& target)
 {
     // The identities of the rows in list order; only they are sorted.
-    const std::vector<Row> identities =
-        readAround(finder.keysBeforeSql(), finder.keysFromSql(), before, after, keys, identityOf(target));
-    // The rows themselves by their identity, a bounded number of identities a statement. An
-    // identity that more than one row has, or that no row has any more, reads nothing here.
+    return rowsOf(finder, readAround(finder.keysBeforeSql(), finder.keysFromSql(), before, after, keys,
+                                     identityOf(target)));
+}
+
+std::optional<std::vector<KarDataSource::Row>> KarDataSource::rowsOf(const KarRowFinder& finder,
+                                                                     const std::vector<Row>& identities)
+{
+    // The rows by their identity, a bounded number of identities a statement. An identity that
+    // more than one row has, or that no row has any more, reads nothing here.
     QHash<QString, Row> byIdentity;
     for (std::size_t at = 0; at < identities.size(); at += std::size_t(IdentitiesPerRead)) {
         const std::size_t count = std::min(identities.size() - at, std::size_t(IdentitiesPerRead));

@@ -96,6 +96,8 @@ public:
     // A found row this close to the edge of its page brings the page beyond that edge with
     // it: the rows of a screen of that many lines around it.
     static constexpr long NeighbourReach = 100;
+    // The rows read on either side of a found row: its page and the page beyond that edge.
+    static constexpr long NearRows = 2 * PageSize;
 
 Q_SIGNALS:
     // After Refresh and clear: the count and the rows changed.
@@ -116,6 +118,10 @@ private:
     // read by them; nothing when an identity is not one row's.
     std::optional<std::vector<Row>> pageAround(const KarRowFinder& finder, long before, long after,
                                                const dao::Parameters& keys, const Row& target);
+    // The rows of `identities`, in their order; nothing when an identity is not one row's.
+    std::optional<std::vector<Row>> rowsOf(const KarRowFinder& finder, const std::vector<Row>& identities);
+    // The rows a finder's statement reads with `keys` and the row limit `limit`.
+    std::vector<Row> readLimited(const QString& sql, const dao::Parameters& keys, long limit);
     // The identity fields' values of `row`.
     Row identityOf(const Row& row) const;
     // The rows `beforeSql` reads (nearest first, put into page order), then those `fromSql`

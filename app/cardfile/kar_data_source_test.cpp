@@ -3,9 +3,10 @@
 // edges inside runs of equal sort values, with Null sort values, descending orders, Polish
 // letters and names sharing a long beginning, a computed order, a filter and a grouping;
 // a list whose identity more than one row has is read by offset and still shows its rows.
-// On the card file and the picker: a saved row that moves to another page, a delete and a
-// picker opened on a late record stand on their row with the list's rows around it on
-// screen, none of them read by offset.
+// A row far from both ends of a long list is counted and its pages read. On the card file
+// and the picker: a saved row that moves to another page, a delete and a picker opened on a
+// late record stand on their row with the list's rows around it on screen, none of them read
+// by offset.
 #include <algorithm>
 #include <QApplication>
 #include <QStringList>
@@ -205,6 +206,26 @@ protected:
         addRows(700);
     }
 };
+
+TEST_F(KarListPagesTest, ARowFarFromBothEndsIsCountedAndItsPagesRead)
+{
+    addRows(600, 701);
+    const PagesCase descending{"", TkonSelect, {}, QStringLiteral("3 DESC"), QStringLiteral("indkon")};
+    const QList<QStringList> list = wholeList(descending);
+    ASSERT_EQ(list.size(), 1300);
+    for (long row : {600L, 700L, 767L, 768L}) {
+        SCOPED_TRACE(row);
+        KarDataSource source;
+        source.setRecordSource(descending.select, descending.order);
+        source.setRowIdentity({descending.identity});
+        source.setFirstPageDeferred(true);
+        source.Refresh();
+        ASSERT_EQ(source.findRow(0, vb::Variant(std::int32_t(list[row].front().toInt()))), row);
+        for (long r = row - 300; r < row + 300; ++r)
+            ASSERT_EQ(rowAt(source, r), list[r]) << "row " << r;
+        EXPECT_EQ(source.offsetPageReads(), 0);
+    }
+}
 
 TEST_F(KarListPagesTest, ASavedRowADeleteAndAPickerStandOnTheirRowWithTheListAroundIt)
 {
