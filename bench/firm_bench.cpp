@@ -28,11 +28,11 @@ using namespace bench::firm;
 
 // The export first, before the other cases have grown the heap: its peak is its own.
 FIRM_CASE("XlsExport", XlsExport, XlsExportRaw, 1);
-FIRM_CASE("ProductSave", ProductSave, ProductSaveRaw, 3);
-FIRM_CASE("ProductDelete", ProductDelete, ProductDeleteRaw, 3);
-FIRM_CASE("ContractorSave", ContractorSave, ContractorSaveRaw, 3);
-FIRM_CASE("ProductPicker", ProductPicker, ProductPickerRaw, 3);
-FIRM_CASE("ContractorPicker", ContractorPicker, ContractorPickerRaw, 3);
+FIRM_CASE("ProductSave", ProductSave, ProductSaveRaw, 5);
+FIRM_CASE("ProductDelete", ProductDelete, ProductDeleteRaw, 5);
+FIRM_CASE("ContractorSave", ContractorSave, ContractorSaveRaw, 5);
+FIRM_CASE("ProductPicker", ProductPicker, ProductPickerRaw, 5);
+FIRM_CASE("ContractorPicker", ContractorPicker, ContractorPickerRaw, 5);
 BENCHMARK_CAPTURE(Correction, 11, ShortCorrectionLines)
     ->Name("Correction11/program")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK_CAPTURE(CorrectionRaw, 11, ShortCorrectionLines)

@@ -123,30 +123,31 @@ void standOn(List& list, std::int64_t key)
     paintNow(list);
 }
 
-// A save of the editor opened on the list's current row, `edit` changing one field first.
+// A save of the editor opened on the list's current row, `edit` changing one field first:
+// "Zapisz" clicked, which writes the record and closes the editor over the list.
 template <class List, class Editor>
 void editorSave(benchmark::State& state, const RawList& rawList, const std::function<void(Editor&, int)>& edit)
 {
     const std::int64_t key = keysFromEnd(rawList, "", RowsFromEnd).back();
     List list;
     standOn(list, key);
-    list.cmdPopraw_Click();
-    auto* editor = qobject_cast<Editor*>(list.EditorWindow());
-    if (!editor) {
-        state.SkipWithError("the editor did not open");
-        return;
-    }
     int n = 0;
     for (auto _ : state) {
+        list.cmdPopraw_Click();
+        auto* editor = qobject_cast<Editor*>(list.EditorWindow());
+        if (!editor) {
+            state.SkipWithError("the editor did not open");
+            return;
+        }
         edit(*editor, ++n);
-        bool saved = false;
+        QApplication::processEvents();
         {
             IterationTimer timer(state);
-            saved = editor->KarZapisz(QStringLiteral("Popraw"));
+            editor->cmdZapisz_Click();
             paintNow(list);
         }
-        if (!saved || !showsRow(list, key) || !noErrors())
-            state.SkipWithError("the save did not stand the list on its row");
+        if (editor->isVisible() || !showsRow(list, key) || !noErrors())
+            state.SkipWithError("the save did not close the editor and stand the list on its row");
     }
     boxesShown();
 }
