@@ -139,8 +139,9 @@ TEST(PolishCollation, TextsSharingALongBeginningKeepTheirOrder)
             const QByteArray b(y);
             const int alone = sign(dao::pl::compareUtf8(a.constData(), std::size_t(a.size()), b.constData(),
                                                          std::size_t(b.size())));
-            if (QString::fromUtf8(a).toUtf8() == a && QString::fromUtf8(b).toUtf8() == b) // valid UTF-8
+            if (QString::fromUtf8(a).toUtf8() == a && QString::fromUtf8(b).toUtf8() == b) { // valid UTF-8
                 EXPECT_EQ(alone, sign(dao::comparePl(QString::fromUtf8(a), QString::fromUtf8(b)))) << x << " : " << y;
+            }
             for (const char* beginning : beginnings) {
                 const QByteArray pa = QByteArray(beginning) + a;
                 const QByteArray pb = QByteArray(beginning) + b;
