@@ -171,15 +171,21 @@ void pickerOpening(benchmark::State& state, const RawList& rawList, const QStrin
 {
     const std::int64_t key = keysFromEnd(rawList, "", RowsFromEnd).back();
     zz::RegParProgSave(QStringLiteral("Order ") + caption, order);
+    const auto open = [key] {
+        Picker picker;
+        picker.show();
+        picker.KarSetRow(std::int32_t(key));
+        paintNow(picker);
+        return showsRow(picker, key);
+    };
+    // Opened once before it is timed, as in a working session (the saves' lists stand open
+    // before theirs): what a first window of the kind costs once is not its opening's.
+    open();
     for (auto _ : state) {
         bool found = false;
         {
             IterationTimer timer(state);
-            Picker picker;
-            picker.show();
-            picker.KarSetRow(std::int32_t(key));
-            paintNow(picker);
-            found = showsRow(picker, key);
+            found = open();
         }
         if (!found || !noErrors())
             state.SkipWithError("the picker did not stand on the record");
