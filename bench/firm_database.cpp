@@ -33,7 +33,7 @@ namespace bench::firm {
 namespace {
 
 // Raised when the way the rows are made changes, so that an old cache is not taken.
-constexpr int GeneratorVersion = 1;
+constexpr int GeneratorVersion = 2;
 constexpr int MainDocuments = 124000;
 constexpr int SecondDocuments = 76000;
 constexpr int OpeningLines = 3000;
@@ -83,17 +83,23 @@ struct Product {
     bool reserved = false; // only the correction receipts bring it in
 };
 
+// Names as firms write them: long texts that many rows share and that differ only near their
+// end, so that a list sorted by name compares long prefixes.
 QString productName(int p)
 {
     const int code = (p * 7919) % Products + 1;
     return QString::fromUtf8(Nouns[code % 16]) + QLatin1Char(' ') + QString::fromUtf8(Adjectives[(code / 16) % 12])
-           + QStringLiteral(" %1").arg(code, 5, 10, QLatin1Char('0'));
+           + QStringLiteral(" do montażu i konserwacji instalacji przemysłowych, opakowanie zbiorcze, nr %1")
+                 .arg(code, 5, 10, QLatin1Char('0'));
 }
 
 QString contractorName(int k)
 {
     const int code = (k * 7907) % Contractors + 1;
-    return QString::fromUtf8(Firms[code % 6]) + QStringLiteral(" \"Zbyszko %1\" Sp. z o.o.").arg(code, 5, 10, QLatin1Char('0'));
+    return QString::fromUtf8(Firms[code % 6])
+           + QStringLiteral(" Produkcyjno-Handlowo-Usługowe \"Zbyszko\" Spółka z ograniczoną odpowiedzialnością, "
+                            "oddział nr %1")
+                 .arg(code, 5, 10, QLatin1Char('0'));
 }
 
 struct Lot {
