@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -95,6 +96,7 @@ const QString& templateDatabase()
         for (int j = 0; j < WideLots; ++j)
             addLot(1000 + j, 1, j, Products + 1, 1);
         sqlite3_finalize(lot);
+        exec(db, "UPDATE mgkar SET Kolejnosc = rowid"); // entered in the order written
         exec(db, "COMMIT");
         sqlite3_close(db);
         return file;
@@ -204,6 +206,8 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
         sqlite3_step(insertHeader);
         sqlite3_finalize(insertHeader);
         sqlite3_stmt* lot = nullptr;
+        sqlite3_stmt* remembered = nullptr;
+        sqlite3_stmt* highest = nullptr;
         sqlite3_stmt* insertLot = nullptr;
         sqlite3_stmt* update = nullptr;
         sqlite3_stmt* remove = nullptr;
@@ -211,21 +215,31 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
         sqlite3_prepare_v2(db,
                            receipt ? "SELECT * FROM mgkar WHERE indrmg = 1 AND inddok = ? AND numer = ? AND pozycja = ?"
                                    : "SELECT rowid, * FROM mgkar WHERE indrmg = 1 AND indpro = ? AND ilosc > 0 "
-                                     "ORDER BY data, rowid LIMIT 1",
+                                     "ORDER BY data, Kolejnosc, rowid LIMIT 1",
                            -1, &lot, nullptr);
+        // A new lot's place: none remembered by issue lines, so after the highest so far.
+        sqlite3_prepare_v2(db,
+                           "SELECT Max(ZKolejnosc), Count(*) FROM mgpoz WHERE Indrmg = 1 AND ZInddok = ? AND "
+                           "ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0",
+                           -1, &remembered, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT (SELECT Max(Kolejnosc) FROM mgkar), (SELECT Max(ZKolejnosc) FROM mgpoz WHERE "
+                           "ZKolejnosc IS NOT NULL)",
+                           -1, &highest, nullptr);
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto) VALUES (1, ?, ?, ?, '2025-03-10', ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, ?, ?, ?, '2025-03-10', ?, ?, ?, ?, ?, ?)",
                            -1, &insertLot, nullptr);
         sqlite3_prepare_v2(db, "UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE rowid = ?", -1, &update, nullptr);
         sqlite3_prepare_v2(db, "DELETE FROM mgkar WHERE rowid = ?", -1, &remove, nullptr);
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, "
-                           "WartNetto, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData) VALUES (1, ?, ?, ?, ?, "
-                           "'2025-03-10', ?, ?, ?, ?, 3, 2025, ?, ?, ?, ?)",
+                           "WartNetto, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData, ZKolejnosc) VALUES (1, ?, ?, "
+                           "?, ?, '2025-03-10', ?, ?, ?, ?, 3, 2025, ?, ?, ?, ?, ?)",
                            -1, &insertLine, nullptr);
+        // `zPlace`: the place of the lot an issue line drew from; a receipt line names none.
         auto addLine = [&](int position, int product, double q, double price, const QByteArray& zKind,
-                           const QByteArray& zNumber, int zPosition, const QByteArray& zDate) {
+                           const QByteArray& zNumber, int zPosition, const QByteArray& zDate, double zPlace) {
             bindText(insertLine, 1, kind);
             bindText(insertLine, 2, number);
             sqlite3_bind_int(insertLine, 3, position);
@@ -238,6 +252,10 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
             bindText(insertLine, 10, zNumber);
             sqlite3_bind_int(insertLine, 11, zPosition);
             bindText(insertLine, 12, zDate);
+            if (receipt)
+                sqlite3_bind_null(insertLine, 13);
+            else
+                sqlite3_bind_double(insertLine, 13, zPlace);
             if (sqlite3_step(insertLine) != SQLITE_DONE)
                 state.SkipWithError("line insert failed");
             sqlite3_reset(insertLine);
@@ -253,6 +271,16 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 if (sqlite3_step(lot) == SQLITE_ROW)
                     state.SkipWithError("lot exists");
                 sqlite3_reset(lot);
+                bindText(remembered, 1, kind);
+                bindText(remembered, 2, number);
+                sqlite3_bind_int(remembered, 3, position);
+                sqlite3_step(remembered);
+                benchmark::DoNotOptimize(sqlite3_column_double(remembered, 0));
+                sqlite3_reset(remembered);
+                sqlite3_step(highest);
+                const double place =
+                    std::max(sqlite3_column_double(highest, 0), sqlite3_column_double(highest, 1)) + 1;
+                sqlite3_reset(highest);
                 bindText(insertLot, 1, kind);
                 bindText(insertLot, 2, number);
                 sqlite3_bind_int(insertLot, 3, position);
@@ -261,9 +289,10 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 sqlite3_bind_double(insertLot, 6, quantity);
                 sqlite3_bind_double(insertLot, 7, 3.25);
                 sqlite3_bind_double(insertLot, 8, 3.25 * quantity);
+                sqlite3_bind_double(insertLot, 9, place);
                 sqlite3_step(insertLot);
                 sqlite3_reset(insertLot);
-                addLine(position, product, quantity, 3.25, kind, number, position, "2025-03-10");
+                addLine(position, product, quantity, 3.25, kind, number, position, "2025-03-10", 0);
                 ++position;
                 continue;
             }
@@ -284,6 +313,7 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 const QByteArray zDate = reinterpret_cast<const char*>(sqlite3_column_text(lot, 5));
                 const double available = sqlite3_column_double(lot, 7);
                 const double price = sqlite3_column_double(lot, 9);
+                const double place = sqlite3_column_double(lot, 12);
                 sqlite3_reset(lot);
                 const double taken = std::min(available, remaining);
                 remaining -= taken;
@@ -298,11 +328,11 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                     sqlite3_step(update);
                     sqlite3_reset(update);
                 }
-                addLine(position++, product, taken, price, zKind, zNumber, zPosition, zDate);
+                addLine(position++, product, taken, price, zKind, zNumber, zPosition, zDate, place);
                 total += taken * price;
             }
         }
-        for (sqlite3_stmt* s : {lot, insertLot, update, remove, insertLine})
+        for (sqlite3_stmt* s : {lot, remembered, highest, insertLot, update, remove, insertLine})
             sqlite3_finalize(s);
         if (!receipt) {
             sqlite3_stmt* sum = nullptr;

@@ -3,6 +3,8 @@
 // drawing across three lots, and one issue line drawing across 1,000 lots. Each pair is
 // "<case>/engine" and "<case>/raw"; the ratio engine/raw is printed at the end against its
 // target, 3.
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -85,6 +87,7 @@ const QString& templateDatabase()
         for (int j = 0; j < WideLots; ++j)
             addLot(100000 + j, 1, lotDate(j), Products + 1, 1);
         sqlite3_finalize(lot);
+        exec(db, "UPDATE mgkar SET Kolejnosc = rowid"); // entered in the order written
         exec(db, "COMMIT");
         sqlite3_close(db);
         return file;
@@ -140,12 +143,23 @@ void Receipts_raw(benchmark::State& state)
         state.ResumeTiming();
         exec(db, "BEGIN IMMEDIATE");
         sqlite3_stmt* select = nullptr;
+        sqlite3_stmt* remembered = nullptr;
+        sqlite3_stmt* highest = nullptr;
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM mgkar WHERE indrmg = ? AND inddok = ? AND numer = ? AND pozycja = ?", -1,
                            &select, nullptr);
+        // The new lot's place: none remembered by issue lines, so after the highest so far.
+        sqlite3_prepare_v2(db,
+                           "SELECT Max(ZKolejnosc), Count(*) FROM mgpoz WHERE Indrmg = ? AND ZInddok = ? AND "
+                           "ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0",
+                           -1, &remembered, nullptr);
+        sqlite3_prepare_v2(db,
+                           "SELECT (SELECT Max(Kolejnosc) FROM mgkar), (SELECT Max(ZKolejnosc) FROM mgpoz WHERE "
+                           "ZKolejnosc IS NOT NULL)",
+                           -1, &highest, nullptr);
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto, Uwagi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Uwagi, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            -1, &insert, nullptr);
         for (int i = 0; i < Receipts; ++i) {
             const QByteArray number = QStringLiteral("R%1").arg(i / 10).toUtf8();
@@ -157,6 +171,16 @@ void Receipts_raw(benchmark::State& state)
             if (sqlite3_step(select) == SQLITE_ROW)
                 state.SkipWithError("lot exists");
             sqlite3_reset(select);
+            sqlite3_bind_int(remembered, 1, Register);
+            sqlite3_bind_text(remembered, 2, "PZ", 2, SQLITE_STATIC);
+            sqlite3_bind_text(remembered, 3, number.constData(), int(number.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(remembered, 4, position);
+            sqlite3_step(remembered);
+            benchmark::DoNotOptimize(sqlite3_column_double(remembered, 0));
+            sqlite3_reset(remembered);
+            sqlite3_step(highest);
+            const double place = std::max(sqlite3_column_double(highest, 0), sqlite3_column_double(highest, 1)) + 1;
+            sqlite3_reset(highest);
             sqlite3_bind_int(insert, 1, Register);
             sqlite3_bind_text(insert, 2, "PZ", 2, SQLITE_STATIC);
             sqlite3_bind_text(insert, 3, number.constData(), int(number.size()), SQLITE_TRANSIENT);
@@ -168,12 +192,13 @@ void Receipts_raw(benchmark::State& state)
             sqlite3_bind_double(insert, 9, 3.25);
             sqlite3_bind_double(insert, 10, 5.5 * 3.25);
             sqlite3_bind_text(insert, 11, "", 0, SQLITE_STATIC);
+            sqlite3_bind_double(insert, 12, place);
             if (sqlite3_step(insert) != SQLITE_DONE)
                 state.SkipWithError("insert failed");
             sqlite3_reset(insert);
         }
-        sqlite3_finalize(select);
-        sqlite3_finalize(insert);
+        for (sqlite3_stmt* s : {select, remembered, highest, insert})
+            sqlite3_finalize(s);
         exec(db, "COMMIT");
         state.PauseTiming();
         sqlite3_close(db);
@@ -221,7 +246,7 @@ void issueRaw(benchmark::State& state, const char* file, int lines, int firstPro
         sqlite3_stmt* remove = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT rowid, * FROM mgkar WHERE indrmg = ? AND indpro = ? AND ilosc > 0 "
-                           "ORDER BY data, rowid LIMIT 1",
+                           "ORDER BY data, Kolejnosc, rowid LIMIT 1",
                            -1, &select, nullptr);
         sqlite3_prepare_v2(db, "UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE rowid = ?", -1, &update, nullptr);
         sqlite3_prepare_v2(db, "DELETE FROM mgkar WHERE rowid = ?", -1, &remove, nullptr);

@@ -38,30 +38,50 @@ bool hasRelation(const std::vector<dao::RelationDef>& relations, const dao::Rela
     });
 }
 
+// Runs the fills of the columns `added` ("table.field", as the schema spells them).
+void fillAddedColumns(dao::Database& db, const QStringList& added)
+{
+    for (const zz::ColumnFill& fill : zz::schemaColumnFills()) {
+        if (added.contains(fill.table + QLatin1Char('.') + fill.field, Qt::CaseInsensitive))
+            db.Execute(fill.statement, dao::dbFailOnError);
+    }
+}
+
 } // namespace
 
 QStringList applySchema(dao::Database& db, const QStringList& programs, bool planOnly)
 {
     QStringList changes;
-    for (const dao::TableDef& table : zz::schemaTables(programs)) {
+    const std::vector<dao::TableDef> tables = zz::schemaTables(programs);
+    // Tables and columns first, then what fills the columns added to the rows already there,
+    // and only then the indexes, so that a fill does not keep an index up to date row by row.
+    QStringList created;
+    QStringList added;
+    for (const dao::TableDef& table : tables) {
         if (!db.hasTable(table.name)) {
             if (!planOnly)
                 db.createTable(table);
+            created << table.name;
             changes << QStringLiteral("Dodano tabelę %1").arg(table.name);
             continue;
         }
-        dao::TableDef stored = db.TableDefs(table.name);
-        bool fieldsAdded = false;
+        const dao::TableDef stored = db.TableDefs(table.name);
         for (const dao::FieldDef& field : table.fields) {
             if (stored.field(field.name))
                 continue;
             if (!planOnly)
                 db.addField(table.name, field);
-            fieldsAdded = true;
+            added << table.name + QLatin1Char('.') + field.name;
             changes << QStringLiteral("Dodano pole %1.%2").arg(table.name, field.name);
         }
-        if (fieldsAdded && !planOnly)
-            stored = db.TableDefs(table.name); // an added AutoNumber field may have become the key
+    }
+    if (!planOnly)
+        fillAddedColumns(db, added);
+    for (const dao::TableDef& table : tables) {
+        if (created.contains(table.name))
+            continue;
+        // read again: an added AutoNumber field may have become the key
+        const dao::TableDef stored = db.TableDefs(table.name);
         for (const dao::IndexDef& index : table.indexes) {
             // a table keeps the primary key it has; one without gets the schema's
             if (index.primary ? !stored.primaryKey().isEmpty() : hasIndex(stored, index))

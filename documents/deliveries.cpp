@@ -5,7 +5,7 @@
 #include "platform/vb/numbers.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
-#include "stock/valuation_method.h"
+#include "stock/lot_order.h"
 
 namespace documents {
 

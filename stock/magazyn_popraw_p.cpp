@@ -51,7 +51,7 @@ bool MagazynPoprawP(dao::Database& db, const StockLine& line, QString& refusal)
             }
             const double left = normalizeQuantity(received - issued);
             if (left > 0)
-                addLotInItsPlace(db, NewLot{key, line.date, line.productId, left, received, line.price, line.remarks});
+                addLot(db, NewLot{key, line.date, line.productId, left, received, line.price, line.remarks, std::nullopt});
             return true;
         }
         const double issued = normalizeQuantity(normalizeQuantity(rs.value(QStringLiteral("Iloscpocz")).toDouble())

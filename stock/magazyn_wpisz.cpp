@@ -92,16 +92,17 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
                     return false;
                 }
             }
-            if (cleared)
+            // A lot cleared by its receipt's correction is the same delivery written again: it
+            // keeps its place among the day's deliveries (a lot given back takes the place its
+            // issue lines remember).
+            NewLot made{lot, line.date, line.productId, quantity, received, line.price, line.remarks, std::nullopt};
+            if (cleared) {
+                if (const vb::Variant kept = rs.value(QStringLiteral("Kolejnosc")); !kept.isNull())
+                    made.place = kept.toDouble();
                 rs.Delete();
+            }
             rs.Close();
-            // A lot given back to or cleared by its receipt's correction is the same delivery
-            // made again: it keeps its place among the day's deliveries.
-            const NewLot made{lot, line.date, line.productId, quantity, received, line.price, line.remarks};
-            if (cleared || KierunekDok(line.kind) < 0)
-                addLotInItsPlace(db, made);
-            else
-                addLot(db, made);
+            addLot(db, made);
             return true;
         }
 

@@ -118,7 +118,7 @@ Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgr
     // opening-balance lot always does; the engine's receipt write would count the issued
     // quantity twice.
     detail::addLot(db, detail::NewLot{openingLot(e.registerId, e.position), e.date, e.productId, quantity - taken,
-                                      quantity, e.price, e.remarks});
+                                      quantity, e.price, e.remarks, std::nullopt});
     if (priceChanged)
         if (std::optional<Outcome> failed = reprice(db, e))
             return *failed;
