@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 const QDate Day(2025, 3, 3);
 
+// A list as one line of text, for readable failures.
+std::string listed(const QStringList& list)
+{
+    return list.join(QStringLiteral("; ")).toStdString();
+}
+
 // Lots of Screw as "<kind> <number>", in the order the line editor's list offers them.
 QStringList offeredLots(dao::Database& db, bool fifo)
 {
@@ -195,7 +201,7 @@ protected:
         const QStringList offered = offeredLots(db(), fifo);
         QStringList expected = order;
         expected.removeIf([&](const QString& lot) { return !offered.contains(lot); });
-        EXPECT_EQ(offered, expected);
+        EXPECT_EQ(listed(offered), listed(expected));
     }
 
     bool fifo = true;
@@ -235,21 +241,24 @@ TEST_P(DayOfDeliveries, ALotMadeAgainTakesItsPlaceAmongTheDaysDeliveries)
     const QString used = issue(usedOn, c.used);
     const QStringList usedDraws = draws(used);
     const double usedValue = value(used);
-    if (c.corrected.empty()) {
+    if (c.corrected.empty())
         remove(used, usedOn);
-        // The same issue saved again draws and values exactly as before.
-        const QString again = issue(usedOn, c.used);
-        EXPECT_EQ(draws(again), usedDraws);
-        EXPECT_EQ(value(again), usedValue);
-        remove(again, usedOn);
-    }
     for (const int i : c.corrected)
         correct(entered.at(i), 2 * c.entered.at(i).quantity, c.entered.at(i).price);
     expectOfferedInOrderOfEntry(entered);
 
-    const QString next = issue(QDate(2025, 3, 12), c.next);
-    EXPECT_EQ(draws(next), c.draws);
+    const QDate nextOn(2025, 3, 12);
+    const QString next = issue(nextOn, c.next);
+    EXPECT_EQ(listed(draws(next)), listed(c.draws));
     EXPECT_DOUBLE_EQ(value(next), c.value);
+
+    if (c.corrected.empty()) {
+        // Without the next issue, the deleted one saved again draws and values exactly as before.
+        remove(next, nextOn);
+        const QString again = issue(usedOn, c.used);
+        EXPECT_EQ(listed(draws(again)), listed(usedDraws));
+        EXPECT_EQ(value(again), usedValue);
+    }
 }
 
 const std::vector<Delivery> AllKinds{{"ZW", 4, 1}, {"PZ", 4, 2}, {"BO", 4, 3}, {"PW", 4, 4}, {"MP", 4, 5},
@@ -354,12 +363,12 @@ TEST_F(LotOrderTest, AnOlderFileUpgradedByTheCreatorKeepsTheOrderOfItsLots)
 
     ASSERT_TRUE(zz::BaseConnect(path, QString(), false, false));
     // Their places follow their row ids; the issue line remembers the place of its lot.
-    EXPECT_EQ(rows(QStringLiteral("SELECT Inddok & ' ' & Numer FROM mgkar ORDER BY Kolejnosc")),
-              (QStringList{QStringLiteral("PZ 2/2025"), QStringLiteral("PW 1/2025"), QStringLiteral("PZ 1/2025")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT z.Inddok, z.ZKolejnosc = k.Kolejnosc FROM mgpoz AS z, mgkar AS k WHERE "
-                                  "k.Inddok = z.ZInddok AND k.Numer = z.ZNumer AND k.Pozycja = z.ZPozycja AND "
-                                  "z.ZKolejnosc IS NOT NULL")),
-              QStringList{QStringLiteral("WZ|1")});
+    EXPECT_EQ(listed(rows(QStringLiteral("SELECT Inddok & ' ' & Numer FROM mgkar ORDER BY Kolejnosc"))),
+              "PZ 2/2025; PW 1/2025; PZ 1/2025");
+    EXPECT_EQ(listed(rows(QStringLiteral("SELECT z.Inddok, z.ZKolejnosc = k.Kolejnosc FROM mgpoz AS z, mgkar AS k "
+                                         "WHERE k.Inddok = z.ZInddok AND k.Numer = z.ZNumer AND k.Pozycja = z.ZPozycja AND "
+                                         "z.ZKolejnosc IS NOT NULL"))),
+              "WZ|1");
 
     for (const char* method : {"FIFO", "LIFO"}) {
         SCOPED_TRACE(method);
@@ -367,8 +376,7 @@ TEST_F(LotOrderTest, AnOlderFileUpgradedByTheCreatorKeepsTheOrderOfItsLots)
         expectOfferedInOrderOfEntry({QStringLiteral("PZ 2/2025"), QStringLiteral("PW 1/2025"), QStringLiteral("PZ 1/2025")});
         const QDate on(2025, 3, 20);
         const QString taken = issue(on, 12);
-        EXPECT_EQ(draws(taken), fifo ? (QStringList{QStringLiteral("PZ 2/2025|10|2"), QStringLiteral("PW 1/2025|2|1")})
-                                     : (QStringList{QStringLiteral("PZ 1/2025|10|3"), QStringLiteral("PW 1/2025|2|1")}));
+        EXPECT_EQ(listed(draws(taken)), fifo ? "PZ 2/2025|10|2; PW 1/2025|2|1" : "PZ 1/2025|10|3; PW 1/2025|2|1");
         EXPECT_DOUBLE_EQ(value(taken), fifo ? 22 : 32);
         remove(taken, on);
     }
