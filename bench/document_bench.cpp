@@ -7,8 +7,8 @@
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <sqlite3.h>
 

@@ -112,8 +112,8 @@ bool placeColumn(const QString& name)
 
 // A file as an older creator made it: without mgrem, swkon.Uwagi, the key of dbfir, the
 // lot and month indexes of mgpoz, the index of emptied lots of mgkar, the places of lots and
-// their indexes, and the relation of document lines to products, at structure version 2.2,
-// with rows.
+// their indexes (the lots of a product indexed by date alone), and the relation of document
+// lines to products, at structure version 2.2, with rows.
 void makeOlderDatabase(const QString& path, const QString& password)
 {
     dao::Workspace ws = workspace();
@@ -133,7 +133,11 @@ void makeOlderDatabase(const QString& path, const QString& password)
             });
         if (t.name == QLatin1String("mgkar"))
             std::erase_if(t.indexes, [](const dao::IndexDef& ix) { return ix.name == QLatin1String("Pusta"); });
+        // The lots of a product were indexed by date alone.
         std::erase_if(t.fields, [](const dao::FieldDef& f) { return placeColumn(f.name); });
+        for (dao::IndexDef& ix : t.indexes)
+            if (ix.name == QLatin1String("Produkt"))
+                ix.fields.removeIf(placeColumn);
         std::erase_if(t.indexes, [](const dao::IndexDef& ix) {
             return std::any_of(ix.fields.begin(), ix.fields.end(), placeColumn);
         });

@@ -21,6 +21,16 @@ bool sameFields(const QStringList& a, const QStringList& b)
     return true;
 }
 
+// The index of the table named as `wanted` is, or nullptr.
+const dao::IndexDef* namedIndex(const dao::TableDef& table, const dao::IndexDef& wanted)
+{
+    for (const dao::IndexDef& ix : table.indexes) {
+        if (ix.name.compare(wanted.name, Qt::CaseInsensitive) == 0)
+            return &ix;
+    }
+    return nullptr;
+}
+
 bool hasIndex(const dao::TableDef& table, const dao::IndexDef& wanted)
 {
     return std::any_of(table.indexes.begin(), table.indexes.end(), [&](const dao::IndexDef& ix) {
@@ -83,6 +93,17 @@ QStringList applySchema(dao::Database& db, const QStringList& programs, bool pla
         // read again: an added AutoNumber field may have become the key
         const dao::TableDef stored = db.TableDefs(table.name);
         for (const dao::IndexDef& index : table.indexes) {
+            // An index of the schema's name over other fields (the schema changed it) is made
+            // again as the schema has it: an index holds no rows of its own.
+            const dao::IndexDef* named = index.primary ? nullptr : namedIndex(stored, index);
+            if (named && !(sameFields(named->fields, index.fields) && named->where == index.where)) {
+                if (!planOnly) {
+                    db.deleteIndex(table.name, named->name);
+                    db.createIndex(table.name, index);
+                }
+                changes << QStringLiteral("Zmieniono indeks %1.%2").arg(table.name, index.name);
+                continue;
+            }
             // a table keeps the primary key it has; one without gets the schema's
             if (index.primary ? !stored.primaryKey().isEmpty() : hasIndex(stored, index))
                 continue;

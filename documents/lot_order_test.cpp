@@ -295,8 +295,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 
 // A copy of the open database in the structure files had before lots kept their places
-// (no mgkar.Kolejnosc, no mgpoz.ZKolejnosc, nor their indexes), at structure version 2.3,
-// with every row of the tables the fixture filled.
+// (no mgkar.Kolejnosc, no mgpoz.ZKolejnosc, nor their indexes; the lots of a product indexed
+// by date alone), at structure version 2.3, with every row of the tables the fixture filled.
 void writeOlderFile(dao::Database& from, const QString& path)
 {
     const auto newer = [](const QString& name) {
@@ -306,6 +306,9 @@ void writeOlderFile(dao::Database& from, const QString& path)
     dao::Database to = ws.CreateDatabase(path);
     for (dao::TableDef t : zz::schemaTables({QStringLiteral("MG")})) {
         std::erase_if(t.fields, [&](const dao::FieldDef& f) { return newer(f.name); });
+        for (dao::IndexDef& ix : t.indexes)
+            if (ix.name == QLatin1String("Produkt"))
+                ix.fields.removeIf(newer);
         std::erase_if(t.indexes, [&](const dao::IndexDef& ix) { return std::any_of(ix.fields.begin(), ix.fields.end(), newer); });
         to.createTable(t);
         QStringList columns;
@@ -358,7 +361,8 @@ TEST_F(LotOrderTest, AnOlderFileUpgradedByTheCreatorKeepsTheOrderOfItsLots)
     const QString path = dir.filePath(QStringLiteral("starsza.mdb"));
     writeOlderFile(db(), path);
     const creator::UpgradeReport report = creator::upgradeDatabase(path, QString());
-    EXPECT_TRUE(report.changes.contains(QStringLiteral("Dodano pole mgkar.Kolejnosc"))) << report.changes.join('\n').toStdString();
+    for (const char* change : {"Dodano pole mgkar.Kolejnosc", "Dodano pole mgpoz.ZKolejnosc", "Zmieniono indeks mgkar.Produkt"})
+        EXPECT_TRUE(report.changes.contains(QString::fromLatin1(change))) << change;
     zz::testing::expectSchemaStructure(path, {QStringLiteral("MG")});
 
     ASSERT_TRUE(zz::BaseConnect(path, QString(), false, false));

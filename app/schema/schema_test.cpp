@@ -179,7 +179,7 @@ TEST(Schema, ProgramsSelectTheirTables)
 TEST(Schema, HotPathIndexesExist)
 {
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"mgkar", {"Indrmg", "Indpro", "Data"}},
+        {"mgkar", {"Indrmg", "Indpro", "Data", "Kolejnosc"}},
         {"mgpoz", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}},
         {"mgpoz", {"Indrmg", "Indpro", "Data"}},
         {"mgdok", {"Indrmg", "Data"}},

@@ -6,9 +6,10 @@
 // alone and needs no sort in its standard order), the emptied lots a document's removal
 // sweeps away (an index of the lots at 0 alone, which no other statement takes); and the
 // consistency test's groups of lines by lot, date, product and price, read from the index
-// alone (with each line's direction and quantity for the turnover of a lot); and the highest
-// place of a lot (mgkar.Kolejnosc, and mgpoz.ZKolejnosc of the lines that name a lot no longer
-// in stock), which a new lot follows.
+// alone (with each line's direction and quantity for the turnover of a lot); the lots of a
+// product in the order they are taken (date, then place, then the row id every index holds
+// last); and the highest place of a lot (mgkar.Kolejnosc, and mgpoz.ZKolejnosc of the issue
+// lines, which remember the places of lots used up), which a new lot follows.
 #include "app/schema/schema_tables.h"
 
 #include "app/schema/schema_fields.h"
@@ -50,7 +51,7 @@ std::vector<dao::TableDef> warehouseTables()
                        date("Data"), longCol("Indpro"), doubleCol("Ilosc"), doubleCol("Iloscpocz"),
                        currency("Cenazak"), currency("WartNetto"), text("Uwagi", 255), doubleCol("Kolejnosc")},
                       {primaryKey({"Indrmg", "Inddok", "Numer", "Pozycja"}),
-                       index("Produkt", {"Indrmg", "Indpro", "Data"}),
+                       index("Produkt", {"Indrmg", "Indpro", "Data", "Kolejnosc"}),
                        index("Indpro", {"Indpro"}),
                        partialIndex("Pusta", {"Indrmg"}, "Ilosc = 0"),
                        index("Kolejnosc", {"Kolejnosc"})}));
