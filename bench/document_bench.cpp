@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <sqlite3.h>
@@ -74,8 +73,9 @@ const QString& templateDatabase()
         sqlite3_stmt* lot = nullptr;
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto) VALUES (1, 'BO', ?, ?, ?, ?, ?, ?, 2.5, ?)",
+                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, 'BO', ?, ?, ?, ?, ?, ?, 2.5, ?, ?)",
                            -1, &lot, nullptr);
+        int entered = 0; // the lots' places: the order they are written in
         auto addLot = [&](int document, int position, int day, int productId, double quantity) {
             const QByteArray number = QString::number(document).toUtf8();
             const QByteArray date = QDate(2025, 1, 1).addDays(day % 30).toString(Qt::ISODate).toUtf8();
@@ -86,6 +86,7 @@ const QString& templateDatabase()
             sqlite3_bind_double(lot, 5, quantity);
             sqlite3_bind_double(lot, 6, quantity);
             sqlite3_bind_double(lot, 7, 2.5 * quantity);
+            sqlite3_bind_int(lot, 8, ++entered);
             if (sqlite3_step(lot) != SQLITE_DONE)
                 std::fprintf(stderr, "lot: %s\n", sqlite3_errmsg(db));
             sqlite3_reset(lot);
@@ -96,7 +97,6 @@ const QString& templateDatabase()
         for (int j = 0; j < WideLots; ++j)
             addLot(1000 + j, 1, j, Products + 1, 1);
         sqlite3_finalize(lot);
-        exec(db, "UPDATE mgkar SET Kolejnosc = rowid"); // entered in the order written
         exec(db, "COMMIT");
         sqlite3_close(db);
         return file;
@@ -206,8 +206,6 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
         sqlite3_step(insertHeader);
         sqlite3_finalize(insertHeader);
         sqlite3_stmt* lot = nullptr;
-        sqlite3_stmt* remembered = nullptr;
-        sqlite3_stmt* highest = nullptr;
         sqlite3_stmt* insertLot = nullptr;
         sqlite3_stmt* update = nullptr;
         sqlite3_stmt* remove = nullptr;
@@ -217,18 +215,12 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                                    : "SELECT rowid, * FROM mgkar WHERE indrmg = 1 AND indpro = ? AND ilosc > 0 "
                                      "ORDER BY data, Kolejnosc, rowid LIMIT 1",
                            -1, &lot, nullptr);
-        // A new lot's place: none remembered by issue lines, so after the highest so far.
-        sqlite3_prepare_v2(db,
-                           "SELECT Max(ZKolejnosc), Count(*) FROM mgpoz WHERE Indrmg = 1 AND ZInddok = ? AND "
-                           "ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0",
-                           -1, &remembered, nullptr);
-        sqlite3_prepare_v2(db,
-                           "SELECT (SELECT Max(Kolejnosc) FROM mgkar), (SELECT Max(ZKolejnosc) FROM mgpoz WHERE "
-                           "ZKolejnosc IS NOT NULL)",
-                           -1, &highest, nullptr);
+        // A new lot's place: after every lot so far.
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, ?, ?, ?, '2025-03-10', ?, ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, ?, ?, ?, '2025-03-10', ?, ?, ?, ?, ?, "
+                           "(CAST(max(coalesce((SELECT Max(Kolejnosc) FROM mgkar), 0), coalesce((SELECT "
+                           "Max(ZKolejnosc) FROM mgpoz WHERE ZKolejnosc IS NOT NULL), 0)) AS INTEGER) + 1))",
                            -1, &insertLot, nullptr);
         sqlite3_prepare_v2(db, "UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE rowid = ?", -1, &update, nullptr);
         sqlite3_prepare_v2(db, "DELETE FROM mgkar WHERE rowid = ?", -1, &remove, nullptr);
@@ -271,16 +263,6 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 if (sqlite3_step(lot) == SQLITE_ROW)
                     state.SkipWithError("lot exists");
                 sqlite3_reset(lot);
-                bindText(remembered, 1, kind);
-                bindText(remembered, 2, number);
-                sqlite3_bind_int(remembered, 3, position);
-                sqlite3_step(remembered);
-                benchmark::DoNotOptimize(sqlite3_column_double(remembered, 0));
-                sqlite3_reset(remembered);
-                sqlite3_step(highest);
-                const double place =
-                    std::max(sqlite3_column_double(highest, 0), sqlite3_column_double(highest, 1)) + 1;
-                sqlite3_reset(highest);
                 bindText(insertLot, 1, kind);
                 bindText(insertLot, 2, number);
                 sqlite3_bind_int(insertLot, 3, position);
@@ -289,7 +271,6 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 sqlite3_bind_double(insertLot, 6, quantity);
                 sqlite3_bind_double(insertLot, 7, 3.25);
                 sqlite3_bind_double(insertLot, 8, 3.25 * quantity);
-                sqlite3_bind_double(insertLot, 9, place);
                 sqlite3_step(insertLot);
                 sqlite3_reset(insertLot);
                 addLine(position, product, quantity, 3.25, kind, number, position, "2025-03-10", 0);
@@ -313,7 +294,7 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 const QByteArray zDate = reinterpret_cast<const char*>(sqlite3_column_text(lot, 5));
                 const double available = sqlite3_column_double(lot, 7);
                 const double price = sqlite3_column_double(lot, 9);
-                const double place = sqlite3_column_double(lot, 12);
+                const double lotPlace = sqlite3_column_double(lot, 12);
                 sqlite3_reset(lot);
                 const double taken = std::min(available, remaining);
                 remaining -= taken;
@@ -328,11 +309,11 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                     sqlite3_step(update);
                     sqlite3_reset(update);
                 }
-                addLine(position++, product, taken, price, zKind, zNumber, zPosition, zDate, place);
+                addLine(position++, product, taken, price, zKind, zNumber, zPosition, zDate, lotPlace);
                 total += taken * price;
             }
         }
-        for (sqlite3_stmt* s : {lot, remembered, highest, insertLot, update, remove, insertLine})
+        for (sqlite3_stmt* s : {lot, insertLot, update, remove, insertLine})
             sqlite3_finalize(s);
         if (!receipt) {
             sqlite3_stmt* sum = nullptr;

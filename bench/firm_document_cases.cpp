@@ -154,8 +154,10 @@ void DocumentDeleteRaw(benchmark::State& state)
     RawStatement giveBack(raw(), "UPDATE mgkar SET Ilosc = Ilosc + ?1 WHERE indrmg = 1 AND inddok = ?2 AND numer = ?3 "
                                  "AND pozycja = ?4");
     RawStatement received(raw(), "SELECT ilosc FROM mgpoz WHERE indrmg = 1 AND inddok = ? AND numer = ? AND pozycja = ?");
-    RawStatement remembered(raw(), "SELECT Max(ZKolejnosc), Count(*) FROM mgpoz WHERE Indrmg = 1 AND ZInddok = ? AND "
-                                   "ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0");
+    RawStatement remembered(raw(), "SELECT r.place, r.named, (SELECT Max(Kolejnosc) FROM mgkar), (SELECT "
+                                   "Max(ZKolejnosc) FROM mgpoz WHERE ZKolejnosc IS NOT NULL) FROM (SELECT "
+                                   "Max(ZKolejnosc) AS place, Count(*) AS named FROM mgpoz WHERE Indrmg = 1 AND "
+                                   "ZInddok = ? AND ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0) AS r");
     RawStatement remake(raw(), "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
                                "Cenazak, WartNetto, Kolejnosc) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     RawStatement removeLines(raw(), "DELETE FROM mgpoz WHERE indrmg = 1 AND inddok = 'WZ' AND numer = ?");

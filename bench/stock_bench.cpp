@@ -3,8 +3,6 @@
 // drawing across three lots, and one issue line drawing across 1,000 lots. Each pair is
 // "<case>/engine" and "<case>/raw"; the ratio engine/raw is printed at the end against its
 // target, 3.
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
@@ -64,8 +62,9 @@ const QString& templateDatabase()
         sqlite3_stmt* lot = nullptr;
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto) VALUES (1, 'PZ', ?, ?, ?, ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, 'PZ', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            -1, &lot, nullptr);
+        int entered = 0; // the lots' places: the order they are written in
         auto addLot = [&](int document, int position, const QString& date, int productId, double quantity) {
             const QByteArray number = QString::number(document).toUtf8();
             const QByteArray day = date.toUtf8();
@@ -77,6 +76,7 @@ const QString& templateDatabase()
             sqlite3_bind_double(lot, 6, quantity);
             sqlite3_bind_double(lot, 7, 2.5);
             sqlite3_bind_double(lot, 8, 2.5 * quantity);
+            sqlite3_bind_int(lot, 9, ++entered);
             if (sqlite3_step(lot) != SQLITE_DONE)
                 std::fprintf(stderr, "lot: %s\n", sqlite3_errmsg(db));
             sqlite3_reset(lot);
@@ -87,7 +87,6 @@ const QString& templateDatabase()
         for (int j = 0; j < WideLots; ++j)
             addLot(100000 + j, 1, lotDate(j), Products + 1, 1);
         sqlite3_finalize(lot);
-        exec(db, "UPDATE mgkar SET Kolejnosc = rowid"); // entered in the order written
         exec(db, "COMMIT");
         sqlite3_close(db);
         return file;
@@ -143,23 +142,15 @@ void Receipts_raw(benchmark::State& state)
         state.ResumeTiming();
         exec(db, "BEGIN IMMEDIATE");
         sqlite3_stmt* select = nullptr;
-        sqlite3_stmt* remembered = nullptr;
-        sqlite3_stmt* highest = nullptr;
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM mgkar WHERE indrmg = ? AND inddok = ? AND numer = ? AND pozycja = ?", -1,
                            &select, nullptr);
-        // The new lot's place: none remembered by issue lines, so after the highest so far.
-        sqlite3_prepare_v2(db,
-                           "SELECT Max(ZKolejnosc), Count(*) FROM mgpoz WHERE Indrmg = ? AND ZInddok = ? AND "
-                           "ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0",
-                           -1, &remembered, nullptr);
-        sqlite3_prepare_v2(db,
-                           "SELECT (SELECT Max(Kolejnosc) FROM mgkar), (SELECT Max(ZKolejnosc) FROM mgpoz WHERE "
-                           "ZKolejnosc IS NOT NULL)",
-                           -1, &highest, nullptr);
+        // A new lot's place: after every lot so far.
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto, Uwagi, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Uwagi, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "(CAST(max(coalesce((SELECT Max(Kolejnosc) FROM mgkar), 0), coalesce((SELECT "
+                           "Max(ZKolejnosc) FROM mgpoz WHERE ZKolejnosc IS NOT NULL), 0)) AS INTEGER) + 1))",
                            -1, &insert, nullptr);
         for (int i = 0; i < Receipts; ++i) {
             const QByteArray number = QStringLiteral("R%1").arg(i / 10).toUtf8();
@@ -171,16 +162,6 @@ void Receipts_raw(benchmark::State& state)
             if (sqlite3_step(select) == SQLITE_ROW)
                 state.SkipWithError("lot exists");
             sqlite3_reset(select);
-            sqlite3_bind_int(remembered, 1, Register);
-            sqlite3_bind_text(remembered, 2, "PZ", 2, SQLITE_STATIC);
-            sqlite3_bind_text(remembered, 3, number.constData(), int(number.size()), SQLITE_TRANSIENT);
-            sqlite3_bind_int(remembered, 4, position);
-            sqlite3_step(remembered);
-            benchmark::DoNotOptimize(sqlite3_column_double(remembered, 0));
-            sqlite3_reset(remembered);
-            sqlite3_step(highest);
-            const double place = std::max(sqlite3_column_double(highest, 0), sqlite3_column_double(highest, 1)) + 1;
-            sqlite3_reset(highest);
             sqlite3_bind_int(insert, 1, Register);
             sqlite3_bind_text(insert, 2, "PZ", 2, SQLITE_STATIC);
             sqlite3_bind_text(insert, 3, number.constData(), int(number.size()), SQLITE_TRANSIENT);
@@ -192,13 +173,12 @@ void Receipts_raw(benchmark::State& state)
             sqlite3_bind_double(insert, 9, 3.25);
             sqlite3_bind_double(insert, 10, 5.5 * 3.25);
             sqlite3_bind_text(insert, 11, "", 0, SQLITE_STATIC);
-            sqlite3_bind_double(insert, 12, place);
             if (sqlite3_step(insert) != SQLITE_DONE)
                 state.SkipWithError("insert failed");
             sqlite3_reset(insert);
         }
-        for (sqlite3_stmt* s : {select, remembered, highest, insert})
-            sqlite3_finalize(s);
+        sqlite3_finalize(select);
+        sqlite3_finalize(insert);
         exec(db, "COMMIT");
         state.PauseTiming();
         sqlite3_close(db);

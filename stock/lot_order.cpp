@@ -2,7 +2,6 @@
 #include "stock/lot_order.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 
 #include "platform/dao/recordset.h"
@@ -34,6 +33,13 @@ dao::Parameters lotsUpToParameters(const vb::Variant& date, const vb::Variant& p
     return {date, date, place, place, rowId};
 }
 
+QString nextPlaceSql()
+{
+    // Places made between two others have a fraction; the next one is a whole number.
+    return QStringLiteral("(CAST(max(coalesce((SELECT Max(Kolejnosc) FROM mgkar), 0), coalesce((SELECT "
+                          "Max(ZKolejnosc) FROM mgpoz WHERE ZKolejnosc IS NOT NULL), 0)) AS INTEGER) + 1)");
+}
+
 namespace {
 
 std::optional<double> numberOrNothing(const vb::Variant& v)
@@ -50,42 +56,29 @@ std::optional<double> firstNumber(dao::Database& db, const QString& sql, const d
     return n;
 }
 
-// What the issue lines naming a lot tell of its place.
+// What the issue lines naming a lot tell of its place, and the place after every lot so far,
+// read in one go.
 struct Remembered {
-    std::optional<double> place; // the place they remember
+    std::optional<double> place; // the place the lines remember
     bool named = false;          // there are such lines
+    double next = 1;             // nextPlaceSql
 };
 
 Remembered rememberedPlace(dao::Database& db, const LotKey& lot)
 {
     dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT Max(ZKolejnosc), Count(*) FROM mgpoz WHERE Indrmg = ? AND ZInddok = ? AND ZNumer = ? "
-                       "AND ZPozycja = ? AND Rodzaj < 0"),
+        QStringLiteral("SELECT r.place, r.named, %1 FROM (SELECT Max(ZKolejnosc) AS place, Count(*) AS named FROM "
+                       "mgpoz WHERE Indrmg = ? AND ZInddok = ? AND ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0) AS r")
+            .arg(nextPlaceSql()),
         dao::RecordsetType::Snapshot, dao::dbReadOnly, {lot.registerId, lot.kind, lot.number, lot.position});
     Remembered r;
     if (!rs.Eof()) {
         r.place = numberOrNothing(rs.Fields(0).Value());
         r.named = rs.Fields(1).Value().toDouble() > 0;
+        r.next = rs.Fields(2).Value().toDouble();
     }
     rs.Close();
     return r;
-}
-
-// After every lot so far: past the highest place of a lot in stock and of a lot used up,
-// which only its issue lines remember.
-double nextPlace(dao::Database& db)
-{
-    dao::Recordset rs = db.OpenRecordset(
-        QStringLiteral("SELECT (SELECT Max(Kolejnosc) FROM mgkar), (SELECT Max(ZKolejnosc) FROM mgpoz WHERE "
-                       "ZKolejnosc IS NOT NULL)"),
-        dao::RecordsetType::Snapshot, dao::dbReadOnly);
-    double highest = 0;
-    for (int i = 0; i < 2; ++i) {
-        if (const std::optional<double> n = numberOrNothing(rs.Fields(i).Value()))
-            highest = std::max(highest, *n);
-    }
-    rs.Close();
-    return std::floor(highest) + 1;
 }
 
 // Where the receipt `number`, line `position` stands against the receipt of `lot`: -1 before,
@@ -155,7 +148,7 @@ double placeOfLot(dao::Database& db, const LotKey& lot, int productId, const vb:
         if (const std::optional<double> place = placeAmongItsKind(db, lot, productId, date))
             return *place;
     }
-    return nextPlace(db);
+    return remembered.next;
 }
 
 } // namespace stock

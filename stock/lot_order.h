@@ -27,8 +27,12 @@ QString lotOrder(MetodaWyceny method, const QString& qualifier = QString());
 QString lotsUpTo(const QString& qualifier);
 dao::Parameters lotsUpToParameters(const vb::Variant& date, const vb::Variant& place, const vb::Variant& rowId);
 
-// The place of a lot written now. A lot made again takes the place that the issue lines
-// naming it remember. Lines written before places were kept remember none: such a lot goes
+// An expression giving the place of a new delivery: after every lot so far, in stock or used
+// up (whose place only its issue lines remember).
+QString nextPlaceSql();
+
+// The place of a lot that may be one made again (given back, corrected, repaired). A lot made
+// again takes the place that the issue lines naming it remember. Lines written before places were kept remember none: such a lot goes
 // among the lots of its date by where its receipt stands among those of its own kind, right
 // after the last one before it (a lower running number, or a lower position of the same
 // document), or else right before the first one after it; when none tells, last. Any other

@@ -26,10 +26,13 @@ vb::Currency lotValue(double quantity, vb::Currency price)
 
 void addLot(dao::Database& db, const NewLot& lot)
 {
-    const double place = lot.place ? *lot.place : placeOfLot(db, lot.key, lot.productId, lot.date);
-    db.Execute(QStringLiteral("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                              "Cenazak, WartNetto, Uwagi, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               dao::dbFailOnError,
+    // The place of a new delivery is worked out by the insert itself, without a read before.
+    static const QString insert = QStringLiteral("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, "
+                                                 "Ilosc, Iloscpocz, Cenazak, WartNetto, Uwagi, Kolejnosc) VALUES (?, ?, "
+                                                 "?, ?, ?, ?, ?, ?, ?, ?, ?, coalesce(?, %1))")
+                                      .arg(nextPlaceSql());
+    const vb::Variant place = lot.place ? vb::Variant(*lot.place) : vb::Variant::null();
+    db.Execute(insert, dao::dbFailOnError,
                {lot.key.registerId, lot.key.kind, lot.key.number, lot.key.position, lot.date, lot.productId,
                 storedQuantity(lot.quantity), storedQuantity(lot.received), lot.price, lotValue(lot.quantity, lot.price),
                 lot.remarks, place});

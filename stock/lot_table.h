@@ -28,12 +28,12 @@ struct NewLot {
     double received = 0; // normalised
     vb::Currency price;
     QString remarks;
-    std::optional<double> place; // its place among the lots of its date; nullopt: placeOfLot's
+    // Its place among the lots of its date (lot_order.h): for a lot made again, the place it
+    // had (placeOfLot); nullopt for a new delivery, which comes after every lot so far.
+    std::optional<double> place;
 };
 
-// Adds the lot, at its place in the order of lots (lot_order.h): a lot made again, used up or
-// cleared before, takes back the place it had. A key already taken fails with the database's
-// duplicate-key error.
+// Adds the lot; a key already taken fails with the database's duplicate-key error.
 void addLot(dao::Database& db, const NewLot& lot);
 
 // "<kind> nr <number> poz. <position>": how messages name a lot or a document line.

@@ -4,6 +4,7 @@
 #include "platform/vb/numbers.h"
 #include "stock/consistency.h"
 #include "stock/engine_call.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/stock_lookup.h"
 #include "stock/stock_quantity.h"
@@ -51,7 +52,8 @@ bool MagazynPoprawP(dao::Database& db, const StockLine& line, QString& refusal)
             }
             const double left = normalizeQuantity(received - issued);
             if (left > 0)
-                addLot(db, NewLot{key, line.date, line.productId, left, received, line.price, line.remarks, std::nullopt});
+                addLot(db, NewLot{key, line.date, line.productId, left, received, line.price, line.remarks,
+                                  placeOfLot(db, key, line.productId, line.date)});
             return true;
         }
         const double issued = normalizeQuantity(normalizeQuantity(rs.value(QStringLiteral("Iloscpocz")).toDouble())

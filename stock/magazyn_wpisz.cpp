@@ -6,6 +6,7 @@
 #include "stock/consistency.h"
 #include "stock/document_kind.h"
 #include "stock/engine_call.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
@@ -92,9 +93,8 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
                     return false;
                 }
             }
-            // A lot cleared by its receipt's correction is the same delivery written again: it
-            // keeps its place among the day's deliveries (a lot given back takes the place its
-            // issue lines remember).
+            // A lot cleared by its receipt's correction is the same delivery written again, and a
+            // lot given back one made again: each keeps its place among the day's deliveries.
             NewLot made{lot, line.date, line.productId, quantity, received, line.price, line.remarks, std::nullopt};
             if (cleared) {
                 if (const vb::Variant kept = rs.value(QStringLiteral("Kolejnosc")); !kept.isNull())
@@ -102,6 +102,8 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
                 rs.Delete();
             }
             rs.Close();
+            if (!cleared && KierunekDok(line.kind) < 0)
+                made.place = placeOfLot(db, lot, line.productId, line.date);
             addLot(db, made);
             return true;
         }
