@@ -31,12 +31,12 @@ dao::Parameters lotsUpToParameters(const vb::Variant& date, const vb::Variant& p
 // up (whose place only its issue lines remember).
 QString nextPlaceSql();
 
-// The place of a lot that may be one made again (given back, corrected, repaired). A lot made
-// again takes the place that the issue lines naming it remember. Lines written before places were kept remember none: such a lot goes
-// among the lots of its date by where its receipt stands among those of its own kind, right
-// after the last one before it (a lower running number, or a lower position of the same
-// document), or else right before the first one after it; when none tells, last. Any other
-// lot is a new delivery and comes after every lot so far.
+// The place of a lot that may be one made again (given back, corrected, repaired): the place
+// that the issue lines naming it remember. Lines written before places were kept remember
+// none: such a lot goes among the lots of its date by where its receipt stands among those of
+// its own kind, right after the last one before it (a lower running number, or a lower
+// position of the same document), or else right before the first one after it; when none
+// tells, last. A lot that no issue line names is a new delivery (nextPlaceSql).
 double placeOfLot(dao::Database& db, const LotKey& lot, int productId, const vb::Variant& date);
 
 } // namespace stock
