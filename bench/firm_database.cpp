@@ -109,6 +109,7 @@ struct Lot {
     int product = 0;
     qint64 received = 0, remaining = 0;
     qint64 cents = 0;
+    qint64 place = 0; // its place among the lots of its date: the order it was entered in
 };
 
 // The ledger of one register as it is written.
@@ -120,10 +121,10 @@ public:
           m_header(db, "INSERT INTO mgdok (Indrmg, Inddok, Numer, Data, Indkon, Nazkon, Adrkon, Rodzaj, Podstawa, "
                        "WartNetto, Miesiac, Rok, Indoso, Wskzam) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'AD', 0)"),
           m_line(db, "INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, "
-                     "WartNetto, Uwagi, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "WartNetto, Uwagi, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData, ZKolejnosc) VALUES (?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           m_lot(db, "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, Cenazak, "
-                    "WartNetto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    "WartNetto, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           m_sheet(db, "INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Symbol, Numkat, Nazwa, "
                       "Indjed, Ilosc, Cenazak, WartNetto) VALUES (?, 'BO', '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
     {
@@ -183,7 +184,7 @@ public:
             for (const Lot& l : lots)
                 m_lot.integer(m_reg).text(l.kind).text(l.number).integer(l.position).text(l.date).integer(l.product)
                     .real(double(l.remaining)).real(double(l.received)).text(money(l.cents))
-                    .text(money(l.remaining * l.cents))
+                    .text(money(l.remaining * l.cents)).real(double(l.place))
                     .run();
     }
 
@@ -206,8 +207,9 @@ private:
         return QByteArray::number(++n) + '/' + QByteArray::number(year);
     }
 
-    void addLot(const Lot& lot)
+    void addLot(Lot lot)
     {
+        lot.place = ++m_lastPlace;
         if (m_lots[std::size_t(lot.product)].empty() && m_stockAt[std::size_t(lot.product)] < 0) {
             m_stockAt[std::size_t(lot.product)] = int(m_inStock.size());
             m_inStock.push_back(lot.product);
@@ -232,8 +234,13 @@ private:
             .real(double(quantity)).text(money(cents)).text(money(quantity * cents))
             .text(position % 7 == 0 ? QByteArray("Dostawa częściowa") : QByteArray())
             .integer(day.month()).integer(day.year()).text(source.kind).text(source.number)
-            .integer(source.position).text(source.date)
-            .run();
+            .integer(source.position).text(source.date);
+        // An issue line remembers the place of the lot it drew from; a receipt line names none.
+        if (direction < 0)
+            m_line.real(double(source.place));
+        else
+            m_line.text(QByteArray());
+        m_line.run();
         ++m_lineCount;
     }
 
@@ -310,6 +317,7 @@ private:
     QHash<QByteArray, int> m_numbers;
     int m_nextReserved = 1;
     qint64 m_lineCount = 0;
+    qint64 m_lastPlace = 0;
     Statement m_header, m_line, m_lot, m_sheet;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/vb/numbers.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
+#include "stock/lot_order.h"
 #include "stock/stock_quantity.h"
 #include "stock/valuation_method.h"
 

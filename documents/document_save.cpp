@@ -575,10 +575,18 @@ bool prepare(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
     return !doc.autoMP || !plan.noMpNote.isEmpty() || planAutoMP(db, doc, plan);
 }
 
+// The lot a stored line names: its key and date, and for an issue line the lot's place among
+// the lots of its date, so that the lot takes it again when the line gives it back.
+struct NamedLot {
+    stock::LotKey key;
+    vb::Date date;
+    vb::Variant place; // Null on a receipt line
+};
+
 // One mgpoz row from the open empty recordset `rs`; the field's message when one is missing.
 std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const DokumentMagazynowy& doc, const Plan& plan,
                                int position, const LiniaDokumentu& line, float quantity, vb::Currency price,
-                               vb::Currency value, const stock::LotKey& lot, const vb::Date& lotDate)
+                               vb::Currency value, const NamedLot& lot)
 {
     rs.AddNew();
     rs[QStringLiteral("Indrmg")] = doc.registerId;
@@ -595,10 +603,11 @@ std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const Doku
     rs[QStringLiteral("Uwagi")] = zz::EmptyToNull(line.remarks);
     rs[QStringLiteral("Miesiac")] = plan.month;
     rs[QStringLiteral("Rok")] = plan.year;
-    rs[QStringLiteral("ZInddok")] = lot.kind;
-    rs[QStringLiteral("ZNumer")] = lot.number;
-    rs[QStringLiteral("ZPozycja")] = lot.position;
-    rs[QStringLiteral("ZData")] = lotDate;
+    rs[QStringLiteral("ZInddok")] = lot.key.kind;
+    rs[QStringLiteral("ZNumer")] = lot.key.number;
+    rs[QStringLiteral("ZPozycja")] = lot.key.position;
+    rs[QStringLiteral("ZData")] = lot.date;
+    rs[QStringLiteral("ZKolejnosc")] = lot.place;
     if (std::optional<QString> missing = zz::rstCheckMessage(db, rs, QStringLiteral("MGPOZ"))) {
         rs.CancelUpdate();
         return missing;
@@ -726,7 +735,7 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
             for (const stock::StockDraw& draw : drawn.draws) {
                 const vb::Currency value = stock::wartoscPozycjiRozchodu(draw.taken, draw.price);
                 if (std::optional<QString> missing = addLine(db, rows, doc, plan, position, line, draw.taken,
-                                                             draw.price, value, draw.lot, draw.date))
+                                                             draw.price, value, {draw.lot, draw.date, draw.place}))
                     return refused(*missing, ui::vbInformation);
                 total += value;
                 ++position;
@@ -750,7 +759,7 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
         if (quantity > 0) {
             if (std::optional<QString> missing =
                     addLine(db, rows, doc, plan, position, line, quantity, line.price, line.value,
-                            stock::LotKey{doc.registerId, doc.kind, doc.number, position}, date))
+                            {stock::LotKey{doc.registerId, doc.kind, doc.number, position}, date, vb::Variant::null()}))
                 return refused(*missing, ui::vbInformation);
             ++position;
         }

@@ -4,6 +4,7 @@
 #include "stock/check_quantities.h"
 #include "stock/consistency.h"
 #include "stock/engine_call.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/stock_lookup.h"
 #include "stock/stock_quantity.h"
@@ -49,8 +50,8 @@ bool MagazynPoprawP(dao::Database& db, const StockLine& line, QString& refusal)
             }
             const Quantity left = received - issued;
             if (left > Quantity())
-                addLotInItsPlace(db, NewLot{key, line.date, line.productId, left.toDouble(), received.toDouble(),
-                                            line.price, line.remarks});
+                addLot(db, NewLot{key, line.date, line.productId, left.toDouble(), received.toDouble(), line.price,
+                                  line.remarks, placeOfLot(db, key, line.productId, line.date)});
             return true;
         }
         const Quantity issued = Quantity::ofValue(rs.value(QStringLiteral("Iloscpocz")))

@@ -6,6 +6,7 @@
 #include "stock/consistency.h"
 #include "stock/document_kind.h"
 #include "stock/engine_call.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
@@ -93,17 +94,19 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
                     return false;
                 }
             }
-            if (cleared)
+            // A lot cleared by its receipt's correction is the same delivery written again, and a
+            // lot given back one made again: each keeps its place among the day's deliveries.
+            NewLot made{lot,        line.date,    line.productId, quantity.toDouble(), received.toDouble(),
+                        line.price, line.remarks, std::nullopt};
+            if (cleared) {
+                if (const vb::Variant kept = rs.value(QStringLiteral("Kolejnosc")); !kept.isNull())
+                    made.place = kept.toDouble();
                 rs.Delete();
+            }
             rs.Close();
-            // A lot given back to or cleared by its receipt's correction is the same delivery
-            // made again: it keeps its place among the day's deliveries.
-            const NewLot made{lot,       line.date, line.productId, quantity.toDouble(), received.toDouble(),
-                              line.price, line.remarks};
-            if (cleared || KierunekDok(line.kind) < 0)
-                addLotInItsPlace(db, made);
-            else
-                addLot(db, made);
+            if (!cleared && KierunekDok(line.kind) < 0)
+                made.place = placeOfLot(db, lot, line.productId, line.date);
+            addLot(db, made);
             return true;
         }
 

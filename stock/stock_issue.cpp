@@ -8,6 +8,7 @@
 #include "platform/vb/numbers.h"
 #include "stock/consistency.h"
 #include "stock/engine_call.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
@@ -85,6 +86,7 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
         draw.lot = LotKey{registerId, rs.value(QStringLiteral("Inddok")).toString(),
                           rs.value(QStringLiteral("Numer")).toString(), rs.value(QStringLiteral("Pozycja")).toLong()};
         draw.date = rs.value(QStringLiteral("Data")).toDate();
+        draw.place = rs.value(QStringLiteral("Kolejnosc"));
 
         if (left == Quantity()) {
             rs.Delete(); // used up

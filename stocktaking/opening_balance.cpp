@@ -11,6 +11,7 @@
 #include "platform/vb/functions.h"
 #include "stock/check_quantities.h"
 #include "stock/issue_repricing.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/stock_line.h"
 #include "stock/stock_lookup.h"
@@ -124,8 +125,9 @@ Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgr
     // The used-up lot comes back holding what was not issued of the line's quantity, as an
     // opening-balance lot always does; the engine's receipt write would count the issued
     // quantity twice.
-    detail::addLot(db, detail::NewLot{openingLot(e.registerId, e.position), e.date, e.productId,
-                                      (quantity - taken).toDouble(), quantity.toDouble(), e.price, e.remarks});
+    const LotKey lot = openingLot(e.registerId, e.position);
+    detail::addLot(db, detail::NewLot{lot, e.date, e.productId, (quantity - taken).toDouble(), quantity.toDouble(),
+                                      e.price, e.remarks, placeOfLot(db, lot, e.productId, e.date)});
     if (priceChanged)
         if (std::optional<Outcome> failed = reprice(db, e))
             return *failed;
