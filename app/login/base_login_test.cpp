@@ -259,7 +259,7 @@ TEST_F(Login, AFirstPasswordSetThroughZmienIsAnnouncedAndThenLogsIn)
               })
         .then(QStringLiteral("dlgUserHaslo"), [&](QWidget* w) {
             auto* dlg = as<zz::dlgUserHaslo>(w);
-            EXPECT_TRUE(prompts.pending().isEmpty());
+            ASSERT_TRUE(prompts.pending().isEmpty());
             EXPECT_EQ(prompts.shown().last().title, QStringLiteral("Hasło"));
             EXPECT_FALSE(dlg->labBrakHasla->isVisible()); // the account has a password now
             EXPECT_TRUE(dlg->txtHaslo->text().isEmpty());
