@@ -399,10 +399,13 @@ TEST_F(ContractorEditorTest, TypingOverTheProposedShortNameReplacesIt)
     QTest::keyClicks(e->txtSkrot, QStringLiteral(" SA"));
     EXPECT_EQ(e->txtSkrot->text(), QStringLiteral("O'Brien SA"));
 
-    // Emptied, the name proposes it again; entered by Tab it is selected as well.
+    // Emptied, the name proposes it again; Tab from the name goes on to it (it does not
+    // type a tab into the name) and selects it as well.
     e->txtSkrot->clear();
     e->txtNazwa->setFocus();
-    e->txtSkrot->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(e->txtNazwa, Qt::Key_Tab);
+    ASSERT_TRUE(e->txtSkrot->hasFocus());
+    EXPECT_EQ(e->txtNazwa->toPlainText(), name);
     EXPECT_EQ(e->txtSkrot->selectedText(), name);
     QTest::keyClicks(e->txtSkrot, QStringLiteral("OB"));
     EXPECT_EQ(e->txtSkrot->text(), QStringLiteral("OB"));

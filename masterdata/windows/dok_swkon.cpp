@@ -92,6 +92,7 @@ QWidget* dokSWKON::buildNamePage()
                                QStringLiteral("SWGKO"));
     txtNazwa = named(new QPlainTextEdit(page), "txtNazwa");
     txtNazwa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNazwa->setTabChangesFocus(true); // Tab goes on to the short name, as in every other box
     zan::limitLength(txtNazwa, 255);
     txtSkrot = ui::namedLineEdit(page, "txtSkrot", 60);
     // The short name the name proposes is selected on entry, so that typing replaces it.
