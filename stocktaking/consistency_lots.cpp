@@ -244,7 +244,7 @@ private:
         if (priceOf(QStringLiteral("mgrem"), SheetLineWhere, sheetLineKey(key), price)) {
             m_label = rewrite;
             const double ilosc = storedSingle(lot.remaining + lot.issued);
-            dao::Parameters parameters{ilosc, lineValue(ilosc, vb::Nz(price, 0).toCurrency())};
+            dao::Parameters parameters{ilosc, stockValue(ilosc, vb::Nz(price, 0).toCurrency())};
             for (const Variant& v : sheetLineKey(key))
                 parameters.push_back(v);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, WartNetto = ?") + SheetLineWhere,
@@ -266,7 +266,7 @@ private:
             dao::Parameters parameters{ilosc};
             if (received)
                 parameters.push_back(storedSingle(lot.received));
-            parameters.push_back(lineValue(ilosc, vb::Nz(price, 0).toCurrency()));
+            parameters.push_back(stockValue(ilosc, vb::Nz(price, 0).toCurrency()));
             for (const Variant& v : lotKey(key))
                 parameters.push_back(v);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, ")

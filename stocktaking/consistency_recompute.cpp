@@ -1,6 +1,8 @@
 // The recomputations of the consistency test. The database picks the rows that may need a
-// write; each is decided by the program's own comparison and written by one statement of its
-// own, so a consistent register is read without being rewritten or handed over row by row.
+// write; each is decided by the program's own comparison, so a consistent register is read
+// without being rewritten or handed over row by row. A value is recomputed by the routine
+// that wrote it (a document line's as the issue's save values it, a lot's or sheet line's as
+// the engine does), so a sound value is never moved. A pass's writes go in one transaction.
 // A read of the whole register names its table NOT INDEXED: the table is walked in its stored
 // order, where an index on the register would have each row fetched apart.
 #include "stocktaking/consistency_recompute.h"
@@ -11,8 +13,13 @@
 
 #include "app/shell/error_show.h"
 #include "platform/dao/recordset.h"
+#include "platform/dao/transaction.h"
 #include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
+#include "stock/issue_value.h"
+#include "stock/lot_table.h"
+#include "stock/stock_quantity.h"
+#include "stocktaking/consistency_walk.h"
 
 namespace stock {
 
@@ -63,15 +70,41 @@ bool currenciesDiffer(const Variant& a, const Variant& b)
 {
     return !a.isNull() && !b.isNull() && a.toCurrency() != b.toCurrency();
 }
-bool quantitiesDiffer(const Variant& a, const Variant& b)
+// Two received quantities differ at their stored three places.
+bool receivedDiffers(const Variant& a, const Variant& b)
 {
-    return !a.isNull() && !b.isNull() && a.toDouble() != b.toDouble();
+    return !a.isNull() && !b.isNull() && quantitiesDiffer(roundedQuantity(a), roundedQuantity(b));
 }
-// The stored value against quantity x price; false when any of the three is empty.
-bool valueDiffers(const Variant& value, const Variant& quantity, const Variant& price)
+
+// Whose value a row holds: a document line's (to the grosz) or a lot's or sheet line's (to the
+// ten-thousandth).
+enum class Valued { DocumentLine, Stock };
+
+vb::Currency valueOf(Valued kind, const Variant& quantity, const Variant& price)
+{
+    return kind == Valued::DocumentLine ? documentLineValue(quantity.toDouble(), price.toCurrency())
+                                        : stockValue(quantity.toDouble(), price.toCurrency());
+}
+
+// The stored value against quantity x price as its writer values it; false when any of the
+// three is empty.
+bool valueDiffers(Valued kind, const Variant& value, const Variant& quantity, const Variant& price)
 {
     return !value.isNull() && !quantity.isNull() && !price.isNull()
-        && value.toCurrency() != lineValue(quantity.toDouble(), price.toCurrency());
+        && value.toCurrency() != valueOf(kind, quantity, price);
+}
+
+// Calls `write` on each row inside one transaction: a pass commits once, not once per row,
+// and a pass broken off by an error leaves nothing of itself behind.
+template <class Rows, class Write>
+void writeAll(ConsistencyContext& ctx, const Rows& rows, Write&& write)
+{
+    if (rows.empty())
+        return;
+    dao::Transaction transaction(ctx.ws);
+    for (const auto& row : rows)
+        write(row);
+    transaction.commit();
 }
 
 // Advances the progress by `records` walked records at once: the counter, the bar's maximum
@@ -109,13 +142,23 @@ bool sameLot(const std::vector<Variant>& row, int a, int b)
 }
 
 // A condition true where `prefix`WartNetto may differ from `prefix`Ilosc x `prefix`Cenazak as
-// the currency column stores them: the conversions are the program's own (CCur), only called
-// where the three values are present.
-QString valueMayDiffer(const char* prefix)
+// its writer values it (kind), only where the three values are present. A value is surely
+// right when the quantity is a plain three-decimal one (so the database's product is the
+// decimal one to within its binary tail), the value a whole number of the writer's units, and
+// nearer the product than half a unit: then it is the product rounded, whichever way its
+// writer takes a half. Every other row is left to the exact comparison.
+QString valueMayDiffer(const char* prefix, Valued kind)
 {
-    return QStringLiteral("(CASE WHEN %1WartNetto IS NULL OR %1Ilosc IS NULL OR %1Cenazak IS NULL THEN 0 "
-                          "WHEN CCur(%1WartNetto) <> CCur(%1Ilosc * CCur(%1Cenazak)) THEN 1 ELSE 0 END = 1)")
-        .arg(QLatin1String(prefix));
+    const QString units = kind == Valued::DocumentLine ? QStringLiteral("100") : QStringLiteral("10000");
+    const QString half = kind == Valued::DocumentLine ? QStringLiteral("0.005") : QStringLiteral("0.00005");
+    const QString quantity = QLatin1String(prefix) + QLatin1String("Ilosc");
+    const QString value = QLatin1String(prefix) + QLatin1String("WartNetto");
+    const QString product = thousandths(quantity) + QStringLiteral(" / 1000 * ") + QLatin1String(prefix)
+        + QLatin1String("Cenazak");
+    return QStringLiteral("(CASE WHEN %1 IS NULL OR %2 IS NULL OR %3Cenazak IS NULL THEN 0 WHEN %4 THEN 1 "
+                          "WHEN abs(%1 * %5 - Round(%1 * %5)) >= 0.000001 THEN 1 "
+                          "WHEN abs(%1 - %6) >= %7 - 0.000000001 - abs(%1) * 0.000000000001 THEN 1 ELSE 0 END = 1)")
+        .arg(value, quantity, QLatin1String(prefix), notPlainQuantity(quantity), units, product, half);
 }
 
 // The products of two joined rows are the same, as the program compares them: two empty ones
@@ -132,6 +175,18 @@ const QString IssuesOfReceipts = QStringLiteral(
     "AND r.Numer = i.ZNumer AND r.Pozycja = i.ZPozycja WHERE i.Indrmg = ? AND i.Rodzaj < 0 AND r.Rodzaj > 0 ");
 
 const QString LineKey = QStringLiteral("Indrmg = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
+
+// The rows (key first, then Ilosc, Cenazak, WartNetto) of `table` in the register whose value
+// may differ, with their key columns named by `key`.
+std::vector<std::vector<Variant>> valuesToCheck(ConsistencyContext& ctx, const QString& key, const char* from,
+                                                Valued kind)
+{
+    return readAll(ctx.db,
+                   QStringLiteral("SELECT %1, Ilosc, Cenazak, WartNetto FROM %2 WHERE Indrmg = ? AND ")
+                           .arg(key, QLatin1String(from))
+                       + valueMayDiffer("", kind),
+                   {ctx.registerId});
+}
 
 void updateLineValue(ConsistencyContext& ctx, const char* table, const QString& where, const dao::Parameters& key,
                      vb::Currency value)
@@ -168,25 +223,28 @@ const QString LotsWithTheirLine =
 // (5-7), product (8) and quantity (9).
 void setReceived(ConsistencyContext& ctx, const std::vector<std::vector<Variant>>& rows)
 {
-    for (const auto& r : rows)
-        if (sameLot(r, 0, 5) && r[3] == r[8] && quantitiesDiffer(r[4], r[9]))
+    writeAll(ctx, rows, [&](const std::vector<Variant>& r) {
+        if (sameLot(r, 0, 5) && r[3] == r[8] && receivedDiffers(r[4], r[9]))
             ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Iloscpocz = ? WHERE ") + LineKey, dao::dbFailOnError,
                            {r[9], ctx.registerId, r[5], r[6], r[7]});
+    });
 }
 
 void receiptPrices(ConsistencyContext& ctx, std::vector<std::vector<Variant>>& orphans)
 {
     // Issue prices from the receipt line of their lot and product.
-    for (const auto& r : readAll(ctx.db,
-                                 QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, "
-                                                "r.Inddok, r.Numer, r.Pozycja, i.Indpro, r.Indpro, i.Cenazak, "
-                                                "r.Cenazak ")
-                                     + IssuesOfReceipts + QStringLiteral("AND ") + sameProduct("i", "r")
-                                     + QStringLiteral(" AND i.Cenazak <> r.Cenazak"),
-                                 {ctx.registerId}))
+    const auto issues = readAll(ctx.db,
+                                QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, "
+                                               "r.Inddok, r.Numer, r.Pozycja, i.Indpro, r.Indpro, i.Cenazak, "
+                                               "r.Cenazak ")
+                                    + IssuesOfReceipts + QStringLiteral("AND ") + sameProduct("i", "r")
+                                    + QStringLiteral(" AND i.Cenazak <> r.Cenazak"),
+                                {ctx.registerId});
+    writeAll(ctx, issues, [&](const std::vector<Variant>& r) {
         if (sameLot(r, 3, 6) && r[9] == r[10] && currenciesDiffer(r[11], r[12]))
             ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET Cenazak = ? WHERE ") + LineKey, dao::dbFailOnError,
                            {r[12].toCurrency(), ctx.registerId, r[0], r[1], r[2]});
+    });
     // The lots' received quantities from their receipt lines; the orphans are kept for the
     // last pass.
     const auto lots = readAll(ctx.db, LotsWithTheirLine, {ctx.registerId});
@@ -197,16 +255,15 @@ void receiptPrices(ConsistencyContext& ctx, std::vector<std::vector<Variant>>& o
     advanceBy(ctx, receiptLines(ctx));
 }
 
+// Every document line, both directions, valued as the issue's save values it.
 void lineValues(ConsistencyContext& ctx)
 {
-    for (const auto& r : readAll(ctx.db,
-                                 QStringLiteral("SELECT Inddok, Numer, Pozycja, Ilosc, Cenazak, WartNetto FROM mgpoz "
-                                                "NOT INDEXED WHERE Indrmg = ? AND ")
-                                     + valueMayDiffer(""),
-                                 {ctx.registerId}))
-        if (valueDiffers(r[5], r[3], r[4]))
-            updateLineValue(ctx, "mgpoz", LineKey, {ctx.registerId, r[0], r[1], r[2]},
-                            lineValue(r[3].toDouble(), r[4].toCurrency()));
+    writeAll(ctx, valuesToCheck(ctx, QStringLiteral("Inddok, Numer, Pozycja"), "mgpoz NOT INDEXED", Valued::DocumentLine),
+             [&](const std::vector<Variant>& r) {
+                 if (valueDiffers(Valued::DocumentLine, r[5], r[3], r[4]))
+                     updateLineValue(ctx, "mgpoz", LineKey, {ctx.registerId, r[0], r[1], r[2]},
+                                     valueOf(Valued::DocumentLine, r[3], r[4]));
+             });
 }
 
 // The register's opening-balance sheet lines (s).
@@ -215,22 +272,25 @@ const QString OpeningBalanceSheet = QStringLiteral("s.Indrmg = ? AND s.Inddok = 
 void openingBalancePrices(ConsistencyContext& ctx)
 {
     // Issue prices and values from the sheet line of their position (the product is not compared).
-    for (const auto& r : readAll(ctx.db,
-                                 QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, "
-                                                "s.Inddok, s.Numer, s.Pozycja, i.Ilosc, i.Cenazak, i.WartNetto, "
-                                                "s.Cenazak FROM mgrem AS s INNER JOIN mgpoz AS i ON i.Indrmg = "
-                                                "s.Indrmg AND i.ZInddok = s.Inddok AND i.ZNumer = s.Numer AND "
-                                                "i.ZPozycja = s.Pozycja WHERE ")
-                                     + OpeningBalanceSheet
-                                     + QStringLiteral(" AND i.Rodzaj < 0 AND s.Cenazak IS NOT NULL AND i.Ilosc IS NOT "
-                                                      "NULL AND (i.Cenazak <> s.Cenazak OR ")
-                                     + valueMayDiffer("i.") + QLatin1Char(')'),
-                                 {ctx.registerId}))
-        if (sameLot(r, 3, 6) && (currenciesDiffer(r[10], r[12]) || valueDiffers(r[11], r[9], r[10])))
+    const auto issues =
+        readAll(ctx.db,
+                QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, s.Inddok, "
+                               "s.Numer, s.Pozycja, i.Ilosc, i.Cenazak, i.WartNetto, s.Cenazak FROM mgrem AS s INNER "
+                               "JOIN mgpoz AS i ON i.Indrmg = s.Indrmg AND i.ZInddok = s.Inddok AND i.ZNumer = "
+                               "s.Numer AND i.ZPozycja = s.Pozycja WHERE ")
+                    + OpeningBalanceSheet
+                    + QStringLiteral(" AND i.Rodzaj < 0 AND s.Cenazak IS NOT NULL AND i.Ilosc IS NOT NULL AND "
+                                     "(i.Cenazak <> s.Cenazak OR ")
+                    + valueMayDiffer("i.", Valued::DocumentLine) + QLatin1Char(')'),
+                {ctx.registerId});
+    writeAll(ctx, issues, [&](const std::vector<Variant>& r) {
+        if (sameLot(r, 3, 6)
+            && (currenciesDiffer(r[10], r[12]) || valueDiffers(Valued::DocumentLine, r[11], r[9], r[10])))
             ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET Cenazak = ?, WartNetto = ? WHERE ") + LineKey,
                            dao::dbFailOnError,
-                           {r[12].toCurrency(), lineValue(r[9].toDouble(), r[12].toCurrency()), ctx.registerId, r[0],
+                           {r[12].toCurrency(), valueOf(Valued::DocumentLine, r[9], r[12]), ctx.registerId, r[0],
                             r[1], r[2]});
+    });
     // The opening-balance lots' received quantities from their sheet lines.
     setReceived(ctx, readAll(ctx.db,
                              QStringLiteral("SELECT k.Inddok, k.Numer, k.Pozycja, k.Indpro, k.Iloscpocz, s.Inddok, "
@@ -246,26 +306,22 @@ void openingBalancePrices(ConsistencyContext& ctx)
 
 void sheetValues(ConsistencyContext& ctx)
 {
-    for (const auto& r : readAll(ctx.db,
-                                 QStringLiteral("SELECT Numer, Pozycja, Ilosc, Cenazak, WartNetto FROM mgrem "
-                                                "WHERE Indrmg = ? AND ")
-                                     + valueMayDiffer(""),
-                                 {ctx.registerId}))
-        if (valueDiffers(r[4], r[2], r[3]))
-            updateLineValue(ctx, "mgrem", QStringLiteral("Indrmg = ? AND Numer = ? AND Pozycja = ?"),
-                            {ctx.registerId, r[0], r[1]}, lineValue(r[2].toDouble(), r[3].toCurrency()));
+    writeAll(ctx, valuesToCheck(ctx, QStringLiteral("Numer, Pozycja"), "mgrem", Valued::Stock),
+             [&](const std::vector<Variant>& r) {
+                 if (valueDiffers(Valued::Stock, r[4], r[2], r[3]))
+                     updateLineValue(ctx, "mgrem", QStringLiteral("Indrmg = ? AND Numer = ? AND Pozycja = ?"),
+                                     {ctx.registerId, r[0], r[1]}, valueOf(Valued::Stock, r[2], r[3]));
+             });
 }
 
 void lotValues(ConsistencyContext& ctx)
 {
-    for (const auto& r : readAll(ctx.db,
-                                 QStringLiteral("SELECT Inddok, Numer, Pozycja, Ilosc, Cenazak, WartNetto FROM mgkar "
-                                                "NOT INDEXED WHERE Indrmg = ? AND ")
-                                     + valueMayDiffer(""),
-                                 {ctx.registerId}))
-        if (valueDiffers(r[5], r[3], r[4]))
-            updateLineValue(ctx, "mgkar", LineKey, {ctx.registerId, r[0], r[1], r[2]},
-                            lineValue(r[3].toDouble(), r[4].toCurrency()));
+    writeAll(ctx, valuesToCheck(ctx, QStringLiteral("Inddok, Numer, Pozycja"), "mgkar NOT INDEXED", Valued::Stock),
+             [&](const std::vector<Variant>& r) {
+                 if (valueDiffers(Valued::Stock, r[5], r[3], r[4]))
+                     updateLineValue(ctx, "mgkar", LineKey, {ctx.registerId, r[0], r[1], r[2]},
+                                     valueOf(Valued::Stock, r[3], r[4]));
+             });
 }
 
 void orphanLots(ConsistencyContext& ctx, const std::vector<std::vector<Variant>>& orphans)
@@ -273,9 +329,10 @@ void orphanLots(ConsistencyContext& ctx, const std::vector<std::vector<Variant>>
     // Every lot but the opening-balance ones is walked, the deleted ones included.
     const long walked =
         count(ctx, QStringLiteral("SELECT Count(*) FROM mgkar NOT INDEXED WHERE Indrmg = ? AND Inddok <> 'BO'"));
-    for (const auto& r : orphans)
+    writeAll(ctx, orphans, [&](const std::vector<Variant>& r) {
         ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE ") + LineKey, dao::dbFailOnError,
                        {ctx.registerId, r[0], r[1], r[2]});
+    });
     advanceBy(ctx, walked);
 }
 
@@ -305,22 +362,29 @@ vb::Currency roundCurrency(vb::Currency value, int places)
     return vb::Round(Variant(value), Variant(std::int16_t(places))).toCurrency();
 }
 
-vb::Currency lineValue(double quantity, vb::Currency price)
+vb::Currency documentLineValue(double quantity, vb::Currency price)
 {
-    return vb::Currency::fromDouble(quantity * price.toDouble());
+    return wartoscPozycjiRozchodu(float(quantity), price);
+}
+
+vb::Currency stockValue(double quantity, vb::Currency price)
+{
+    return detail::lotValue(normalizeQuantity(quantity), price);
 }
 
 void AktualDokRoz(ConsistencyContext& ctx)
 {
     try {
-        for (const auto& r : readAll(ctx.db,
-                                     QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, "
-                                                    "i.ZPozycja, r.Inddok, r.Numer, r.Pozycja, i.ZData, r.Data ")
-                                         + IssuesOfReceipts + QStringLiteral("AND i.ZData <> r.Data"),
-                                     {ctx.registerId}))
+        const auto issues = readAll(ctx.db,
+                                    QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, "
+                                                   "i.ZPozycja, r.Inddok, r.Numer, r.Pozycja, i.ZData, r.Data ")
+                                        + IssuesOfReceipts + QStringLiteral("AND i.ZData <> r.Data"),
+                                    {ctx.registerId});
+        writeAll(ctx, issues, [&](const std::vector<Variant>& r) {
             if (sameLot(r, 3, 6) && datesDiffer(r[9], r[10]))
                 ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET ZData = ? WHERE ") + LineKey, dao::dbFailOnError,
                                {r[10], ctx.registerId, r[0], r[1], r[2]});
+        });
         advanceBy(ctx, receiptLines(ctx));
     } catch (...) {
         zz::ErrorShow(QStringLiteral("AktualDokRoz"));
@@ -361,6 +425,7 @@ void PrzeliczDokumenty(ConsistencyContext& ctx)
                    });
         // The turnover by headers takes each header's value as it stands after its update.
         vb::Currency byHeaders;
+        std::vector<dao::Parameters> updates; // new value, then the header's key
         for (const auto& h : readAll(ctx.db,
                                      QStringLiteral("SELECT Inddok, Numer, Rodzaj, WartNetto FROM mgdok NOT INDEXED "
                                                     "WHERE Indrmg = ?"),
@@ -372,14 +437,16 @@ void PrzeliczDokumenty(ConsistencyContext& ctx)
             vb::Currency value = roundCurrency(h[3].toCurrency(), 2);
             const vb::Currency sum = sums.value({vb::Nz(h[0]).toString(), vb::Nz(h[1]).toString()});
             if (value != sum) {
-                ctx.db.Execute(QStringLiteral("UPDATE mgdok SET WartNetto = ? WHERE Indrmg = ? AND Inddok = ? "
-                                              "AND Numer = ?"),
-                               dao::dbFailOnError, {sum, ctx.registerId, h[0], h[1]});
+                updates.push_back({sum, ctx.registerId, h[0], h[1]});
                 value = sum;
             }
             ctx.advance();
             byHeaders += times(value, h[2]);
         }
+        writeAll(ctx, updates, [&](const dao::Parameters& update) {
+            ctx.db.Execute(QStringLiteral("UPDATE mgdok SET WartNetto = ? WHERE Indrmg = ? AND Inddok = ? AND Numer = ?"),
+                           dao::dbFailOnError, update);
+        });
         if (byHeaders != byLines) {
             ctx.DodajWiersz(0, QStringLiteral("- wg dokumentów"), QStringLiteral("Obroty"),
                             vb::toSingle(byHeaders.toDouble()), {}, QString(), QString());
