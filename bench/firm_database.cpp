@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -253,11 +254,18 @@ private:
         return product.fractional ? m_random.between(low * 1000, high * 1000) : m_random.between(low, high) * 1000;
     }
 
+    // What rounding the line to the grosz adds to the register's turnover, in ten-millionths.
+    static qint64 roundingOf(qint64 thousandths, qint64 price, int direction)
+    {
+        return direction * (lineValue(thousandths, price).raw() * 1000 - thousandths * price);
+    }
+
     // Writes the line; its value.
     vb::Currency line(const QByteArray& kind, const QByteArray& number, int position, int direction, const QDate& day,
                       const QByteArray& date, int product, qint64 thousandths, qint64 price, const Lot& source)
     {
         const vb::Currency value = lineValue(thousandths, price);
+        m_drift += roundingOf(thousandths, price, direction);
         m_line.integer(m_reg).text(kind).text(number).integer(position).integer(direction).text(date).integer(product)
             .real(quantity(thousandths)).text(amount(vb::Currency::fromRaw(price))).text(amount(value))
             .text(position % 7 == 0 ? QByteArray("Dostawa częściowa") : QByteArray())
@@ -292,9 +300,17 @@ private:
                 p = usedProduct(false);
             }
             const Product& product = m_products[std::size_t(p)];
-            const qint64 received = correction ? 100000 * 1000 : quantityOf(product, 10, 60);
+            qint64 received = correction ? 100000 * 1000 : quantityOf(product, 10, 60);
             const qint64 cents = product.cents * m_random.between(90, 110) / 100 + 1;
             const qint64 price = product.fractional ? cents * 100 + m_random.between(0, 99) : cents * 100;
+            // Every line to the grosz against the lots to the ten-thousandth: a register of
+            // hundreds of thousands of such lines drifts from its lots by zlotys, which the
+            // value balance reports above 0.05 zł. A receipt a thousandth larger keeps the
+            // drift below its tolerance, as a firm that passes the check would have it.
+            for (int nudge = 0; product.fractional && m_drift > MaxDrift && roundingOf(received, price, 1) > 0
+                                && nudge < 20;
+                 ++nudge)
+                ++received;
             const Lot lot{"PZ", number, pos, date, p, received, received, price};
             total += line("PZ", number, pos, 1, day, date, p, received, price, lot);
             addLot(lot);
@@ -340,6 +356,10 @@ private:
     QHash<QByteArray, int> m_numbers;
     int m_nextReserved = 1;
     qint64 m_lineCount = 0;
+    // The turnover's rounding so far, in ten-millionths of a zloty, and the bound below which
+    // receipts keep it: half a zloty below 0, well away from what the lots' own rounding adds.
+    qint64 m_drift = 0;
+    static constexpr qint64 MaxDrift = -5000000;
     Statement m_header, m_line, m_lot, m_sheet;
 };
 
@@ -451,6 +471,11 @@ bool checkedConsistent(const QString& path)
         std::fprintf(stderr, "  consistency check of register %d: %s in %.1f s\n", reg,
                      outcome == stock::RunOutcome::NoFindings ? "nothing found" : "FINDINGS",
                      double(timer.elapsed()) / 1000);
+        for (int i = 0; i < std::min(findings.rowCount(), 12); ++i) {
+            const stock::ConsistencyRow& r = findings.rows()[std::size_t(i)];
+            std::fprintf(stderr, "    %s %s %s %g %s\n", qPrintable(r.lp), qPrintable(r.nazwa), qPrintable(r.kartoteka),
+                         double(r.ilosc), qPrintable(r.zrodlo));
+        }
         clean = clean && outcome == stock::RunOutcome::NoFindings;
     }
     zz::resetBaseConnection();
