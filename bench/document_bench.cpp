@@ -73,8 +73,9 @@ const QString& templateDatabase()
         sqlite3_stmt* lot = nullptr;
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto) VALUES (1, 'BO', ?, ?, ?, ?, ?, ?, 2.5, ?)",
+                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, 'BO', ?, ?, ?, ?, ?, ?, 2.5, ?, ?)",
                            -1, &lot, nullptr);
+        int entered = 0; // the lots' places: the order they are written in
         auto addLot = [&](int document, int position, int day, int productId, double quantity) {
             const QByteArray number = QString::number(document).toUtf8();
             const QByteArray date = QDate(2025, 1, 1).addDays(day % 30).toString(Qt::ISODate).toUtf8();
@@ -85,6 +86,7 @@ const QString& templateDatabase()
             sqlite3_bind_double(lot, 5, quantity);
             sqlite3_bind_double(lot, 6, quantity);
             sqlite3_bind_double(lot, 7, 2.5 * quantity);
+            sqlite3_bind_int(lot, 8, ++entered);
             if (sqlite3_step(lot) != SQLITE_DONE)
                 std::fprintf(stderr, "lot: %s\n", sqlite3_errmsg(db));
             sqlite3_reset(lot);
@@ -211,21 +213,25 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
         sqlite3_prepare_v2(db,
                            receipt ? "SELECT * FROM mgkar WHERE indrmg = 1 AND inddok = ? AND numer = ? AND pozycja = ?"
                                    : "SELECT rowid, * FROM mgkar WHERE indrmg = 1 AND indpro = ? AND ilosc > 0 "
-                                     "ORDER BY data, rowid LIMIT 1",
+                                     "ORDER BY data, Kolejnosc, rowid LIMIT 1",
                            -1, &lot, nullptr);
+        // A new lot's place: after every lot so far.
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto) VALUES (1, ?, ?, ?, '2025-03-10', ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, ?, ?, ?, '2025-03-10', ?, ?, ?, ?, ?, "
+                           "(CAST(max(coalesce((SELECT Max(Kolejnosc) FROM mgkar), 0), coalesce((SELECT "
+                           "Max(ZKolejnosc) FROM mgpoz WHERE ZKolejnosc IS NOT NULL), 0)) AS INTEGER) + 1))",
                            -1, &insertLot, nullptr);
         sqlite3_prepare_v2(db, "UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE rowid = ?", -1, &update, nullptr);
         sqlite3_prepare_v2(db, "DELETE FROM mgkar WHERE rowid = ?", -1, &remove, nullptr);
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, "
-                           "WartNetto, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData) VALUES (1, ?, ?, ?, ?, "
-                           "'2025-03-10', ?, ?, ?, ?, 3, 2025, ?, ?, ?, ?)",
+                           "WartNetto, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData, ZKolejnosc) VALUES (1, ?, ?, "
+                           "?, ?, '2025-03-10', ?, ?, ?, ?, 3, 2025, ?, ?, ?, ?, ?)",
                            -1, &insertLine, nullptr);
+        // `zPlace`: the place of the lot an issue line drew from; a receipt line names none.
         auto addLine = [&](int position, int product, double q, double price, const QByteArray& zKind,
-                           const QByteArray& zNumber, int zPosition, const QByteArray& zDate) {
+                           const QByteArray& zNumber, int zPosition, const QByteArray& zDate, double zPlace) {
             bindText(insertLine, 1, kind);
             bindText(insertLine, 2, number);
             sqlite3_bind_int(insertLine, 3, position);
@@ -238,6 +244,10 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
             bindText(insertLine, 10, zNumber);
             sqlite3_bind_int(insertLine, 11, zPosition);
             bindText(insertLine, 12, zDate);
+            if (receipt)
+                sqlite3_bind_null(insertLine, 13);
+            else
+                sqlite3_bind_double(insertLine, 13, zPlace);
             if (sqlite3_step(insertLine) != SQLITE_DONE)
                 state.SkipWithError("line insert failed");
             sqlite3_reset(insertLine);
@@ -263,7 +273,7 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 sqlite3_bind_double(insertLot, 8, 3.25 * quantity);
                 sqlite3_step(insertLot);
                 sqlite3_reset(insertLot);
-                addLine(position, product, quantity, 3.25, kind, number, position, "2025-03-10");
+                addLine(position, product, quantity, 3.25, kind, number, position, "2025-03-10", 0);
                 ++position;
                 continue;
             }
@@ -284,6 +294,7 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                 const QByteArray zDate = reinterpret_cast<const char*>(sqlite3_column_text(lot, 5));
                 const double available = sqlite3_column_double(lot, 7);
                 const double price = sqlite3_column_double(lot, 9);
+                const double lotPlace = sqlite3_column_double(lot, 12);
                 sqlite3_reset(lot);
                 const double taken = std::min(available, remaining);
                 remaining -= taken;
@@ -298,7 +309,7 @@ void rawDocument(benchmark::State& state, const char* file, bool receipt, int li
                     sqlite3_step(update);
                     sqlite3_reset(update);
                 }
-                addLine(position++, product, taken, price, zKind, zNumber, zPosition, zDate);
+                addLine(position++, product, taken, price, zKind, zNumber, zPosition, zDate, lotPlace);
                 total += taken * price;
             }
         }

@@ -28,11 +28,11 @@ using namespace bench::firm;
 
 // The export first, before the other cases have grown the heap: its peak is its own.
 FIRM_CASE("XlsExport", XlsExport, XlsExportRaw, 1);
-FIRM_CASE("ProductSave", ProductSave, ProductSaveRaw, 3);
-FIRM_CASE("ProductDelete", ProductDelete, ProductDeleteRaw, 3);
-FIRM_CASE("ContractorSave", ContractorSave, ContractorSaveRaw, 3);
-FIRM_CASE("ProductPicker", ProductPicker, ProductPickerRaw, 3);
-FIRM_CASE("ContractorPicker", ContractorPicker, ContractorPickerRaw, 3);
+FIRM_CASE("ProductSave", ProductSave, ProductSaveRaw, 5);
+FIRM_CASE("ProductDelete", ProductDelete, ProductDeleteRaw, 5);
+FIRM_CASE("ContractorSave", ContractorSave, ContractorSaveRaw, 5);
+FIRM_CASE("ProductPicker", ProductPicker, ProductPickerRaw, 5);
+FIRM_CASE("ContractorPicker", ContractorPicker, ContractorPickerRaw, 5);
 BENCHMARK_CAPTURE(Correction, 11, ShortCorrectionLines)
     ->Name("Correction11/program")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 BENCHMARK_CAPTURE(CorrectionRaw, 11, ShortCorrectionLines)
@@ -68,8 +68,12 @@ int main(int argc, char** argv)
     // The consistency test's check run of one register: within 3x of reading its rows raw,
     // and under 30 s.
     reporter.setRatioTarget("Check", 3);
-    for (const char* list : {"ProductSave", "ProductDelete", "ContractorSave", "ProductPicker", "ContractorPicker"})
+    // A list's save, delete or picker: until the list is painted, under 200 ms and within 3x
+    // of the raw write, count, place and page.
+    for (const char* list : {"ProductSave", "ProductDelete", "ContractorSave", "ProductPicker", "ContractorPicker"}) {
         reporter.addLimit(std::string(list) + "/program", 200);
+        reporter.setRatioTarget(list, 3);
+    }
     reporter.addLimit("Correction100/program", 1000);
     reporter.addLimit("DocumentDelete/program", 100);
     reporter.addLimit("LinesOfMonth/program", 1000);

@@ -37,7 +37,7 @@ namespace bench::firm {
 namespace {
 
 // Raised when the way the rows are made changes, so that an old cache is not taken.
-constexpr int GeneratorVersion = 2;
+constexpr int GeneratorVersion = 3;
 constexpr int MainDocuments = 124000;
 constexpr int SecondDocuments = 76000;
 constexpr int OpeningLines = 3000;
@@ -112,17 +112,23 @@ struct Product {
     bool fractional = false; // sold by weight or length
 };
 
+// Names as firms write them: long texts that many rows share and that differ only near their
+// end, so that a list sorted by name compares long prefixes.
 QString productName(int p)
 {
     const int code = (p * 7919) % Products + 1;
     return QString::fromUtf8(Nouns[code % 16]) + QLatin1Char(' ') + QString::fromUtf8(Adjectives[(code / 16) % 12])
-           + QStringLiteral(" %1").arg(code, 5, 10, QLatin1Char('0'));
+           + QStringLiteral(" do montażu i konserwacji instalacji przemysłowych, opakowanie zbiorcze, nr %1")
+                 .arg(code, 5, 10, QLatin1Char('0'));
 }
 
 QString contractorName(int k)
 {
     const int code = (k * 7907) % Contractors + 1;
-    return QString::fromUtf8(Firms[code % 6]) + QStringLiteral(" \"Zbyszko %1\" Sp. z o.o.").arg(code, 5, 10, QLatin1Char('0'));
+    return QString::fromUtf8(Firms[code % 6])
+           + QStringLiteral(" Produkcyjno-Handlowo-Usługowe \"Zbyszko\" Spółka z ograniczoną odpowiedzialnością, "
+                            "oddział nr %1")
+                 .arg(code, 5, 10, QLatin1Char('0'));
 }
 
 struct Lot {
@@ -132,6 +138,7 @@ struct Lot {
     int product = 0;
     qint64 received = 0, remaining = 0; // thousandths
     qint64 price = 0;                     // ten-thousandths
+    qint64 place = 0; // its place among the lots of its date: the order it was entered in
 };
 
 // The ledger of one register as it is written.
@@ -143,10 +150,10 @@ public:
           m_header(db, "INSERT INTO mgdok (Indrmg, Inddok, Numer, Data, Indkon, Nazkon, Adrkon, Rodzaj, Podstawa, "
                        "WartNetto, Miesiac, Rok, Indoso, Wskzam) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'AD', 0)"),
           m_line(db, "INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, "
-                     "WartNetto, Uwagi, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData) VALUES (?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "WartNetto, Uwagi, Miesiac, Rok, ZInddok, ZNumer, ZPozycja, ZData, ZKolejnosc) VALUES (?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           m_lot(db, "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, Cenazak, "
-                    "WartNetto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    "WartNetto, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
           m_sheet(db, "INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Symbol, Numkat, Nazwa, "
                       "Indjed, Ilosc, Cenazak, WartNetto) VALUES (?, 'BO', '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
     {
@@ -207,6 +214,7 @@ public:
                 m_lot.integer(m_reg).text(l.kind).text(l.number).integer(l.position).text(l.date).integer(l.product)
                     .real(quantity(l.remaining)).real(quantity(l.received))
                     .text(amount(vb::Currency::fromRaw(l.price))).text(amount(lotValue(l.remaining, l.price)))
+                    .real(double(l.place))
                     .run();
     }
 
@@ -229,8 +237,9 @@ private:
         return QByteArray::number(++n) + '/' + QByteArray::number(year);
     }
 
-    void addLot(const Lot& lot)
+    void addLot(Lot lot)
     {
+        lot.place = ++m_lastPlace;
         if (m_lots[std::size_t(lot.product)].empty() && m_stockAt[std::size_t(lot.product)] < 0) {
             m_stockAt[std::size_t(lot.product)] = int(m_inStock.size());
             m_inStock.push_back(lot.product);
@@ -270,8 +279,13 @@ private:
             .real(quantity(thousandths)).text(amount(vb::Currency::fromRaw(price))).text(amount(value))
             .text(position % 7 == 0 ? QByteArray("Dostawa częściowa") : QByteArray())
             .integer(day.month()).integer(day.year()).text(source.kind).text(source.number)
-            .integer(source.position).text(source.date)
-            .run();
+            .integer(source.position).text(source.date);
+        // An issue line remembers the place of the lot it drew from; a receipt line names none.
+        if (direction < 0)
+            m_line.real(double(source.place));
+        else
+            m_line.text(QByteArray());
+        m_line.run();
         ++m_lineCount;
         return value;
     }
@@ -360,6 +374,7 @@ private:
     // receipts keep it: half a zloty below 0, well away from what the lots' own rounding adds.
     qint64 m_drift = 0;
     static constexpr qint64 MaxDrift = -5000000;
+    qint64 m_lastPlace = 0;
     Statement m_header, m_line, m_lot, m_sheet;
 };
 

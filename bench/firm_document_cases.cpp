@@ -154,8 +154,12 @@ void DocumentDeleteRaw(benchmark::State& state)
     RawStatement giveBack(raw(), "UPDATE mgkar SET Ilosc = Ilosc + ?1 WHERE indrmg = 1 AND inddok = ?2 AND numer = ?3 "
                                  "AND pozycja = ?4");
     RawStatement received(raw(), "SELECT ilosc FROM mgpoz WHERE indrmg = 1 AND inddok = ? AND numer = ? AND pozycja = ?");
+    RawStatement remembered(raw(), "SELECT r.place, r.named, (SELECT Max(Kolejnosc) FROM mgkar), (SELECT "
+                                   "Max(ZKolejnosc) FROM mgpoz WHERE ZKolejnosc IS NOT NULL) FROM (SELECT "
+                                   "Max(ZKolejnosc) AS place, Count(*) AS named FROM mgpoz WHERE Indrmg = 1 AND "
+                                   "ZInddok = ? AND ZNumer = ? AND ZPozycja = ? AND Rodzaj < 0) AS r");
     RawStatement remake(raw(), "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                               "Cenazak, WartNetto) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                               "Cenazak, WartNetto, Kolejnosc) VALUES (1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     RawStatement removeLines(raw(), "DELETE FROM mgpoz WHERE indrmg = 1 AND inddok = 'WZ' AND numer = ?");
     RawStatement removeHeader(raw(), "DELETE FROM mgdok WHERE indrmg = 1 AND inddok = 'WZ' AND numer = ?");
     RawStatement sweep(raw(), "DELETE FROM mgkar WHERE indrmg = 1 AND inddok = ? AND numer = ? AND pozycja = ? AND "
@@ -184,9 +188,11 @@ void DocumentDeleteRaw(benchmark::State& state)
                 continue;
             received.bind({kind, lotNumber, vb::Variant(b.position)});
             const double size = received.first() ? received.real(0) : b.quantity;
+            remembered.bind({kind, lotNumber, vb::Variant(b.position)});
+            const double place = remembered.first() ? remembered.real(0) : 0;
             remake.bind({kind, lotNumber, vb::Variant(b.position), vb::Variant(QString::fromUtf8(b.date)),
                          vb::Variant(b.product), vb::Variant(b.quantity), vb::Variant(size), vb::Variant(b.price),
-                         vb::Variant(b.quantity * b.price)})
+                         vb::Variant(b.quantity * b.price), vb::Variant(place)})
                 .stepAll();
         }
         removeLines.bind({vb::Variant(number)}).stepAll();

@@ -1,8 +1,9 @@
 // The list cases of the firm's benchmark: a save from the product and contractor editors and
 // a delete from the product list, each list sorted by name and standing on a row near its
-// end, and the two pickers opened on a record near the end of their order. Each floor does
-// the same in raw SQLite: the write, then the list's count, the row's place in the order and
-// the page of the list that holds it.
+// end, and the two pickers opened on a record near the end of their order. Each is timed as
+// the user waits for it: until the list on screen is painted again, standing on its row. Each
+// floor does the same in raw SQLite, each step the cheapest way: the write, then the list's
+// count, the row's place in the order and the page of the list that holds it.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -51,19 +52,31 @@ const RawList ContractorsRaw{"FROM swkon, swgko WHERE swkon.indgko = swgko.indgk
                              "swkon.Nazwa", "swkon.indkon"};
 
 // The list's count, the place of `key` in its order and the page holding it, as the list
-// needs them after a write.
+// needs them after a write, each the cheapest way SQLite has: the rows before the row
+// counted, and the page read from the row by its name and key, up and down (the names are
+// never Null).
 void rawReposition(const RawList& list, std::int64_t key)
 {
     RawStatement count(raw(), QByteArray("SELECT count(*) ") + list.from);
     count.stepAll();
-    RawStatement place(raw(), QByteArray("SELECT n FROM (SELECT ") + list.key + " AS k, row_number() OVER (ORDER BY "
-                                  + list.order + ") - 1 AS n " + list.from + ") WHERE k = ?");
-    place.bind({vb::Variant(key)});
+    RawStatement target(raw(), QByteArray("SELECT ") + list.order + ' ' + list.from + " AND " + list.key + " = ?");
+    target.bind({vb::Variant(key)});
+    const QString name = target.first() ? QString::fromUtf8(target.text(0)) : QString();
+    const QByteArray before = QByteArray(" AND (") + list.order + " < ? OR (" + list.order + " = ? AND " + list.key
+                              + " < ?))";
+    RawStatement place(raw(), QByteArray("SELECT count(*) ") + list.from + before);
+    place.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key)});
     const std::int64_t row = place.first() ? place.integer(0) : 0;
-    RawStatement page(raw(), QByteArray("SELECT ") + list.columns + ' ' + list.from + " ORDER BY " + list.order
-                                 + " LIMIT 256 OFFSET ?");
-    page.bind({vb::Variant(row / 256 * 256)});
-    page.stepAll();
+    const std::int64_t above = row % 256;
+    RawStatement up(raw(), QByteArray("SELECT ") + list.columns + ' ' + list.from + before + " ORDER BY " + list.order
+                               + " DESC, " + list.key + " DESC LIMIT ?");
+    up.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key), vb::Variant(above)});
+    up.stepAll();
+    RawStatement down(raw(), QByteArray("SELECT ") + list.columns + ' ' + list.from + " AND NOT (" + list.order
+                                 + " < ? OR (" + list.order + " = ? AND " + list.key + " < ?)) ORDER BY " + list.order
+                                 + ", " + list.key + " LIMIT ?");
+    down.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key), vb::Variant(256 - above)});
+    down.stepAll();
 }
 
 // The keys of a list in its order, from its end: the rows a user near the end stands on.
@@ -78,41 +91,63 @@ std::vector<std::int64_t> keysFromEnd(const RawList& list, const char* condition
     return out;
 }
 
-// A card file sorted by name, standing on `key`.
+// The window as the user then sees it: what its events left to do done, and painted now, so
+// that every row on screen has been read.
+void paintNow(QWidget& window)
+{
+    QApplication::processEvents();
+    window.repaint();
+}
+
+// Whether `list` stands on `key` with that row on screen.
+template <class List>
+bool showsRow(const List& list, std::int64_t key)
+{
+    const zz::KarGrid* grid = list.grid();
+    const QModelIndex current = grid->currentIndex();
+    return list.currentKey().toDouble() == double(key) && current.isValid()
+        && grid->viewport()->rect().intersects(grid->visualRect(current));
+}
+
+// A card file on screen sorted by name, standing on `key`.
 template <class List>
 void standOn(List& list, std::int64_t key)
 {
     list.resize(1200, 800);
+    list.show();
     list.setSortOrder(ListByName);
     list.KarRefresh(true);
     const long row = list.DataSource()->findRow(list.DataSource()->fieldIndex(list.keyFieldName()),
                                                 vb::Variant(std::int32_t(key)));
     list.grid()->setCurrentRow(int(row));
+    paintNow(list);
 }
 
-// A save of the editor opened on the list's current row, `edit` changing one field first.
+// A save of the editor opened on the list's current row, `edit` changing one field first:
+// "Zapisz" clicked, which writes the record and closes the editor over the list.
 template <class List, class Editor>
 void editorSave(benchmark::State& state, const RawList& rawList, const std::function<void(Editor&, int)>& edit)
 {
     const std::int64_t key = keysFromEnd(rawList, "", RowsFromEnd).back();
     List list;
     standOn(list, key);
-    list.cmdPopraw_Click();
-    auto* editor = qobject_cast<Editor*>(list.EditorWindow());
-    if (!editor) {
-        state.SkipWithError("the editor did not open");
-        return;
-    }
     int n = 0;
     for (auto _ : state) {
+        list.cmdPopraw_Click();
+        auto* editor = qobject_cast<Editor*>(list.EditorWindow());
+        if (!editor) {
+            state.SkipWithError("the editor did not open");
+            return;
+        }
         edit(*editor, ++n);
-        bool saved = false;
+        QApplication::processEvents();
         {
             IterationTimer timer(state);
-            saved = editor->KarZapisz(QStringLiteral("Popraw"));
+            editor->cmdZapisz_Click();
+            paintNow(list);
         }
-        if (!saved || list.currentKey().toDouble() != double(key) || !noErrors())
-            state.SkipWithError("the save did not stand the list on its row");
+        if (editor->isVisible() || !showsRow(list, key) || !noErrors())
+            state.SkipWithError("the save did not close the editor and stand the list on its row");
     }
     boxesShown();
 }
@@ -136,13 +171,21 @@ void pickerOpening(benchmark::State& state, const RawList& rawList, const QStrin
 {
     const std::int64_t key = keysFromEnd(rawList, "", RowsFromEnd).back();
     zz::RegParProgSave(QStringLiteral("Order ") + caption, order);
+    const auto open = [key] {
+        Picker picker;
+        picker.show();
+        picker.KarSetRow(std::int32_t(key));
+        paintNow(picker);
+        return showsRow(picker, key);
+    };
+    // Opened once before it is timed, as in a working session (the saves' lists stand open
+    // before theirs): what a first window of the kind costs once is not its opening's.
+    open();
     for (auto _ : state) {
         bool found = false;
         {
             IterationTimer timer(state);
-            Picker picker;
-            picker.KarSetRow(std::int32_t(key));
-            found = picker.currentKey().toDouble() == double(key);
+            found = open();
         }
         if (!found || !noErrors())
             state.SkipWithError("the picker did not stand on the record");
@@ -200,14 +243,20 @@ void ProductDelete(benchmark::State& state)
     for (auto _ : state) {
         const std::int64_t key = keys.at(next++);
         standOn(list, key);
+        // After the delete the list stands on the row that followed it.
+        const int row = list.grid()->currentRow();
+        const int after = row + 1 < list.DataSource()->RecordCount() ? row + 1 : row - 1;
+        const std::int64_t neighbour =
+            list.DataSource()->value(after, list.DataSource()->fieldIndex(list.keyFieldName())).toLong();
         {
             IterationTimer timer(state);
             list.cmdUsun_Click();
+            paintNow(list);
         }
         RawStatement left(raw(), "SELECT count(*) FROM swpro WHERE indpro = ?");
         left.bind({vb::Variant(key)});
-        if (!left.first() || left.integer(0) != 0 || boxesShown() != 1 || !noErrors())
-            state.SkipWithError("the product was not deleted after one question");
+        if (!left.first() || left.integer(0) != 0 || boxesShown() != 1 || !showsRow(list, neighbour) || !noErrors())
+            state.SkipWithError("the product was not deleted after one question, the list on the next row");
     }
 }
 

@@ -62,8 +62,9 @@ const QString& templateDatabase()
         sqlite3_stmt* lot = nullptr;
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto) VALUES (1, 'PZ', ?, ?, ?, ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Kolejnosc) VALUES (1, 'PZ', ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            -1, &lot, nullptr);
+        int entered = 0; // the lots' places: the order they are written in
         auto addLot = [&](int document, int position, const QString& date, int productId, double quantity) {
             const QByteArray number = QString::number(document).toUtf8();
             const QByteArray day = date.toUtf8();
@@ -75,6 +76,7 @@ const QString& templateDatabase()
             sqlite3_bind_double(lot, 6, quantity);
             sqlite3_bind_double(lot, 7, 2.5);
             sqlite3_bind_double(lot, 8, 2.5 * quantity);
+            sqlite3_bind_int(lot, 9, ++entered);
             if (sqlite3_step(lot) != SQLITE_DONE)
                 std::fprintf(stderr, "lot: %s\n", sqlite3_errmsg(db));
             sqlite3_reset(lot);
@@ -143,9 +145,12 @@ void Receipts_raw(benchmark::State& state)
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(db, "SELECT * FROM mgkar WHERE indrmg = ? AND inddok = ? AND numer = ? AND pozycja = ?", -1,
                            &select, nullptr);
+        // A new lot's place: after every lot so far.
         sqlite3_prepare_v2(db,
                            "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, Iloscpocz, "
-                           "Cenazak, WartNetto, Uwagi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           "Cenazak, WartNetto, Uwagi, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                           "(CAST(max(coalesce((SELECT Max(Kolejnosc) FROM mgkar), 0), coalesce((SELECT "
+                           "Max(ZKolejnosc) FROM mgpoz WHERE ZKolejnosc IS NOT NULL), 0)) AS INTEGER) + 1))",
                            -1, &insert, nullptr);
         for (int i = 0; i < Receipts; ++i) {
             const QByteArray number = QStringLiteral("R%1").arg(i / 10).toUtf8();
@@ -221,7 +226,7 @@ void issueRaw(benchmark::State& state, const char* file, int lines, int firstPro
         sqlite3_stmt* remove = nullptr;
         sqlite3_prepare_v2(db,
                            "SELECT rowid, * FROM mgkar WHERE indrmg = ? AND indpro = ? AND ilosc > 0 "
-                           "ORDER BY data, rowid LIMIT 1",
+                           "ORDER BY data, Kolejnosc, rowid LIMIT 1",
                            -1, &select, nullptr);
         sqlite3_prepare_v2(db, "UPDATE mgkar SET Ilosc = ?, WartNetto = ? WHERE rowid = ?", -1, &update, nullptr);
         sqlite3_prepare_v2(db, "DELETE FROM mgkar WHERE rowid = ?", -1, &remove, nullptr);

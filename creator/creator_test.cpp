@@ -104,9 +104,16 @@ QStringList programRows(const QString& path, const QString& password = {})
     return dumpRows(path, password, {{"dbprg", {"Indprg", "Nazwa", "VerMajor", "VerMinor"}}});
 }
 
+// The columns a lot's place is kept in (mgkar.Kolejnosc, mgpoz.ZKolejnosc).
+bool placeColumn(const QString& name)
+{
+    return name == QLatin1String("Kolejnosc") || name == QLatin1String("ZKolejnosc");
+}
+
 // A file as an older creator made it: without mgrem, swkon.Uwagi, the key of dbfir, the
-// lot and month indexes of mgpoz, the index of emptied lots of mgkar and the relation of
-// document lines to products, at structure version 2.2, with rows.
+// lot and month indexes of mgpoz, the index of emptied lots of mgkar, the places of lots and
+// their indexes (the lots of a product indexed by date alone), and the relation of document
+// lines to products, at structure version 2.2, with rows.
 void makeOlderDatabase(const QString& path, const QString& password)
 {
     dao::Workspace ws = workspace();
@@ -126,6 +133,14 @@ void makeOlderDatabase(const QString& path, const QString& password)
             });
         if (t.name == QLatin1String("mgkar"))
             std::erase_if(t.indexes, [](const dao::IndexDef& ix) { return ix.name == QLatin1String("Pusta"); });
+        // The lots of a product were indexed by date alone.
+        std::erase_if(t.fields, [](const dao::FieldDef& f) { return placeColumn(f.name); });
+        for (dao::IndexDef& ix : t.indexes)
+            if (ix.name == QLatin1String("Produkt"))
+                ix.fields.removeIf(placeColumn);
+        std::erase_if(t.indexes, [](const dao::IndexDef& ix) {
+            return std::any_of(ix.fields.begin(), ix.fields.end(), placeColumn);
+        });
         db.createTable(t);
     }
     for (const dao::RelationDef& r : zz::schemaRelations({"MG"})) {
@@ -145,7 +160,10 @@ void makeOlderDatabase(const QString& path, const QString& password)
         "INSERT INTO swrmg (Nazwa, Metoda) VALUES ('Główny', 'FIFO')",
         "INSERT INTO mgdok (Indrmg, Inddok, Numer, Rodzaj, WartNetto, Miesiac, Rok) VALUES (1, 'PZ', '1', 1, 12.5, 3, 2024)",
         "INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, Cenazak, WartNetto) VALUES (1, 'PZ', '1', 1, 1, 10, 1.25, 12.5)",
-        "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz, Cenazak) VALUES (1, 'PZ', '1', 1, 1, 10, 10, 1.25)",
+        "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz, Cenazak) VALUES (1, 'PZ', '2', 1, 1, 5, 5, 1.5)",
+        "INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz, Cenazak) VALUES (1, 'PZ', '1', 1, 1, 8, 10, 1.25)",
+        "INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Indpro, Ilosc, Cenazak, WartNetto, ZInddok, ZNumer, "
+        "ZPozycja) VALUES (1, 'WZ', '1', 1, -1, 1, 2, 1.25, 2.5, 'PZ', '1', 1)",
         "INSERT INTO mgrea (Indrmg, Inddok, Numer, Nazwa) VALUES (1, 'BO', '0', 'Remanent początkowy')",
     };
     for (const QString& sql : rows)
@@ -166,7 +184,7 @@ std::vector<std::pair<QString, QStringList>> olderColumns()
         QStringList columns;
         for (const dao::FieldDef& f : t.fields) {
             if (!(t.name == QLatin1String("swkon") && f.name == QLatin1String("Uwagi"))
-                && !(t.name == QLatin1String("dbfir") && f.name == QLatin1String("Indfir")))
+                && !(t.name == QLatin1String("dbfir") && f.name == QLatin1String("Indfir")) && !placeColumn(f.name))
                 columns << f.name;
         }
         tables.emplace_back(t.name, columns);
@@ -201,7 +219,7 @@ TEST_F(Daroduv, NewMakesTheSchemaOfTheProgramsNamed)
 
         QStringList expectedRows;
         for (const QString& code : c.programs)
-            expectedRows << QStringLiteral("dbprg: %1 | %2 | 2 | 3").arg(code, zz::schemaProgram(code)->name);
+            expectedRows << QStringLiteral("dbprg: %1 | %2 | 2 | 4").arg(code, zz::schemaProgram(code)->name);
         QStringList rows = programRows(c.file);
         rows.sort();
         expectedRows.sort();
@@ -244,7 +262,11 @@ TEST_F(Daroduv, UpgradeRestoresTheStructureAndKeepsEveryRow)
 
         zz::testing::expectSchemaStructure(path, {"MG"}, password);
         EXPECT_EQ(joined(dumpRows(path, password, olderColumns())), joined(rowsBefore));
-        EXPECT_EQ(joined(programRows(path, password)), "dbprg: MG | Zedezaz | 2 | 3");
+        EXPECT_EQ(joined(programRows(path, password)), "dbprg: MG | Zedezaz | 2 | 4");
+        // The lots keep the order of their row ids as their places, and the issue line the
+        // place of its lot; the receipt line names no place.
+        EXPECT_EQ(joined(dumpRows(path, password, {{"mgkar", {"Numer", "Kolejnosc"}}, {"mgpoz", {"Inddok", "ZKolejnosc"}}})),
+                  "mgkar: 2 | 1\nmgkar: 1 | 2\nmgpoz: PZ | <Null>\nmgpoz: WZ | 2");
         EXPECT_EQ(filesIn(dir.path()).count(QFileInfo(path).fileName()), 1);
 
         // a second run finds nothing to do and leaves the file exactly as it is
@@ -285,7 +307,7 @@ TEST_F(Daroduv, UpgradeReportsAColumnItCannotChangeAndLeavesACurrentFileUntouche
         }
         for (const dao::RelationDef& r : zz::schemaRelations({"MG"}))
             db.createRelation(r);
-        db.Execute("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES ('MG', 'Zedezaz', 2, 3)");
+        db.Execute("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES ('MG', 'Zedezaz', 2, 4)");
         ws.Close();
     }
     const QByteArray before = bytes(path);

@@ -21,6 +21,16 @@ bool sameFields(const QStringList& a, const QStringList& b)
     return true;
 }
 
+// The index of the table named as `wanted` is, or nullptr.
+const dao::IndexDef* namedIndex(const dao::TableDef& table, const dao::IndexDef& wanted)
+{
+    for (const dao::IndexDef& ix : table.indexes) {
+        if (ix.name.compare(wanted.name, Qt::CaseInsensitive) == 0)
+            return &ix;
+    }
+    return nullptr;
+}
+
 bool hasIndex(const dao::TableDef& table, const dao::IndexDef& wanted)
 {
     return std::any_of(table.indexes.begin(), table.indexes.end(), [&](const dao::IndexDef& ix) {
@@ -38,31 +48,62 @@ bool hasRelation(const std::vector<dao::RelationDef>& relations, const dao::Rela
     });
 }
 
+// Runs the fills of the columns `added` ("table.field", as the schema spells them).
+void fillAddedColumns(dao::Database& db, const QStringList& added)
+{
+    for (const zz::ColumnFill& fill : zz::schemaColumnFills()) {
+        if (added.contains(fill.table + QLatin1Char('.') + fill.field, Qt::CaseInsensitive))
+            db.Execute(fill.statement, dao::dbFailOnError);
+    }
+}
+
 } // namespace
 
 QStringList applySchema(dao::Database& db, const QStringList& programs, bool planOnly)
 {
     QStringList changes;
-    for (const dao::TableDef& table : zz::schemaTables(programs)) {
+    const std::vector<dao::TableDef> tables = zz::schemaTables(programs);
+    // Tables and columns first, then what fills the columns added to the rows already there,
+    // and only then the indexes, so that a fill does not keep an index up to date row by row.
+    QStringList created;
+    QStringList added;
+    for (const dao::TableDef& table : tables) {
         if (!db.hasTable(table.name)) {
             if (!planOnly)
                 db.createTable(table);
+            created << table.name;
             changes << QStringLiteral("Dodano tabelę %1").arg(table.name);
             continue;
         }
-        dao::TableDef stored = db.TableDefs(table.name);
-        bool fieldsAdded = false;
+        const dao::TableDef stored = db.TableDefs(table.name);
         for (const dao::FieldDef& field : table.fields) {
             if (stored.field(field.name))
                 continue;
             if (!planOnly)
                 db.addField(table.name, field);
-            fieldsAdded = true;
+            added << table.name + QLatin1Char('.') + field.name;
             changes << QStringLiteral("Dodano pole %1.%2").arg(table.name, field.name);
         }
-        if (fieldsAdded && !planOnly)
-            stored = db.TableDefs(table.name); // an added AutoNumber field may have become the key
+    }
+    if (!planOnly)
+        fillAddedColumns(db, added);
+    for (const dao::TableDef& table : tables) {
+        if (created.contains(table.name))
+            continue;
+        // read again: an added AutoNumber field may have become the key
+        const dao::TableDef stored = db.TableDefs(table.name);
         for (const dao::IndexDef& index : table.indexes) {
+            // An index of the schema's name over other fields (the schema changed it) is made
+            // again as the schema has it: an index holds no rows of its own.
+            const dao::IndexDef* named = index.primary ? nullptr : namedIndex(stored, index);
+            if (named && !(sameFields(named->fields, index.fields) && named->where == index.where)) {
+                if (!planOnly) {
+                    db.deleteIndex(table.name, named->name);
+                    db.createIndex(table.name, index);
+                }
+                changes << QStringLiteral("Zmieniono indeks %1.%2").arg(table.name, index.name);
+                continue;
+            }
             // a table keeps the primary key it has; one without gets the schema's
             if (index.primary ? !stored.primaryKey().isEmpty() : hasIndex(stored, index))
                 continue;

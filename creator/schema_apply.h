@@ -1,6 +1,8 @@
 // Brings an open database up to the schema of some programs of the suite: what is missing
-// is added (tables, columns, indexes, relations, dbprg rows), nothing is removed or
-// rewritten, so every row stays. Used for new files and for upgrades alike.
+// is added (tables, columns, indexes, relations, dbprg rows), a column added to rows already
+// there is filled as the schema says, and an index the schema now makes over other fields is
+// made again; no row is removed or rewritten otherwise. Used for new files and for upgrades
+// alike.
 #pragma once
 #include <QString>
 #include <QStringList>

@@ -24,9 +24,14 @@ bool WystawAutoMP(dao::Database& db, int sendingRegister, const QString& senderN
                   const QString& number, int receivingRegister, const QString& mpNumber, const QString& userId,
                   QString& message);
 
-// The stored MP an earlier save of MR (`kind`, `number`) wrote: in the MR's stored receiving
-// register `receivingRegister`, Indkon the sending register, podstawa as above. Its number,
-// or nullopt when there is none. Database errors propagate.
+// The stored MP an earlier save of MR (`kind`, `number`) of `sendingRegister` wrote, found by
+// what a rename of the sending register leaves alone: in the MR's stored receiving register
+// `receivingRegister`, Indkon the sending register, and its podstawa opening with the MR's kind
+// and number and a blank; the name after them may be the one the register had then. A podstawa
+// that names another MR of the sending register whose number opens with this one and a blank
+// ("MR 7 A ..." beside MR "7") is that MR's. Among several, the one whose podstawa names the
+// register as `senderName` does now, then the one whose date and value are still the MR's.
+// Its number, or nullopt when there is none. Database errors propagate.
 std::optional<QString> znajdzAutoMP(dao::Database& db, int sendingRegister, const QString& senderName,
                                     const QString& kind, const QString& number, int receivingRegister);
 

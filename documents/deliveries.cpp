@@ -5,6 +5,8 @@
 #include "platform/vb/numbers.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
+#include "stock/lot_order.h"
+#include "stock/stock_quantity.h"
 #include "stock/valuation_method.h"
 
 namespace documents {
@@ -38,10 +40,10 @@ std::vector<Dostawa> dostawyProduktu(dao::Database& db, int registerId, int prod
 double stanDostawy(dao::Database& db, int registerId, int productId, const QString& reference, bool correction,
                    int direction, double iloscPocz)
 {
-    double stock = vb::singleToDouble(stock::MagazynIlosc(db, registerId, productId, reference));
+    stock::Quantity stock = stock::Quantity::ofSingle(stock::MagazynIlosc(db, registerId, productId, reference));
     if (correction)
-        stock -= direction * iloscPocz;
-    return stock;
+        stock = stock - stock::Quantity::fromThousandths(direction * stock::Quantity::ofDecimal(iloscPocz).thousandths());
+    return stock.toDouble();
 }
 
 } // namespace documents

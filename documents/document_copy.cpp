@@ -7,8 +7,8 @@
 #include "app/shell/guarded_step.h"
 #include "documents/document_layout.h"
 #include "documents/document_loader.h"
-#include "platform/vb/numbers.h"
 #include "stock/stock_lookup.h"
+#include "stock/stock_quantity.h"
 
 namespace documents {
 namespace {
@@ -36,9 +36,11 @@ void fillSiblingLine(dao::Database& db, LiniaDokumentu& line, const dao::Records
     line.stan = stock::MagazynIlosc(db, registerId, line.productId);
 }
 
-vb::Currency valueOf(vb::Currency price, double quantity)
+// The line's value to the grosz, as every document line is valued; never negative.
+vb::Currency copiedLineValue(vb::Currency price, double quantity)
 {
-    return vb::Currency::fromDouble(std::fabs(vb::Round(price.toDouble() * quantity, 2)));
+    const vb::Currency value = stock::valueOf(stock::Quantity::ofDecimal(quantity), price, 2);
+    return value < vb::Currency() ? -value : value;
 }
 
 bool isGoods(dao::Database& db, const dao::Recordset& rs, vb::Currency& price)
@@ -79,7 +81,7 @@ void WpiszWierszFAPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Record
 {
     fillSiblingLine(db, line, rs, registerId);
     line.price = cena;
-    line.value = valueOf(cena, line.quantity);
+    line.value = copiedLineValue(cena, line.quantity);
 }
 
 void WpiszFAPOZ(dao::Database& db, std::vector<LiniaDokumentu>& out, dao::Recordset& lines, int registerId)
@@ -106,7 +108,7 @@ void WpiszWierszZMPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Record
         const vb::Variant price = rs.value(QStringLiteral("Cena"));
         line.price = price.isNull() ? vb::Currency() : price.toCurrency();
     });
-    zz::runIgnoringErrors([&] { line.value = valueOf(line.price, line.quantity); });
+    zz::runIgnoringErrors([&] { line.value = copiedLineValue(line.price, line.quantity); });
 }
 
 void WpiszZMPOZ(dao::Database& db, std::vector<LiniaDokumentu>& out, dao::Recordset& lines, int registerId)

@@ -82,10 +82,11 @@ QString brakDokumentuKomunikat(const QString& kind, const QString& number)
     return QStringLiteral("Dokument ") + kind + QStringLiteral(" nr ") + number
            + QStringLiteral(" nie istnieje. Zapis zabroniony.");
 }
-QString autoMPBrakKomunikat(const QString& mrNumber)
+QString autoMPBrakKomunikat(const QString& mrNumber, const QString& registerName)
 {
     return QStringLiteral("Nie znaleziono dokumentu MP wystawionego do dokumentu MR nr ") + mrNumber
-           + QStringLiteral(". Zapis zabroniony.");
+           + QStringLiteral(" w magazynie ") + registerName
+           + QStringLiteral(". Dokument MR został poprawiony, żaden dokument MP nie został zmieniony ani wystawiony.");
 }
 QString autoMPRozchodowanyKomunikat(const QString& mpNumber, const QString& productName)
 {
@@ -164,6 +165,7 @@ struct Plan {
     QString mpNumber;
     std::optional<QString> oldMpNumber; // the MP an earlier save wrote, rewritten
     int oldMpRegister = 0;
+    QString noMpNote; // a corrected MR without an MP to rewrite: saved without one, told after the commit
     std::uint8_t month = 0;
     std::int16_t year = 0;
 };
@@ -434,16 +436,18 @@ bool planReceiptLines(dao::Database& db, const DokumentMagazynowy& doc, Plan& pl
                                            editedLines(plan.lines));
 }
 
-// The MP that an earlier save of the corrected MR wrote into `storedReceiver`: found, not
-// issued from and not in a closed month, for the transaction to take back.
+// The MP that an earlier save of the corrected MR wrote into `storedReceiver`: not issued
+// from and not in a closed month, for the transaction to take back. An MR without one (saved
+// before the option was on, or its MP deleted or renamed by hand) is saved as with the option
+// off: writing an MP now could double one the user keeps under another basis.
 bool planEarlierAutoMP(dao::Database& db, const DokumentMagazynowy& doc, Plan& plan, int storedReceiver)
 {
     plan.oldMpNumber = znajdzAutoMP(db, doc.registerId, plan.senderName, doc.storedKind, doc.storedNumber,
                                     storedReceiver);
     plan.oldMpRegister = storedReceiver;
     if (!plan.oldMpNumber) {
-        tell(autoMPBrakKomunikat(doc.storedNumber), ui::vbExclamation);
-        return false;
+        plan.noMpNote = autoMPBrakKomunikat(doc.storedNumber, registerName(db, storedReceiver));
+        return true;
     }
     QString product;
     if (!stock::MagazynMoznaUsunacDokP(db, storedReceiver, QStringLiteral("MP"), *plan.oldMpNumber, product)) {
@@ -567,13 +571,22 @@ bool prepare(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
         plan.lines.push_back(LineToWrite{l, false});
     if (!(doc.isCorrection() ? planCorrection(db, doc, plan) : planNewDocument(db, doc, *reg, plan)))
         return false;
-    return !doc.autoMP || planAutoMP(db, doc, plan);
+    // A corrected MR found without its MP goes on as with the option off.
+    return !doc.autoMP || !plan.noMpNote.isEmpty() || planAutoMP(db, doc, plan);
 }
+
+// The lot a stored line names: its key and date, and for an issue line the lot's place among
+// the lots of its date, so that the lot takes it again when the line gives it back.
+struct NamedLot {
+    stock::LotKey key;
+    vb::Date date;
+    vb::Variant place; // Null on a receipt line
+};
 
 // One mgpoz row from the open empty recordset `rs`; the field's message when one is missing.
 std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const DokumentMagazynowy& doc, const Plan& plan,
                                int position, const LiniaDokumentu& line, float quantity, vb::Currency price,
-                               vb::Currency value, const stock::LotKey& lot, const vb::Date& lotDate)
+                               vb::Currency value, const NamedLot& lot)
 {
     rs.AddNew();
     rs[QStringLiteral("Indrmg")] = doc.registerId;
@@ -590,10 +603,11 @@ std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const Doku
     rs[QStringLiteral("Uwagi")] = zz::EmptyToNull(line.remarks);
     rs[QStringLiteral("Miesiac")] = plan.month;
     rs[QStringLiteral("Rok")] = plan.year;
-    rs[QStringLiteral("ZInddok")] = lot.kind;
-    rs[QStringLiteral("ZNumer")] = lot.number;
-    rs[QStringLiteral("ZPozycja")] = lot.position;
-    rs[QStringLiteral("ZData")] = lotDate;
+    rs[QStringLiteral("ZInddok")] = lot.key.kind;
+    rs[QStringLiteral("ZNumer")] = lot.key.number;
+    rs[QStringLiteral("ZPozycja")] = lot.key.position;
+    rs[QStringLiteral("ZData")] = lot.date;
+    rs[QStringLiteral("ZKolejnosc")] = lot.place;
     if (std::optional<QString> missing = zz::rstCheckMessage(db, rs, QStringLiteral("MGPOZ"))) {
         rs.CancelUpdate();
         return missing;
@@ -721,7 +735,7 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
             for (const stock::StockDraw& draw : drawn.draws) {
                 const vb::Currency value = stock::wartoscPozycjiRozchodu(draw.taken, draw.price);
                 if (std::optional<QString> missing = addLine(db, rows, doc, plan, position, line, draw.taken,
-                                                             draw.price, value, draw.lot, draw.date))
+                                                             draw.price, value, {draw.lot, draw.date, draw.place}))
                     return refused(*missing, ui::vbInformation);
                 total += value;
                 ++position;
@@ -745,7 +759,7 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
         if (quantity > 0) {
             if (std::optional<QString> missing =
                     addLine(db, rows, doc, plan, position, line, quantity, line.price, line.value,
-                            stock::LotKey{doc.registerId, doc.kind, doc.number, position}, date))
+                            {stock::LotKey{doc.registerId, doc.kind, doc.number, position}, date, vb::Variant::null()}))
                 return refused(*missing, ui::vbInformation);
             ++position;
         }
@@ -787,6 +801,10 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
 // Step 11: each step on its own; a failing one is passed over.
 void afterCommit(DokumentMagazynowy& doc, const Plan& plan, vb::Currency total)
 {
+    zz::runIgnoringErrors([&] {
+        if (!plan.noMpNote.isEmpty())
+            tell(plan.noMpNote, ui::vbInformation);
+    });
     zz::runIgnoringErrors([&] {
         QWidget* list = nullptr;
         if (zz::FormFind(QStringLiteral("karMGDOK"), list))

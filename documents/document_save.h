@@ -22,7 +22,7 @@ QString zmianaTowaruKomunikat(int position);
 QString numerZKropkaKomunikat();
 QString brakNumeruKomunikat();
 QString brakDokumentuKomunikat(const QString& kind, const QString& number);
-QString autoMPBrakKomunikat(const QString& mrNumber);
+QString autoMPBrakKomunikat(const QString& mrNumber, const QString& registerName);
 QString autoMPRozchodowanyKomunikat(const QString& mpNumber, const QString& productName);
 QString autoMPZamknietyKomunikat(const QString& mpNumber, const QString& registerName);
 QString autoMPNumerKomunikat(const QString& registerName);
@@ -46,7 +46,8 @@ QString autoMPIstniejeKomunikat(const QString& mpNumber, const QString& register
 // kind or a loaded receipt line's product; a new document whose key, lines or lots exist (for
 // a register's number: also after it was proposed again); an MR whose MP cannot be numbered,
 // falls into a closed month of the receiving register, exists already for a new MR, or for a
-// correction is missing, issued from or closed.
+// correction is issued from or closed. A corrected MR whose MP is not found (znajdzAutoMP) is
+// saved as with the option off, and after the commit the user is told that no MP changed.
 //
 // A corrected receipt handles its stored lines first, by position (kept, changed, cleared;
 // a stored line missing from `doc.lines` is cleared), then the lines new to it in their order,

@@ -26,8 +26,8 @@ std::optional<BladPozycji> sprawdzPozycje(const PozycjaDoSprawdzenia& line)
         if (!line.price)
             return BladPozycji{QStringLiteral("Wprowadź cenę towaru i spróbuj ponownie."), ui::vbInformation,
                                PoleBledu::Cena};
-    } else if (stock::normalizeQuantity(*line.quantity) > stock::normalizeQuantity(line.stock)) {
-        // Both sides as Singles, so that a quantity typed equal to the shown stock passes.
+    } else if (stock::Quantity::ofDecimal(*line.quantity) > stock::Quantity::ofDecimal(line.stock)) {
+        // Both sides at their three places, so that a quantity typed equal to the shown stock passes.
         return BladPozycji{QStringLiteral("Wprowadzona ilość przekracza stan towaru w magazynie. Popraw ilość i spróbuj "
                                           "ponownie."),
                            ui::vbExclamation, PoleBledu::Ilosc};

@@ -169,5 +169,30 @@ TEST_F(FailedReopenTest, EveryMaintenanceOperationEndsWithoutADatabase)
     }
 }
 
+// A repair from the menu that could read nothing of the file says so in words, and that
+// alone: the file it cannot read is not opened again, so neither the engine's error nor a
+// second failure follows; the program is left without a database.
+TEST_F(FailedReopenTest, ARepairThatCouldReadNothingSaysSoAndNothingElse)
+{
+    {
+        // The list of tables unreadable: the first page's b-tree, behind the file header,
+        // overwritten.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(100));
+        file.write(QByteArray(900, '\xff'));
+    }
+    prompts
+        .expectMessage(QStringLiteral("Wykonana zostanie próba naprawy bazy danych firma.mdb. Naprawić bazę danych?"),
+                       ui::vbYes)
+        .expectMessage(QStringLiteral("Nie udało się odczytać struktury bazy: firma.mdb, więc nie można było odzyskać "
+                                      "z niej żadnych danych. Baza pozostała bez zmian."),
+                       ui::vbOK, ui::vbExclamation);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuNarzNapraw")));
+    EXPECT_TRUE(prompts.pending().isEmpty()) << prompts.pending().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(QLatin1Char(',')).toStdString();
+    expectNoDatabaseState("repair");
+}
+
 } // namespace
 } // namespace zz

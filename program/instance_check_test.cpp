@@ -20,6 +20,7 @@
 #include "platform/registry/registry_store.h"
 #include "platform/ui/prompt_service.h"
 #include "testing/scripted_prompts.h"
+#include "testing/test_environment.h"
 
 namespace {
 
@@ -55,6 +56,16 @@ protected:
     QTemporaryDir dir;
     zz::testing::ScriptedPrompts prompts;
 };
+
+// Each test program answers as the running copy on a socket in its own private folder, so two
+// runs of the tests at once never take each other for a running copy.
+TEST_F(InstanceCheckTest, TheRunningCopysSocketLiesInTheTestsOwnFolder)
+{
+    const QString root = zz::testing::isolatedRoot();
+    ASSERT_FALSE(root.isEmpty());
+    EXPECT_TRUE(zz::instanceServerName(QStringLiteral("Zedezaz")).startsWith(root + QLatin1Char('/')))
+        << zz::instanceServerName(QStringLiteral("Zedezaz")).toStdString();
+}
 
 TEST_F(InstanceCheckTest, SeveralCopiesAllowedOrNoneRunning)
 {

@@ -207,11 +207,13 @@ TEST_F(ListWindowsTest, CtrlEnterInAPickersQuickFilterBoxPicksOnce)
         QLineEdit* box = quickBox(picker);
         ASSERT_NE(box, nullptr);
         box->setFocus();
+        // A filter typed but not applied: a reload before the pick would change the query.
+        QTest::keyClicks(box, QStringLiteral("1"));
         const QString source = picker->DataSource()->RecordSource();
         QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(receiver.picks, 1);
         EXPECT_FALSE(picker->isVisible());
-        EXPECT_EQ(picker->DataSource()->RecordSource(), source);
+        EXPECT_EQ(picker->DataSource()->RecordSource().toStdString(), source.toStdString());
         QWidget keys;
         QTest::keyRelease(&keys, Qt::Key_Control);
         zz::discardWindow(picker);

@@ -26,6 +26,7 @@
 #include "program/auto_refresh.h"
 #include "app/shell/band_bar.h"
 #include "program/combo_base_picker.h"
+#include "program/instance_check.h"
 #include "app/shell/form_routines.h"
 #include "app/shell/layout_persistence.h"
 #include "app/shell/window_factory.h"
@@ -725,6 +726,8 @@ protected:
     }
     void TearDown() override
     {
+        // The start-up listens as the running copy; no later test may find it.
+        instanceStopListening();
         delete mdiMenu::instance();
         for (QWidget* w : loadedWindows())
             discardWindow(w);
@@ -759,7 +762,7 @@ TEST_F(MainStartupTest, ProgramStartsWithItsPickersFilled)
     RegProgSave(QStringLiteral("Okno start"), QStringLiteral("Kontrahenci"));
     RegProgSave(QStringLiteral("Auto Refresh"), QStringLiteral("2"));
     registerWindowMaker(QStringLiteral("karSWKON"), [] { return new FakeCard(QStringLiteral("karSWKON")); });
-    testing::ModalDriver modal;
+    // The fixture's own driver answers the login; a second one would race it for the window.
     modal.login();
 
     ASSERT_TRUE(runStartup());

@@ -407,10 +407,7 @@ void mdiMenu::installHooks()
         if (!states.printCommandsEnabled)
             MenuPrintEnable(false);
     };
-    user.refreshRegisters = [] {
-        WypelnijRejestry();
-        OdswiezRejestr();
-    };
+    user.refreshRegisters = [] { refreshRegistersForUser(); };
     user.listEntryReadOnly = [this] {
         const int index = m_cmbBaza->ListIndex();
         return index >= 0 && index < BaseList().size() && BaseList()[index].IsReadOnly;
@@ -436,10 +433,15 @@ void mdiMenu::installHooks()
     };
     maintenance.databasePicker = [this]() -> BasePicker* { return m_basePicker.get(); };
     maintenance.afterReopen = [this] {
+        // The context still holds the register the user worked in; the rebuild alone would
+        // fall back to the one remembered at start-up.
+        const qint32 worked = RejestrId();
+        const QString workedName = workingContext().RejestrNazwa;
         UstawKontekstBazy();
         const int index = m_basePicker->ListIndex();
         if (BaseConnected() && index >= 0 && index < BaseList().size())
             BaseSetUser(BaseDb(), BaseList()[index].LastUser);
+        keepWorkingRegister(worked, workedName);
     };
     maintenance.withoutDatabase = [this] { withoutDatabase(); };
     setMaintenanceHooks(maintenance);

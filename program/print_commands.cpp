@@ -43,6 +43,14 @@ vb::Variant rowText(const QWidget* cardFile, const QString& field)
     return value.isMissing() || value.isNull() ? value : vb::Variant(value.toString());
 }
 
+// The register of the current row (its Indrmg), so that the document printed is the one
+// under the cursor; the current register when the list has no row.
+vb::Variant rowRegister(const QWidget* cardFile)
+{
+    const vb::Variant reg = rowValue(cardFile, QStringLiteral("Indrmg"));
+    return vb::Variant(qint32(reg.isNumeric() ? reg.toLong() : RejestrId()));
+}
+
 vb::Variant pickerText(const QWidget* window, const char* picker)
 {
     const QObject* combo = window->findChild<QObject*>(QString::fromLatin1(picker));
@@ -74,7 +82,7 @@ std::optional<PrintRequest> cardFilePrintRequest(const QWidget* cardFile)
     } else if (caption == QLatin1String("Dokumenty magazynowe")) {
         r = {QStringLiteral("DOKMG"), QStringLiteral("MGDOK"),
              QStringLiteral("Wydruk - Kartoteka dokumentów magazynowych")};
-        r.parameters[0] = vb::Variant(qint32(RejestrId()));
+        r.parameters[0] = rowRegister(cardFile);
         r.parameters[1] = rowText(cardFile, QStringLiteral("Inddok"));
         r.parameters[2] = rowText(cardFile, QStringLiteral("Numer"));
         r.parameters[3] = rowText(cardFile, QStringLiteral("Indsdm"));

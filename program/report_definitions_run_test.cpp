@@ -351,19 +351,20 @@ TEST_F(ReportDefinitionsRunTest, EveryDefinitionPrintsItsRealRecordSourceAndTheF
             << key.toStdString() << ": " << headings.join(QLatin1Char(',')).toStdString();
     }
 
-    // Turnover by contractor: one group a contractor, its documents' whole value.
+    // Turnover by contractor: one group a contractor, its own documents' whole value. The
+    // department's issues carry key 1, Hurtownia Bolt's key, and are no contractor's.
     const auto moneyColumn = [](int, const vb::Variant& v) { return moneyOf(v); };
     EXPECT_EQ(texts(of("MGKON/rapMGKON1"), "sumWartoscGrupa1"),
-              (QStringList{QStringLiteral("70,00"), QStringLiteral("73,00"), QStringLiteral("6,00")}))
-        << "Alfa, Beta and the contractor whose key the department's documents carry";
+              (QStringList{QStringLiteral("70,00"), QStringLiteral("73,00")}))
+        << "Alfa and Beta; the department's RW documents in no contractor's group";
     EXPECT_EQ(texts(of("MGKON/rapMGKON1"), "sumWartoscGrupa1"),
               figures(QStringLiteral("SELECT sum(mgdok.WartNetto) FROM mgdok, swkon WHERE mgdok.Indkon = swkon.Indkon "
-                                     "And mgdok.Indrmg = 1 GROUP BY swkon.Nazwa, mgdok.Indkon ORDER BY swkon.Nazwa, "
-                                     "mgdok.Indkon"),
+                                     "And mgdok.Inddok In ('PZ', 'WZ') And mgdok.Indrmg = 1 GROUP BY swkon.Nazwa, "
+                                     "mgdok.Indkon ORDER BY swkon.Nazwa, mgdok.Indkon"),
                       moneyColumn));
     EXPECT_EQ(texts(of("MGKON/rapMGKON1"), "sumWartosc"),
-              QStringList{moneyOf(sum(QStringLiteral("SELECT sum(mgdok.WartNetto) FROM mgdok, swkon WHERE mgdok.Indkon = "
-                                                   "swkon.Indkon And mgdok.Indrmg = 1")))});
+              QStringList{moneyOf(sum(QStringLiteral("SELECT sum(WartNetto) FROM mgdok WHERE Inddok In ('PZ', 'WZ') "
+                                                   "And Indrmg = 1")))});
 
     // The document list from the menu: the register's documents and their total.
     EXPECT_EQ(texts(of("RPDOK/rapMGDOK1"), "txtNumer").size(),
@@ -483,6 +484,153 @@ TEST_F(ReportDefinitionsRunTest, EveryDefinitionPrintsItsRealRecordSourceAndTheF
         EXPECT_GT(at, previous) << part.toStdString() << '\n' << envelope.toStdString();
         previous = at;
     }
+}
+
+// One printout read back as the reader sees it: each group's heading, its rows ("kind
+// number", in text order: the order within a group is the user's choice) and its sum, the
+// groups in printing order.
+struct PrintedGroup {
+    QString heading;
+    QStringList rows;
+    QString sum;
+    bool operator==(const PrintedGroup&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const PrintedGroup& g)
+{
+    return out << g.heading.toStdString() << " [" << g.rows.join(QLatin1String(", ")).toStdString() << "] "
+               << g.sum.toStdString();
+}
+
+std::vector<PrintedGroup> printedGroups(const report::PageModel& pages)
+{
+    std::vector<PrintedGroup> groups;
+    std::map<int, QStringList> row; // the details instance's kind and number
+    for (const report::ReportPage& page : pages.pages)
+        for (const report::PageItem& item : page.items) {
+            if (item.name == QLatin1String("txtGrupa1"))
+                groups.push_back({item.text, {}, {}});
+            else if (!groups.empty() && item.name == QLatin1String("sumWartoscGrupa1"))
+                groups.back().sum = item.text;
+            else if (!groups.empty() && item.section == QLatin1String("Section3")
+                     && (item.name == QLatin1String("txtDokument") || item.name == QLatin1String("txtNumer"))) {
+                QStringList& cells = row[item.instance];
+                cells << item.text;
+                if (cells.size() == 2)
+                    groups.back().rows << cells.join(QLatin1Char(' '));
+            }
+        }
+    for (PrintedGroup& g : groups)
+        g.rows.sort();
+    return groups;
+}
+
+// Contractors, departments and registers whose keys coincide: Hurtownia Bolt, department
+// "Produkcja" and register "Magazyn główny" are all 1, Gamma, department "Montaż" and register
+// "Magazyn 2" all 2, and department "Serwis" is 9, where no contractor is. The turnover by
+// contractor prints the contractors' own documents (PZ, WZ) under each contractor's name, its
+// total theirs alone, and no department's issue or transfer; a contractor chosen as the
+// filter brings its own documents and lines only, there and in the receipts and issues by
+// product.
+TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDocumentsOnly)
+{
+    exec(QStringLiteral("INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa) VALUES (2, 1, 'GAMMA', 'Gamma')"));
+    exec(QStringLiteral("INSERT INTO swkom (Indkom, Nazwa) VALUES (2, 'Montaż')"));
+    exec(QStringLiteral("INSERT INTO swkom (Indkom, Nazwa) VALUES (9, 'Serwis')"));
+    ASSERT_EQ(rows(QStringLiteral("SELECT Indkom FROM swkom WHERE Nazwa = 'Produkcja'")), QStringList{"1"});
+    const auto to = [](int key, const QString& name, DokumentMagazynowy doc) {
+        doc.counterpartyId = key;
+        doc.counterpartyName = name;
+        return doc;
+    };
+    saved(document(QStringLiteral("PZ"), QDate(2025, 4, 10), {line(Screw, 4, 5)})); // Hurtownia Bolt's
+    saved(document(QStringLiteral("WZ"), QDate(2025, 4, 11), {line(Screw, 1, 0)}));
+    saved(to(2, QStringLiteral("Gamma"), document(QStringLiteral("PZ"), QDate(2025, 4, 12), {line(Nut, 5, 3)})));
+    saved(to(2, QStringLiteral("Montaż"), document(QStringLiteral("RW"), QDate(2025, 4, 14), {line(Nut, 1, 0)})));
+    saved(to(9, QStringLiteral("Serwis"), document(QStringLiteral("RW"), QDate(2025, 4, 15), {line(Nut, 1, 0)})));
+    // Register 1 now also holds department 1's two RWs and an MR to register 2 (key 2).
+    ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 1 And Inddok = 'MR' And Indkon = 2")), 1);
+    ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 1 And Inddok = 'RW' And Indkon = 1")), 2);
+
+    // Each contractor's documents of register 1 as the database holds them.
+    const auto expectedGroups = [](const QString& onlyContractor) {
+        std::vector<PrintedGroup> out;
+        dao::Recordset contractors = db().OpenRecordset(
+            QStringLiteral("SELECT Indkon, Nazwa FROM swkon WHERE ") + onlyContractor + QStringLiteral(" ORDER BY Nazwa"),
+            dao::RecordsetType::Snapshot);
+        for (; !contractors.Eof(); contractors.MoveNext()) {
+            const vb::Variant key = contractors[0].Value();
+            QStringList documents =
+                DocumentTest::rows(QStringLiteral("SELECT Inddok & ' ' & Numer FROM mgdok WHERE Indrmg = 1 And Indkon = ? "
+                                                  "And Inddok In ('PZ', 'WZ') ORDER BY Rok, Miesiac, Val(Numer)"),
+                                   {key});
+            if (documents.isEmpty())
+                continue;
+            documents.sort();
+            out.push_back({contractors[1].Value().toString(), documents,
+                           moneyOf(sum(QStringLiteral("SELECT sum(WartNetto) FROM mgdok WHERE Indrmg = 1 And Indkon = ")
+                                       + QString::number(key.toLong())
+                                       + QStringLiteral(" And Inddok In ('PZ', 'WZ')")))});
+        }
+        return out;
+    };
+
+    zz::ReportPrint(main.get(), QString(), QStringLiteral("MGKON"), QStringLiteral("Raport - Obroty wg kontrahentów"),
+                    zz::noReportParameters(), true);
+    zz::rapPrint* d = zz::rapPrint::instance();
+    ASSERT_NE(d, nullptr);
+    zz::RapParRead(*d->parParam);
+    run(d, QStringLiteral("MGKON"), QStringLiteral("rapMGKON1"));
+    const std::vector<PrintedGroup> printedAll = printedGroups(of("MGKON/rapMGKON1").pages);
+    QStringList headings;
+    for (const PrintedGroup& g : printedAll)
+        headings << g.heading;
+    EXPECT_EQ(headings.join(QLatin1Char('|')).toStdString(), "Alfa Sp. z o.o.|Beta|Gamma|Hurtownia Bolt")
+        << "no group of a department's or a register's name";
+    EXPECT_EQ(printedAll, expectedGroups(QStringLiteral("True")));
+    for (const PrintedGroup& g : printedAll)
+        for (const QString& r : g.rows)
+            EXPECT_TRUE(r.startsWith(QLatin1String("PZ ")) || r.startsWith(QLatin1String("WZ "))) << g;
+    EXPECT_EQ(texts(of("MGKON/rapMGKON1"), "sumWartosc"),
+              QStringList{moneyOf(sum(QStringLiteral("SELECT sum(WartNetto) FROM mgdok WHERE Indrmg = 1 And Inddok In "
+                                                   "('PZ', 'WZ')")))})
+        << "Razem: the contractors' documents, no transfer, no department's issue";
+
+    // Gamma (2) chosen: its PZ alone, not the MR to register 2 nor department 2's RW.
+    zz::RapPar& contractor = zz::RapParList()[6];
+    ASSERT_EQ(contractor.nazwa, QStringLiteral("Kontrahent"));
+    contractor.Value = vb::Variant(std::int32_t(2));
+    contractor.ValueText = QStringLiteral("Gamma");
+    printed.erase(QStringLiteral("MGKON/rapMGKON1"));
+    run(d, QStringLiteral("MGKON"), QStringLiteral("rapMGKON1"));
+    EXPECT_EQ(printedGroups(of("MGKON/rapMGKON1").pages), expectedGroups(QStringLiteral("Indkon = 2")));
+    d->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // The receipts and issues by product for Gamma: the lines of its PZ alone.
+    zz::ReportPrint(main.get(), QString(), QStringLiteral("MGPRO"),
+                    QStringLiteral("Raport - Przychody i rozchody w okresie"), zz::noReportParameters(), true);
+    d = zz::rapPrint::instance();
+    ASSERT_NE(d, nullptr);
+    zz::RapParRead(*d->parParam);
+    zz::RapPar& lineContractor = zz::RapParList()[7];
+    ASSERT_EQ(lineContractor.nazwa, QStringLiteral("Kontrahent"));
+    lineContractor.Value = vb::Variant(std::int32_t(2));
+    lineContractor.ValueText = QStringLiteral("Gamma");
+    run(d, QStringLiteral("MGPRO"), QStringLiteral("rapMGPRO1"));
+    const Printout& lines = of("MGPRO/rapMGPRO1");
+    QStringList printedLines;
+    const QStringList kinds = texts(lines, "txtDokument"), numbers = texts(lines, "txtNumer");
+    for (qsizetype i = 0; i < kinds.size() && i < numbers.size(); ++i)
+        printedLines << kinds[i] + QLatin1Char(' ') + numbers[i];
+    const QStringList gammasLines =
+        rows(QStringLiteral("SELECT mgpoz.Inddok & ' ' & mgpoz.Numer FROM mgpoz, mgdok WHERE mgpoz.Indrmg = "
+                            "mgdok.Indrmg And mgpoz.Inddok = mgdok.Inddok And mgpoz.Numer = mgdok.Numer And mgdok.Indrmg "
+                            "= 1 And mgdok.Indkon = 2 And mgdok.Inddok In ('PZ', 'WZ')"));
+    EXPECT_EQ(printedLines.join(QLatin1Char('|')).toStdString(), gammasLines.join(QLatin1Char('|')).toStdString())
+        << "not the MR to register 2 nor department 2's RW";
+    EXPECT_EQ(gammasLines.size(), 1);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
 }
 
 // The stocktaking differences of sheet "1": the book quantity on today, the counted one and

@@ -1,27 +1,24 @@
-// Quantities of the change checks.
+// Quantities read from the database at their stored precision.
 #include "stock/check_quantities.h"
 
+#include "platform/dao/recordset.h"
 #include "platform/vb/functions.h"
-#include "platform/vb/numbers.h"
-#include "stock/stock_quantity.h"
 
 namespace stock::detail {
 
-double storedDecimal(const vb::Variant& value)
+Quantity storedDecimal(const vb::Variant& value)
 {
-    return normalizeQuantity(vb::Nz(value).toDouble());
+    return Quantity::ofValue(vb::Nz(value));
 }
 
-bool decimalGreater(double a, double b)
+Quantity quantitySum(dao::Database& db, const QString& sql, const dao::Parameters& parameters)
 {
-    // Quantities carry at most 7 significant digits; nine decimals keep every one of them
-    // and drop what the double arithmetic added.
-    return vb::Round(a - b, 9) > 0;
-}
-
-QString quantityText(double quantity)
-{
-    return vb::singleToString(vb::toSingle(normalizeQuantity(quantity)));
+    dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
+    Quantity sum;
+    for (; !rs.Eof(); rs.MoveNext())
+        sum += storedDecimal(rs.Fields(0).Value());
+    rs.Close();
+    return sum;
 }
 
 } // namespace stock::detail

@@ -1,20 +1,21 @@
-// How the change checks read and compare quantities. Stored quantities are single precision
-// and count as the decimal they print as (0.1, not 0.100000001); edited quantities are
-// decimals; sums and differences are compared without the binary noise of doubles.
+// How the engine and the change checks read quantities out of the database: each stored
+// Single as the decimal it prints as, at its three places (0.1, not 0.100000001), and sums
+// added line by line as such decimals, so that issues summing exactly to a receipt compare
+// equal to it.
 #pragma once
 #include <QString>
 
+#include "platform/dao/database.h"
 #include "platform/vb/variant.h"
+#include "stock/stock_quantity.h"
 
 namespace stock::detail {
 
-// A stored quantity (Null: 0) as the decimal it prints as.
-double storedDecimal(const vb::Variant& value);
+// A stored quantity (Null: 0) at its three places.
+Quantity storedDecimal(const vb::Variant& value);
 
-// a > b, for decimals carrying doubles' rounding noise (1.1 - 0.9 is not above 0.2).
-bool decimalGreater(double a, double b);
-
-// The quantity as a message shows it: the regional text of the Single (Polish "0,2").
-QString quantityText(double quantity);
+// The sum of the first column of every row of `sql` (Null rows count 0), each row's quantity
+// taken at its three places before it is added.
+Quantity quantitySum(dao::Database& db, const QString& sql, const dao::Parameters& parameters);
 
 } // namespace stock::detail

@@ -22,7 +22,7 @@ long count(dao::Database& db, const QString& sql, const dao::Parameters& paramet
 // Whether the receipt line at `lot` has been issued from although its lot shows no gap:
 // an issue line names it, or its lot is gone while it received something. (A lot used up
 // completely is deleted, so the lots alone do not tell.)
-bool lineIssued(dao::Database& db, const LotKey& lot, double quantity)
+bool lineIssued(dao::Database& db, const LotKey& lot, Quantity quantity)
 {
     const dao::Parameters key = detail::keyParameters(lot);
     if (count(db,
@@ -31,7 +31,7 @@ bool lineIssued(dao::Database& db, const LotKey& lot, double quantity)
               key)
         > 0)
         return true;
-    return quantity > 0
+    return quantity > Quantity()
            && count(db,
                     QStringLiteral("SELECT Count(*) FROM mgkar WHERE indrmg = ? And inddok = ? And Numer = ? "
                                    "And pozycja = ?"),
@@ -48,18 +48,23 @@ bool MagazynMoznaUsunacDokP(dao::Database& db, int registerId, const QString& ki
         return true; // issues have no lots of their own
     try {
         const dao::Parameters document{registerId, kind, number};
-        dao::Recordset drawn = db.OpenRecordset(
-            QStringLiteral("SELECT swpro.nazwa FROM mgkar, swpro WHERE mgkar.Iloscpocz > mgkar.Ilosc "
-                           "And mgkar.indrmg = ? And mgkar.inddok = ? And mgkar.Numer = ? "
+        // A lot drawn from holds less than it received, compared at their three places.
+        dao::Recordset lots = db.OpenRecordset(
+            QStringLiteral("SELECT mgkar.Iloscpocz, mgkar.Ilosc, swpro.nazwa FROM mgkar, swpro WHERE "
+                           "mgkar.indrmg = ? And mgkar.inddok = ? And mgkar.Numer = ? "
                            "And mgkar.Indpro = swpro.Indpro ORDER BY mgkar.Pozycja"),
             dao::RecordsetType::Snapshot, dao::dbReadOnly, document);
-        if (!drawn.Eof()) {
-            const vb::Variant name = drawn.Fields(0).Value();
+        for (; !lots.Eof(); lots.MoveNext()) {
+            const vb::Variant received = lots.Fields(0).Value();
+            const vb::Variant left = lots.Fields(1).Value();
+            if (received.isNull() || left.isNull() || Quantity::ofValue(received) <= Quantity::ofValue(left))
+                continue;
+            const vb::Variant name = lots.Fields(2).Value();
             productName = name.isNull() ? QString() : name.toString();
-            drawn.Close();
+            lots.Close();
             return false;
         }
-        drawn.Close();
+        lots.Close();
 
         dao::Recordset lines = db.OpenRecordset(
             QStringLiteral("SELECT Pozycja, Indpro, Ilosc FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ? "

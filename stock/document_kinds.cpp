@@ -10,19 +10,20 @@ namespace {
 struct Kind {
     const char* code;
     const char* caption;
+    bool contractor; // its counterpart is a contractor
 };
 
 const Kind Kinds[] = {
-    {"PZ", "PZ - Przyjęcie z zewnątrz"},
-    {"WZ", "WZ - Wydanie na zewnątrz"},
-    {"RW", "RW - Rozchód wewnętrzny"},
-    {"ZW", "ZW - Zwrot wewnętrzny"},
-    {"PW", "PW - Przyjęcie wyrobu z produkcji"},
-    {"MP", "MP - Przyjęcie z innego magazynu"},
-    {"MR", "MR - Wydanie do innego magazynu"},
-    {"PL", "PL - Protokół likwidacji"},
-    {"P+", "P+ - Protokół różnic dodatnich"},
-    {"P-", "P- - Protokół różnic ujemnych"},
+    {"PZ", "PZ - Przyjęcie z zewnątrz", true},
+    {"WZ", "WZ - Wydanie na zewnątrz", true},
+    {"RW", "RW - Rozchód wewnętrzny", false},
+    {"ZW", "ZW - Zwrot wewnętrzny", false},
+    {"PW", "PW - Przyjęcie wyrobu z produkcji", false},
+    {"MP", "MP - Przyjęcie z innego magazynu", false},
+    {"MR", "MR - Wydanie do innego magazynu", false},
+    {"PL", "PL - Protokół likwidacji", false},
+    {"P+", "P+ - Protokół różnic dodatnich", false},
+    {"P-", "P- - Protokół różnic ujemnych", false},
 };
 
 } // namespace
@@ -33,6 +34,18 @@ const QStringList& documentKindCodes()
         QStringList out;
         for (const Kind& k : Kinds)
             out << QString::fromLatin1(k.code);
+        return out;
+    }();
+    return codes;
+}
+
+const QStringList& contractorDocumentKinds()
+{
+    static const QStringList codes = [] {
+        QStringList out;
+        for (const Kind& k : Kinds)
+            if (k.contractor)
+                out << QString::fromLatin1(k.code);
         return out;
     }();
     return codes;

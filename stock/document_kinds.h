@@ -1,6 +1,7 @@
 // The ten warehouse document kinds a user can write, their captions and their fixed order,
-// and the filling of a kind list from the kinds a register allows. Which kinds take goods in
-// and which take them out is the stock engine's (stock::KierunekDok).
+// which of them have a contractor for counterpart, and the filling of a kind list from the
+// kinds a register allows. Which kinds take goods in and which take them out is the stock
+// engine's (stock::KierunekDok).
 #pragma once
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,12 @@ namespace zz {
 
 // The ten codes in their fixed order: PZ, WZ, RW, ZW, PW, MP, MR, PL, P+, P-.
 const QStringList& documentKindCodes();
+
+// The kinds whose counterpart (mgdok.Indkon) is a contractor's key: PZ and WZ. RW, ZW and PW
+// carry a department's key there, MP and MR another register's, the protocols none of the
+// contractors', and all these keys start at 1: only these kinds' documents may be matched
+// with the contractors.
+const QStringList& contractorDocumentKinds();
 
 // The caption of kind `code` ("PZ - Przyjęcie z zewnątrz"), "??" for a code that is not one
 // of the ten (codes compare exactly: "pz" and "BO" are unknown); with the current register's

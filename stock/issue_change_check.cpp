@@ -11,47 +11,37 @@
 
 namespace stock {
 
-using detail::decimalGreater;
-using detail::quantityText;
+using detail::quantitySum;
 
 namespace {
 
-double sumOf(dao::Database& db, const QString& sql, const dao::Parameters& parameters)
-{
-    dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
-    const double sum = rs.Eof() ? 0.0 : detail::storedDecimal(rs.Fields(0).Value());
-    rs.Close();
-    return sum;
-}
-
 // The line's quantity with every other line of its product added: all of them when it names
 // no delivery, those naming the same delivery when it names one.
-double wantedQuantity(const std::vector<EditedLine>& lines, std::size_t row)
+Quantity wantedQuantity(const std::vector<EditedLine>& lines, std::size_t row)
 {
     const EditedLine& line = lines[row];
-    double wanted = line.quantity;
+    Quantity wanted = Quantity::ofDecimal(line.quantity);
     for (std::size_t other = 0; other < lines.size(); ++other)
         if (other != row && lines[other].productId == line.productId
             && (line.source.isEmpty() || lines[other].source == line.source))
-            wanted += lines[other].quantity;
+            wanted += Quantity::ofDecimal(lines[other].quantity);
     return wanted;
 }
 
 // The stock left in the register's lots of the product, or in the one delivery the line
-// names (nothing when the delivery text names no lot in a readable form).
-double availableQuantity(dao::Database& db, int registerId, const EditedLine& line)
+// names (nothing when the delivery text names no lot in a readable form), lot by lot.
+Quantity availableQuantity(dao::Database& db, int registerId, const EditedLine& line)
 {
-    QString sql = QStringLiteral("SELECT sum(mgkar.ilosc) As [SumIlosc] FROM mgkar WHERE indrmg = ? And indpro = ? "
-                                 "And ilosc > 0");
+    QString sql = QStringLiteral("SELECT mgkar.ilosc FROM mgkar WHERE indrmg = ? And indpro = ? And ilosc > 0");
     dao::Parameters parameters{registerId, line.productId};
     if (!line.source.isEmpty()) {
         const std::optional<LotKey> lot = parseSourceText(line.source);
         if (!lot)
-            return 0;
+            return Quantity();
         sql += QStringLiteral(" And inddok = ? And numer = ? And pozycja = ?");
         parameters.insert(parameters.end(), {lot->kind, lot->number, lot->position});
     }
-    return sumOf(db, sql, parameters);
+    return quantitySum(db, sql, parameters);
 }
 
 } // namespace
@@ -62,17 +52,17 @@ bool MagazynMoznaPoprawicDokR(dao::Database& db, int registerId, const QString& 
     try {
         for (std::size_t row = 0; row < lines.size(); ++row) {
             const EditedLine& line = lines[row];
-            const double wanted = wantedQuantity(lines, row);
-            const double issued = sumOf(db,
-                                        QStringLiteral("SELECT sum(mgpoz.Ilosc) As [SumIlosc] FROM mgpoz WHERE "
-                                                       "mgpoz.indrmg = ? And mgpoz.inddok = ? And mgpoz.Numer = ? "
-                                                       "And mgpoz.Indpro = ?"),
-                                        {registerId, kind, number, line.productId});
-            const double available = availableQuantity(db, registerId, line);
-            if (decimalGreater(wanted - issued, available)) {
+            const Quantity wanted = wantedQuantity(lines, row);
+            const Quantity issued = quantitySum(db,
+                                                QStringLiteral("SELECT mgpoz.Ilosc FROM mgpoz WHERE mgpoz.indrmg = ? "
+                                                               "And mgpoz.inddok = ? And mgpoz.Numer = ? "
+                                                               "And mgpoz.Indpro = ?"),
+                                                {registerId, kind, number, line.productId});
+            const Quantity available = availableQuantity(db, registerId, line);
+            if (wanted - issued > available) {
                 ui::MsgBox(QStringLiteral("Towar: ") + line.productName
                                + QStringLiteral(" nie może być rozchodowany w ilości większej niż: ")
-                               + quantityText(issued + available) + QLatin1Char(' ') + line.unit
+                               + (issued + available).text() + QLatin1Char(' ') + line.unit
                                + QStringLiteral(". Nie możesz przekroczyć tej ilości. Zmniejsz ilość towaru lub "
                                                 "wybierz inną dostawę i spróbuj ponownie. Zapis zabroniony."),
                            ui::vbExclamation);

@@ -6,6 +6,7 @@
 #include "stock/consistency.h"
 #include "stock/document_kind.h"
 #include "stock/engine_call.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
@@ -20,15 +21,15 @@ namespace {
 
 // The quantity of the receipt line that created the lot (of the stocktaking line for an
 // opening-balance lot), or std::nullopt when that line is gone.
-std::optional<double> deliverySize(dao::Database& db, const LotKey& lot)
+std::optional<Quantity> deliverySize(dao::Database& db, const LotKey& lot)
 {
     const QString table = lot.kind == QStringLiteral("BO") ? QStringLiteral("mgrem") : QStringLiteral("mgpoz");
     dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT ilosc FROM ") + table
                                              + QStringLiteral(" WHERE indrmg = ? And inddok = ? And Numer = ? And pozycja = ?"),
                                          dao::RecordsetType::Snapshot, dao::dbReadOnly, keyParameters(lot));
-    std::optional<double> size;
+    std::optional<Quantity> size;
     if (!rs.Eof())
-        size = normalizeQuantity(rs.Fields(0).Value().toDouble());
+        size = Quantity::ofValue(rs.Fields(0).Value());
     rs.Close();
     return size;
 }
@@ -39,7 +40,8 @@ bool isClearedLot(const dao::Recordset& rs)
 {
     const vb::Variant received = rs.value(QStringLiteral("Iloscpocz"));
     const vb::Variant left = rs.value(QStringLiteral("Ilosc"));
-    return !received.isNull() && !left.isNull() && received.toDouble() == 0 && left.toDouble() == 0;
+    return !received.isNull() && !left.isNull() && Quantity::ofValue(received) == Quantity()
+           && Quantity::ofValue(left) == Quantity();
 }
 
 } // namespace
@@ -48,8 +50,8 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
 {
     return engineCall(QStringLiteral("MagazynWpisz"), refusal, [&] {
         const auto productName = [&] { return NazwaProduktu(db, line.productId); };
-        const double quantity = normalizeQuantity(line.quantity);
-        double received = quantity;
+        const Quantity quantity = Quantity::ofSingle(line.quantity);
+        Quantity received = quantity;
         LotKey lot{line.registerId, line.kind, line.number, line.position};
 
         if (KierunekDok(line.kind) < 0) {
@@ -65,7 +67,7 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
             lot.kind = named->kind;
             lot.number = named->number;
             lot.position = named->position;
-            if (const std::optional<double> size = deliverySize(db, lot)) {
+            if (const std::optional<Quantity> size = deliverySize(db, lot)) {
                 received = *size;
             } else {
                 const QString where = describeLine(lot.kind, lot.number, lot.position) + QStringLiteral(" towaru: ")
@@ -80,7 +82,7 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
         dao::Recordset rs = openLot(db, lot);
         const bool cleared = !rs.Eof() && KierunekDok(line.kind) > 0 && isClearedLot(rs);
         if (rs.Eof() || cleared) {
-            if (quantity < 0) {
+            if (quantity < Quantity()) {
                 const QString name = productName();
                 if (!askConsistency(QStringLiteral("Próba wprowadzenia do magazynu stanu ujemnego. Sprawdź pozycje "
                                                    "źródłową dokumentu: ")
@@ -92,23 +94,25 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
                     return false;
                 }
             }
-            if (cleared)
+            // A lot cleared by its receipt's correction is the same delivery written again, and a
+            // lot given back one made again: each keeps its place among the day's deliveries.
+            NewLot made{lot,        line.date,    line.productId, quantity.toDouble(), received.toDouble(),
+                        line.price, line.remarks, std::nullopt};
+            if (cleared) {
+                if (const vb::Variant kept = rs.value(QStringLiteral("Kolejnosc")); !kept.isNull())
+                    made.place = kept.toDouble();
                 rs.Delete();
+            }
             rs.Close();
-            // A lot given back to or cleared by its receipt's correction is the same delivery
-            // made again: it keeps its place among the day's deliveries.
-            const NewLot made{lot, line.date, line.productId, quantity, received, line.price, line.remarks};
-            if (cleared || KierunekDok(line.kind) < 0)
-                addLotInItsPlace(db, made);
-            else
-                addLot(db, made);
+            if (!cleared && KierunekDok(line.kind) < 0)
+                made.place = placeOfLot(db, lot, line.productId, line.date);
+            addLot(db, made);
             return true;
         }
 
-        const double current = normalizeQuantity(rs.value(QStringLiteral("Ilosc")).toDouble());
-        const double total = normalizeQuantity(quantity + current);
+        const Quantity total = quantity + Quantity::ofValue(rs.value(QStringLiteral("Ilosc")));
         const QString where = describeLine(lot.kind, lot.number, lot.position) + QStringLiteral(" towaru: ");
-        if (total < 0) {
+        if (total < Quantity()) {
             const QString name = productName();
             if (!askConsistency(QStringLiteral("Próba aktualizacji magazynu do stanu ujemnego. Sprawdź pozycje "
                                                "źródłową dokumentu: ")
@@ -120,8 +124,7 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
             }
         }
         // A Null delivery size cannot be compared: that is an error, not a question.
-        const double deliveredSize = normalizeQuantity(rs.value(QStringLiteral("Iloscpocz")).toDouble());
-        if (total > deliveredSize) {
+        if (total > Quantity::ofValue(rs.value(QStringLiteral("Iloscpocz")))) {
             const QString name = productName();
             if (!askConsistency(QStringLiteral("Próba aktualizacji magazynu do stanu przekraczającego wielkość "
                                                "dostawy. Sprawdź pozycje źródłową dokumentu: ")
@@ -135,10 +138,10 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
         // The lot keeps its date, price and remarks; its value follows its quantity, as the
         // stock lists sum it.
         rs.Edit();
-        rs.Fields(QStringLiteral("Ilosc")).setValue(storedQuantity(total));
+        rs.Fields(QStringLiteral("Ilosc")).setValue(total.toSingle());
         const vb::Variant price = rs.value(QStringLiteral("Cenazak"));
         if (!price.isNull())
-            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(total, price.toCurrency()));
+            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(total.toDouble(), price.toCurrency()));
         rs.Update();
         rs.Close();
         return true;

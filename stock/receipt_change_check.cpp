@@ -7,20 +7,18 @@
 #include "app/shell/error_show.h"
 #include "platform/dao/recordset.h"
 #include "platform/ui/prompt_service.h"
-#include "platform/vb/numbers.h"
 #include "stock/check_quantities.h"
 #include "stock/lot_table.h"
 
 namespace stock {
 
-using detail::decimalGreater;
-using detail::quantityText;
+using detail::storedDecimal;
 
 namespace {
 
 struct LotState {
-    double remaining = 0;
-    double received = 0;
+    Quantity remaining;
+    Quantity received;
 };
 
 std::optional<LotState> readLot(dao::Database& db, const LotKey& lot)
@@ -31,45 +29,45 @@ std::optional<LotState> readLot(dao::Database& db, const LotKey& lot)
         dao::RecordsetType::Snapshot, dao::dbReadOnly, detail::keyParameters(lot));
     std::optional<LotState> state;
     if (!rs.Eof())
-        state = LotState{detail::storedDecimal(rs.Fields(0).Value()), detail::storedDecimal(rs.Fields(1).Value())};
+        state = LotState{storedDecimal(rs.Fields(0).Value()), storedDecimal(rs.Fields(1).Value())};
     rs.Close();
     return state;
 }
 
-// The edited quantity of the product: the sum of its lines, rounded after each addition.
-double editedQuantity(const std::vector<EditedLine>& lines, int productId)
+// The edited quantity of the product: the sum of its lines, each at its three places.
+Quantity editedQuantity(const std::vector<EditedLine>& lines, int productId)
 {
-    double sum = 0;
+    Quantity sum;
     for (const EditedLine& line : lines)
         if (line.productId == productId)
-            sum = vb::Round(sum + line.quantity, 3);
+            sum += Quantity::ofDecimal(line.quantity);
     return sum;
 }
 
 // The refusal for one stored line, or an empty text when the line may change so.
-QString refusalFor(const QString& name, const QString& unit, double stored, double wanted,
+QString refusalFor(const QString& name, const QString& unit, Quantity stored, Quantity wanted,
                    const std::optional<LotState>& lot)
 {
     const QString product = QStringLiteral("Towar: ") + name;
     const QString tail = QStringLiteral(" Zapis zabroniony.");
     if (!lot) {
-        if (decimalGreater(stored, wanted))
+        if (stored > wanted)
             return product + QStringLiteral(" został już rozchodowany w całości. Nie można zmienić ilości poniżej: ")
-                   + quantityText(stored) + QLatin1Char(' ') + unit
+                   + stored.text() + QLatin1Char(' ') + unit
                    + QStringLiteral(". Zwiększ ilość towaru lub usuń dokumenty rozchodujące ten towar i spróbuj "
                                     "ponownie.")
                    + tail;
         return QString();
     }
-    const QString issued = quantityText(lot->received - lot->remaining);
-    if (!decimalGreater(wanted, 0) && decimalGreater(lot->received, lot->remaining))
+    const QString issued = (lot->received - lot->remaining).text();
+    if (wanted <= Quantity() && lot->received > lot->remaining)
         return product + QStringLiteral(" został już rozchodowany w ilości: ") + issued + QLatin1Char(' ') + unit
                + QStringLiteral(". Nie możesz usunąć towaru gdy był już rozchodowany. Przywróć ten towar w "
                                 "dokumencie i spróbuj ponownie.")
                + tail;
-    if (decimalGreater(stored - wanted, lot->remaining))
+    if (stored - wanted > lot->remaining)
         return product + QStringLiteral(" został już rozchodowany w ilości: ") + issued + QLatin1Char(' ') + unit
-               + QStringLiteral(". Nie możesz przekroczyć ilości poniżej: ") + quantityText(stored - lot->remaining)
+               + QStringLiteral(". Nie możesz przekroczyć ilości poniżej: ") + (stored - lot->remaining).text()
                + QLatin1Char(' ') + unit
                + QStringLiteral(". Zwiększ ilość towaru lub usuń dokumenty rozchodujące ten towar i spróbuj ponownie.")
                + tail;
@@ -93,7 +91,7 @@ bool MagazynMoznaPoprawicDokP(dao::Database& db, int registerId, const QString& 
             const vb::Variant unit = stored.value(QStringLiteral("indjed"));
             const QString refusal = refusalFor(
                 name.isNull() ? QString() : name.toString(), unit.isNull() ? QString() : unit.toString(),
-                detail::storedDecimal(stored.value(QStringLiteral("Ilosc"))), editedQuantity(lines, productId),
+                storedDecimal(stored.value(QStringLiteral("Ilosc"))), editedQuantity(lines, productId),
                 readLot(db, LotKey{registerId, kind, number, stored.value(QStringLiteral("Pozycja")).toLong()}));
             if (!refusal.isEmpty()) {
                 stored.Close();

@@ -1,7 +1,9 @@
-// Document kind direction, source texts and quantity normalisation.
+// Document kind direction, source texts, quantity normalisation and quantities at three places.
 #include <gtest/gtest.h>
 
 #include "stock/document_kind.h"
+#include "platform/vb/vb_error.h"
+#include "stock/issue_value.h"
 #include "stock/source_text.h"
 #include "stock/stock_quantity.h"
 
@@ -53,6 +55,32 @@ TEST(StockQuantity, DropsTheSingleTailAndIssuesRoundToThreePlaces)
     EXPECT_EQ(issueQuantity(2.0004f), 2.0);
     EXPECT_EQ(issueQuantity(0.1f), 0.1);
     EXPECT_EQ(storedQuantity(0.3), 0.3f);
+}
+
+TEST(StockQuantity, ComparesAndAddsAtTheThreeStoredPlaces)
+{
+    // Issues of 2,9 and 5,901 stored as Singles add up to exactly the 8,801 received, whether
+    // added here or summed by the database as doubles.
+    EXPECT_EQ(Quantity::ofSingle(2.9f) + Quantity::ofSingle(5.901f), Quantity::ofSingle(8.801f));
+    EXPECT_EQ(Quantity::ofDecimal(double(2.9f) + double(5.901f)), Quantity::ofSingle(8.801f));
+    EXPECT_EQ(Quantity::ofSingle(8.801f).thousandths(), 8801);
+    EXPECT_EQ((Quantity::ofSingle(0.1f) + Quantity::ofSingle(0.1f) + Quantity::ofSingle(0.1f)).toSingle(), 0.3f);
+    // A stored Single is read through the 7 digits it prints (0.0005: a half, to the even 0),
+    // a Double through its 15 (0.000500000023749: above the half).
+    EXPECT_EQ(Quantity::ofValue(vb::Variant(0.0005f)).thousandths(), 0);
+    EXPECT_EQ(Quantity::ofValue(vb::Variant(double(0.0005f))).thousandths(), 1);
+    EXPECT_EQ(Quantity::ofValue(vb::Variant(2.0004f)), Quantity::fromThousandths(2000));
+    EXPECT_EQ(Quantity::ofDecimal(-1.0005).thousandths(), -1000);
+    EXPECT_THROW(Quantity::ofValue(vb::Variant::null()), vb::VbError);
+    EXPECT_EQ(Quantity::ofSingle(8.801f).text(), QStringLiteral("8,801"));
+}
+
+TEST(StockQuantity, ValuesAreTheExactProductRoundedOnce)
+{
+    EXPECT_EQ(valueOf(Quantity::ofSingle(38.22f), vb::Currency::fromRaw(132500), 2), vb::Currency::fromRaw(5064200));
+    EXPECT_EQ(valueOf(Quantity::ofSingle(1.5f), vb::Currency::fromRaw(1), 4), vb::Currency::fromRaw(2));
+    EXPECT_EQ(wartoscPozycjiRozchodu(1.0f, vb::Currency::fromRaw(10150)), vb::Currency::fromRaw(10200));
+    EXPECT_EQ(wartoscPozycjiRozchodu(15.5f, vb::Currency::fromRaw(499900)), vb::Currency::fromRaw(7748400));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/vb/numbers.h"
 #include "stock/consistency.h"
 #include "stock/engine_call.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
@@ -35,8 +36,8 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
                     StockDraw& draw, const QString& source, QString& refusal)
 {
     return engineCall(QStringLiteral("MagazynPobierz"), refusal, [&] {
-        double wanted = issueQuantity(remaining);
-        remaining = storedQuantity(wanted);
+        Quantity wanted = Quantity::ofSingle(remaining);
+        remaining = wanted.toSingle();
         const QString shortage = QStringLiteral("Brak wystarczającej ilości towaru w magazynie. Sprawdź towar: ");
 
         const bool named = !source.isEmpty();
@@ -56,8 +57,8 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
             refusal = refusalText(shortage + NazwaProduktu(db, productId));
             return false;
         }
-        const double stored = rs.value(QStringLiteral("Ilosc")).toDouble();
-        const double available = issueQuantity(stored);
+        const vb::Variant stored = rs.value(QStringLiteral("Ilosc"));
+        const Quantity available = Quantity::ofValue(stored);
         if (named && wanted > available) {
             const QString name = NazwaProduktu(db, productId);
             if (!askConsistency(shortage + name)) {
@@ -69,30 +70,30 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
             }
         }
 
-        double left;
+        Quantity left;
         if (wanted > available) {
-            draw.taken = vb::toSingle(stored);
-            wanted = vb::Round(wanted - available, 3);
-            left = 0;
+            draw.taken = vb::toSingle(stored.toDouble());
+            wanted = wanted - available;
         } else {
-            draw.taken = storedQuantity(wanted);
-            left = vb::Round(available - wanted, 3);
-            wanted = 0;
+            draw.taken = wanted.toSingle();
+            left = available - wanted;
+            wanted = Quantity();
         }
-        remaining = storedQuantity(wanted);
+        remaining = wanted.toSingle();
 
         const vb::Currency price = rs.value(QStringLiteral("Cenazak")).toCurrency();
         draw.price = price;
         draw.lot = LotKey{registerId, rs.value(QStringLiteral("Inddok")).toString(),
                           rs.value(QStringLiteral("Numer")).toString(), rs.value(QStringLiteral("Pozycja")).toLong()};
         draw.date = rs.value(QStringLiteral("Data")).toDate();
+        draw.place = rs.value(QStringLiteral("Kolejnosc"));
 
-        if (vb::Round(left, 3) == 0) {
+        if (left == Quantity()) {
             rs.Delete(); // used up
         } else {
             rs.Edit();
-            rs.Fields(QStringLiteral("Ilosc")).setValue(storedQuantity(left));
-            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(left, price));
+            rs.Fields(QStringLiteral("Ilosc")).setValue(left.toSingle());
+            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(left.toDouble(), price));
             rs.Update();
         }
         rs.Close();

@@ -23,12 +23,13 @@ struct StockDraw {
     vb::Currency price;   // the lot's purchase price
     LotKey lot;           // the lot's key
     vb::Date date;        // the lot's date
+    vb::Variant place;    // the lot's place among the lots of its date (lot_order.h; Null: none)
 };
 
 // Draws from one lot of the product in the register. `remaining` is first normalised and
 // rounded to 3 places (the rounded value is written back), then lowered by what was taken
 // (to 0 when the lot sufficed). FIFO takes the oldest lot, LIFO the newest; lots of one date
-// go by the order they were entered (FIFO the first entered first, LIFO the last). A
+// go by the order they were entered (lotOrder: FIFO the first entered first, LIFO the last). A
 // non-empty `sourceText` restricts the choice to the lot it names; when that lot holds too
 // little the consistency question is asked (No refuses). Without any lot holding stock the
 // call is refused with the shortage text, never asked. A lot whose remainder rounds to 0 is

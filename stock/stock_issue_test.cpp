@@ -232,7 +232,8 @@ TEST_F(StockIssueTest, NamedDeliveryIsTakenWhateverItsAge)
 
     // a lot of 1.9996 is 2.000 at three places: a named delivery of 2 takes it without the
     // question (an unexpected box fails the test) and uses it up
-    receipt("PZ", "4", 1, day(2024, 3, 4), Screw, 1.9996f, 4);
+    receipt("PZ", "4", 1, day(2024, 3, 4), Screw, 2, 4);
+    setLotQuantities("PZ", "4", 1, 1.9996f, 1.9996f);
     IssueOutcome rounded = issue("3", Screw, 2, "FIFO", sourceText({Register, "PZ", "4", 1}));
     ASSERT_TRUE(rounded.ok) << rounded.refusal.toStdString();
     ASSERT_EQ(rounded.draws.size(), 1u);
@@ -259,6 +260,9 @@ TEST_F(StockIssueTest, RemaindersRoundToThreePlaces)
         db.Execute("DELETE FROM mgkar");
         db.Execute("DELETE FROM mgpoz");
         receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 2.0004f, 1);
+        // The receipt write keeps three places; the lot is then given a fourth.
+        ASSERT_EQ(lot("PZ", "1", 1)->quantity, 2.0);
+        setLotQuantities("PZ", "1", 1, 2.0004f, 2.0004f);
         float remaining = c.asked;
         StockDraw draw;
         QString refusal;

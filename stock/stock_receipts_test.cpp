@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "stock/stock_receipts.h"
 
+#include "stock/lot_order.h"
 #include "app/shell/error_show.h"
 #include "testing/scripted_prompts.h"
 #include "stock/stock_test_fixture.h"
@@ -83,48 +84,58 @@ TEST_F(StockReceiptsTest, GiveBackRecreatesAUsedUpLotWithItsDeliverySize)
 TEST_F(StockReceiptsTest, AUsedUpLotGivenBackTakesItsPlaceAmongTheDaysLotsAgain)
 {
     // Five deliveries of one day in the order they were entered; "A7" is a number typed by
-    // hand, without a running number at its front.
-    const QStringList entered{"PZ 1 1", "PZ 1 2", "PZ 2 1", "PW 1 1", "PZ A7 1"};
+    // hand, without a running number at its front. One of them is used up, a sixth is
+    // entered, and then the issue gives the first back.
+    const QStringList entered{"PZ 1 1", "PZ 1 2", "PZ 2 1", "PW 1 1", "PZ A7 1", "PZ 3 1"};
     struct Case {
         const char* usedUp;
-        QStringList order; // FIFO order after it was given back
+        // FIFO order after it was given back by an issue line stored before lots kept their
+        // places: only the receipts of its own kind tell where it goes, and when none does
+        // it goes last, as a new delivery would.
+        QStringList placedByItsKind;
     } cases[] = {
         {"PZ 1 1", entered},
         {"PZ 1 2", entered},
         {"PZ 2 1", entered},
-        // Nothing of its own kind comes before or after it: it cannot tell its place among
-        // the others and goes last, as a new delivery would.
-        {"PW 1 1", {"PZ 1 1", "PZ 1 2", "PZ 2 1", "PZ A7 1", "PW 1 1"}},
-        {"PZ A7 1", entered},
+        {"PW 1 1", {"PZ 1 1", "PZ 1 2", "PZ 2 1", "PZ A7 1", "PZ 3 1", "PW 1 1"}},
+        {"PZ A7 1", {"PZ 1 1", "PZ 1 2", "PZ 2 1", "PW 1 1", "PZ 3 1", "PZ A7 1"}},
     };
     const vb::Date delivered = day(2024, 3, 1);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.usedUp);
-        db.Execute("DELETE FROM mgkar");
-        db.Execute("DELETE FROM mgpoz");
-        for (const QString& d : entered) {
-            const QStringList key = d.split(QLatin1Char(' '));
-            receipt(key[0], key[1], key[2].toInt(), delivered, Screw, 1, 2);
-        }
-        const QStringList key = QString::fromLatin1(c.usedUp).split(QLatin1Char(' '));
-        const QString source = sourceText({Register, key[0], key[1], key[2].toInt()});
-        ASSERT_TRUE(issue("9", Screw, 1, "FIFO", source).ok);
-        ASSERT_EQ(count("SELECT Count(*) FROM mgkar"), 4);
-        QString refusal;
-        ASSERT_TRUE(MagazynWpisz(db, line("WZ", "9", 1, delivered, Screw, 1, 2), source, refusal)) << refusal.toStdString();
+        for (const bool remembered : {true, false}) {
+            SCOPED_TRACE(std::string(c.usedUp) + (remembered ? " remembered" : " placed by its kind"));
+            db.Execute("DELETE FROM mgkar");
+            db.Execute("DELETE FROM mgpoz");
+            const auto enter = [&](const QString& d) {
+                const QStringList key = d.split(QLatin1Char(' '));
+                receipt(key[0], key[1], key[2].toInt(), delivered, Screw, 1, 2);
+            };
+            for (const QString& d : entered.mid(0, 5))
+                enter(d);
+            const QStringList key = QString::fromLatin1(c.usedUp).split(QLatin1Char(' '));
+            const QString source = sourceText({Register, key[0], key[1], key[2].toInt()});
+            ASSERT_TRUE(issue("9", Screw, 1, "FIFO", source).ok);
+            ASSERT_EQ(count("SELECT Count(*) FROM mgkar"), 4);
+            enter(entered.last());
+            if (!remembered)
+                db.Execute("UPDATE mgpoz SET ZKolejnosc = Null");
+            QString refusal;
+            ASSERT_TRUE(MagazynWpisz(db, line("WZ", "9", 1, delivered, Screw, 1, 2), source, refusal))
+                << refusal.toStdString();
 
-        for (const MetodaWyceny method : {MetodaWyceny::FIFO, MetodaWyceny::LIFO}) {
-            QStringList order;
-            dao::Recordset rs = db.OpenRecordset(
-                QStringLiteral("SELECT Inddok, Numer, Pozycja FROM mgkar ORDER BY ") + lotOrder(method),
-                dao::RecordsetType::Snapshot);
-            for (; !rs.Eof(); rs.MoveNext())
-                order << rs[0].Value().toString() + QLatin1Char(' ') + rs[1].Value().toString() + QLatin1Char(' ')
-                             + rs[2].Value().toString();
-            QStringList expected = c.order;
-            if (method == MetodaWyceny::LIFO)
-                std::reverse(expected.begin(), expected.end());
-            EXPECT_EQ(order, expected);
+            for (const MetodaWyceny method : {MetodaWyceny::FIFO, MetodaWyceny::LIFO}) {
+                QStringList order;
+                dao::Recordset rs = db.OpenRecordset(
+                    QStringLiteral("SELECT Inddok, Numer, Pozycja FROM mgkar ORDER BY ") + lotOrder(method),
+                    dao::RecordsetType::Snapshot);
+                for (; !rs.Eof(); rs.MoveNext())
+                    order << rs[0].Value().toString() + QLatin1Char(' ') + rs[1].Value().toString()
+                                 + QLatin1Char(' ') + rs[2].Value().toString();
+                QStringList expected = remembered ? entered : c.placedByItsKind;
+                if (method == MetodaWyceny::LIFO)
+                    std::reverse(expected.begin(), expected.end());
+                EXPECT_EQ(order, expected);
+            }
         }
     }
 }

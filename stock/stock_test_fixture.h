@@ -98,7 +98,7 @@ protected:
         int position = 1;
         for (const StockDraw& draw : outcome.draws)
             writeLine("WZ", number, position++, -1, day(2024, 6, 1), product, draw.taken, draw.price, draw.lot,
-                      draw.date);
+                      draw.date, draw.place);
         return outcome;
     }
 
@@ -114,21 +114,33 @@ protected:
                          rs[3].Value().toCurrency(), rs[4].Value().toDate().toQDate()};
     }
 
+    // Gives a lot quantities beyond three places, as a lot written by hand or by an older
+    // version may hold (the engine's own writes keep three).
+    void setLotQuantities(const QString& kind, const QString& number, int position, float left, float received)
+    {
+        db.Execute("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ? WHERE indrmg = ? And inddok = ? And numer = ? And "
+                   "pozycja = ?",
+                   dao::dbFailOnError, {left, received, Register, kind, number, position});
+    }
+
     long count(const QString& sql)
     {
         dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot);
         return rs[0].Value().toLong();
     }
 
+    // `sourcePlace`: the place of the lot an issue line drew from (Null on a receipt line).
     void writeLine(const QString& kind, const QString& number, int position, int direction, vb::Date date,
-                   int product, float quantity, vb::Currency price, const LotKey& source, vb::Date sourceDate)
+                   int product, float quantity, vb::Currency price, const LotKey& source, vb::Date sourceDate,
+                   const vb::Variant& sourcePlace = vb::Variant::null())
     {
         db.Execute("INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, "
-                   "WartNetto, ZInddok, ZNumer, ZPozycja, ZData) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   "WartNetto, ZInddok, ZNumer, ZPozycja, ZData, ZKolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                   "?, ?, ?, ?)",
                    dao::dbFailOnError,
                    {Register, kind, number, position, direction, date, product, quantity, price,
                     vb::Currency::fromDouble(double(quantity) * price.toDouble()), source.kind, source.number,
-                    source.position, sourceDate});
+                    source.position, sourceDate, sourcePlace});
     }
 
     dao::Database db;

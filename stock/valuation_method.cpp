@@ -27,11 +27,4 @@ QString nieznanaMetodaWycenyKomunikat()
                                       "(FIFO lub LIFO). Ustal ją w parametrach rejestru."));
 }
 
-QString lotOrder(MetodaWyceny method, const QString& qualifier)
-{
-    const QString direction = method == MetodaWyceny::FIFO ? QString() : QStringLiteral(" DESC");
-    return qualifier + QStringLiteral("Data") + direction + QStringLiteral(", ") + qualifier + QStringLiteral("rowid")
-           + direction;
-}
-
 } // namespace stock

@@ -17,14 +17,6 @@ std::optional<MetodaWyceny> metodaWycenyZTekstu(const QString& stored);
 // "FIFO" or "LIFO": the stored text and the pickers' value; the empty text for nullopt.
 QString tekstMetodyWyceny(std::optional<MetodaWyceny> method);
 
-// The ORDER BY terms that put lots (rows of mgkar) in the order `method` takes them: by
-// their date, and the lots of one date in the order their receipts were entered, which is
-// the order of their row ids (a lot made again takes its place back: addLotInItsPlace), so
-// that the newest first is the exact reverse of the oldest first. `qualifier` (for example
-// "mgkar.") goes before each column. Plain columns, so that the lots' product-and-date
-// index, which holds the row id after the date, yields the order.
-QString lotOrder(MetodaWyceny method, const QString& qualifier = QString());
-
 // The refusal of an issue from a register whose stored method is none of the two (it ends
 // " Zapis zabroniony.").
 QString nieznanaMetodaWycenyKomunikat();

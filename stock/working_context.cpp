@@ -214,6 +214,11 @@ void OdswiezRejestr()
 void RejestrZmiana()
 {
     OdczytMgRejestr();
+    registerBroadcast();
+}
+
+void registerBroadcast()
+{
     static const QStringList Receivers = {
         QStringLiteral("karMGKAR"), QStringLiteral("karMGREM"), QStringLiteral("karMGDOK"), QStringLiteral("karMGPOZ"),
         QStringLiteral("dokMGDOK"), QStringLiteral("dokMGPOZ"), QStringLiteral("dlgNapraw"),
@@ -231,6 +236,40 @@ void RejestrZmiana()
             }
         });
     }
+}
+
+void refreshRegistersForUser()
+{
+    const qint32 before = RejestrId();
+    WypelnijRejestry();
+    OdswiezRejestr();
+    // The open windows show the register they last heard of: a user who cannot see it, or
+    // whose remembered register is another, moves the program to another register.
+    if (RejestrId() != before)
+        registerBroadcast();
+}
+
+void keepWorkingRegister(qint32 id, const QString& name)
+{
+    if (id <= 0 || RejestrId() == id)
+        return;
+    zan::ZanListBase* registers = registerPicker();
+    if (registers && registers->Exists(vb::Variant(id))) {
+        {
+            ClickBlock block(registers);
+            registers->setValue(vb::Variant(id));
+        }
+        OdczytMgRejestr();
+        registerBroadcast();
+        if (RejestrId() == id)
+            return;
+    }
+    const QString now = RejestrId() > 0
+                            ? QStringLiteral("Program pracuje w rejestrze magazynowym: ") + workingContext().RejestrNazwa
+                                  + QLatin1Char('.')
+                            : QStringLiteral("Nie wybrano żadnego rejestru magazynowego.");
+    ui::MsgBox(QStringLiteral("Rejestr magazynowy: ") + name + QStringLiteral(" nie jest już dostępny. ") + now,
+               ui::vbOKOnly | ui::vbInformation, programTitle());
 }
 
 void MiesiacZmiana()

@@ -79,6 +79,18 @@ void OdswiezRejestr();
 // "dokMGPOZ" and "dlgNapraw" get RejestrChange(); "dlgParRejMg" gets NumRejestr set to
 // RejestrId, then RejestrChange(). A window that lacks the member or fails is passed over.
 void RejestrZmiana();
+// The register broadcast of RejestrZmiana alone, without reading the register again.
+void registerBroadcast();
+// After the user changed: WypelnijRejestry and OdswiezRejestr; when that moved the program
+// to another register, the register broadcast, so that no open window goes on showing (and
+// acting on) the register it heard of before.
+void refreshRegistersForUser();
+// After the current database was opened again (maintenance): register `id`, the one the
+// user worked in, named `name`, becomes current again when the register picker still lists
+// it (it exists and is not hidden from the current user); a move is broadcast. When it
+// cannot be kept, a message names the register the program now works in (or says that
+// there is none). `id` 0: nothing.
+void keepWorkingRegister(qint32 id, const QString& name);
 // AktMiesiac and AktRok from the month picker's value ("3.2024"); the null row, or a value
 // without a usable dot, gives 0 and 0.
 void MiesiacZmiana();

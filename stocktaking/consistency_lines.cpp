@@ -14,6 +14,7 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "platform/vb/functions.h"
+#include "stock/lot_order.h"
 #include "stock/stock_lookup.h"
 #include "stock/stock_quantity.h"
 #include "stocktaking/consistency_recompute.h"
@@ -304,6 +305,14 @@ private:
             m_label = close;
     }
 
+    // The place a lot made again at the source key takes among the lots of its date.
+    double placeOf(const Group& group)
+    {
+        const LotKey lot{m_ctx.registerId, vb::Nz(group.zinddok).toString(), vb::Nz(group.znumer).toString(),
+                         int(vb::Nz(group.zpozycja, 0).toDouble())};
+        return placeOfLot(m_ctx.db, lot, int(vb::Nz(group.indpro, 0).toDouble()), group.zdata);
+    }
+
     // Writes the product's lot at the source key (`add`: a new row) with the quantities given.
     void writeLot(const Group& group, bool add, double ilosc, double iloscpocz)
     {
@@ -311,10 +320,11 @@ private:
         const Variant value = stockValue(stored, vb::Nz(group.cenazak, 0).toCurrency());
         if (add)
             m_ctx.db.Execute(QStringLiteral("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, "
-                                            "Iloscpocz, Cenazak, WartNetto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                            "Iloscpocz, Cenazak, WartNetto, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                                            "?, ?, ?)"),
                              dao::dbFailOnError,
                              {m_ctx.registerId, group.zinddok, group.znumer, group.zpozycja, group.zdata, group.indpro,
-                              stored, storedSingle(iloscpocz), group.cenazak, value});
+                              stored, storedSingle(iloscpocz), group.cenazak, value, placeOf(group)});
         else
             m_ctx.db.Execute(
                 QStringLiteral("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ?, Cenazak = ?, WartNetto = ?") + LotWhere,

@@ -284,5 +284,22 @@ TEST_F(ConsistencyLinesTest, TheWalkStopsAtFinding200)
     EXPECT_EQ(full.Licznik, 0);
 }
 
+TEST_F(ConsistencyLinesTest, ALotMadeAgainByTheRepairTakesThePlaceItsIssueLinesRemember)
+{
+    // PZ 5/1 received 5 and 2 were issued by a line that remembers the lot's place, 7; the lot
+    // is gone. A later delivery, PZ 6/1, holds place 8.
+    docLine("PZ", "5", 1, 1, 1, 5, 3, "PZ", "5", 1);
+    docLine("WZ", "5", 1, -1, 1, 2, 3, "PZ", "5", 1);
+    db.Execute("UPDATE mgpoz SET ZKolejnosc = 7 WHERE Inddok = 'WZ'");
+    docLine("PZ", "6", 1, 1, 1, 4, 3, "PZ", "6", 1);
+    lot("PZ", "6", 1, 1, 4, 4, 3);
+    db.Execute("UPDATE mgkar SET Kolejnosc = 8");
+    ConsistencyContext ctx = context();
+    WykonajMGPOZ(ctx, QStringLiteral("napraw"));
+    EXPECT_TRUE(reportedLabels().isEmpty());
+    EXPECT_EQ(number("SELECT Ilosc FROM mgkar WHERE Numer = '5'"), 3);
+    EXPECT_EQ(number("SELECT Kolejnosc FROM mgkar WHERE Numer = '5'"), 7);
+}
+
 } // namespace
 } // namespace stock::testing

@@ -13,6 +13,7 @@
 #include "platform/dao/transaction.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/functions.h"
+#include "stock/lot_order.h"
 #include "stock/stock_lookup.h"
 #include "stocktaking/consistency_recompute.h"
 #include "stocktaking/consistency_walk.h"
@@ -40,30 +41,33 @@ const QString IssuedFromLot = QStringLiteral(
 const QString LotsOfRegister =
     QStringLiteral(" FROM mgkar k INNER JOIN swpro p ON p.Indpro = k.Indpro WHERE k.Indrmg = ?");
 
-// The lots in walking order (product, then the order they were written in), kept unless their
-// three figures are plain three-decimal quantities whose thousandths add up. The figures are
-// worked out once per lot (the inner query is not merged into the outer one), the lots read in
-// key order, so that the look-ups of their lines follow the lines' own keys.
+// The lots in walking order (product, then the order of lots: stock::lotOrder), kept unless
+// their three figures are plain three-decimal quantities whose thousandths add up. The figures
+// are worked out once per lot (the inner query is not merged into the outer one), the lots read
+// in key order, so that the look-ups of their lines follow the lines' own keys.
 const QString LotCandidates =
-    QStringLiteral("SELECT Indpro, Inddok, Numer, Pozycja, nr FROM (SELECT k.rowid AS nr, k.Indpro, k.Inddok, k.Numer, "
+    QStringLiteral("SELECT Indpro, Inddok, Numer, Pozycja, Data, Kolejnosc, rowid FROM (SELECT k.rowid AS rowid, "
+                   "k.Data, k.Kolejnosc, k.Indpro, k.Inddok, k.Numer, "
                    "k.Pozycja, coalesce(k.Ilosc, 0) AS pozostalo, %1 AS przyjeto, coalesce(%2, 0) AS wydano%3 ORDER "
                    "BY k.Inddok, k.Numer, k.Pozycja LIMIT -1 OFFSET 0) WHERE przyjeto IS NULL OR %4 OR %5 OR %6 OR %7 = -1000 OR %7 - %8 <> %9 ORDER BY "
-                   "Indpro, nr")
+                   "Indpro, ")
         .arg(Received, IssuedFromLot, LotsOfRegister, notPlainQuantity(QStringLiteral("pozostalo")),
              notPlainQuantity(QStringLiteral("przyjeto")), notPlainQuantity(QStringLiteral("wydano")),
              thousandths(QStringLiteral("przyjeto")), thousandths(QStringLiteral("wydano")),
-             thousandths(QStringLiteral("pozostalo")));
+             thousandths(QStringLiteral("pozostalo")))
+    + lotOrder(MetodaWyceny::FIFO);
 
 // The lots walked up to and including a given one.
 const QString LotsUpTo = QStringLiteral("SELECT Count(*)") + LotsOfRegister
-    + QStringLiteral(" AND (k.Indpro < ? OR (k.Indpro = ? AND k.rowid <= ?))");
+    + QStringLiteral(" AND (k.Indpro < ? OR (k.Indpro = ? AND ") + lotsUpTo(QStringLiteral("k.")) + QStringLiteral("))");
 
 const QString OneLot = QStringLiteral("SELECT k.Ilosc, k.Cenazak, p.Nazwa, p.Indjed, %1, %2%3 AND k.Inddok = ? AND "
                                       "k.Numer = ? AND k.Pozycja = ? AND k.Indpro = ?")
                            .arg(Received, IssuedFromLot, LotsOfRegister);
 
 struct WalkedLot {
-    Variant indpro, inddok, numer, pozycja, nr;
+    Variant indpro, inddok, numer, pozycja;
+    Variant data, kolejnosc, nr; // its place in walking order
 };
 
 // One lot as examined: its figures and what its rows show.
@@ -93,7 +97,10 @@ public:
             m_label = QStringLiteral("EMKP");
             progress.advance();
             if (m_ctx.limitReached()) {
-                progress.walkedTo(count(LotsUpTo, {m_ctx.registerId, key.indpro, key.indpro, key.nr}));
+                dao::Parameters upTo{m_ctx.registerId, key.indpro, key.indpro};
+                for (const Variant& v : lotsUpToParameters(key.data, key.kolejnosc, key.nr))
+                    upTo.push_back(v);
+                progress.walkedTo(count(LotsUpTo, upTo));
                 return;
             }
         }
@@ -110,7 +117,7 @@ private:
         std::vector<WalkedLot> keys;
         for (; !rs.Eof(); rs.MoveNext())
             keys.push_back({rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value(), rs.Fields(3).Value(),
-                            rs.Fields(4).Value()});
+                            rs.Fields(4).Value(), rs.Fields(5).Value(), rs.Fields(6).Value()});
         rs.Close();
         return keys;
     }

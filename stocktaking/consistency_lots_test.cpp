@@ -329,5 +329,35 @@ TEST_F(ConsistencyLotsTest, TheWalkStopsAtFinding200ButTheExhaustedLotsGoFirst)
     EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Indrmg = 1 AND Numer = '4'"), 1);
 }
 
+TEST_F(ConsistencyLotsTest, TheWalkGoesInTheOrderOfLotsAndCountsWhatItPassedAtTheLimit)
+{
+    // Written in the order A, B, C, D; by date and place the order is C, D, B, A. A, B and C
+    // have no receipt line (#M05); D is consistent.
+    const struct {
+        const char* number;
+        const char* date;
+        double place;
+    } lots[] = {{"1", "2024-01-02", 1}, {"2", "2024-01-01", 3}, {"3", "2024-01-01", 2}, {"4", "2024-01-01", 2.5}};
+    for (const auto& l : lots) {
+        lot("PZ", l.number, 1, 1, 4, 4, 3);
+        db.Execute("UPDATE mgkar SET Data = ?, Kolejnosc = ? WHERE Numer = ?", dao::dbFailOnError,
+                   {vb::CDate(QString::fromLatin1(l.date)), l.place, QString::fromLatin1(l.number)});
+    }
+    docLine("PZ", "4", 1, 1, 1, 4, 3, "PZ", "4", 1);
+
+    ConsistencyContext all = context();
+    WykonajMGKAR(all, QStringLiteral("test"));
+    EXPECT_EQ(sources(), (QStringList{"PZ Nr 3 Poz. 1", "PZ Nr 2 Poz. 1", "PZ Nr 1 Poz. 1"}));
+
+    // Stopped at its second finding, the walk has passed C, D and B.
+    findings.clear();
+    ConsistencyContext limited = context();
+    limited.NumerBledu = 198;
+    WykonajMGKAR(limited, QStringLiteral("test"));
+    EXPECT_EQ(sources(), (QStringList{"PZ Nr 3 Poz. 1", "PZ Nr 2 Poz. 1"}));
+    EXPECT_EQ(limited.Licznik, 3);
+    EXPECT_TRUE(reportedLabels().isEmpty());
+}
+
 } // namespace
 } // namespace stock::testing

@@ -12,6 +12,8 @@
 #include "platform/dao/transaction.h"
 #include "platform/vb/functions.h"
 #include "platform/vb/numbers.h"
+#include "stock/lot_order.h"
+#include "stock/stock_quantity.h"
 #include "stocktaking/consistency_recompute.h"
 #include "stocktaking/consistency_walk.h"
 
@@ -177,12 +179,16 @@ private:
         if (!lotPrice(line)) {
             m_label = QStringLiteral("ER02");
             m_label = QStringLiteral("ER04");
+            // A lot made again takes its place among the lots of its date.
+            const double place = placeOfLot(m_ctx.db, LotKey{m_ctx.registerId, QStringLiteral("BO"),
+                                                             QStringLiteral("0"), line.pozycja},
+                                            line.indpro, line.data);
             m_ctx.db.Execute(QStringLiteral("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, "
-                                            "Iloscpocz, Cenazak, WartNetto, Uwagi) VALUES (?, 'BO', '0', ?, ?, ?, ?, ?, "
-                                            "?, ?, ?)"),
+                                            "Iloscpocz, Cenazak, WartNetto, Uwagi, Kolejnosc) VALUES (?, 'BO', '0', ?, "
+                                            "?, ?, ?, ?, ?, ?, ?, ?)"),
                              dao::dbFailOnError,
                              {m_ctx.registerId, line.pozycja, line.data, line.indpro, ilosc, iloscpocz, line.cenazak,
-                              stockValue(ilosc, cena), line.uwagi});
+                              stockValue(ilosc, cena), line.uwagi, place});
             return;
         }
         m_label = QStringLiteral("ER03");

@@ -9,7 +9,9 @@
 #include "platform/dao/transaction.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/functions.h"
+#include "stock/check_quantities.h"
 #include "stock/issue_repricing.h"
+#include "stock/lot_order.h"
 #include "stock/lot_table.h"
 #include "stock/stock_line.h"
 #include "stock/stock_lookup.h"
@@ -36,11 +38,12 @@ LotKey openingLot(int registerId, int position)
 }
 
 // What the issue lines drawn on the lot took: the summed quantity (Null when no line draws
-// on it) and their average price (Null likewise).
+// on it), their average price (Null likewise), and the quantity line by line at its three
+// places.
 struct Issued {
     vb::Variant sum;
     vb::Variant averagePrice;
-    double quantity() const { return sum.isNull() ? 0.0 : normalizeQuantity(sum.toDouble()); }
+    Quantity quantity;
 };
 
 Issued issuedFrom(dao::Database& db, int registerId, int position)
@@ -49,17 +52,22 @@ Issued issuedFrom(dao::Database& db, int registerId, int position)
         QStringLiteral("SELECT sum(Ilosc), avg(Cenazak) FROM mgpoz WHERE indrmg = ? And ZInddok = 'BO' "
                        "And ZNumer = '0' And ZPozycja = ?"),
         dao::RecordsetType::Snapshot, dao::dbReadOnly, {registerId, position});
-    Issued issued{vb::Variant::null(), vb::Variant::null()};
+    Issued issued{vb::Variant::null(), vb::Variant::null(), Quantity()};
     if (!rs.Eof())
-        issued = Issued{rs.Fields(0).Value(), rs.Fields(1).Value()};
+        issued = Issued{rs.Fields(0).Value(), rs.Fields(1).Value(), Quantity()};
     rs.Close();
+    if (!issued.sum.isNull())
+        issued.quantity = detail::quantitySum(db,
+                                              QStringLiteral("SELECT Ilosc FROM mgpoz WHERE indrmg = ? And ZInddok = 'BO' "
+                                                             "And ZNumer = '0' And ZPozycja = ?"),
+                                              {registerId, position});
     return issued;
 }
 
 // The issued quantity as the user's number format writes it.
-QString quantityText(double quantity)
+QString quantityText(Quantity quantity)
 {
-    return vb::CStr(vb::Variant(quantity)).toString();
+    return vb::CStr(vb::Variant(quantity.toDouble())).toString();
 }
 
 StockLine engineLine(const SheetLineEdit& e)
@@ -91,10 +99,10 @@ std::optional<Outcome> reprice(dao::Database& db, const SheetLineEdit& e)
 
 Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
 {
-    const double quantity = normalizeQuantity(e.quantity);
+    const Quantity quantity = Quantity::ofSingle(e.quantity);
     const Issued issued = issuedFrom(db, e.registerId, e.position);
-    const double taken = issued.quantity();
-    if (taken == 0) {
+    const Quantity taken = issued.quantity;
+    if (taken == Quantity()) {
         QString refusal;
         if (!MagazynWpisz(db, engineLine(e), QString(), refusal))
             return refused(refusal, ui::vbExclamation);
@@ -111,14 +119,15 @@ Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgr
     }
     const vb::Currency issuePrice =
         issued.averagePrice.isNull() ? vb::Currency() : vb::Currency::fromDouble(issued.averagePrice.toDouble());
-    const bool priceChanged = taken > 0 && issuePrice != e.price;
+    const bool priceChanged = taken > Quantity() && issuePrice != e.price;
     if (priceChanged && !priceAgreed)
         return Outcome{WriteStep::AskPrice, {}};
     // The used-up lot comes back holding what was not issued of the line's quantity, as an
     // opening-balance lot always does; the engine's receipt write would count the issued
     // quantity twice.
-    detail::addLot(db, detail::NewLot{openingLot(e.registerId, e.position), e.date, e.productId, quantity - taken,
-                                      quantity, e.price, e.remarks});
+    const LotKey lot = openingLot(e.registerId, e.position);
+    detail::addLot(db, detail::NewLot{lot, e.date, e.productId, (quantity - taken).toDouble(), quantity.toDouble(),
+                                      e.price, e.remarks, placeOfLot(db, lot, e.productId, e.date)});
     if (priceChanged)
         if (std::optional<Outcome> failed = reprice(db, e))
             return *failed;
@@ -142,25 +151,25 @@ Outcome writeLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
     }
     const vb::Variant storedPrice = lot.value(QStringLiteral("Cenazak"));
     const vb::Currency lotPrice = storedPrice.isNull() ? vb::Currency() : storedPrice.toCurrency();
-    const double taken = issuedFrom(db, e.registerId, e.position).quantity();
-    const bool priceChanged = taken > 0 && lotPrice != e.price;
+    const Quantity taken = issuedFrom(db, e.registerId, e.position).quantity;
+    const bool priceChanged = taken > Quantity() && lotPrice != e.price;
     if (priceChanged && !priceAgreed) {
         lot.Close();
         return Outcome{WriteStep::AskPrice, {}};
     }
-    const double quantity = normalizeQuantity(e.quantity);
+    const Quantity quantity = Quantity::ofSingle(e.quantity);
     if (quantity < taken) {
         lot.Close();
         return refused(QStringLiteral("Ilość towaru nie może być mniejsza niż ") + quantityText(taken)
                            + QStringLiteral("."),
                        ui::vbExclamation);
     }
-    const double left = normalizeQuantity(quantity - taken);
+    const Quantity left = quantity - taken;
     lot.Edit();
-    lot.Fields(QStringLiteral("Ilosc")).setValue(storedQuantity(left));
-    lot.Fields(QStringLiteral("Iloscpocz")).setValue(storedQuantity(quantity));
+    lot.Fields(QStringLiteral("Ilosc")).setValue(left.toSingle());
+    lot.Fields(QStringLiteral("Iloscpocz")).setValue(quantity.toSingle());
     lot.Fields(QStringLiteral("Cenazak")).setValue(e.price);
-    lot.Fields(QStringLiteral("WartNetto")).setValue(detail::lotValue(left, e.price));
+    lot.Fields(QStringLiteral("WartNetto")).setValue(detail::lotValue(left.toDouble(), e.price));
     lot.Fields(QStringLiteral("Uwagi")).setValue(e.remarks);
     lot.Fields(QStringLiteral("Data")).setValue(e.date);
     lot.Update();
@@ -180,8 +189,8 @@ std::optional<RefusalMessage> deleteRefusal(dao::Database& db, int registerId, i
                        "And Pozycja = ?"),
         dao::RecordsetType::Snapshot, dao::dbReadOnly, {registerId, position});
     if (!lot.Eof()) {
-        const double received = normalizeQuantity(vb::Nz(lot.Fields(0).Value(), 0).toDouble());
-        const double left = normalizeQuantity(vb::Nz(lot.Fields(1).Value(), 0).toDouble());
+        const Quantity received = detail::storedDecimal(lot.Fields(0).Value());
+        const Quantity left = detail::storedDecimal(lot.Fields(1).Value());
         lot.Close();
         if (left < received)
             return RefusalMessage{QStringLiteral("Towar został częściowo rozchodowany z magazynu. Pozycja bilansu otwarcia "
@@ -197,9 +206,9 @@ std::optional<RefusalMessage> deleteRefusal(dao::Database& db, int registerId, i
     dao::Recordset line = db.OpenRecordset(
         QStringLiteral("SELECT Ilosc FROM mgrem WHERE Indrmg = ? And Numer = '0' And Pozycja = ?"),
         dao::RecordsetType::Snapshot, dao::dbReadOnly, {registerId, position});
-    const double quantity = line.Eof() ? 0.0 : normalizeQuantity(vb::Nz(line.Fields(0).Value(), 0).toDouble());
+    const Quantity quantity = line.Eof() ? Quantity() : detail::storedDecimal(line.Fields(0).Value());
     line.Close();
-    if (issued.quantity() == quantity)
+    if (issued.quantity == quantity)
         return RefusalMessage{QStringLiteral("Towar został w całości rozchodowany z magazynu. Pozycja bilansu otwarcia nie "
                                       "może zostać usunięta."),
                        ui::vbInformation};
@@ -216,8 +225,8 @@ void ZapiszPozycjeRem(dao::Database& db, const SheetLineEdit& e)
     db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, Cenazak = ?, WartNetto = ?, Uwagi = ? "
                               "WHERE Indrmg = ? AND Numer = ? AND Pozycja = ?"),
                dao::dbFailOnError,
-               {e.quantity, e.price, vb::Currency::fromDouble(normalizeQuantity(e.quantity) * e.price.toDouble()),
-                e.remarks, e.registerId, e.sheet, e.position});
+               {e.quantity, e.price, valueOf(Quantity::ofSingle(e.quantity), e.price, 4), e.remarks, e.registerId,
+                e.sheet, e.position});
 }
 
 bool WpiszBO(dao::Workspace& ws, dao::Database& db, const SheetLineEdit& edit)

@@ -172,7 +172,7 @@ void appendLines(dao::Database& db, const WczytanieRem& w, const QString& sheet,
         if (w.wpiszIlosc) {
             const double quantity = normalizeQuantity(row.ilosc);
             rs[QStringLiteral("Ilosc")].setValue(storedQuantity(quantity));
-            rs[QStringLiteral("WartNetto")].setValue(quantity * row.cenazak.toDouble());
+            rs[QStringLiteral("WartNetto")].setValue(valueOf(Quantity::ofDecimal(quantity), row.cenazak, 4));
         }
         rs.Update();
         ++position;

@@ -29,6 +29,7 @@ void KarDataSource::setRowIdentity(const QStringList& fields)
 
 void KarDataSource::makeFinder()
 {
+    m_identityShared = false;
     m_finder = m_identity.isEmpty() || m_select.isEmpty() ? KarRowFinder()
                                                           : KarRowFinder(m_select, m_groupBy, m_order, m_identity);
 }
@@ -80,6 +81,7 @@ void KarDataSource::load()
     m_pages.clear();
     m_lru.clear();
     m_count = 0;
+    m_identityShared = false;
     dao::Database db = database();
     // The field list from the first page, which also proves that the whole text runs.
     const long firstRows = m_firstPageDeferred ? 0 : PageSize;
@@ -148,7 +150,7 @@ dao::Parameters limited(const dao::Parameters& keys, long limit)
     return p;
 }
 
-// One text for the values of a row's identity.
+// One text for the values of a row's identity (or of a whole row).
 QString identityText(const std::vector<vb::Variant>& values)
 {
     QStringList parts;
@@ -156,6 +158,9 @@ QString identityText(const std::vector<vb::Variant>& values)
         parts << (v.isNull() ? QStringLiteral("\x01") : v.toString());
     return parts.join(QLatin1Char('\x02'));
 }
+
+// The most identities one statement looks rows up by.
+constexpr long IdentitiesPerRead = 256;
 
 } // namespace
 
@@ -167,11 +172,47 @@ const std::vector<KarDataSource::Row>& KarDataSource::page(long index)
         m_lru.push_front(index);
         return *found;
     }
+    if (std::optional<std::vector<Row>> rows = pageByKeys(index)) {
+        storePage(index, std::move(*rows));
+        return *m_pages.find(index);
+    }
+    ++m_offsetReads;
     dao::Recordset rs = database().OpenRecordset(
         pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"), dao::RecordsetType::Snapshot, dao::dbReadOnly,
         {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(index * PageSize))});
     storePage(index, readRows(rs));
     return *m_pages.find(index);
+}
+
+std::optional<std::vector<KarDataSource::Row>> KarDataSource::pageByKeys(long index)
+{
+    const long size = std::min(PageSize, m_count - index * PageSize);
+    if (!m_finder.usable() || m_identityShared || size <= 0)
+        return std::nullopt;
+    const auto above = m_pages.constFind(index - 1);
+    const auto below = m_pages.constFind(index + 1);
+    const bool downwards = above != m_pages.cend() && long(above->size()) == PageSize;
+    if (!downwards && (below == m_pages.cend() || below->empty()))
+        return std::nullopt;
+    // The row at the page's edge, as its identity finds it again: another row found first,
+    // or the row changed since it was read, and the rows beyond it are not this page's.
+    const Row edge = downwards ? above->back() : below->front();
+    const Row identity = identityOf(edge);
+    const dao::Parameters keys(identity.begin(), identity.end());
+    dao::Recordset target =
+        database().OpenRecordset(m_finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    const std::vector<Row> found = readRows(target);
+    if (found.size() != 1 || identityText(found.front()) != identityText(edge))
+        return std::nullopt;
+    std::optional<std::vector<Row>> rows =
+        pageAround(m_finder, downwards ? 0 : size, downwards ? size : 0, keys, edge);
+    if (!rows || rows->empty())
+        return std::nullopt;
+    if (downwards)
+        rows->erase(rows->begin());
+    else
+        rows->pop_back();
+    return rows;
 }
 
 void KarDataSource::storePage(long index, std::vector<Row> rows)
@@ -229,33 +270,81 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
     std::vector<Row> found = readRows(target);
     if (found.empty())
         return -1;
-    dao::Recordset counted = db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
-    const long position = long(counted.Fields(0).Value().toDouble());
-    counted.Close();
-    if (position >= m_count) // the list changed since it was loaded
+    // The identities of the rows nearest to it on either side, as many as its page and the
+    // page beyond either edge can take (the row itself first among those from it). A side
+    // that ends among them gives the row's place; only a row far from both ends of the list
+    // is counted.
+    const std::vector<Row> above = readLimited(finder.keysBeforeSql(), keys, NearRows);
+    const std::vector<Row> below = readLimited(finder.keysFromSql(), keys, NearRows);
+    long position = 0;
+    if (long(above.size()) < NearRows) {
+        position = long(above.size());
+    } else if (long(below.size()) < NearRows) {
+        position = m_count - long(below.size());
+    } else {
+        dao::Recordset counted =
+            db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+        position = long(counted.Fields(0).Value().toDouble());
+        counted.Close();
+    }
+    if (below.empty() || position < 0 || position >= m_count) // the list changed since it was loaded
         return -1;
-    const long index = position / PageSize;
-    const long first = index * PageSize;
-    storePage(index, pageAround(finder, position - first, std::min(first + PageSize, m_count) - position - 1, keys,
-                                std::move(found.front())));
+    // The row's page, and the page beyond the nearer edge when the screen around the row
+    // reaches into it.
+    long from = position / PageSize * PageSize;
+    long to = std::min(from + PageSize, m_count);
+    if (position - from < NeighbourReach && from > 0)
+        from -= PageSize;
+    if (to - position <= NeighbourReach && to < m_count)
+        to = std::min(to + PageSize, m_count);
+    const long before = std::min(position - from, long(above.size()));
+    const long after = std::min(to - position, long(below.size())) - 1;
+    std::vector<Row> identities(above.rend() - before, above.rend());
+    identities.insert(identities.end(), below.begin(), below.begin() + after + 1);
+    std::optional<std::vector<Row>> rows = rowsOf(finder, identities);
+    storeRows(position - before, rows ? std::move(*rows)
+                                      : readAround(finder.rowsBeforeSql(), finder.rowsFromSql(), before, after, keys,
+                                                   std::move(found.front())));
     return position;
+}
+
+std::vector<KarDataSource::Row> KarDataSource::readLimited(const QString& sql, const dao::Parameters& keys, long limit)
+{
+    dao::Recordset rs =
+        database().OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, limit));
+    return readRows(rs);
+}
+
+void KarDataSource::storeRows(long first, std::vector<Row> rows)
+{
+    for (std::size_t at = 0; at < rows.size(); at += std::size_t(PageSize)) {
+        const auto begin = rows.begin() + std::ptrdiff_t(at);
+        const auto end = rows.begin() + std::ptrdiff_t(std::min(rows.size(), at + std::size_t(PageSize)));
+        storePage(first / PageSize + long(at) / PageSize,
+                  std::vector<Row>(std::make_move_iterator(begin), std::make_move_iterator(end)));
+    }
+}
+
+KarDataSource::Row KarDataSource::identityOf(const Row& row) const
+{
+    Row identity;
+    for (const QString& field : m_identity) {
+        const int column = fieldIndex(field);
+        identity.push_back(column >= 0 && column < int(row.size()) ? row[std::size_t(column)] : vb::Variant());
+    }
+    return identity;
 }
 
 std::vector<KarDataSource::Row> KarDataSource::readAround(const QString& beforeSql, const QString& fromSql, long before,
                                                           long after, const dao::Parameters& keys, Row row)
 {
-    dao::Database db = database();
     std::vector<Row> rows;
     if (before > 0) {
-        dao::Recordset rs =
-            db.OpenRecordset(beforeSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, before));
-        rows = readRows(rs);
+        rows = readLimited(beforeSql, keys, before);
         std::reverse(rows.begin(), rows.end());
     }
     if (after > 0) {
-        dao::Recordset rs =
-            db.OpenRecordset(fromSql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, after + 1));
-        for (Row& read : readRows(rs))
+        for (Row& read : readLimited(fromSql, keys, after + 1))
             rows.push_back(std::move(read));
     } else {
         rows.push_back(std::move(row));
@@ -263,40 +352,43 @@ std::vector<KarDataSource::Row> KarDataSource::readAround(const QString& beforeS
     return rows;
 }
 
-std::vector<KarDataSource::Row> KarDataSource::pageAround(const KarRowFinder& finder, long before, long after,
-                                                          const dao::Parameters& keys, Row target)
+std::optional<std::vector<KarDataSource::Row>> KarDataSource::pageAround(const KarRowFinder& finder, long before,
+                                                                         long after, const dao::Parameters& keys,
+                                                                         const Row& target)
 {
-    QList<int> columns;
-    for (const QString& field : m_identity)
-        columns << fieldIndex(field);
-    const auto identityOf = [&columns](const Row& row) {
-        Row identity;
-        for (int column : columns)
-            identity.push_back(column >= 0 && column < int(row.size()) ? row[std::size_t(column)] : vb::Variant());
-        return identity;
-    };
-    // The identities of the page's rows in page order; only they are sorted.
-    const std::vector<Row> identities =
-        readAround(finder.keysBeforeSql(), finder.keysFromSql(), before, after, keys, identityOf(target));
-    // The rows themselves by their identity; an identity that more than one row has (a list
-    // whose identity is not unique) reads the page by its sort order instead.
-    dao::Parameters wanted;
-    for (const Row& identity : identities)
-        wanted.insert(wanted.end(), identity.begin(), identity.end());
-    dao::Recordset rs = database().OpenRecordset(finder.rowsSql(int(identities.size())), dao::RecordsetType::Snapshot,
-                                                 dao::dbReadOnly, wanted);
+    // The identities of the rows in list order; only they are sorted.
+    return rowsOf(finder, readAround(finder.keysBeforeSql(), finder.keysFromSql(), before, after, keys,
+                                     identityOf(target)));
+}
+
+std::optional<std::vector<KarDataSource::Row>> KarDataSource::rowsOf(const KarRowFinder& finder,
+                                                                     const std::vector<Row>& identities)
+{
+    // The rows by their identity, a bounded number of identities a statement. An identity that
+    // more than one row has, or that no row has any more, reads nothing here.
     QHash<QString, Row> byIdentity;
-    bool unique = true;
-    for (Row& row : readRows(rs)) {
-        const QString text = identityText(identityOf(row));
-        unique = unique && !byIdentity.contains(text);
-        byIdentity.insert(text, std::move(row));
+    for (std::size_t at = 0; at < identities.size(); at += std::size_t(IdentitiesPerRead)) {
+        const std::size_t count = std::min(identities.size() - at, std::size_t(IdentitiesPerRead));
+        dao::Parameters wanted;
+        for (std::size_t i = at; i < at + count; ++i)
+            wanted.insert(wanted.end(), identities[i].begin(), identities[i].end());
+        dao::Recordset rs = database().OpenRecordset(finder.rowsSql(int(count)), dao::RecordsetType::Snapshot,
+                                                     dao::dbReadOnly, wanted);
+        for (Row& row : readRows(rs)) {
+            const QString text = identityText(identityOf(row));
+            if (byIdentity.contains(text)) {
+                m_identityShared = true;
+                return std::nullopt;
+            }
+            byIdentity.insert(text, std::move(row));
+        }
     }
     std::vector<Row> rows;
+    rows.reserve(identities.size());
     for (const Row& identity : identities) {
         auto it = byIdentity.find(identityText(identity));
-        if (!unique || it == byIdentity.end())
-            return readAround(finder.rowsBeforeSql(), finder.rowsFromSql(), before, after, keys, std::move(target));
+        if (it == byIdentity.end())
+            return std::nullopt;
         rows.push_back(std::move(*it));
     }
     return rows;

@@ -1,12 +1,18 @@
 // The data source of a list window: its record source (the list query) and the rows it
 // yields, read page by page as the grid needs them, so that a list over a million rows opens
-// as fast as one over ten. Pages are "LIMIT/OFFSET" slices of the record source with the
-// limits bound as parameters; a bounded cache keeps the pages read last. Rows with equal
-// sort values stand in the order of the fields that identify a row, so that every page
-// agrees with the others; a row is found by those fields with one count (KarRowFinder) and
-// only its page is read.
+// as fast as one over ten; a bounded cache keeps the pages read last. Rows with equal sort
+// values stand in the order of the fields that identify a row, so that every page agrees
+// with the others. A row is found by those fields with one count (KarRowFinder), and the
+// searches that read its page read the page next to it too when the row stands near that
+// page's edge, so the screen around the row needs no other read. A page next to one held is
+// read by key: the nearest rows after the last row of the page above it, or before the first
+// row of the page below it, in the list's order, never a sort of every row up to it; only a
+// page with no neighbour held (a jump) is a "LIMIT/OFFSET" slice of the record source, and
+// so is every page of a list the finder does not read or whose identity fields more than one
+// row has.
 #pragma once
 #include <list>
+#include <optional>
 #include <vector>
 #include <QHash>
 #include <QObject>
@@ -65,9 +71,10 @@ public:
     // cached. Empty for a row out of range.
     vb::Variant value(long row, int column);
     // The first row, in list order, whose identity fields hold `values` (in the identity's
-    // order); -1 when the list has no such row. One count finds its place and only its page
-    // is read (it becomes the cached page); a list query of a form the finder does not read
-    // is read page by page instead.
+    // order); -1 when the list has no such row. One count finds its place, and the two
+    // searches that read its page (which becomes cached) read the next page too when the row
+    // stands within NeighbourReach rows of that page's edge; a list query of a form the
+    // finder does not read is read page by page instead.
     long findRow(const QList<vb::Variant>& values);
     // The same for the first row whose field `column` equals `key`.
     long findRow(int column, const vb::Variant& key);
@@ -76,14 +83,21 @@ public:
     // the record source the next time it is asked for (after the row was written).
     void forgetRow(long row);
 
-    // The count of pages the cache holds (tests).
+    // The count of pages the cache holds, and of the pages read by offset since the source
+    // was made (tests).
     int cachedPageCount() const { return int(m_pages.size()); }
+    int offsetPageReads() const { return m_offsetReads; }
 
     // A snapshot of the whole record source (for callers that walk every row).
     dao::Recordset OpenRecordset();
 
     static constexpr long PageSize = 256;
     static constexpr int CachedPages = 64;
+    // A found row this close to the edge of its page brings the page beyond that edge with
+    // it: the rows of a screen of that many lines around it.
+    static constexpr long NeighbourReach = 100;
+    // The rows read on either side of a found row: its page and the page beyond that edge.
+    static constexpr long NearRows = 2 * PageSize;
 
 Q_SIGNALS:
     // After Refresh and clear: the count and the rows changed.
@@ -94,11 +108,22 @@ private:
     void load();
     const std::vector<Row>& page(long index);
     void storePage(long index, std::vector<Row> rows);
-    // The page holding a found row: `before` rows before it, the row (`target`, found by
+    // Stores `rows` as the pages from the one that begins at row `first` on.
+    void storeRows(long first, std::vector<Row> rows);
+    // Page `index` read by key from a neighbour the cache holds; nothing when no neighbour is
+    // held or the identity does not lead to one row (the caller reads by offset then).
+    std::optional<std::vector<Row>> pageByKeys(long index);
+    // The rows around a found row: `before` rows before it, the row (`target`, found by
     // `keys`) and `after` rows after it. Only the identities are sorted and the rows then
-    // read by them; where an identity is not one row's, the rows are read by the sort itself.
-    std::vector<Row> pageAround(const KarRowFinder& finder, long before, long after, const dao::Parameters& keys,
-                                Row target);
+    // read by them; nothing when an identity is not one row's.
+    std::optional<std::vector<Row>> pageAround(const KarRowFinder& finder, long before, long after,
+                                               const dao::Parameters& keys, const Row& target);
+    // The rows of `identities`, in their order; nothing when an identity is not one row's.
+    std::optional<std::vector<Row>> rowsOf(const KarRowFinder& finder, const std::vector<Row>& identities);
+    // The rows a finder's statement reads with `keys` and the row limit `limit`.
+    std::vector<Row> readLimited(const QString& sql, const dao::Parameters& keys, long limit);
+    // The identity fields' values of `row`.
+    Row identityOf(const Row& row) const;
     // The rows `beforeSql` reads (nearest first, put into page order), then those `fromSql`
     // reads (the row and those after it), or `row` alone when nothing follows it.
     std::vector<Row> readAround(const QString& beforeSql, const QString& fromSql, long before, long after,
@@ -117,6 +142,8 @@ private:
     QStringList m_identity;
     KarRowFinder m_finder;
     bool m_firstPageDeferred = false;
+    bool m_identityShared = false; // rows read showed an identity more than one row has
+    int m_offsetReads = 0;
     long m_count = 0;
     QStringList m_fields;
     QList<dao::DataType> m_types;

@@ -15,6 +15,11 @@
 
 namespace zz {
 
+namespace {
+const QString UnreadRefusal = QStringLiteral(
+    "Nie udało się odczytać danych tego rekordu, więc nie można ich zapisać. Otwórz rekord ponownie.");
+} // namespace
+
 KarEditorWindow::KarEditorWindow(const QString& name, const QString& caption, QWidget* parent)
     : QWidget(parent), m_caption(caption)
 {
@@ -39,12 +44,14 @@ qint32 KarEditorWindow::key() const
 
 bool KarEditorWindow::setKeyText(const QString& key)
 {
-    // The record already shown is not read again: what the user typed stays on screen.
-    if (key == m_key->text())
+    // The record already shown is not read again: what the user typed stays on screen. A
+    // record that could not be read is tried again.
+    if (key == m_key->text() && !m_unread)
         return true;
     if (isVisible() && !confirmLeave())
         return false;
     m_key->setText(key);
+    m_unread = false;
     KarOdczyt(m_tag);
     return true;
 }
@@ -56,17 +63,45 @@ void KarEditorWindow::KarOdczyt(const QString& opcja)
             loadRecord(key());
         } else {
             FormClear(this);
+            emptyRecord();
             clearRecord();
         }
         FormDataChangedSet(this, false);
+        m_unread = false;
     } catch (...) {
+        // What the editor showed belongs to the record before: it must not stay under this
+        // key, where a save would write it over this record.
+        showUnread();
         ErrorShow(m_caption + QStringLiteral(":KarOdczyt"));
     }
+}
+
+void KarEditorWindow::showUnread()
+{
+    m_unread = true;
+    try {
+        setWindowTitle(m_caption);
+        FormClear(this);
+        emptyRecord();
+        FormDataChangedSet(this, false);
+    } catch (...) {
+        // The editor stays unread, and so refuses to save, whatever it could not empty.
+    }
+}
+
+bool KarEditorWindow::refusedAsUnread()
+{
+    if (!m_unread)
+        return false;
+    ui::MsgBox(UnreadRefusal, ui::vbExclamation);
+    return true;
 }
 
 bool KarEditorWindow::KarZapisz(const QString& opcja)
 {
     if (RightsReadOnly())
+        return false;
+    if (refusedAsUnread())
         return false;
     const QString mode = key() > 0 ? opcja : TagNowy;
     if (!checkRecord(mode))
@@ -111,7 +146,7 @@ void KarEditorWindow::BaseChange()
 
 bool KarEditorWindow::confirmLeave()
 {
-    if (RightsReadOnly() || !FormDataChanged(this))
+    if (RightsReadOnly() || m_unread || !FormDataChanged(this))
         return true;
     const int answer = ui::MsgBox(QStringLiteral("Dane zostały zmienione. Zapisać zmiany?"),
                                   ui::vbYesNoCancel + ui::vbQuestion);
@@ -130,6 +165,7 @@ void KarEditorWindow::cmdAnuluj_Click()
         return;
     hide();
     m_key->setText(QStringLiteral("0"));
+    m_unread = false;
 }
 
 void KarEditorWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,8 @@
-// Finding a row by one count gives the place that reading the list page by page gives, and the
-// page it reads holds the rows the pages hold: ascending and descending orders, Null sort
-// values, several sort columns, Polish letters and texts equal but for their case, computed
-// columns written in the Jet dialect, a filtered list, a grouped list and a row of two fields.
+// Finding a row (by one count, or by the rows read on either side when it stands near an end)
+// gives the place that reading the list page by page gives, and the page it reads holds the
+// rows the pages hold: ascending and descending orders, Null sort values, several sort
+// columns, Polish letters and texts equal but for their case, computed columns written in the
+// Jet dialect, a filtered list, a grouped list and a row of two fields.
 #include <QHash>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -118,6 +119,13 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
             found.Refresh();
             ASSERT_EQ(c.lookup.isEmpty() ? found.findRow(values) : found.findRow(columns.front(), values.front()), first)
                 << "row " << row;
+            // The count alone, which finds a row far from both ends of a longer list.
+            const KarRowFinder counter(c.select, c.groupBy, c.order, c.identity,
+                                       c.lookup.isEmpty() ? QStringList() : QStringList{c.lookup});
+            dao::Recordset counted = BaseDb().OpenRecordset(counter.positionSql(), dao::RecordsetType::Snapshot,
+                                                            dao::dbReadOnly, dao::Parameters(values.begin(), values.end()));
+            EXPECT_EQ(long(counted.Fields(0).Value().toDouble()), first) << "row " << row;
+            counted.Close();
             if (!c.unique)
                 continue;
             // The page read with it holds the rows of the pages, every field.
@@ -135,7 +143,7 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
     }
 }
 
-TEST_F(KarRowFinderTest, TiesStandInTheOrderOfTheKeyAndTheFoundPageIsTheOnlyOneRead)
+TEST_F(KarRowFinderTest, TiesStandInTheOrderOfTheKeyAndOnlyTheFoundRowsPagesAreRead)
 {
     KarDataSource source;
     source.setRecordSource(TkonSelect, QStringLiteral("4"));
@@ -149,14 +157,15 @@ TEST_F(KarRowFinderTest, TiesStandInTheOrderOfTheKeyAndTheFoundPageIsTheOnlyOneR
             ASSERT_LT(source.value(r - 1, key).toLong(), source.value(r, key).toLong()) << r;
         }
     }
-    // The last row: the first page and the last one are all that was read.
+    // The last row, 87 rows below its page's top: the first page, the last one and the page
+    // above it (which the screen around the row reaches into) are all that was read.
     KarDataSource fresh;
     fresh.setRecordSource(TkonSelect, QStringLiteral("4"));
     fresh.setRowIdentity({QStringLiteral("indkon")});
     fresh.Refresh();
     const vb::Variant last = source.value(source.RecordCount() - 1, key);
     EXPECT_EQ(fresh.findRow(key, last), source.RecordCount() - 1);
-    EXPECT_EQ(fresh.cachedPageCount(), 2);
+    EXPECT_EQ(fresh.cachedPageCount(), 3);
 }
 
 TEST(KarRowFinderSql, ReadsTheFormsOfTheListsAndRefusesTheOthers)

@@ -65,6 +65,11 @@ QString BaseParRead(dao::Database& db, const QString& key, const QString& defaul
     return {};
 }
 
+QString lookupBasePar(dao::Database& db, const QString& key, const QString& defaultValue)
+{
+    return storedValue(db, key.left(ParKeyWidth)).value_or(defaultValue);
+}
+
 void storeBasePar(dao::Database& db, const QString& key, const QString& value)
 {
     const QString k = key.left(ParKeyWidth);

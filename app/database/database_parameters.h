@@ -19,6 +19,11 @@ inline constexpr int ParValueWidth = 255;
 // connection) are reported with ErrorShow("BaseParRead") and give the empty text.
 QString BaseParRead(dao::Database& db, const QString& key, const QString& defaultValue);
 
+// The value of parameter `key` (its first 50 characters) in `db`, or `defaultValue` when no
+// row holds it; writes nothing, so it serves where a user may only look. Raises the
+// database's error (94 for a Null value).
+QString lookupBasePar(dao::Database& db, const QString& key, const QString& defaultValue);
+
 // Stores `value` (its first 255 characters) under `key` (its first 50 characters), adding
 // the row when missing. True when stored; errors are reported with ErrorShow("BaseParSave")
 // and give False with nothing stored.

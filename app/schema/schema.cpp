@@ -136,6 +136,12 @@ const dao::TableDef* schemaTable(const QString& name)
     return nullptr;
 }
 
+const std::vector<ColumnFill>& schemaColumnFills()
+{
+    static const std::vector<ColumnFill> fills = schema::warehouseColumnFills();
+    return fills;
+}
+
 std::vector<dao::RelationDef> schemaRelations(const QStringList& programs)
 {
     const std::vector<dao::TableDef> tables = schemaTables(programs);

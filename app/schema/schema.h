@@ -45,4 +45,16 @@ const dao::TableDef* schemaTable(const QString& name);
 // are both present.
 std::vector<dao::RelationDef> schemaRelations(const QStringList& programs);
 
+// What an upgrade writes into a column it adds to a table that already holds rows, so that
+// those rows read as they did before the column existed. `statement` fills the column of
+// every row; it may read any column the file had before the upgrade. A column added without
+// a fill stays Null in the rows already there.
+struct ColumnFill {
+    QString table;
+    QString field;
+    QString statement;
+};
+// The fills of every table, in the order an upgrade runs them.
+const std::vector<ColumnFill>& schemaColumnFills();
+
 } // namespace zz

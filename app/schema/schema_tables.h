@@ -1,6 +1,7 @@
 // The groups of tables that make up the schema, one function per group, each defined in its
 // own source. Internal to the schema; everyone else goes through schema.h.
 #pragma once
+#include "app/schema/schema.h"
 #include "platform/dao/table_def.h"
 
 #include <vector>
@@ -11,6 +12,8 @@ namespace zz::schema {
 std::vector<dao::TableDef> commonTables();
 // "MG": swrmg and the mg... tables.
 std::vector<dao::TableDef> warehouseTables();
+// What an upgrade writes into the columns it adds to the mg... tables.
+std::vector<ColumnFill> warehouseColumnFills();
 // "FA" and "SP": fadok, fapoz, swrsp.
 std::vector<dao::TableDef> salesTables();
 // "ZM": zmdok, zmpoz, swrzm, swspd, swstz.

@@ -179,7 +179,7 @@ TEST(Schema, ProgramsSelectTheirTables)
 TEST(Schema, HotPathIndexesExist)
 {
     const std::vector<std::pair<QString, QStringList>> expected = {
-        {"mgkar", {"Indrmg", "Indpro", "Data"}},
+        {"mgkar", {"Indrmg", "Indpro", "Data", "Kolejnosc"}},
         {"mgpoz", {"Indrmg", "ZInddok", "ZNumer", "ZPozycja"}},
         {"mgpoz", {"Indrmg", "Indpro", "Data"}},
         {"mgdok", {"Indrmg", "Data"}},
@@ -188,6 +188,9 @@ TEST(Schema, HotPathIndexesExist)
         {"mgpoz", {"Indrmg", "Rok", "Miesiac", "Inddok", "Numer", "Pozycja"}},
         // the emptied lots a document's removal sweeps away (Ilosc = 0)
         {"mgkar", {"Indrmg"}},
+        // the highest place of a lot, in stock or remembered by the issue lines of a lot used up
+        {"mgkar", {"Kolejnosc"}},
+        {"mgpoz", {"ZKolejnosc"}},
     };
     for (const auto& [table, fields] : expected) {
         const dao::TableDef* t = zz::schemaTable(table);
@@ -215,7 +218,7 @@ TEST(Schema, ProgramRowsCarryTheProgramsVersion)
     ASSERT_NE(zz::schemaProgram("mg"), nullptr);
     EXPECT_EQ(zz::schemaProgram("MG")->name, "Zedezaz");
     EXPECT_EQ(zz::schemaProgram("MG")->version.major, 2);
-    EXPECT_EQ(zz::schemaProgram("MG")->version.minor, 3);
+    EXPECT_EQ(zz::schemaProgram("MG")->version.minor, 4);
     EXPECT_EQ(zz::schemaProgram("XX"), nullptr);
     // a users table with fewer than nine columns has no department: ours has them all
     EXPECT_EQ(zz::schemaTable("dboso")->fields.size(), 9u);

@@ -28,6 +28,7 @@
 #include "documents/deliveries.h"
 #include "documents/line_defaults.h"
 #include "documents/line_grid.h"
+#include "documents/line_value.h"
 #include "documents/line_validation.h"
 #include "documents/windows/dok_mgdok.h"
 #include "platform/ui/flex_grid.h"
@@ -353,7 +354,7 @@ void dokMGPOZ::ObliczWartosc()
         txtWartNetto->setValue(vb::Variant::null());
         return;
     }
-    txtWartNetto->setValue(vb::Variant(*quantity * *price));
+    txtWartNetto->setValue(documents::wartoscPozycji(*quantity, *price));
 }
 
 void dokMGPOZ::RejestrChange()

@@ -200,6 +200,12 @@ vb::Variant karMGDOK::rowValue(long row, const QString& name) const
     return source->value(row, source->fieldIndex(name));
 }
 
+qint32 karMGDOK::rowRegister(long row) const
+{
+    const vb::Variant reg = rowValue(row, QStringLiteral("Indrmg"));
+    return reg.isNumeric() ? qint32(reg.toLong()) : 0;
+}
+
 void karMGDOK::pozRefresh()
 {
     if (!gridMGPOZ)
@@ -211,7 +217,8 @@ void karMGDOK::pozRefresh()
             dataMGPOZ->clear();
             return;
         }
-        dataMGPOZ->setRecordSource(documents::pozycjeDokumentuSql(RejestrId(), rowValue(row, QStringLiteral("Inddok")).toString(),
+        dataMGPOZ->setRecordSource(documents::pozycjeDokumentuSql(rowRegister(row),
+                                                                   rowValue(row, QStringLiteral("Inddok")).toString(),
                                                                    rowValue(row, QStringLiteral("Numer")).toString()),
                                    QStringLiteral("Pozycja"));
         dataMGPOZ->Refresh();
@@ -284,18 +291,19 @@ void karMGDOK::poprawDokument(QWidget* editor)
 {
     runIgnoringErrors([&] {
         const long row = grid()->currentRow();
+        const qint32 reg = rowRegister(row);
         const QString kind = rowValue(row, QStringLiteral("Inddok")).toString();
         const QString number = rowValue(row, QStringLiteral("Numer")).toString();
         dao::Recordset header = BaseDb().OpenRecordset(
             QStringLiteral("SELECT * FROM mgdok WHERE indrmg = ? And inddok = ? And numer = ?"),
-            dao::RecordsetType::Snapshot, dao::dbReadOnly, {RejestrId(), kind, number});
+            dao::RecordsetType::Snapshot, dao::dbReadOnly, {reg, kind, number});
         if (header.Eof()) {
             header.Close();
             return;
         }
         dao::Recordset lines = BaseDb().OpenRecordset(
             QStringLiteral("SELECT * FROM mgpoz WHERE indrmg = ? And inddok = ? And numer = ? ORDER BY Pozycja"),
-            dao::RecordsetType::Snapshot, dao::dbReadOnly, {RejestrId(), kind, number});
+            dao::RecordsetType::Snapshot, dao::dbReadOnly, {reg, kind, number});
         callMember(editor, "PoprawMGDOK", {QVariant::fromValue(header), QVariant::fromValue(lines)});
         header.Close();
         lines.Close();
@@ -308,7 +316,7 @@ void karMGDOK::cmdUsun_Click()
     if (row < 0 || DataSource()->RecordCount() == 0 || listReadOnly())
         return;
     documents::UsuwanyDokument doc;
-    doc.registerId = RejestrId();
+    doc.registerId = rowRegister(row);
     doc.kind = rowValue(row, QStringLiteral("Inddok")).toString();
     doc.number = rowValue(row, QStringLiteral("Numer")).toString();
     const vb::Variant date = rowValue(row, QStringLiteral("Data"));

@@ -79,6 +79,10 @@ private:
     void poprawDokument(QWidget* editor);
     // The row's value of field `name` (Empty without such a row).
     vb::Variant rowValue(long row, const QString& name) const;
+    // The register row `row` belongs to (its Indrmg; 0 without such a row). A command on a
+    // row keys the document by it, so that it acts on the row under the cursor even when
+    // the list has not yet heard of a register change.
+    qint32 rowRegister(long row) const;
 
     QSplitter* m_split = nullptr;
     QString m_okresOpis;

@@ -212,6 +212,36 @@ TEST_F(KarMgdokTest, CorrectionLoadsTheEditorAndAnEditorWithUnsavedChangesIsAske
     EXPECT_TRUE(prompts.pending().isEmpty());
 }
 
+// The list still shows register 2 while the program has moved to register 1 unheard (each
+// register has its PZ 1/2025): the line grid, the correction and the delete all take the
+// document of the row under the cursor, never register 1's of the same kind and number.
+TEST_F(KarMgdokTest, RowCommandsActOnTheRegisterOfTheRowUnderTheCursor)
+{
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 10, 2)}));
+    useRegister(Second);
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Nut, 3, 2), line(Nut, 1, 2)}));
+    zz::karMGDOK card;
+    ASSERT_EQ(shown(card), QStringList{QStringLiteral("PZ 1/2025")});
+    useRegister(Main); // no window hears of it
+
+    card.grid()->setCurrentRow(0);
+    EXPECT_EQ(card.dataMGPOZ->RecordCount(), 2) << "the row's two lines of nuts";
+    EXPECT_EQ(card.dataMGPOZ->value(0, card.dataMGPOZ->fieldIndex(QStringLiteral("Indpro"))).toLong(), Nut);
+
+    card.cmdPopraw_Click();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->doc.registerId, Second);
+    EXPECT_EQ(editor()->doc.lines.size(), 2u);
+    zz::discardWindow(editor());
+
+    prompts.expectMessage(usunPotwierdzenie(QStringLiteral("1/2025")), ui::vbYes);
+    card.cmdUsun_Click();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Numer FROM mgdok")).join(u',').toStdString(), "1|1/2025");
+    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Screw), 10);
+    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Second, Nut), 0);
+    EXPECT_TRUE(prompts.pending().isEmpty());
+}
+
 TEST_F(KarMgdokTest, ViewOnlyUserOpensNoEditorAndDeletesNothingByAnyPath)
 {
     fourDocuments();

@@ -109,10 +109,14 @@ void dokSWKLA::KarOdczyt(const QString& opcja)
     FormDataChangedSet(this, false);
 }
 
+void dokSWKLA::emptyRecord()
+{
+    txtLp->setText(keyText());
+}
+
 void dokSWKLA::clearRecord()
 {
     setWindowTitle(NewClassificationCaption);
-    txtLp->setText(keyText());
 }
 
 void dokSWKLA::loadRecord(qint32 key)

@@ -39,6 +39,7 @@ public:
 
 protected:
     void loadRecord(qint32 key) override;
+    void emptyRecord() override;
     void clearRecord() override;
     bool writeRecord(const QString& mode, qint32& key) override;
     QString recordCaption() const override;

@@ -103,6 +103,7 @@ public:
 
 protected:
     void loadRecord(qint32 key) override;
+    void emptyRecord() override;
     void clearRecord() override;
     bool checkRecord(const QString& mode) override;
     bool writeRecord(const QString& mode, qint32& key) override;

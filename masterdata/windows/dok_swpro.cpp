@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -311,10 +312,8 @@ void dokSWPRO::connectPriceBoxes()
         const int i = static_cast<int>(b);
         if (i == m_entering)
             return;
-        const bool before = m_syncing;
-        m_syncing = true;
+        const QScopedValueRollback syncing(m_syncing, true);
         m_boxes[i]->setValue(boxVariant(v));
-        m_syncing = before;
     });
     for (int i = 0; i < PriceBoxCount; ++i) {
         zan::ZanNumber* box = m_boxes[i];
@@ -322,9 +321,8 @@ void dokSWPRO::connectPriceBoxes()
         connect(box, &zan::ZanNumber::Change, this, [this, box, b, i] {
             if (m_syncing)
                 return;
-            m_entering = i;
+            const QScopedValueRollback entering(m_entering, i);
             m_calc.enter(b, boxValue(box));
-            m_entering = -1;
         });
         connect(box, &zan::ZanNumber::KeyUp, this, [this, b](qint16& code, qint16&) {
             bool keypad = false;
@@ -388,27 +386,26 @@ void dokSWPRO::KarOdczyt(const QString& opcja)
     }
 }
 
-void dokSWPRO::clearRecord()
+void dokSWPRO::emptyRecord()
 {
-    setWindowTitle(NewProductCaption);
     txtIndpro->setText(keyText());
     m_storedGroup = vb::Variant();
     m_storedDiscountGroup = vb::Variant();
     m_calc.clear();
     showPrices();
     clearPicture();
+}
+
+void dokSWPRO::clearRecord()
+{
+    setWindowTitle(NewProductCaption);
     tabSWKON->setCurrentIndex(0);
     cbAktywny->setChecked(true);
 }
 
 void dokSWPRO::loadRecord(qint32 key)
 {
-    std::optional<ProductRecord> r;
-    try {
-        r = readProduct(BaseDb(), key);
-    } catch (...) {
-        throw;
-    }
+    const std::optional<ProductRecord> r = readProduct(BaseDb(), key);
     if (!r)
         return;
     setWindowTitle(ProductCaptionPrefix + r->symbol);
@@ -417,7 +414,18 @@ void dokSWPRO::loadRecord(qint32 key)
 
 void dokSWPRO::showRecord(const ProductRecord& r)
 {
-    m_syncing = true;
+    showListedFields(r);
+    m_calc.load(r.prices);
+    showPrices();
+    txtUwagi->setPlainText(r.uwagi);
+    showPicture(r.rysunek);
+}
+
+void dokSWPRO::showListedFields(const ProductRecord& r)
+{
+    // The lists' own events are not the user's choices. The mark comes off on every way out,
+    // a failed step included, or the price boxes would not be heard from then on.
+    const QScopedValueRollback syncing(m_syncing, true);
     txtSymbol->setText(r.symbol);
     cbAktywny->setChecked(r.aktywny);
     cmbGrupa->setValue(r.indgpr);
@@ -434,20 +442,13 @@ void dokSWPRO::showRecord(const ProductRecord& r)
     txtSymksp->setText(r.symksp);
     txtNazwa->setPlainText(r.nazwa);
     txtNumkat->setText(r.numkat);
-    m_syncing = false;
-    m_calc.load(r.prices);
-    showPrices();
-    txtUwagi->setPlainText(r.uwagi);
-    showPicture(r.rysunek);
 }
 
 void dokSWPRO::showPrices()
 {
-    const bool before = m_syncing;
-    m_syncing = true;
+    const QScopedValueRollback syncing(m_syncing, true);
     for (int i = 0; i < PriceBoxCount; ++i)
         m_boxes[i]->setValue(boxVariant(m_calc.value(static_cast<PriceBox>(i))));
-    m_syncing = before;
 }
 
 ProductRecord dokSWPRO::gatheredRecord() const

@@ -82,6 +82,7 @@ public:
 
 protected:
     void loadRecord(qint32 key) override;
+    void emptyRecord() override;
     void clearRecord() override;
     bool checkRecord(const QString& mode) override;
     bool writeRecord(const QString& mode, qint32& key) override;
@@ -98,6 +99,8 @@ private:
     void connectPriceBoxes();
     void loadEditor();
     void showRecord(const ProductRecord& r);
+    // The record's fields and lists, written while the editor's own writes are marked.
+    void showListedFields(const ProductRecord& r);
     ProductRecord gatheredRecord() const;
     void showPrices();
     void showPicture(const QString& path);

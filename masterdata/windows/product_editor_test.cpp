@@ -24,6 +24,7 @@
 #include "masterdata/contractor_test_fixture.h"
 #include "masterdata/windows/dok_swpro.h"
 #include "platform/ui/prompt_constants.h"
+#include "platform/vb/vb_error.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz::testing {
@@ -104,6 +105,52 @@ TEST_F(ProductEditorTest, MarkupTypedAndSavedKeepsTheNewNetPriceAndTheGrossFollo
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(scalar(QStringLiteral("SELECT Cenanet FROM swpro")).toDouble(), 75.0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Cenabr FROM swpro")).toDouble(), 92.25);
+    discardWindow(e);
+}
+
+// A step of showing a record that fails is reported and leaves the price boxes listening: a
+// new product typed in afterwards reaches the price calculator.
+TEST_F(ProductEditorTest, AFailedShowLeavesThePriceBoxesListening)
+{
+    const qint32 key = addProduct(1);
+    auto* e = new dokSWPRO;
+    e->show();
+    bool failed = false;
+    QObject::connect(e->cmbJedn, &zan::ZanListBase::Click, e, [&failed] {
+        if (!std::exchange(failed, true))
+            throw vb::runtimeError(5); // the unit of measure cannot be shown
+    });
+    e->setTag(QStringLiteral("Popraw"));
+    e->setKeyText(QString::number(key));
+    EXPECT_EQ(reportedLabels().join(u',').toStdString(), "Produkt:KarOdczyt");
+
+    e->setTag(QStringLiteral("Nowy"));
+    e->setKeyText(QString());
+    e->tabSWKON->setCurrentIndex(1);
+    typeInto(e->priceBox(PriceBox::Cenazak), QStringLiteral("50"));
+    typeInto(e->priceBox(PriceBox::Narzut), QStringLiteral("50"));
+    EXPECT_EQ(e->priceBox(PriceBox::Cenasp)->Value().toDouble(), 75.0);
+    discardWindow(e);
+}
+
+// A new product with a purchase price and no sale price yet has no markup to show; the
+// markups appear with the prices they belong to.
+TEST_F(ProductEditorTest, ANewProductShowsNoMarkupUntilItHasASalePrice)
+{
+    auto* e = new dokSWPRO;
+    e->setTag(QStringLiteral("Nowy"));
+    e->show();
+    const PriceBox markups[] = {PriceBox::Narzut, PriceBox::Narzut1, PriceBox::Narzut2, PriceBox::Narzut3};
+    typeInto(e->priceBox(PriceBox::CenazakMG), QStringLiteral("40"));
+    EXPECT_EQ(e->priceBox(PriceBox::Cenazak)->Value().toDouble(), 40.0);
+    for (PriceBox m : markups) {
+        EXPECT_TRUE(e->priceBox(m)->Text().isEmpty()) << int(m) << " " << e->priceBox(m)->Text().toStdString();
+        EXPECT_TRUE(e->priceBox(m)->Value().isNull()) << int(m);
+    }
+    e->tabSWKON->setCurrentIndex(1);
+    typeInto(e->priceBox(PriceBox::Cenasp), QStringLiteral("50"));
+    for (PriceBox m : markups)
+        EXPECT_EQ(e->priceBox(m)->Value().toDouble(), 25.0) << int(m);
     discardWindow(e);
 }
 

@@ -46,6 +46,8 @@ protected:
         RegParProgSave(QStringLiteral("Order Wpisz produkt"), QStringLiteral("1"));
         BaseDb().Execute(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Artykuły', 'Towary')"));  // 1
         BaseDb().Execute(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Transport', 'Usługi')")); // 2
+        // A second goods group, after the first by name: an editor shows the first when given none.
+        BaseDb().Execute(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Narzędzia', 'Towary')")); // 3
         BaseDb().Execute(QStringLiteral("INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuka')"));
         BaseDb().Execute(QStringLiteral("INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', '23%', 23)"));
         add(QStringLiteral("T1"), QStringLiteral("Śruba"), 1, true, QStringLiteral("K-10"));
@@ -67,7 +69,7 @@ TEST_F(ProductListsTest, CardFileListsGoodsOnlyAndOffersGoodsGroups)
 {
     karSWPRO w;
     EXPECT_EQ(w.DataSource()->RecordCount(), 2) << "the service is not listed, the inactive product is";
-    EXPECT_EQ(w.cmbGrupa->ListCount(), 2) << "the empty entry and the one goods group";
+    EXPECT_EQ(w.cmbGrupa->ListCount(), 3) << "the empty entry and the two goods groups";
     w.txtNrkatal->setText(QStringLiteral("K-2"));
     w.button(QStringLiteral("cmdWybierz"))->click();
     EXPECT_EQ(w.DataSource()->RecordCount(), 1);
@@ -79,7 +81,7 @@ TEST_F(ProductListsTest, PickerPicksOncePerCtrlEnterAndAServiceGroupGivesAnEmpty
     auto* receiver = new ProductReceiver;
     dajSWPRO p;
     EXPECT_EQ(p.DataSource()->RecordCount(), 2);
-    EXPECT_EQ(p.cmbGrupa->ListCount(), 3) << "every group is offered";
+    EXPECT_EQ(p.cmbGrupa->ListCount(), 4) << "every group is offered";
     p.setOknoParent(receiver);
     p.show();
     p.grid()->setCurrentRow(0);
@@ -114,11 +116,11 @@ TEST_F(ProductListsTest, PickerNowyTakesItsGroupEscClosesItAndCtrlEnterEditsInTh
 {
     dajSWPRO p;
     p.show();
-    p.cmbGrupa->setValue(vb::Variant(std::int32_t(1)));
+    p.cmbGrupa->setValue(vb::Variant(std::int32_t(3)));
     p.button(QStringLiteral("cmdNowy"))->click();
     auto* editor = qobject_cast<dokSWPRO*>(p.EditorWindow());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->cmbGrupa->Value().toLong(), 1);
+    EXPECT_EQ(editor->cmbGrupa->Value().toLong(), 3) << "the picker's group, not the list's first";
     EXPECT_TRUE(editor->cbAktywny->isChecked());
     editor->hide();
     QTest::keyClick(p.txtNazwa, Qt::Key_Escape);

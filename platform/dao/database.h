@@ -58,10 +58,12 @@ public:
 
     // Structure changes (the database creator); they need an exclusive, writable open
     // and no transaction, and keep every row. createTable makes the table with its
-    // indexes; addField, createIndex and createRelation add to an existing table.
+    // indexes; addField, createIndex and createRelation add to an existing table;
+    // deleteIndex takes an index other than the primary key away (3265 when there is none).
     void createTable(const TableDef& table);
     void addField(const QString& table, const FieldDef& field);
     void createIndex(const QString& table, const IndexDef& index);
+    void deleteIndex(const QString& table, const QString& index);
     void createRelation(const RelationDef& relation);
 
     // Changes the database password (an empty new password removes it). Needs an

@@ -12,6 +12,7 @@
 #include "platform/dao/dao_test_support.h"
 #include "platform/dao/jet_dialect.h"
 #include "platform/dao/jet_like.h"
+#include "platform/dao/pl_collation.h"
 #include "platform/dao/schema.h"
 #include "platform/dao/sql_functions.h"
 #include "platform/vb/regional.h"
@@ -120,6 +121,37 @@ TEST(PolishCollation, OrdersPolishLettersWithoutCase)
     EXPECT_EQ(dao::comparePl(u"ZAŻÓŁĆ gęślą", u"zażółć GĘŚLĄ"), 0);
     EXPECT_NE(dao::comparePl(u"e", u"é"), 0);
     EXPECT_LT(dao::comparePl(u"2024-12-31", u"2024-12-31 10:00:00"), 0); // stored dates
+}
+
+// The collation as SQLite calls it, on UTF-8: the order of the texts themselves, whatever long
+// beginning they share, a difference falling inside a character of two bytes included (Ł and
+// ł share their first byte, ą and Ą too).
+TEST(PolishCollation, TextsSharingALongBeginningKeepTheirOrder)
+{
+    const char* endings[] = {"", "a", "A", "ą", "Ą", "b", "ć", "Ć", "ł", "Ł", "łó", "ŁÓ", "ń", "ś", "ź", "ż",
+                             "Ż", "é", "e", "1", " ", "•", "Łódź 2", "łódź 10", "\xC5", "\xC5\x82\x82", "\x82"};
+    const char* beginnings[] = {"", "Przedsiębiorstwo Produkcyjno-Handlowe \"Zażółć\" Sp. z o.o. oddział ",
+                                "Śruba ocynkowana do montażu ż", "łódź"};
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    for (const char* x : endings) {
+        for (const char* y : endings) {
+            const QByteArray a(x);
+            const QByteArray b(y);
+            const int alone = sign(dao::pl::compareUtf8(a.constData(), std::size_t(a.size()), b.constData(),
+                                                         std::size_t(b.size())));
+            if (QString::fromUtf8(a).toUtf8() == a && QString::fromUtf8(b).toUtf8() == b) { // valid UTF-8
+                EXPECT_EQ(alone, sign(dao::comparePl(QString::fromUtf8(a), QString::fromUtf8(b)))) << x << " : " << y;
+            }
+            for (const char* beginning : beginnings) {
+                const QByteArray pa = QByteArray(beginning) + a;
+                const QByteArray pb = QByteArray(beginning) + b;
+                EXPECT_EQ(sign(dao::pl::compareUtf8(pa.constData(), std::size_t(pa.size()), pb.constData(),
+                                                     std::size_t(pb.size()))),
+                          alone)
+                    << pa.constData() << " : " << pb.constData();
+            }
+        }
+    }
 }
 
 // ---- statements on a database -----------------------------------------------------------

@@ -147,6 +147,15 @@ TEST_F(MaintenanceTest, StructureUpgradeAddsFieldsIndexesAndRelationsKeepingRows
     db.createIndex(QStringLiteral("swkon"), {QStringLiteral("Nazwa"), {QStringLiteral("Nazwa")}});
     EXPECT_EQ(errorOf([&] { db.createIndex(QStringLiteral("swkon"), {QStringLiteral("Uniq"), {QStringLiteral("Indgko")}, false, true}); }), 0);
     EXPECT_EQ(errorOf([&] { db.Execute(QStringLiteral("UPDATE swkon SET Indgko = 1")); }), err::DuplicateKey);
+    // An index taken away is gone from the file and its description, and one of its name may
+    // be made anew with other fields.
+    db.deleteIndex(QStringLiteral("swkon"), QStringLiteral("uniq"));
+    EXPECT_EQ(db.TableDefs(QStringLiteral("swkon")).index(QStringLiteral("Uniq")), nullptr);
+    db.createIndex(QStringLiteral("swkon"), {QStringLiteral("Uniq"), {QStringLiteral("Indgko"), QStringLiteral("Nazwa")}});
+    EXPECT_EQ(db.TableDefs(QStringLiteral("swkon")).index(QStringLiteral("Uniq"))->fields.size(), 2);
+    EXPECT_FALSE(db.TableDefs(QStringLiteral("swkon")).index(QStringLiteral("Uniq"))->unique);
+    EXPECT_EQ(errorOf([&] { db.deleteIndex(QStringLiteral("swkon"), QStringLiteral("Brak")); }), err::ItemNotFound);
+    EXPECT_EQ(errorOf([&] { db.deleteIndex(QStringLiteral("swkon"), QStringLiteral("PrimaryKey")); }), err::ItemNotFound);
 
     TableDef prices{QStringLiteral("swcen"),
                     {{QStringLiteral("Indcen"), DataType::Long, 0, true},

@@ -126,7 +126,22 @@ int compareUtf8(const char* a, std::size_t lengthA, const char* b, std::size_t l
 {
     auto* pa = reinterpret_cast<const unsigned char*>(a);
     auto* pb = reinterpret_cast<const unsigned char*>(b);
-    return compareWith(pa, pa + lengthA, pb, pb + lengthB, nextUtf8);
+    // Equal characters decide nothing, so the bytes both texts share are passed over at once
+    // (names in a firm's lists share long beginnings). The comparison resumes at the last byte
+    // before the first difference that is not a continuation byte: no character takes in such
+    // a byte, so the characters before it are read alike from both texts and end there.
+    const std::size_t shorter = lengthA < lengthB ? lengthA : lengthB;
+    std::size_t same = 0;
+    while (same < shorter && pa[same] == pb[same])
+        ++same;
+    if (same == lengthA && same == lengthB)
+        return 0;
+    while (same > 0) {
+        --same;
+        if ((pa[same] & 0xC0) != 0x80)
+            break;
+    }
+    return compareWith(pa + same, pa + lengthA, pb + same, pb + lengthB, nextUtf8);
 }
 
 } // namespace dao::pl

@@ -390,6 +390,24 @@ void Database::createIndex(const QString& tableName, const IndexDef& index)
     });
 }
 
+void Database::deleteIndex(const QString& tableName, const QString& indexName)
+{
+    DatabaseState& db = structureState(m_state);
+    const TableDef* existing = db.schema.table(tableName);
+    const IndexDef* index = existing ? existing->index(indexName) : nullptr;
+    if (!index || index->primary)
+        raise(err::ItemNotFound, DatabaseSource);
+    const QString table = existing->name;
+    const QString name = index->name;
+    inTransaction(db, false, [&] {
+        ensureMetadataTables(db);
+        run(db, QStringLiteral("DROP INDEX IF EXISTS ") + q(QStringLiteral("zz_ix_") + table + QLatin1Char('_') + name),
+            table);
+        runBound(db, QStringLiteral("DELETE FROM ") + meta::Indexes + QStringLiteral(" WHERE tbl = ? AND name = ?"),
+                 {table, name});
+    });
+}
+
 void Database::createRelation(const RelationDef& relation)
 {
     DatabaseState& db = structureState(m_state);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "platform/registry/registry_file_format.h"
 
@@ -121,6 +122,35 @@ TEST(RegistryTreeTest, DeletingKeysLeavesTheSameTreeAsNeverMakingThem)
     EXPECT_FALSE(tree == make({QStringLiteral("a"), QStringLiteral("A\\C"), QStringLiteral("A\\C\\D"),
                                QStringLiteral("B\\E"), QStringLiteral("A\\Ca")}))
         << "spelling counts";
+
+    // Every order of deleting: a key moved into a freed place with its subkeys, a parent
+    // standing last when its subkey goes, a parent deleted after its subkey. Each key keeps
+    // exactly its own subkeys, and what is left can still be deleted leaf by leaf to the root.
+    const QStringList made{QStringLiteral("X"), QStringLiteral("P"), QStringLiteral("P\\Z"), QStringLiteral("A"),
+                           QStringLiteral("A\\B"), QStringLiteral("A\\C"), QStringLiteral("A\\C\\D"),
+                           QStringLiteral("B\\E"), QStringLiteral("A\\Ca"), QStringLiteral("B\\F")};
+    QStringList order{QStringLiteral("A\\B"), QStringLiteral("B\\F"), QStringLiteral("P"), QStringLiteral("P\\Z"),
+                      QStringLiteral("X")};
+    std::sort(order.begin(), order.end());
+    int orders = 0;
+    do {
+        if (order.indexOf(QStringLiteral("P")) < order.indexOf(QStringLiteral("P\\Z")))
+            continue; // a key with a subkey is not deleted
+        ++orders;
+        SCOPED_TRACE(order.join(QStringLiteral(", ")).toStdString());
+        RegistryTree t = make(made);
+        for (const QString& gone : order)
+            ASSERT_TRUE(t.deleteKey(gone)) << gone.toStdString();
+        EXPECT_TRUE(t == make(kept));
+        EXPECT_EQ(t.subkeys(QString()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+        EXPECT_EQ(t.subkeys(QStringLiteral("A")), (QStringList{QStringLiteral("C"), QStringLiteral("Ca")}));
+        EXPECT_EQ(t.subkeys(QStringLiteral("A\\C")), QStringList{QStringLiteral("D")});
+        EXPECT_EQ(t.subkeys(QStringLiteral("B")), QStringList{QStringLiteral("E")});
+        for (const char* leaf : {"A\\C\\D", "B\\E", "A\\Ca", "A\\C", "B", "A"})
+            ASSERT_TRUE(t.deleteKey(QLatin1String(leaf))) << leaf;
+        EXPECT_TRUE(t == RegistryTree());
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(orders, 60);
 }
 
 TEST_F(RegistryStoreTest, ValuesNeedAnExistingKey)

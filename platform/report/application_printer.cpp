@@ -4,9 +4,11 @@
 #include "platform/report/application_printer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QStandardPaths>
 
+#include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
 
 namespace report {
@@ -17,6 +19,7 @@ struct PrinterState {
     PrinterSource* source = nullptr;
     QString chosen; // empty: the default
     PrinterMaker maker;
+    MissingFolderOffer folderOffer;
 };
 
 PrinterState& state()
@@ -106,7 +109,7 @@ std::unique_ptr<QPrinter> makePrinter(const PrinterInfo& printer)
     }
     ui::FileDialogRequest request;
     request.title = QStringLiteral("Drukuj do pliku");
-    request.initialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    request.initialFolder = printFileFolder();
     request.fileName = QDir(request.initialFolder).filePath(QStringLiteral("Raport.pdf"));
     request.filter = QStringLiteral("Acrobat Portable Document (*.pdf)|*.pdf");
     const std::optional<QString> chosen = ui::ShowSave(request);
@@ -114,12 +117,42 @@ std::unique_ptr<QPrinter> makePrinter(const PrinterInfo& printer)
         return nullptr;
     p->setOutputFormat(QPrinter::PdfFormat);
     p->setOutputFileName(*chosen);
+    const QString folder = QFileInfo(*chosen).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        if (!state().folderOffer) {
+            ui::MsgBox(printFailureMessage(*p), ui::vbExclamation);
+            return nullptr;
+        }
+        if (!state().folderOffer(folder))
+            return nullptr;
+    }
     return p;
 }
 
 void setPrinterMaker(PrinterMaker maker)
 {
     state().maker = std::move(maker);
+}
+
+QString printFileFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void setMissingFolderOffer(MissingFolderOffer offer)
+{
+    state().folderOffer = std::move(offer);
+}
+
+QString printFailureMessage(const QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return QStringLiteral("Nie można zapisać wydruku w pliku: ") + printer.outputFileName()
+            + QStringLiteral(". Sprawdź, czy masz prawo zapisu w tym folderze i czy plik nie jest otwarty w innym "
+                             "programie, a potem spróbuj ponownie.");
+    return QStringLiteral("Nie można rozpocząć drukowania na drukarce: ") + printer.printerName()
+        + QStringLiteral(". Sprawdź, czy drukarka jest włączona i dostępna, a potem spróbuj ponownie.");
 }
 
 } // namespace report

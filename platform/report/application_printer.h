@@ -1,7 +1,7 @@
 // The application's printer: the printer reports go to unless a report selects its own. It
 // starts as the system's default printer; the printer set-up command changes it for the rest
 // of the program run. A machine without a print queue prints into PDF files. Also makes the
-// QPrinter a report prints on, replaceable in tests.
+// QPrinter a report prints on, replaceable in tests, and words its failure.
 #pragma once
 #include <functional>
 #include <memory>
@@ -36,11 +36,28 @@ void putBackPrinter();
 PrinterSource* setPrinterSource(PrinterSource* source);
 
 // Makes the QPrinter that a report prints on for `printer` (high resolution, that queue).
-// For the PDF file printer it first asks for the file ("Drukuj do pliku"); nullptr when the
-// user cancels, and then nothing is printed.
+// For the PDF file printer it first asks for the file ("Drukuj do pliku", proposing
+// "Raport.pdf" in printFileFolder()); a file in a missing folder goes to the missing-folder
+// offer. nullptr, and nothing is printed, when the user cancels, declines the folder or the
+// folder cannot be made (the offer has said so), or, without an offer, after the message
+// that the file cannot be written.
 std::unique_ptr<QPrinter> makePrinter(const PrinterInfo& printer);
 using PrinterMaker = std::function<std::unique_ptr<QPrinter>(const PrinterInfo&)>;
 // Replaces makePrinter (empty: the real one); tests print to PDF files this way.
 void setPrinterMaker(PrinterMaker maker);
+
+// The folder the PDF file printer proposes: the user's documents folder when it exists,
+// else the home folder.
+QString printFileFolder();
+
+// What the PDF file printer does with the missing folder of the file the user chose:
+// `offer(folder)` answers whether the folder exists afterwards, having told the user why
+// not (the program asks and makes it as its export does). Empty: none.
+using MissingFolderOffer = std::function<bool(const QString& folder)>;
+void setMissingFolderOffer(MissingFolderOffer offer);
+
+// The message of a print job that could not be opened or written: the file of a PDF printer
+// (nothing was written, an older file of that name is left as it was) or the printer.
+QString printFailureMessage(const QPrinter& printer);
 
 } // namespace report

@@ -10,6 +10,8 @@
 #include "platform/report/report_errors.h"
 #include "platform/report/report_layout.h"
 #include "platform/report/report_printing.h"
+#include "platform/ui/prompt_constants.h"
+#include "platform/ui/prompt_service.h"
 #include "platform/vb/vb_error.h"
 
 namespace report {
@@ -158,8 +160,9 @@ void ReportDefinition::PrintOut(bool, int copies, bool collate, int firstPage, i
     const PageModel& model = layOut();
     std::unique_ptr<QPrinter> device = makePrinter(*printer);
     if (!device)
-        return; // the user cancelled the printer's file question
-    printPages(model, *device, copies, collate, firstPage, lastPage);
+        return; // the user cancelled the printer's file question, or was told why not
+    if (!printPages(model, *device, copies, collate, firstPage, lastPage))
+        ui::MsgBox(printFailureMessage(*device), ui::vbExclamation);
 }
 
 void ReportDefinition::Export(bool)

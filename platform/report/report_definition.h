@@ -80,6 +80,8 @@ public:
 
     // PrintOut(prompt, copies, collate[, first, last]): lays out and prints on the selected
     // or application printer, copies made by the runtime; first 0 or less prints every page.
+    // A printer or a PDF file that cannot be opened or written is told to the user
+    // (printFailureMessage) and prints nothing; no PDF file is left half written.
     void PrintOut(bool prompt, int copies, bool collate, int firstPage = 0, int lastPage = 0);
 
     report::ExportOptions ExportOptions;

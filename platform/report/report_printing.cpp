@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include "platform/dao/file_replace.h"
 #include "platform/report/page_painter.h"
 #include "platform/report/report_errors.h"
 #include "platform/vb/vb_error.h"
@@ -24,18 +25,24 @@ QPageLayout layoutOf(const PageModel& model)
                        s.width() > s.height() ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
-void paintSequence(QPagedPaintDevice& device, const PageModel& model, const std::vector<int>& pages, int resolution)
+// False when the device cannot be opened (a printer not there, a file that cannot be made)
+// or a page cannot be begun: nothing more is painted.
+bool paintSequence(QPagedPaintDevice& device, const PageModel& model, const std::vector<int>& pages, int resolution)
 {
-    QPainter painter(&device);
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
     const QRectF target = device.pageLayout().fullRectPixels(resolution);
     bool first = true;
     for (int page : pages) {
-        if (!first)
-            device.newPage();
+        if (!first && !device.newPage()) {
+            painter.end();
+            return false;
+        }
         first = false;
         paintPage(painter, model, page, QRectF(0, 0, target.width(), target.height()));
     }
-    painter.end();
+    return painter.end();
 }
 
 } // namespace
@@ -60,34 +67,47 @@ std::vector<int> printSequence(int pageCount, int copies, bool collate, int firs
     return out;
 }
 
-void printPages(const PageModel& model, QPrinter& printer, int copies, bool collate, int firstPage, int lastPage)
+bool printPages(const PageModel& model, QPrinter& printer, int copies, bool collate, int firstPage, int lastPage)
 {
     const std::vector<int> pages = printSequence(model.pageCount(), copies, collate, firstPage, lastPage);
     if (pages.empty())
-        return;
+        return true;
     printer.setFullPage(true);
     printer.setCopyCount(1);
     printer.setPageLayout(layoutOf(model));
-    paintSequence(printer, model, pages, printer.resolution());
+    const QString file = printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    if (file.isEmpty())
+        return paintSequence(printer, model, pages, printer.resolution());
+    const bool written = writeBeside(file, [&](const QString& staged) {
+        printer.setOutputFileName(staged);
+        return paintSequence(printer, model, pages, printer.resolution());
+    });
+    printer.setOutputFileName(file);
+    return written;
 }
 
 void writePdf(const PageModel& model, const QString& path, int firstPage, int lastPage)
 {
     const std::vector<int> pages = printSequence(model.pageCount(), 1, true, firstPage, lastPage);
-    {
-        QFile probe(path);
-        if (path.isEmpty() || !probe.open(QIODevice::WriteOnly))
-            throw vb::VbError(errExportFile, QStringLiteral("Report"),
-                              QStringLiteral("Nie można zapisać pliku %1").arg(path));
-    }
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("Zedezaz"));
-    writer.setResolution(1200);
-    writer.setPageLayout(layoutOf(model));
-    paintSequence(writer, model, pages, writer.resolution());
-    if (QFileInfo(path).size() == 0)
+    const bool written = !path.isEmpty() && writeBeside(path, [&](const QString& staged) {
+        QPdfWriter writer(staged);
+        writer.setCreator(QStringLiteral("Zedezaz"));
+        writer.setResolution(1200);
+        writer.setPageLayout(layoutOf(model));
+        return paintSequence(writer, model, pages, writer.resolution());
+    });
+    if (!written)
         throw vb::VbError(errExportFile, QStringLiteral("Report"),
                           QStringLiteral("Nie można zapisać pliku %1").arg(path));
+}
+
+bool writeBeside(const QString& path, const std::function<bool(const QString& staged)>& write)
+{
+    const QString staged = dao::temporaryBeside(path);
+    if (write(staged) && QFileInfo(staged).size() > 0 && dao::replaceFileDurably(staged, path))
+        return true;
+    QFile::remove(staged);
+    return false;
 }
 
 } // namespace report

@@ -50,29 +50,43 @@ QString utf16At(const QByteArray& b, qsizetype at, int chars)
     return s;
 }
 
-// Shared strings from the SST record and its CONTINUE records (all strings UTF-16 here).
+// Shared strings from the SST record and its CONTINUE records (all strings UTF-16 here). A
+// table that ends before its strings do, or splits a character between records, fails the
+// test that reads it, with the strings read so far, instead of reading on for ever.
 QStringList readSst(const std::vector<QByteArray>& parts)
 {
     QStringList out;
+    const auto broken = [&](const char* what) {
+        ADD_FAILURE() << "broken string table: " << what << " (string " << out.size() + 1 << ")";
+        return out;
+    };
     std::size_t part = 0;
     qsizetype at = 8;
+    if (parts[0].size() < at)
+        return broken("no count of strings");
     const quint32 unique = u32(parts[0], 4);
     for (quint32 n = 0; n < unique; ++n) {
         if (at >= parts[part].size()) {
-            ++part;
+            if (++part == parts.size())
+                return broken("fewer strings than counted");
             at = 0;
         }
+        if (at + 3 > parts[part].size())
+            return broken("a string's length and flags cut");
         const int cch = u16(parts[part], at);
         EXPECT_EQ(parts[part][at + 2], char(1));
         at += 3;
         QString s;
         while (s.size() < cch) {
             if (at >= parts[part].size()) {
-                ++part;
+                if (++part == parts.size() || parts[part].isEmpty())
+                    return broken("a string longer than its records");
                 EXPECT_EQ(parts[part][0], char(1)); // a continued string goes on after its flags
                 at = 1;
             }
             const int take = int(std::min<qsizetype>(cch - s.size(), (parts[part].size() - at) / 2));
+            if (take == 0)
+                return broken("a character split between records");
             s += utf16At(parts[part], at, take);
             at += 2 * take;
         }

@@ -1,6 +1,7 @@
 // VB's numeric rules: Single, rounding halves to even, Val, CDbl of text and CStr of numbers.
 #include "platform/vb/numbers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -391,13 +392,27 @@ Currency Currency::fromDouble(double value)
         if (std::fabs(scaled - whole) < 0.25)
             return fromRaw(std::int64_t(whole));
     }
+    return fromRaw(scaledDecimal(value, 15, 4));
+}
+
+std::int64_t scaledDecimal(double x, int significant, int places)
+{
+    if (significant < 1 || significant > 17 || places < 0)
+        raise(err::InvalidCall);
+    if (!std::isfinite(x))
+        raise(err::Overflow);
+    if (x == 0)
+        return 0;
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
     const std::string text(buf);
     const auto e = text.find('e');
-    const std::string digits = text.substr(0, 1) + text.substr(2, e - 2); // 15 digits
-    const int point = std::atoi(text.c_str() + e + 1) + 1;                // value = 0.digits * 10^point
-    const int keep = point + 4;                                            // digits left of the cut
+    std::string digits = text.substr(0, e); // "d.ddd": the significant digits
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int point = std::atoi(text.c_str() + e + 1) + 1; // value = 0.digits * 10^point
+    const int keep = point + places;                       // digits left of the cut
+    if (keep > 19)
+        raise(err::Overflow);
     __int128 raw = 0;
     for (int i = 0; i < keep && i < int(digits.size()); ++i)
         raw = raw * 10 + (digits[std::size_t(i)] - '0');
@@ -411,7 +426,29 @@ Currency Currency::fromDouble(double value)
     }
     if (raw > (__int128)std::numeric_limits<std::int64_t>::max())
         raise(err::Overflow);
-    return fromRaw(value < 0 ? -std::int64_t(raw) : std::int64_t(raw));
+    return x < 0 ? -std::int64_t(raw) : std::int64_t(raw);
+}
+
+Currency moneyProduct(std::int64_t thousandths, Currency price, int places)
+{
+    if (places < 0 || places > 4)
+        raise(err::InvalidCall);
+    // The exact product counts ten-millionths (3 + 4 places); one division rounds it.
+    const __int128 exact = __int128(thousandths) * price.raw();
+    __int128 divisor = 1;
+    for (int i = places; i < 7; ++i)
+        divisor *= 10;
+    __int128 rounded = exact / divisor; // toward zero
+    const __int128 rest = exact % divisor;
+    const __int128 twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > divisor || (twice == divisor && (rounded & 1) != 0))
+        rounded += exact < 0 ? -1 : 1;
+    for (int i = places; i < 4; ++i)
+        rounded *= 10;
+    if (rounded > (__int128)std::numeric_limits<std::int64_t>::max()
+        || rounded < (__int128)std::numeric_limits<std::int64_t>::min())
+        raise(err::Overflow);
+    return Currency::fromRaw(std::int64_t(rounded));
 }
 
 } // namespace vb

@@ -24,6 +24,19 @@ double Round(double x, int digits = 0);
 // Rounds to a whole number, halves to even (CLng, CInt, Currency conversions).
 double roundHalfEven(double x);
 
+// The decimal that x's first `significant` (1..17) significant digits write, as CStr prints it
+// (15 for a Double, 7 for a Single), times 10^places and rounded to a whole number, exact
+// halves going to the even digit: scaledDecimal(8.801f, 7, 3) = 8801 (the float is
+// 8.80099964...), scaledDecimal(0.0125, 15, 3) = 12. Error 6 beyond a 64-bit whole number.
+std::int64_t scaledDecimal(double x, int significant, int places);
+
+// Money arithmetic on decimals, the one way a value of goods is computed: `thousandths`
+// thousandths of a unit (a quantity at its three stored places) times `price`, multiplied
+// exactly and rounded once to `places` decimal places (0..4), exact halves to the even digit.
+// To the grosz (2): 1 x 1,015 = 1,02; 38,22 x 13,25 = 506,42; 15,5 x 49,99 = 774,84;
+// 1 x 0,125 = 0,12; 1 x 0,375 = 0,38. Error 5 for other places, 6 beyond Currency's range.
+Currency moneyProduct(std::int64_t thousandths, Currency price, int places);
+
 // CLng / CInt / CByte of a double: halves to even, error 6 out of range.
 std::int32_t toLong(double x);
 std::int16_t toInteger(double x);

@@ -66,6 +66,69 @@ TEST(VbCurrency, FromDoubleRoundsHalvesToEven)
     EXPECT_EQ(errorOf([] { Currency::fromDouble(-1e16); }), 6);
 }
 
+TEST(VbMoney, ProductIsRoundedOnItsDecimalValueHalvesToEven)
+{
+    // Quantity in thousandths, price in ten-thousandths. The binary double product of each
+    // half lies on one side of it or the other; only the decimal product says it is a half.
+    struct Case { std::int64_t thousandths; std::int64_t price; int places; std::int64_t raw; const char* note; };
+    const Case cases[] = {
+        {1000, 10150, 2, 10200, "1 x 1,015: the double 1.015 lies below the half"},
+        {38220, 132500, 2, 5064200, "38,22 x 13,25 = 506,415: double product below"},
+        {18500, 269100, 2, 4978400, "18,5 x 26,91 = 497,835: double product above"},
+        {15500, 499900, 2, 7748400, "15,5 x 49,99 = 774,845: double product above, even digit 4 stays"},
+        {1000, 26750, 2, 26800, "1 x 2,675: the double 2.675 lies below the half"},
+        {1000, 2850, 2, 2800, "1 x 0,285: half, even digit 8 stays"},
+        {1000, 1250, 2, 1200, "1 x 0,125 (exact in binary) = 0,12"},
+        {1000, 3750, 2, 3800, "1 x 0,375 (exact in binary) = 0,38"},
+        {3000, 1250, 2, 3800, "3 x 0,125 = 0,375 -> 0,38"},
+        {333, 74100, 2, 24700, "0,333 x 7,41 = 2,46753"},
+        {125, 10000, 2, 1200, "0,125 x 1"},
+        {1, 50000, 2, 0, "0,001 x 5 = 0,005 -> 0,00"},
+        {3, 50000, 2, 200, "0,003 x 5 = 0,015 -> 0,02"},
+        {-1000, 10150, 2, -10200, "a negative half goes to the even digit too"},
+        {1000, -1250, 2, -1200, "-0,125 -> -0,12"},
+        {-3000, 1250, 2, -3800, "-0,375 -> -0,38"},
+        {-1, 50000, 2, 0, "-0,005 -> 0"},
+        {1500, 1, 4, 2, "1,5 x 0,0001 = 0,00015 -> 0,0002 (four places: a lot's value)"},
+        {2500, 1, 4, 2, "2,5 x 0,0001 = 0,00025 -> 0,0002"},
+        {1, 500, 4, 0, "0,001 x 0,05 = 0,00005 -> 0,0000"},
+        {3, 500, 4, 2, "0,003 x 0,05 = 0,00015 -> 0,0002"},
+        {8801, 12345, 4, 108648, "8,801 x 1,2345 = 10,8648345"},
+        {2500, 10000, 0, 20000, "2,5 -> 2"},
+        {3500, 10000, 0, 40000, "3,5 -> 4"},
+        {1000, 12345, 4, 12345, "exact products stay"},
+        {999999999, 99999999, 2, 99999998900000, "999 999,999 x 9 999,9999 = 9 999 999 890,0000001"},
+        {9000000000000, 100000000, 2, 900000000000000000, "9e9 x 10 000: the exact product needs 128 bits"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(moneyProduct(c.thousandths, Currency::fromRaw(c.price), c.places).raw(), c.raw) << c.note;
+    EXPECT_EQ(errorOf([] { moneyProduct(9000000000000000, Currency::fromInt(10000), 2); }), 6);
+    EXPECT_EQ(errorOf([] { moneyProduct(1000, Currency::fromInt(1), 5); }), 5);
+}
+
+TEST(VbMoney, ScaledDecimalReadsTheDigitsThatPrint)
+{
+    struct Case { double x; int significant; int places; std::int64_t scaled; };
+    const Case cases[] = {
+        {double(8.801f), 7, 3, 8801},    // 8.80099964141845703125
+        {double(2.9f) + double(5.901f), 15, 3, 8801}, // 8.8010001182556152
+        {double(0.1f), 7, 3, 100},
+        {0.0125, 15, 3, 12},             // a half: the even digit 2 stays
+        {0.0135, 15, 3, 14},
+        {-0.0125, 15, 3, -12},
+        {double(0.0005f), 7, 3, 0},      // "0.0005" is a half although the float lies above it
+        {double(12345.678f), 7, 3, 12345680}, // the Single prints 12345.68
+        {12345.678, 15, 3, 12345678},
+        {1e-9, 15, 3, 0},
+        {0, 7, 3, 0},
+        {2.5, 15, 0, 2},
+        {1.00005, 15, 4, 10000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(scaledDecimal(c.x, c.significant, c.places), c.scaled) << c.x;
+    EXPECT_EQ(errorOf([] { scaledDecimal(1e17, 15, 3); }), 6);
+}
+
 TEST(VbSingle, HoldsTheFloatValue)
 {
     EXPECT_EQ(toSingle(0.1), 0.1f);

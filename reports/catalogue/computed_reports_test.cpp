@@ -72,6 +72,15 @@ protected:
                           std::int16_t(kind), vb::DateSerial(2026, month, day), prod, quantity,
                           vb::Currency::fromDouble(value)});
     }
+    // Product "A": 4 on the opening sheet, 3 counted on sheet "7", 5 received on 1 March.
+    std::int32_t productA()
+    {
+        const auto a = product("A");
+        sheetLine("BO", "0", a, 4, 10);
+        sheetLine("AS", "7", a, 3, 6);
+        move(a, +1, 1, 3, 5, 10);
+        return a;
+    }
     void parameters(const std::vector<Param>& rows)
     {
         RapParClear();
@@ -237,10 +246,7 @@ TEST_F(ComputedReportsTest, ReceiptsAndIssuesOpenAndCloseAroundTheLines)
 // again shows what changed meanwhile.
 TEST_F(ComputedReportsTest, EachLayoutReadsTheFiguresOfAllProductsAtOnce)
 {
-    const auto a = product("A");
-    sheetLine("BO", "0", a, 4, 10);
-    sheetLine("AS", "7", a, 3, 6);
-    move(a, +1, 1, 3, 5, 10);
+    const auto a = productA();
     const vb::Variant reg(std::int32_t(1));
     const struct {
         const char* name;
@@ -306,6 +312,63 @@ TEST_F(ComputedReportsTest, AReportOfAFewProductsReadsTheirOwnLinesAlone)
         move(b, i % 2 ? -1 : +1, 1 + i % 28, 1 + i % 12, 1, 1);
     const qint64 amongMany = stockOfA();
     EXPECT_LT(amongMany - alone, 500) << alone << " steps alone, " << amongMany << " beside 1,000 lines";
+}
+
+// A report of a few products laid out again (a new page set-up, a new run of the same
+// definition) reads its products' figures anew: a line added meanwhile shows, in every
+// computing report.
+TEST_F(ComputedReportsTest, AShortReportLaidOutAgainShowsWhatChangedMeanwhile)
+{
+    const auto a = productA();
+    const vb::Variant reg(std::int32_t(1));
+    const std::vector<FixtureRow> lines{
+        {vb::Variant("PZ"), vb::Variant("1"), vb::Variant(std::int32_t(1)), vb::Variant(vb::DateSerial(2026, 3, 1)),
+         vb::Variant("Dostawca"), vb::Variant(a), vb::Variant("A"), vb::Variant("Towar A"), vb::Variant(5.0),
+         vb::Variant("szt"), vb::Variant(vb::Currency::fromInt(2)), vb::Variant(vb::Currency::fromInt(10))}};
+    const struct {
+        const char* name;
+        std::vector<Param> params;
+        const char* figure; // the object that shows the changed figure
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"rapMGSTA3", {{reg, "Główny"}, {vb::Variant(), "31.12.2026"}}, "numIlosc", "9", "10"},
+        {"rapMGOBS2", {{reg, "Główny"}, {vb::Variant(), "01.01.2026"}, {vb::Variant(), "31.12.2026"}}, "numIloscPrzych",
+         "5", "6"},
+        {"rapMGRIN1",
+         {{vb::Variant(QStringLiteral("1#7")), "7"}, {vb::Variant(), "31.12.2026"}, {vb::Variant(), "Nie"},
+          {vb::Variant(), "Nie"}},
+         "numIloscMag", "9", "10"},
+        {"rapMGPRO1", {{reg, "Główny"}, {vb::Variant(), "01.03.2026"}}, "numIloscPocz", "4,000", "5,000"},
+    };
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        parameters(c.params);
+        const bool onLines = QLatin1String(c.name) == QLatin1String("rapMGPRO1");
+        const auto source = [&] {
+            return onLines ? fixtureRecordset(dir.path(), QStringLiteral("linie%1").arg(++made), lines)
+                           : productList();
+        };
+        report::ReportDefinition* r = ReportByName(QString::fromLatin1(c.name));
+        ASSERT_NE(r, nullptr);
+        const auto shown = [&] { return textsOf(r->layOut(), c.figure).join(QLatin1Char('|')).toStdString(); };
+        r->SetDataSource(source());
+        EXPECT_EQ(shown(), c.before);
+
+        // A line of A dated before every period's start, entered after the first layout.
+        move(a, +1, 1, 2, 1, 2);
+        // A new page set-up: the same data laid out again.
+        r->PaperOrientation = 2;
+        EXPECT_EQ(shown(), c.after) << "a new page set-up";
+        // A new run of the same window, the line taken away again: the definition gets its
+        // data anew.
+        BaseDb().Execute("DELETE FROM mgpoz WHERE Data = #2026-02-01#", dao::dbFailOnError);
+        r->PaperOrientation = 1;
+        r->SetDataSource(source());
+        EXPECT_EQ(shown(), c.before) << "a new run";
+        ReportUnload(r);
+    }
 }
 
 // The figures of all products read in one pass over the register's lines, whatever the order

@@ -16,6 +16,7 @@
 #include "reports/engine/rap_par_to_sql.h"
 #include "reports/engine/rap_print_state.h"
 #include "reports/engine/sql_words.h"
+#include "stock/document_kinds.h"
 
 namespace zz {
 
@@ -310,6 +311,8 @@ QString documentListSource(QString& description)
         + QStringLiteral("WHERE 1 = 1 ") + andCondition(b.condition) + documentOrder(b.order, 4);
 }
 
+// The contractors' documents only, each contractor's under its own name: the contractor's
+// name follows the document list's sixteen columns, for the group's heading.
 QString byContractorSource(QString& description)
 {
     const Built b = buildParameters();
@@ -317,8 +320,9 @@ QString byContractorSource(QString& description)
     return QStringLiteral(
                "SELECT mgdok.Indrmg, mgdok.Rodzaj, mgdok.Inddok, mgdok.Numer, mgdok.Data, mgdok.Indkon, "
                "mgdok.Nazkon, mgdok.Adrkon, mgdok.WartNetto, mgdok.Podstawa, mgdok.Uwagi, mgdok.Indsdm, "
-               "mgdok.Miesiac, mgdok.Rok, mgdok.Indoso, mgdok.Wskzam FROM mgdok, swkon ")
-        + QStringLiteral("WHERE mgdok.Indkon = swkon.Indkon ") + andCondition(b.condition)
+               "mgdok.Miesiac, mgdok.Rok, mgdok.Indoso, mgdok.Wskzam, swkon.Nazwa As [Kontrahent] FROM mgdok, swkon ")
+        + QStringLiteral("WHERE mgdok.Indkon = swkon.Indkon And ") + contractorDocumentsCondition()
+        + QLatin1Char(' ') + andCondition(b.condition)
         + groupedOrder(QStringLiteral("swkon.Nazwa, mgdok.Indkon"), documentOrder(b.order, 3));
 }
 
@@ -564,6 +568,14 @@ Family familyOf(const QString& name)
 }
 
 } // namespace
+
+QString contractorDocumentsCondition()
+{
+    QStringList kinds;
+    for (const QString& kind : contractorDocumentKinds())
+        kinds << dao::sqlQuote(kind);
+    return QStringLiteral("mgdok.Inddok In (") + kinds.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
 
 QString RapZrodloSQL(const RapPrintState& dialog, const QString& name, QStringList& headerLines,
                      QString& description)

@@ -21,4 +21,10 @@ class RapPrintState;
 QString RapZrodloSQL(const RapPrintState& dialog, const QString& name, QStringList& headerLines,
                      QString& description);
 
+// The documents whose counterpart is a contractor, by the kinds the document kinds mark so:
+// "mgdok.Inddok In ('PZ', 'WZ')". The other kinds keep a department's or a register's key in
+// mgdok.Indkon, keys that start at 1 as the contractors' do, so whatever matches Indkon with
+// a contractor (a join with swkon, a contractor's key) takes this condition with it.
+QString contractorDocumentsCondition();
+
 } // namespace zz

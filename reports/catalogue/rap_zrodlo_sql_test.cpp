@@ -412,10 +412,10 @@ TEST_F(RecordSourceTest, TheDocumentListAndTheMovementsTakeTheirOrderMappings)
         int fields;
     } orders[] = {
         {"MGKON", "rapMGKON1", "3", "ASC", "ORDER BY swkon.Nazwa, mgdok.Indkon, mgdok.rok, mgdok.miesiac, Val(mgdok.numer) ",
-         16},
+         17},
         {"MGKON", "rapMGKON1", "3", "DESC",
-         "ORDER BY swkon.Nazwa, mgdok.Indkon, mgdok.rok DESC, mgdok.miesiac DESC, Val(mgdok.numer) DESC ", 16},
-        {"MGKON", "rapMGKON1", "7", "ASC", "ORDER BY swkon.Nazwa, mgdok.Indkon, 7 ASC ", 16},
+         "ORDER BY swkon.Nazwa, mgdok.Indkon, mgdok.rok DESC, mgdok.miesiac DESC, Val(mgdok.numer) DESC ", 17},
+        {"MGKON", "rapMGKON1", "7", "ASC", "ORDER BY swkon.Nazwa, mgdok.Indkon, 7 ASC ", 17},
         {"MGDZI", "rapMGDZI1", "4", "ASC", "ORDER BY mgdok.nazkon, mgdok.indkon, swpro.nazwa, mgpoz.Indpro , 4 ASC", 19},
         {"MGDZI", "rapMGDZI1", "2", "DESC",
          "ORDER BY mgdok.nazkon, mgdok.indkon, swpro.nazwa, mgpoz.Indpro , 2 DESC, mgpoz.Rok DESC, mgpoz.Miesiac DESC, "

@@ -15,6 +15,7 @@
 #include "platform/dao/database.h"
 #include "platform/dao/recordset.h"
 #include "platform/vb/dates.h"
+#include "reports/catalogue/rap_zrodlo_sql.h"
 #include "reports/engine/rap_print_state.h"
 #include "reports/engine/report_mail_source.h"
 #include "stock/working_context.h"
@@ -128,6 +129,15 @@ vb::Variant currentPeriod()
 vb::Variant todayText()
 {
     return vb::Variant(vb::dateToString(vb::today()));
+}
+
+// The contractor of the lines of all kinds: only the contractors' documents, since a
+// department's or a register's key in mgdok.Indkon may equal the contractor's.
+RapPar contractorLinesRow()
+{
+    RapPar r = row(false, "Kontrahent", "WHERE", "CLICK", None, "NUMBER", "mgdok.indkon", "=", QString(), "");
+    r.FieldName = contractorDocumentsCondition() + QStringLiteral(" And ") + r.FieldName;
+    return r;
 }
 
 RapPar registerRow(const char* field, const char* emptyRow)
@@ -309,7 +319,7 @@ const std::map<QString, Group>& groups()
                             row(true, "Dokument", "WHERE", "COMBO", None, "TEXT", "mgdok.inddok", "=", L15, "..."),
                             row(true, "Grupa towarów", "WHERE", "COMBO", None, "NUMBER", "swpro.Indgpr", "=", Q6, "..."),
                             row(false, "Produkt", "WHERE", "CLICK", None, "NUMBER", "mgpoz.indpro", "=", QString(), ""),
-                            row(false, "Kontrahent", "WHERE", "CLICK", None, "NUMBER", "mgdok.indkon", "=", QString(), ""),
+                            contractorLinesRow(),
                             row(true, "Dział firmy", "WHERE", "COMBO", None, "NUMBER",
                                 "(mgdok.Inddok = 'RW'or mgdok.Inddok = 'ZW') And mgdok.Indkon", "=", Q5, "..."),
                             orderRow("4", L14Produkty),

@@ -185,12 +185,14 @@ std::vector<ListReportSpec> makeSpecs()
                  {},
                  {}});
     // Turnover by contractor: Indrmg, Rodzaj, Inddok, Numer, Data, Indkon, Nazkon, Adrkon,
-    // WartNetto, Podstawa, Uwagi, ...; one group per contractor with its address.
+    // WartNetto, Podstawa, Uwagi, ..., and 17 the contractor's name; one group per contractor
+    // (its key), headed by the contractor's own name rather than the name a document was
+    // written with.
     s.push_back({QStringLiteral("rapMGKON1"), QStringLiteral("Obroty wg kontrahentów"), false,
                  {text("Dokument", QStringLiteral("Dok."), 3, 500), text("Numer", QStringLiteral("Numer"), 4, 1300),
                   date("Data", QStringLiteral("Data"), 5), text("Podstawa", QStringLiteral("Podstawa"), 10, 2200),
                   remark("Uwagi", QStringLiteral("Uwagi"), 11, 3000), money("Wartosc", QStringLiteral("Wartość netto"), 9, true)},
-                 {{6, 7, true}},
+                 {{6, 17, true}},
                  {},
                  {}});
     // Inter-warehouse operations: Inddok, Indrmg, swrmg1.Nazwa, Indkon, swrmg2.Nazwa, Liczba,

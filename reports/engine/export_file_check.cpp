@@ -7,7 +7,6 @@
 #include <QStandardPaths>
 
 #include "app/database/base_connection.h"
-#include "app/database/create_folder_all.h"
 #include "app/database/current_user.h"
 #include "app/database/database_parameters.h"
 #include "app/database/text_split.h"
@@ -15,6 +14,7 @@
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
+#include "reports/engine/missing_folder.h"
 
 namespace zz {
 
@@ -30,15 +30,8 @@ ExportFileCheck exportFileCheck(const QString& path)
         ui::MsgBox(QStringLiteral("Wprowadź nazwę pliku."), ui::vbExclamation);
         return ExportFileCheck::EmptyName;
     }
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
-        if (ui::MsgBox(QStringLiteral("Folder: ") + folder + QStringLiteral(" nie istnieje. Utworzyć nowy folder?"),
-                       ui::vbYesNo + ui::vbQuestion) != ui::vbYes)
-            return ExportFileCheck::Stopped;
-        if (!CreateFolderAll(folder)) {
-            ui::MsgBox(QStringLiteral("Błąd tworzenia folderu: ") + folder, ui::vbExclamation);
-            return ExportFileCheck::Stopped;
-        }
-    }
+    if (!folder.isEmpty() && !missingFolderOffer(folder))
+        return ExportFileCheck::Stopped;
     if (QFileInfo::exists(path)) {
         if (ui::MsgBox(QStringLiteral("Plik: ") + path + QStringLiteral(" istnieje na dysku. Zastąpić istniejący plik?"),
                        ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2) != ui::vbYes)
@@ -74,9 +67,11 @@ QString exportDefaultName(const QString& group, const QString& caption)
 {
     QString name;
     if (group == QLatin1String("DOKMG")) {
+        // Only read: the catalogue stores the name when this user prints a document, and a
+        // user who may only look writes nothing.
         try {
-            name = BaseParRead(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"),
-                               QStringLiteral("Raport"));
+            name = lookupBasePar(BaseDb(), QStringLiteral("rap") + UserId() + QStringLiteral("ExpPlik"),
+                                 QStringLiteral("Raport"));
         } catch (...) {
             // The parameter cannot be read: the general name below.
         }

@@ -26,9 +26,10 @@ QString exportStartFolder();
 
 // The file name the dialog proposes, also the subject of its mail. For the document group
 // "DOKMG": the document this user printed last (database parameter "rap" + user +
-// "ExpPlik", "Raport" when none). For any other group: the name of the list or report that
-// asked for the print, the print dialog's `caption` after its first " - " ("Wydruk -
-// Kontrahenci" gives "Kontrahenci"; "Raport" for an empty one). Every "/" and "\" becomes "-".
+// "ExpPlik", only read; "Raport" when none or when it cannot be read). For any other group:
+// the name of the list or report that asked for the print, the print dialog's `caption`
+// after its first " - " ("Wydruk - Kontrahenci" gives "Kontrahenci"; "Raport" for an empty
+// one). Every "/" and "\" becomes "-".
 QString exportDefaultName(const QString& group, const QString& caption);
 
 // The format remembered under "Format" (31 when none or not a number).

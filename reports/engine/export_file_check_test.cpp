@@ -5,6 +5,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "platform/dao/database.h"
+#include "platform/dao/recordset.h"
+
+#include "app/database/database_parameters.h"
+#include "app/database/database_test_support.h"
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
 #include "platform/ui/prompt_constants.h"
@@ -64,6 +69,42 @@ TEST(ExportFileCheck, RememberedChoicesAndTheProposedFolder)
     EXPECT_EQ(RegReportKeyRead(QStringLiteral("Eksport"), QStringLiteral("Mail")), QStringLiteral("1"));
     EXPECT_EQ(RegReportKeyRead(QStringLiteral("Eksport"), QStringLiteral("Logo")), QStringLiteral("0"));
     resetSettings();
+}
+
+// The whole parameter table, row by row.
+std::string parameterRows()
+{
+    dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT Indpar, Wartosc FROM dbpar ORDER BY Indpar"),
+                                               dao::RecordsetType::Snapshot);
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << rs.Fields(0).Value().toString() + QLatin1Char('=') + rs.Fields(1).Value().toString();
+    rs.Close();
+    return rows.join(QStringLiteral("; ")).toStdString();
+}
+
+class ExportDefaultNameTest : public zz::testing::DatabaseTest {};
+
+// The proposed name is only read: neither a user who may only look nor one who may change
+// data adds the parameter by asking for it, and a stored name is proposed as stored.
+TEST_F(ExportDefaultNameTest, TheNameIsReadAndNothingIsWritten)
+{
+    openDatabase();
+    struct User { const char* code; const char* rights; } users[] = {{"PR", "P"}, {"JK", "E+W"}};
+    for (const User& u : users) {
+        SCOPED_TRACE(u.code);
+        setCurrentUser(QLatin1String(u.code), QStringLiteral("Użytkownik"), false, QLatin1String(u.rights));
+        const std::string before = parameterRows();
+        EXPECT_EQ(exportDefaultName(QStringLiteral("DOKMG"), QStringLiteral("Wydruk - Dokumenty")).toStdString(), "Raport");
+        EXPECT_EQ(parameterRows(), before);
+
+        ASSERT_TRUE(BaseParSave(BaseDb(), QStringLiteral("rap") + QLatin1String(u.code) + QStringLiteral("ExpPlik"),
+                                QStringLiteral("WZ Nr 12/2024")));
+        const std::string stored = parameterRows();
+        EXPECT_EQ(exportDefaultName(QStringLiteral("DOKMG"), QString()).toStdString(), "WZ Nr 12-2024");
+        EXPECT_EQ(parameterRows(), stored);
+    }
+    EXPECT_TRUE(errors.reports().empty()) << reportedLabels().join(u',').toStdString();
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 #include "app/database/base_connection.h"
 #include "app/database/database_parameters.h"
 #include "app/database/user_rights.h"
-#include "platform/dao/database.h"
-#include "platform/dao/recordset.h"
 
 namespace zz {
 
@@ -15,12 +13,7 @@ QString RapIdentRead(const QString& designerName)
         return BaseParRead(BaseDb(), designerName, QString());
     // A user who may only read leaves the parameter table as it is.
     try {
-        dao::Recordset rs = BaseDb().OpenRecordset(QStringLiteral("SELECT Wartosc FROM dbpar WHERE Indpar = ?"),
-                                                   dao::RecordsetType::Snapshot, 0,
-                                                   {vb::Variant(designerName.left(ParKeyWidth))});
-        const QString text = rs.Eof() || rs.Fields(0).Value().isNull() ? QString() : rs.Fields(0).Value().toString();
-        rs.Close();
-        return text;
+        return lookupBasePar(BaseDb(), designerName, QString());
     } catch (...) {
         return {};
     }

@@ -171,6 +171,9 @@ void karMGKAR::load()
 void karMGKAR::RejestrChange()
 {
     KarRefresh(false);
+    // The view shows a lot of the register just left, and its issues: it closes, as the
+    // stock-lot picker does, rather than show them beside the new register's list.
+    unloadView();
 }
 
 void karMGKAR::BaseChange()

@@ -29,7 +29,8 @@ public:
     // gets this list as KarParent, the Tag "Popraw" and the row's nine values, and is shown.
     // Nothing happens on an empty list or when no view can be loaded.
     Q_INVOKABLE void cmdPopraw_Click();
-    // A register change: the new register's lots, the saved filter dropped.
+    // A register change: the new register's lots, the saved filter dropped; the view this
+    // list opened is unloaded, since it shows a lot of the register left.
     Q_INVOKABLE void RejestrChange();
     // Rebinds to the new database as at loading, without the saved filter, and unloads the
     // view this list opened.

@@ -252,7 +252,16 @@ TEST_F(KarMGKARTest, TheViewFollowsTheCurrentRowOnlyWhileItIsVisible)
     EXPECT_EQ(view->lot(), QStringLiteral("///2"));
     EXPECT_EQ(view->reads.last(), QStringLiteral("///2:Popraw"));
 
-    // The list's database change unloads the view.
+    // The list's register change unloads the view: its lot and issues are the register
+    // left's, and the same lot key may stand in the new register for another lot.
+    w.RejestrChange();
+    QApplication::processEvents();
+    EXPECT_EQ(w.stockCardView(), nullptr);
+    EXPECT_EQ(zz::findLoadedWindow(QStringLiteral("dokMGKAR")), nullptr);
+
+    // So does the list's database change.
+    w.cmdPopraw_Click();
+    ASSERT_NE(zz::findLoadedWindow(QStringLiteral("dokMGKAR")), nullptr);
     w.BaseChange();
     QApplication::processEvents();
     EXPECT_EQ(w.stockCardView(), nullptr);

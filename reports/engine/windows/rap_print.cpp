@@ -30,6 +30,7 @@
 #include "platform/report/printer_setup.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
+#include "reports/engine/missing_folder.h"
 #include "reports/engine/rap_par.h"
 #include "reports/engine/report_catalogue_hooks.h"
 #include "reports/engine/report_mail_source.h"
@@ -517,6 +518,7 @@ void installReportPrint()
 {
     static ReportPrintEntry entry;
     setReportPrinter(&entry);
+    report::setMissingFolderOffer(missingFolderOffer);
 }
 
 } // namespace zz

@@ -181,7 +181,8 @@ public:
                      const ReportParameters& parameters, bool hidden) override;
 };
 
-// Installs the print dialog as the program's report printer (setReportPrinter).
+// Installs the print dialog as the program's report printer (setReportPrinter), and the
+// export's offer of a missing folder as the PDF file printer's (report::setMissingFolderOffer).
 void installReportPrint();
 
 } // namespace zz

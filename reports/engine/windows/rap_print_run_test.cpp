@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -22,6 +23,7 @@
 
 #include "app/database/database_test_support.h"
 #include "app/shell/program_settings.h"
+#include "app/shell/report_print.h"
 #include "controls/zan_click.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
@@ -384,6 +386,91 @@ TEST_F(RapPrintRunTest, WithoutAPrinterThePrintCommandWritesAPdfFile)
     EXPECT_TRUE(errors.reports().empty());
     d->close();
     report::setPrinterSource(before);
+}
+
+// Printing into a PDF file from the preview, as the program starts (installReportPrint): the
+// file question proposes a folder that exists (the home folder in a home without
+// "Documents"); a file that cannot be written is told in Polish and nothing of it is written;
+// a missing folder is offered as the export offers it, and made, or left unmade when the user
+// declines. No hidden working file stays behind.
+TEST_F(RapPrintRunTest, APdfFileFromThePreviewIsWrittenWholeOrTheUserIsToldWhyNot)
+{
+    QTemporaryDir homeDir;
+    ASSERT_TRUE(homeDir.isValid());
+    const QString home = QDir(homeDir.path()).absolutePath();
+    const QByteArray previousHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    report::ListPrinterSource none{{}, QString()};
+    report::PrinterSource* before = report::setPrinterSource(&none);
+    report::setPrinterMaker({});
+    ReportPrinter* previousPrinter = setReportPrinter(nullptr);
+    installReportPrint();
+    ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Katalog.pdf")));
+    rapPrint* d = open(QStringLiteral("TEST"), QString(), QStringLiteral("Nie zamykaj okna"));
+    ScriptedPrompts prompts;
+    const auto cannotWrite = [](const QString& path) -> QString {
+        return QStringLiteral("Nie można zapisać wydruku w pliku: ") + path
+            + QStringLiteral(". Sprawdź, czy masz prawo zapisu w tym folderze i czy plik nie jest otwarty w innym "
+                             "programie, a potem spróbuj ponownie.");
+    };
+    const struct {
+        const char* what;
+        QString chosen;
+        std::optional<int> folderAnswer; // the missing folder's question, answered so
+        bool refused;                    // told that the file cannot be written
+        bool written;
+    } cases[] = {
+        {"a folder that exists", home + QStringLiteral("/Raport.pdf"), std::nullopt, false, true},
+        {"a folder that takes no file", QStringLiteral("/proc/Raport.pdf"), std::nullopt, true, false},
+        {"a folder where the file would go", home + QStringLiteral("/Katalog.pdf"), std::nullopt, true, false},
+        {"a missing folder declined", home + QStringLiteral("/Nowy/Raport.pdf"), ui::vbNo, false, false},
+        {"a missing folder made", home + QStringLiteral("/Nowy/Wydruki/Raport.pdf"), ui::vbYes, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = QFileInfo(c.chosen).absolutePath();
+        prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), c.chosen);
+        if (c.folderAnswer)
+            prompts.expectMessage(QStringLiteral("Folder: ") + folder + QStringLiteral(" nie istnieje. Utworzyć nowy folder?"),
+                                  *c.folderAnswer, ui::vbYesNo + ui::vbQuestion);
+        if (c.refused)
+            prompts.expectMessage(cannotWrite(c.chosen), ui::vbOK, ui::vbExclamation);
+        previewShown = false;
+        whilePreviewed(d, [&](rapView& v) { v.button(QStringLiteral("Print"))->trigger(); });
+        d->cmdPodglad->click();
+        ASSERT_TRUE(previewShown);
+        EXPECT_TRUE(prompts.pending().isEmpty()) << prompts.pending().join('\n').toStdString();
+        const ui::FileDialogRequest& asked = prompts.shown().at(prompts.shown().size() - 1 - (c.folderAnswer ? 1 : 0)
+                                                                - (c.refused ? 1 : 0))
+                                                 .file;
+        EXPECT_EQ(asked.initialFolder.toStdString(), home.toStdString()) << "the home has no Documents folder";
+        EXPECT_EQ(asked.fileName.toStdString(), QString(home + QStringLiteral("/Raport.pdf")).toStdString());
+        if (c.written) {
+            EXPECT_EQ(report::testing::pdfPages(c.chosen), 3);
+        } else {
+            EXPECT_FALSE(QFileInfo(c.chosen).isFile());
+        }
+        EXPECT_EQ(QFileInfo(folder).isDir(), c.folderAnswer != ui::vbNo);
+        if (QFileInfo(folder).isDir()) {
+            EXPECT_TRUE(QDir(folder).entryList({QStringLiteral(".*.zz-*")}, QDir::Files | QDir::Hidden).isEmpty());
+        }
+    }
+    EXPECT_TRUE(QDir(home + QStringLiteral("/Katalog.pdf")).isEmpty()) << "the folder in the file's place untouched";
+    EXPECT_TRUE(errors.reports().empty());
+
+    // With a documents folder, the file question proposes it.
+    ASSERT_TRUE(QDir(home).mkdir(QStringLiteral("Documents")));
+    prompts.expectSaveFile(QStringLiteral("Drukuj do pliku"), std::nullopt);
+    previewShown = false;
+    whilePreviewed(d, [&](rapView& v) { v.button(QStringLiteral("Print"))->trigger(); });
+    d->cmdPodglad->click();
+    EXPECT_EQ(prompts.shown().back().file.initialFolder.toStdString(),
+              QString(home + QStringLiteral("/Documents")).toStdString());
+    d->close();
+    report::setPrinterSource(before);
+    report::setMissingFolderOffer({});
+    setReportPrinter(previousPrinter);
+    qputenv("HOME", previousHome);
 }
 
 // The preview's print button shows a printer, not the style's floppy disk.
