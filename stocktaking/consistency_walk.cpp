@@ -15,17 +15,17 @@ namespace stock {
 
 double roundedQuantity(const vb::Variant& value)
 {
-    return roundedQuantity(vb::Nz(value, 0).toDouble());
+    return Quantity::ofValue(vb::Nz(value, 0)).toDouble();
 }
 
 double roundedQuantity(double value)
 {
-    return normalizeQuantity(vb::Round(value, 3));
+    return Quantity::ofDecimal(value).toDouble();
 }
 
 qint64 inThousandths(double value)
 {
-    return qint64(vb::Round(value * 1000));
+    return Quantity::ofDecimal(value).thousandths();
 }
 
 double storedSingle(double x)
@@ -35,7 +35,7 @@ double storedSingle(double x)
 
 bool quantitiesDiffer(double a, double b)
 {
-    return inThousandths(a) != inThousandths(b);
+    return Quantity::ofDecimal(a) != Quantity::ofDecimal(b);
 }
 
 bool isMissingMarker(double x)

@@ -16,16 +16,16 @@ namespace stock {
 // The quantity that stands for a missing receipt or sheet line.
 inline constexpr float BrakPrzychodu = -1.0f;
 
-// A stored quantity or a sum of them (Null counts 0) rounded to its stored three places
-// (halves to even), as the decimal its Single prints as: 2,9 + 5,901 summed as Singles is
+// A stored quantity or a sum of them (Null counts 0) at its stored three places, as the
+// engine takes it (stock::Quantity), carried by a double: 2,9 + 5,901 summed as Singles is
 // 8,801.
 double roundedQuantity(const vb::Variant& value);
 double roundedQuantity(double value);
-// A quantity or a sum of them in whole thousandths (halves to even).
+// A quantity or a sum of them in whole thousandths (stock::Quantity's).
 qint64 inThousandths(double value);
 // x as the Single a repair stores for it.
 double storedSingle(double x);
-// True when the two quantities differ at the stored three places.
+// True when the two quantities differ at the stored three places (as stock::Quantity).
 bool quantitiesDiffer(double a, double b);
 // True when x is the marker of a missing line, bit for bit.
 bool isMissingMarker(double x);
