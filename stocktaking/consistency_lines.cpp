@@ -63,11 +63,11 @@ const QString SourcesBefore = QStringLiteral(
     "ZInddok IS NULL OR ZNumer IS NULL OR ZPozycja IS NULL OR ZInddok < ? OR (ZInddok = ? AND (ZNumer < ? OR (ZNumer "
     "= ? AND ZPozycja < ?))))");
 
-// The groups of one source (an empty key part matches an empty one), in walking order.
+// The groups of one source (an empty key part matches an empty one, and the comparison finds
+// the lines through the index of the lines by lot), in walking order.
 const QString GroupsOfSource = QStringLiteral(
-    "SELECT DISTINCT ZData, Indpro, Cenazak FROM mgpoz WHERE Indrmg = ? AND (ZInddok = ? OR (ZInddok IS NULL AND ? IS "
-    "NULL)) AND (ZNumer = ? OR (ZNumer IS NULL AND ? IS NULL)) AND (ZPozycja = ? OR (ZPozycja IS NULL AND ? IS NULL)) "
-    "ORDER BY ZData, Indpro, Cenazak");
+    "SELECT DISTINCT ZData, Indpro, Cenazak FROM mgpoz WHERE Indrmg = ? AND ZInddok IS ? AND ZNumer IS ? AND ZPozycja "
+    "IS ? ORDER BY ZData, Indpro, Cenazak");
 
 struct Source {
     Variant zinddok, znumer, zpozycja;
@@ -133,9 +133,8 @@ private:
     std::vector<Group> groupsOf(const Source& s)
     {
         std::vector<Group> groups;
-        dao::Recordset rs = m_ctx.db.OpenRecordset(
-            GroupsOfSource, dao::RecordsetType::Snapshot, dao::dbReadOnly,
-            {m_ctx.registerId, s.zinddok, s.zinddok, s.znumer, s.znumer, s.zpozycja, s.zpozycja});
+        dao::Recordset rs = m_ctx.db.OpenRecordset(GroupsOfSource, dao::RecordsetType::Snapshot, dao::dbReadOnly,
+                                                   {m_ctx.registerId, s.zinddok, s.znumer, s.zpozycja});
         for (; !rs.Eof(); rs.MoveNext())
             groups.push_back({s.zinddok, s.znumer, s.zpozycja, rs.Fields(0).Value(), rs.Fields(1).Value(),
                               rs.Fields(2).Value()});

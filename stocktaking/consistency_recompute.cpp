@@ -7,7 +7,6 @@
 // order, where an index on the register would have each row fetched apart.
 #include "stocktaking/consistency_recompute.h"
 
-#include <QHash>
 #include <utility>
 #include <vector>
 
@@ -125,9 +124,18 @@ long count(ConsistencyContext& ctx, const QString& sql)
     return n;
 }
 
-long receiptLines(ConsistencyContext& ctx)
+// The register's receipt and issue lines, counted in the index of the lines by lot, which
+// holds their direction.
+struct LineCounts {
+    long receipts = 0, issues = 0;
+};
+LineCounts lineCounts(ConsistencyContext& ctx)
 {
-    return count(ctx, QStringLiteral("SELECT Count(*) FROM mgpoz NOT INDEXED WHERE Indrmg = ? AND Rodzaj > 0"));
+    const auto rows = readAll(ctx.db,
+                              QStringLiteral("SELECT Sum(CASE WHEN Rodzaj > 0 THEN 1 ELSE 0 END), Sum(CASE WHEN Rodzaj "
+                                             "< 0 THEN 1 ELSE 0 END) FROM mgpoz WHERE Indrmg = ?"),
+                              {ctx.registerId});
+    return {long(vb::Nz(rows[0][0], 0).toDouble()), long(vb::Nz(rows[0][1], 0).toDouble())};
 }
 
 // The statements below let the database pick the rows that may need a write and leave the
@@ -141,24 +149,54 @@ bool sameLot(const std::vector<Variant>& row, int a, int b)
         == lotKey(row[size_t(b)], row[size_t(b + 1)], row[size_t(b + 2)]);
 }
 
+// The SQL of a currency column's value in whole grosze where it is a whole number of them, and
+// Null where it is not: the database adds only such values, exactly, as integers, and leaves
+// every other value to be rounded here (roundCurrency), as a turnover takes it. It is worked
+// out in the database's own arithmetic (a division gives a double; a currency times a whole
+// number would be the program's exact product, called for every row).
+QString wholeGrosze(const QString& column)
+{
+    const QString grosze = QStringLiteral("CAST(%1 / 0.01 - (CASE WHEN %1 < 0 THEN 0.5 ELSE -0.5 END) AS INTEGER)")
+                               .arg(column);
+    return QStringLiteral("(CASE WHEN %1 / 0.01 - %2 BETWEEN -0.000001 AND 0.000001 THEN %2 END)").arg(column, grosze);
+}
+
+// A sum of whole grosze from the database (Null: none) as a currency amount.
+vb::Currency fromGrosze(const Variant& grosze)
+{
+    return vb::Currency::fromRaw(qint64(vb::Nz(grosze, 0).toDouble()) * 100);
+}
+
 // A condition true where `prefix`WartNetto may differ from `prefix`Ilosc x `prefix`Cenazak as
 // its writer values it (kind), only where the three values are present. A value is surely
-// right when the quantity is a plain three-decimal one (so the database's product is the
-// decimal one to within its binary tail), the value a whole number of the writer's units, and
-// nearer the product than half a unit: then it is the product rounded, whichever way its
-// writer takes a half. Every other row is left to the exact comparison.
+// right when it is a whole number of its writer's units (a non-negative one: the others are
+// left to the program) nearer the product than half a unit, by a margin that covers the
+// product's binary tail: then it is the product rounded, whichever way its writer takes a
+// half. A document line's value may stand in ten-thousandths, from before it was kept to the
+// grosz, and its product is taken with the Single as it stands, within a ten-millionth of
+// the decimal it prints as. A lot's or sheet line's value is in ten-thousandths as the column
+// stores it, and its product is taken with a plain three-decimal quantity as that decimal (a
+// margin of a ten-millionth would send most lots to the program). Every other row is left to
+// the exact comparison. (The condition keeps to the database's own arithmetic: a currency
+// times a number would call the program's exact product for every row.)
 QString valueMayDiffer(const char* prefix, Valued kind)
 {
-    const QString units = kind == Valued::DocumentLine ? QStringLiteral("100") : QStringLiteral("10000");
-    const QString half = kind == Valued::DocumentLine ? QStringLiteral("0.005") : QStringLiteral("0.00005");
     const QString quantity = QLatin1String(prefix) + QLatin1String("Ilosc");
     const QString value = QLatin1String(prefix) + QLatin1String("WartNetto");
-    const QString product = thousandths(quantity) + QStringLiteral(" / 1000 * ") + QLatin1String(prefix)
-        + QLatin1String("Cenazak");
-    return QStringLiteral("(CASE WHEN %1 IS NULL OR %2 IS NULL OR %3Cenazak IS NULL THEN 0 WHEN %4 THEN 1 "
-                          "WHEN abs(%1 * %5 - Round(%1 * %5)) >= 0.000001 THEN 1 "
-                          "WHEN abs(%1 - %6) >= %7 - 0.000000001 - abs(%1) * 0.000000000001 THEN 1 ELSE 0 END = 1)")
-        .arg(value, quantity, QLatin1String(prefix), notPlainQuantity(quantity), units, product, half);
+    const QString price = QLatin1String(prefix) + QLatin1String("Cenazak");
+    const QString present = QStringLiteral("%1 IS NULL OR %2 IS NULL OR %3 IS NULL").arg(value, quantity, price);
+    if (kind == Valued::DocumentLine) {
+        const QString margin = QStringLiteral("(0.005 - 0.000000001 - %1 / 10000000)").arg(value);
+        const QString off = QStringLiteral("(%1 - %2 * %3)").arg(value, quantity, price);
+        return QStringLiteral("(CASE WHEN %1 THEN 0 WHEN %2 < 0 OR %3 IS NULL THEN 1 WHEN %4 >= %5 OR %4 <= -%5 THEN 1 "
+                              "ELSE 0 END = 1)")
+            .arg(present, value, wholeGrosze(value), off, margin);
+    }
+    const QString margin = QStringLiteral("(0.00005 - 0.000000001 - %1 / 1000000000000)").arg(value);
+    const QString off = QStringLiteral("(%1 - %2 / 1000 * %3)").arg(value, thousandths(quantity), price);
+    return QStringLiteral("(CASE WHEN %1 THEN 0 WHEN %2 < 0 OR %3 THEN 1 WHEN %4 >= %5 OR %4 <= -%5 THEN 1 ELSE 0 END "
+                          "= 1)")
+        .arg(present, value, notPlainQuantity(quantity), off, margin);
 }
 
 // The products of two joined rows are the same, as the program compares them: two empty ones
@@ -169,10 +207,21 @@ QString sameProduct(const char* a, const char* b)
         .arg(QLatin1String(a), QLatin1String(b));
 }
 
-// Issue lines (i) joined to the receipt line (r) naming the same lot.
-const QString IssuesOfReceipts = QStringLiteral(
-    "FROM mgpoz AS i NOT INDEXED INNER JOIN mgpoz AS r ON r.Indrmg = i.Indrmg AND r.Inddok = i.ZInddok "
-    "AND r.Numer = i.ZNumer AND r.Pozycja = i.ZPozycja WHERE i.Indrmg = ? AND i.Rodzaj < 0 AND r.Rodzaj > 0 ");
+// Issue lines (i) joined to the receipt line (r) naming the same lot, the fewer of the two
+// walked in their stored order and the others found through an index: the receipt lines find
+// their issues through the index of the lines by lot, which holds the issues' dates, products
+// and prices (an issue's own row is read only when it needs a write); the issue lines find
+// their receipt line by its key, a row fetched apart for each issue.
+QString issuesOfReceipts(const LineCounts& lines)
+{
+    if (lines.receipts <= lines.issues)
+        return QStringLiteral("FROM mgpoz AS r NOT INDEXED CROSS JOIN mgpoz AS i ON i.Indrmg = r.Indrmg AND i.ZInddok = "
+                              "r.Inddok AND i.ZNumer = r.Numer AND i.ZPozycja = r.Pozycja WHERE r.Indrmg = ? AND "
+                              "r.Rodzaj > 0 AND i.Rodzaj < 0 ");
+    return QStringLiteral("FROM mgpoz AS i NOT INDEXED CROSS JOIN mgpoz AS r ON r.Indrmg = i.Indrmg AND r.Inddok = "
+                          "i.ZInddok AND r.Numer = i.ZNumer AND r.Pozycja = i.ZPozycja WHERE i.Indrmg = ? AND i.Rodzaj "
+                          "< 0 AND r.Rodzaj > 0 ");
+}
 
 const QString LineKey = QStringLiteral("Indrmg = ? AND Inddok = ? AND Numer = ? AND Pozycja = ?");
 
@@ -233,11 +282,12 @@ void setReceived(ConsistencyContext& ctx, const std::vector<std::vector<Variant>
 void receiptPrices(ConsistencyContext& ctx, std::vector<std::vector<Variant>>& orphans)
 {
     // Issue prices from the receipt line of their lot and product.
+    const LineCounts lines = lineCounts(ctx);
     const auto issues = readAll(ctx.db,
                                 QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, i.ZPozycja, "
                                                "r.Inddok, r.Numer, r.Pozycja, i.Indpro, r.Indpro, i.Cenazak, "
                                                "r.Cenazak ")
-                                    + IssuesOfReceipts + QStringLiteral("AND ") + sameProduct("i", "r")
+                                    + issuesOfReceipts(lines) + QStringLiteral("AND ") + sameProduct("i", "r")
                                     + QStringLiteral(" AND i.Cenazak <> r.Cenazak"),
                                 {ctx.registerId});
     writeAll(ctx, issues, [&](const std::vector<Variant>& r) {
@@ -252,7 +302,7 @@ void receiptPrices(ConsistencyContext& ctx, std::vector<std::vector<Variant>>& o
         if (vb::Nz(r[10], 0).toDouble() != 0)
             orphans.push_back({r[0], r[1], r[2]});
     setReceived(ctx, lots);
-    advanceBy(ctx, receiptLines(ctx));
+    advanceBy(ctx, lines.receipts);
 }
 
 // Every document line, both directions, valued as the issue's save values it.
@@ -375,17 +425,18 @@ vb::Currency stockValue(double quantity, vb::Currency price)
 void AktualDokRoz(ConsistencyContext& ctx)
 {
     try {
+        const LineCounts lines = lineCounts(ctx);
         const auto issues = readAll(ctx.db,
                                     QStringLiteral("SELECT i.Inddok, i.Numer, i.Pozycja, i.ZInddok, i.ZNumer, "
                                                    "i.ZPozycja, r.Inddok, r.Numer, r.Pozycja, i.ZData, r.Data ")
-                                        + IssuesOfReceipts + QStringLiteral("AND i.ZData <> r.Data"),
+                                        + issuesOfReceipts(lines) + QStringLiteral("AND i.ZData <> r.Data"),
                                     {ctx.registerId});
         writeAll(ctx, issues, [&](const std::vector<Variant>& r) {
             if (sameLot(r, 3, 6) && datesDiffer(r[9], r[10]))
                 ctx.db.Execute(QStringLiteral("UPDATE mgpoz SET ZData = ? WHERE ") + LineKey, dao::dbFailOnError,
                                {r[10], ctx.registerId, r[0], r[1], r[2]});
         });
-        advanceBy(ctx, receiptLines(ctx));
+        advanceBy(ctx, lines.receipts);
     } catch (...) {
         zz::ErrorShow(QStringLiteral("AktualDokRoz"));
     }
@@ -411,42 +462,68 @@ void WpiszCenyZakupu(ConsistencyContext& ctx)
 void PrzeliczDokumenty(ConsistencyContext& ctx)
 {
     try {
-        // One read of the lines gives the headers' sums and the turnover by lines.
-        QHash<std::pair<QString, QString>, vb::Currency> sums;
-        vb::Currency byLines;
-        forEachRow(ctx, QStringLiteral("SELECT Inddok, Numer, Rodzaj, WartNetto FROM mgpoz NOT INDEXED WHERE "
-                                       "Indrmg = ? AND WartNetto IS NOT NULL"),
-                   [&](const dao::Recordset& rs) {
-                       const vb::Currency value = roundCurrency(rs.Fields(3).Value().toCurrency(), 2);
-                       const std::pair<QString, QString> header{vb::Nz(rs.Fields(0).Value()).toString(),
-                                                                vb::Nz(rs.Fields(1).Value()).toString()};
-                       sums[header] += value;
-                       byLines += times(value, rs.Fields(2).Value());
-                   });
-        // The turnover by headers takes each header's value as it stands after its update.
-        vb::Currency byHeaders;
+        const QString lineGrosze = wholeGrosze(QStringLiteral("l.WartNetto"));
+        const QString headerGrosze = wholeGrosze(QStringLiteral("h.WartNetto"));
+        // The turnover by lines: the lines of whole grosze added by the database, the others
+        // rounded here.
+        const auto lines = readAll(ctx.db,
+                                   QStringLiteral("SELECT Sum(l.Rodzaj * %1), Count(*) - Count(%1) FROM mgpoz AS l NOT "
+                                                  "INDEXED WHERE l.Indrmg = ? AND l.WartNetto IS NOT NULL")
+                                       .arg(lineGrosze),
+                                   {ctx.registerId});
+        vb::Currency byLines = fromGrosze(lines[0][0]);
+        if (vb::Nz(lines[0][1], 0).toDouble() > 0)
+            forEachRow(ctx,
+                       QStringLiteral("SELECT l.Rodzaj, l.WartNetto FROM mgpoz AS l NOT INDEXED WHERE l.Indrmg = ? AND "
+                                      "l.WartNetto IS NOT NULL AND %1 IS NULL")
+                           .arg(lineGrosze),
+                       [&](const dao::Recordset& rs) {
+                           byLines += times(roundCurrency(rs.Fields(1).Value().toCurrency(), 2), rs.Fields(0).Value());
+                       });
+        // The turnover by headers as they stand, likewise; the headers written below change it.
+        const auto headers = readAll(ctx.db,
+                                     QStringLiteral("SELECT Count(*), Sum(h.Rodzaj * %1) FROM mgdok AS h NOT INDEXED "
+                                                    "WHERE h.Indrmg = ?")
+                                         .arg(headerGrosze),
+                                     {ctx.registerId});
+        vb::Currency byHeaders = fromGrosze(headers[0][1]);
+        // The headers whose value may not be the sum of their lines' values, each rounded to
+        // the grosz: where the header or a line is not a whole number of grosze, or the sums of
+        // grosze differ (the database matches lines to a header as it compares texts, without
+        // case). The sums are worked out once per header: the inner query is not merged.
+        const QString linesOfHeader =
+            QStringLiteral("(SELECT CASE WHEN Count(*) = Count(%1) THEN coalesce(Sum(%1), 0) END FROM mgpoz AS l "
+                           "WHERE l.Indrmg = h.Indrmg AND l.Inddok = h.Inddok AND l.Numer = h.Numer AND l.WartNetto "
+                           "IS NOT NULL)")
+                .arg(lineGrosze);
+        const auto candidates = readAll(
+            ctx.db,
+            QStringLiteral("SELECT Inddok, Numer, Rodzaj, WartNetto, naglowek FROM (SELECT h.Inddok, h.Numer, h.Rodzaj, "
+                           "h.WartNetto, %1 AS naglowek, %2 AS pozycje FROM mgdok AS h NOT INDEXED WHERE h.Indrmg = ? "
+                           "AND h.WartNetto IS NOT NULL LIMIT -1 OFFSET 0) WHERE naglowek IS NULL OR pozycje IS NULL OR "
+                           "naglowek <> pozycje")
+                .arg(headerGrosze, linesOfHeader),
+            {ctx.registerId});
         std::vector<dao::Parameters> updates; // new value, then the header's key
-        for (const auto& h : readAll(ctx.db,
-                                     QStringLiteral("SELECT Inddok, Numer, Rodzaj, WartNetto FROM mgdok NOT INDEXED "
-                                                    "WHERE Indrmg = ?"),
-                                     {ctx.registerId})) {
-            if (h[3].isNull()) {
-                ctx.advance();
-                continue;
-            }
+        for (const auto& h : candidates) {
+            vb::Currency sum;
+            for (const auto& line : readAll(ctx.db,
+                                            QStringLiteral("SELECT WartNetto FROM mgpoz WHERE Indrmg = ? AND Inddok = ? "
+                                                           "AND Numer = ? AND WartNetto IS NOT NULL"),
+                                            {ctx.registerId, h[0], h[1]}))
+                sum += roundCurrency(line[0].toCurrency(), 2);
             vb::Currency value = roundCurrency(h[3].toCurrency(), 2);
-            const vb::Currency sum = sums.value({vb::Nz(h[0]).toString(), vb::Nz(h[1]).toString()});
             if (value != sum) {
                 updates.push_back({sum, ctx.registerId, h[0], h[1]});
                 value = sum;
             }
-            ctx.advance();
-            byHeaders += times(value, h[2]);
+            byHeaders += times(value - (h[4].isNull() ? vb::Currency() : fromGrosze(h[4])), h[2]);
         }
         writeAll(ctx, updates, [&](const dao::Parameters& update) {
             ctx.db.Execute(QStringLiteral("UPDATE mgdok SET WartNetto = ? WHERE Indrmg = ? AND Inddok = ? AND Numer = ?"),
                            dao::dbFailOnError, update);
         });
+        advanceBy(ctx, long(vb::Nz(headers[0][0], 0).toDouble()));
         if (byHeaders != byLines) {
             ctx.DodajWiersz(0, QStringLiteral("- wg dokumentów"), QStringLiteral("Obroty"),
                             vb::toSingle(byHeaders.toDouble()), {}, QString(), QString());

@@ -38,6 +38,21 @@ protected:
         docLine("WZ", "1", 3, -1, 1, 1, 3, "PZ", "1", 1, nullptr); // an empty ZData stays empty
         db.Execute("UPDATE mgpoz SET WartNetto = 0 WHERE Pozycja = 1 AND Inddok = 'PZ'");
     }
+    // Each row of `sql` as its columns joined by "|" (dates as ISO text).
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldsCount(); ++i) {
+                const vb::Variant v = rs.Fields(i).Value();
+                cells << (v.isDate() ? v.toDate().toQDate().toString(Qt::ISODate) : vb::Nz(v).toString());
+            }
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
     QString line(const char* kind, const char* number, int position, const char* column)
     {
         return vb::Nz(value(QStringLiteral("SELECT %1 FROM mgpoz WHERE Indrmg = 1 AND Inddok = ? AND Numer = ? AND "
@@ -144,6 +159,35 @@ TEST_F(RecomputeTest, RowsAreMatchedWithinTheRegisterAndComparedAsStored)
     EXPECT_EQ(number("SELECT Sum(WartNetto) FROM mgpoz WHERE Indrmg = 2"), 0);
 }
 
+TEST_F(RecomputeTest, IssuesFindTheirReceiptLineWhicheverSideIsFewer)
+{
+    // Register 1: more receipt lines than issues; register 2: more issues than receipt lines.
+    // Each stale issue gets its receipt line's date and price; a line of another product
+    // keeps its price.
+    for (int position = 1; position <= 3; ++position)
+        docLine("PZ", "1", position, 1, 1, 1, 5, "PZ", "1", position);
+    docLine("WZ", "1", 1, -1, 1, 1, 4, "PZ", "1", 2, "2023-01-01");
+    docLine("PZ", "1", 1, 1, 1, 9, 5, "PZ", "1", 1, "2024-02-01", 2);
+    for (int position = 1; position <= 3; ++position)
+        docLine("WZ", "1", position, -1, position == 3 ? 2 : 1, 1, 4, "PZ", "1", 1, "2023-01-01", 2);
+    db.Execute("UPDATE mgpoz SET WartNetto = Ilosc * Cenazak");
+    for (int reg : {1, 2}) {
+        SCOPED_TRACE(reg);
+        ConsistencyContext ctx = context(reg);
+        AktualDokRoz(ctx);
+        WpiszCenyZakupu(ctx);
+        const QStringList expected = reg == 1 ? QStringList{"1|2024-02-01|5"}
+                                              : QStringList{"1|2024-02-01|5", "2|2024-02-01|5", "3|2024-02-01|4"};
+        EXPECT_EQ(rows(QStringLiteral("SELECT Pozycja, ZData, Cenazak FROM mgpoz WHERE Indrmg = %1 AND Inddok = 'WZ' "
+                                      "ORDER BY Pozycja")
+                           .arg(reg))
+                      .join(u' ')
+                      .toStdString(),
+                  expected.join(u' ').toStdString());
+    }
+    EXPECT_TRUE(reportedLabels().isEmpty());
+}
+
 TEST_F(RecomputeTest, LineValuesAreTheSavesToTheGroszAndASoundOneIsNotRewritten)
 {
     struct Case {
@@ -238,6 +282,33 @@ TEST_F(RecomputeTest, HeaderSumsRoundEachLineToTwoPlacesAndTheTurnoverIsCompared
     EXPECT_FLOAT_EQ(findings.rows()[1].ilosc, 3.74f);
     EXPECT_EQ(findings.rows()[1].kartoteka, QStringLiteral("Obroty"));
     EXPECT_EQ(ctx.NumerBledu, 2);
+}
+
+TEST_F(RecomputeTest, EachLineIsRoundedHalfToEvenBeforeItIsAdded)
+{
+    // Halves of a grosz both ways of zero, and values a whole number of grosze: 2,05 in all.
+    const double values[] = {0.125, -1.005, 2.675, -0.375, 3.1, -2.47, 0.0049};
+    for (const char* numer : {"1", "2"}) {
+        int position = 0;
+        for (double value : values) {
+            ++position;
+            docLine("PZ", numer, position, 1, 1, 1, value, "PZ", numer, position);
+        }
+    }
+    header("PZ", "1", 1, 2.05);  // as it should be: not written
+    header("PZ", "2", 1, 2.054); // the same to the grosz: not written
+    header("PZ", "3", 1, 1.83);  // no lines: rewritten to 0
+    docLine("WZ", "9", 1, -1, 1, 1, 1, "PZ", "1", 1); // a line without a header
+    countWrites();
+    ConsistencyContext ctx = context();
+    PrzeliczDokumenty(ctx);
+    EXPECT_EQ(writes(), 1);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '3'"), 0);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '2'"), 2.054);
+    ASSERT_EQ(findings.rowCount(), 2);
+    EXPECT_FLOAT_EQ(findings.rows()[0].ilosc, 4.1f); // by headers
+    EXPECT_FLOAT_EQ(findings.rows()[1].ilosc, 3.1f); // by lines
+    EXPECT_EQ(ctx.Licznik, 3);
 }
 
 TEST_F(RecomputeTest, TheValueBalanceReportsOnlyAShortfallAbove005)
