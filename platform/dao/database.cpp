@@ -26,9 +26,8 @@ void bindParameters(sqlite3_stmt* stmt, int expected, const Parameters& paramete
 }
 
 // Reads every row of a statement; computed columns take their type from the first value
-// that is not Null. Equal texts share one copy: a long list repeats its names, kinds and
-// users on row after row, and a snapshot holds every row while it is open.
-void readRows(DatabaseState& db, sqlite3_stmt* stmt, RecordsetState& rs, const ErrorContext& context)
+// that is not Null. With `shareTexts` equal texts share one copy.
+void readRows(DatabaseState& db, sqlite3_stmt* stmt, RecordsetState& rs, const ErrorContext& context, bool shareTexts)
 {
     const int n = int(rs.columns.size());
     std::vector<bool> decided(static_cast<size_t>(n), false);
@@ -49,7 +48,7 @@ void readRows(DatabaseState& db, sqlite3_stmt* stmt, RecordsetState& rs, const E
             } else {
                 values[size_t(i)] = readValue(stmt, i, c.type);
             }
-            if (values[size_t(i)].isString())
+            if (shareTexts && values[size_t(i)].isString())
                 values[size_t(i)] = vb::Variant(*texts.insert(values[size_t(i)].get<QString>()));
         }
         rs.rows.push_back(std::move(values));
@@ -111,7 +110,7 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
         if (rc != SQLITE_DONE)
             db.fail(rc, context);
     } else {
-        readRows(db, stmt, *rs, context);
+        readRows(db, stmt, *rs, context, options & dbShareTexts);
     }
     rs->pos = 0;
     std::erase_if(db.recordsets, [](const std::weak_ptr<RecordsetState>& w) {

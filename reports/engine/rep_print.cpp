@@ -78,7 +78,7 @@ bool RepPrint(ReportRunHost& host, const QString& opcja, const QString& szablon,
         }
 
         host.setProgress(10);
-        rs = BaseDb().OpenRecordset(sql);
+        rs = BaseDb().OpenRecordset(sql, dao::RecordsetType::Dynaset, dao::dbShareTexts);
         if (rs.Eof()) {
             busy.restore();
             host.setProgress(0);
