@@ -92,7 +92,7 @@ TEST_F(DatabaseTest, ComputedColumnsHaveTypes)
     }
 }
 
-// A report's record source reads its rows with equal texts sharing one copy: texts that
+// The record source of an export reads its rows with equal texts sharing one copy: texts that
 // differ in case, Polish letters or a trailing space stay apart, and every value reads as
 // without sharing.
 TEST_F(DatabaseTest, SharedTextsStayExactlyAsStored)
