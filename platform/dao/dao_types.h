@@ -12,6 +12,10 @@ enum class RecordsetType : int { Table = 1, Dynaset = 2, Snapshot = 4, ForwardOn
 enum Option : int {
     dbReadOnly = 4,
     dbFailOnError = 128,
+    // Our own: equal texts of the rows read when the recordset opens share one copy. For a
+    // long list held whole while it is used (the record source of a report's export), which
+    // repeats its names, kinds and users on row after row; it costs a look-up per text read.
+    dbShareTexts = 0x10000,
 };
 
 // EditModeEnum.

@@ -1,6 +1,7 @@
 // Recordsets, statements and table definitions of an open database.
 #include "platform/dao/database.h"
 
+#include <QSet>
 #include <sqlite3.h>
 
 #include "platform/dao/dao_error.h"
@@ -25,11 +26,12 @@ void bindParameters(sqlite3_stmt* stmt, int expected, const Parameters& paramete
 }
 
 // Reads every row of a statement; computed columns take their type from the first value
-// that is not Null.
-void readRows(DatabaseState& db, sqlite3_stmt* stmt, RecordsetState& rs, const ErrorContext& context)
+// that is not Null. With `shareTexts` equal texts share one copy.
+void readRows(DatabaseState& db, sqlite3_stmt* stmt, RecordsetState& rs, const ErrorContext& context, bool shareTexts)
 {
     const int n = int(rs.columns.size());
     std::vector<bool> decided(static_cast<size_t>(n), false);
+    QSet<QString> texts;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         std::vector<vb::Variant> values(static_cast<size_t>(n));
@@ -46,6 +48,8 @@ void readRows(DatabaseState& db, sqlite3_stmt* stmt, RecordsetState& rs, const E
             } else {
                 values[size_t(i)] = readValue(stmt, i, c.type);
             }
+            if (shareTexts && values[size_t(i)].isString())
+                values[size_t(i)] = vb::Variant(*texts.insert(values[size_t(i)].get<QString>()));
         }
         rs.rows.push_back(std::move(values));
     }
@@ -106,7 +110,7 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type, int
         if (rc != SQLITE_DONE)
             db.fail(rc, context);
     } else {
-        readRows(db, stmt, *rs, context);
+        readRows(db, stmt, *rs, context, options & dbShareTexts);
     }
     rs->pos = 0;
     std::erase_if(db.recordsets, [](const std::weak_ptr<RecordsetState>& w) {

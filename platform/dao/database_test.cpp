@@ -92,6 +92,45 @@ TEST_F(DatabaseTest, ComputedColumnsHaveTypes)
     }
 }
 
+// The record source of an export reads its rows with equal texts sharing one copy: texts that
+// differ in case, Polish letters or a trailing space stay apart, and every value reads as
+// without sharing.
+TEST_F(DatabaseTest, SharedTextsStayExactlyAsStored)
+{
+    struct Row { const char* symbol; const char* name; vb::Variant notes; };
+    const Row rows[] = {
+        {"S1", "Łódź", vb::Variant(QStringLiteral("uwaga"))},
+        {"S2", "łódź", vb::Variant(QStringLiteral("uwaga"))},
+        {"S3", "Łódź ", vb::Variant(QStringLiteral("Uwaga"))},
+        {"S4", "Lodz", vb::Variant::null()},
+        {"S5", "Łódź", vb::Variant(QString())},
+    };
+    for (const Row& r : rows)
+        db.Execute(QStringLiteral("INSERT INTO swkon (Symbol, Nazwa, Uwagi) VALUES (?, ?, ?)"), dbFailOnError,
+                   {vb::Variant(QString::fromUtf8(r.symbol)), vb::Variant(QString::fromUtf8(r.name)), r.notes});
+    const QString sql = QStringLiteral("SELECT Symbol, Nazwa, Uwagi FROM swkon WHERE Symbol Like 'S*' ORDER BY Symbol");
+    Recordset shared = db.OpenRecordset(sql, RecordsetType::Snapshot, dbShareTexts);
+    Recordset plain = db.OpenRecordset(sql, RecordsetType::Snapshot);
+    std::vector<std::vector<vb::Variant>> read;
+    for (const Row& r : rows) {
+        ASSERT_FALSE(shared.Eof()) << r.symbol;
+        EXPECT_EQ(shared.value(QStringLiteral("Nazwa")), vb::Variant(QString::fromUtf8(r.name))) << r.symbol;
+        EXPECT_EQ(shared.value(QStringLiteral("Uwagi")), r.notes) << r.symbol;
+        std::vector<vb::Variant> values;
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_EQ(shared.Fields(c).Value(), plain.Fields(c).Value()) << r.symbol << " " << c;
+            values.push_back(shared.Fields(c).Value());
+        }
+        read.push_back(values);
+        shared.MoveNext();
+        plain.MoveNext();
+    }
+    EXPECT_TRUE(shared.Eof());
+    auto text = [&](int row, int column) { return read[std::size_t(row)][std::size_t(column)].get<QString>().constData(); };
+    EXPECT_EQ(text(0, 1), text(4, 1)); // "Łódź" of S1 and S5
+    EXPECT_EQ(text(0, 2), text(1, 2)); // "uwaga" of S1 and S2
+}
+
 TEST_F(DatabaseTest, DynasetAddsRowsAndReadsTheAutoNumberBack)
 {
     Recordset rs = db.OpenRecordset(QStringLiteral("SELECT * FROM swkon WHERE Indkon = 0"), RecordsetType::Dynaset);

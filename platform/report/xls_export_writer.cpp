@@ -93,12 +93,12 @@ QByteArray xf(int formatIndex, bool style)
     return b.bytes();
 }
 
-// The shared strings: the SST record and its CONTINUE records. A string's character count
-// and flags never split; its characters split on a character boundary and go on after a
-// flags byte.
-QByteArray sharedStrings(const QStringList& strings, quint32 total)
+// The shared strings: the SST record and its CONTINUE records, put at the end of `out` (the
+// table is the largest part of the globals: it is not made apart and copied). A string's
+// character count and flags never split; its characters split on a character boundary and go
+// on after a flags byte.
+void sharedStrings(QByteArray& out, const QStringList& strings, quint32 total)
 {
-    QByteArray out;
     QByteArray current = Bytes().u32(total).u32(quint32(strings.size())).bytes();
     bool first = true;
     auto flush = [&] {
@@ -125,7 +125,6 @@ QByteArray sharedStrings(const QStringList& strings, quint32 total)
         }
     }
     flush();
-    return out;
 }
 
 // The workbook as its rows come: each sheet's substream goes to `sheets` as soon as its cells
@@ -290,7 +289,7 @@ QByteArray WorkbookWriter::finish(const QString& sheetName, bool& written)
         positions.push_back(globals.size() + 4);
         record(globals, 0x0085, Bytes().u32(0).u8(0).u8(0).u8(int(name.size())).u8(1).utf16(name).bytes());
     }
-    globals += sharedStrings(m_strings, m_stringCells);
+    sharedStrings(globals, m_strings, m_stringCells);
     record(globals, 0x000A, QByteArray());
 
     quint32 offset = quint32(globals.size());

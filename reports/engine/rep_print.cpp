@@ -78,7 +78,11 @@ bool RepPrint(ReportRunHost& host, const QString& opcja, const QString& szablon,
         }
 
         host.setProgress(10);
-        rs = BaseDb().OpenRecordset(sql);
+        // An export hands its pages over one by one and keeps none, so the record source is the
+        // most it holds: its repeated texts are kept once. A preview or a printout keeps every
+        // page anyway, and shows sooner without the look-ups.
+        const int options = opcja == QLatin1String("Export") ? dao::dbShareTexts : 0;
+        rs = BaseDb().OpenRecordset(sql, dao::RecordsetType::Dynaset, options);
         if (rs.Eof()) {
             busy.restore();
             host.setProgress(0);
