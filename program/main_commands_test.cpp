@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 
@@ -622,6 +623,14 @@ TEST_F(MainCommandsTest, HelpFilesThatNoProgramOpensSayWhichProgramIsMissing)
         explicit BareDesktop(const QString& folder)
         {
             QDir().mkpath(folder);
+            // The file types stay: Qt's type database reads the data folders again now and
+            // then, and without them it would know no type, so no lookup of a viewer would
+            // run at all.
+            const QString types =
+                QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("mime"),
+                                       QStandardPaths::LocateDirectory);
+            if (!types.isEmpty())
+                QFile::link(types, folder + QStringLiteral("/mime"));
             qputenv("XDG_DATA_DIRS", QFile::encodeName(folder));
             qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder));
         }
