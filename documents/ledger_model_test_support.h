@@ -230,6 +230,13 @@ public:
         return e;
     }
 
+    // The entry of a delivery (0: never entered).
+    long entryOf(std::uint64_t key) const
+    {
+        const auto e = m_entered.find(key);
+        return e == m_entered.end() ? 0 : e->second;
+    }
+
 private:
     static std::vector<const LedgerSnapshot::Delivery*> deliveriesOf(const LedgerSnapshot& s, int registerId,
                                                                      const QString& kind, const QString& number)

@@ -19,12 +19,14 @@
 // were entered, a lot brought back in its old place), and during a day the line editor's list
 // of deliveries must stand in that order too. At the end the consistency test's check run
 // finds nothing and changes no row of any table. The seed is fixed and named in every failure
-// with the operation; ZZ_LEDGER_WALK_SEED and ZZ_LEDGER_WALK_STEPS try others.
+// with the operation; ZZ_LEDGER_WALK_SEED and ZZ_LEDGER_WALK_STEPS try others, and
+// ZZ_LEDGER_WALK_TRACE prints each stored operation.
 #include <cmath>
 #include <deque>
 #include <functional>
 #include <iostream>
 #include <random>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "documents/answering_prompts_test_support.h"
@@ -39,7 +41,9 @@
 #include "documents/ledger_model_test_support.h"
 #include "stock/document_checks.h"
 #include "stock/document_kind.h"
+#include "stock/document_number.h"
 #include "stock/month_closing.h"
+#include "stock/register_month.h"
 #include "stock/register_opening_sheet.h"
 #include "stock/source_text.h"
 #include "stocktaking/consistency_run.h"
@@ -218,6 +222,7 @@ protected:
         seed = seedText.isEmpty() ? WalkSeed : std::uint32_t(seedText.toULong());
         const QByteArray stepsText = qgetenv("ZZ_LEDGER_WALK_STEPS");
         steps = stepsText.isEmpty() ? WalkSteps : stepsText.toInt();
+        tracing = qEnvironmentVariableIsSet("ZZ_LEDGER_WALK_TRACE");
         random.seed(seed);
         rules = std::make_unique<LedgerRules>(db().Name());
         ledger = rules->read();
@@ -429,8 +434,73 @@ protected:
                               .arg(fifo(pending.registerId) ? QStringLiteral("FIFO") : QStringLiteral("LIFO"))
                               .arg(pending.registerId)
                        + expected.join(QStringLiteral("; ")) + QStringLiteral("\n  drew: ")
-                       + stored.join(QStringLiteral("; "));
+                       + stored.join(QStringLiteral("; ")) + QStringLiteral("\n  the lots drawn: ")
+                       + lotsOf(pending.registerId, pending.expected).join(QStringLiteral("; "));
         return out;
+    }
+    // The deliveries of the products an issue drew, on the dates it drew them, as "<kind>
+    // <number> poz. <position> <date>: entered <n>, place <Kolejnosc>": the model's entry
+    // beside the place the program keeps.
+    QStringList lotsOf(int id, const IssueExpectation& e) const
+    {
+        QStringList out;
+        std::set<std::pair<int, std::string>> drawn;
+        for (const ExpectedDraw& d : e.draws)
+            drawn.insert({d.lot->product, d.lot->date});
+        for (const LedgerSnapshot::Delivery& d : ledger.deliveries) {
+            if (d.registerId != id || !drawn.count({d.product, d.date}))
+                continue;
+            // A lot used up is gone: the place its issue lines remember.
+            const QString place =
+                read(QStringLiteral("SELECT coalesce((SELECT Kolejnosc FROM mgkar WHERE Indrmg = %1 AND Inddok = %2 AND "
+                                    "Numer = %3 AND Pozycja = %4), (SELECT Max(ZKolejnosc) FROM mgpoz WHERE Indrmg = %1 "
+                                    "AND Rodzaj < 0 AND ZInddok = %2 AND ZNumer = %3 AND ZPozycja = %4))")
+                         .arg(id)
+                         .arg(quoted(QString::fromStdString(d.kind)), quoted(QString::fromStdString(d.number)))
+                         .arg(d.position))
+                    .value(0);
+            out << QStringLiteral("%1 %2 poz. %3 %4: entered %5, place %6")
+                       .arg(QString::fromStdString(d.kind), QString::fromStdString(d.number))
+                       .arg(d.position)
+                       .arg(QString::fromStdString(d.date))
+                       .arg(entries.entryOf(d.key))
+                       .arg(place);
+        }
+        return out;
+    }
+    // With ZZ_LEDGER_WALK_TRACE set, each stored operation and the document it wrote; for a
+    // corrected receipt also its lines before, the lines the save was given, its lots after
+    // (position, product, quantity, delivery size, place) and the model's entries of its lines,
+    // to follow a lot's place by hand.
+    void trace(int step, const Step& s, const LedgerSnapshot& after) const
+    {
+        const QString number = pending.number.isEmpty() ? newestNumber(pending.registerId, pending.kind) : pending.number;
+        std::cerr << step << ". " << s.what.toStdString() << " -> " << pending.kind.toStdString() << ' '
+                  << number.toStdString() << '\n';
+        if (!pending.receipt)
+            return;
+        const auto ofTheReceipt = [&](const LedgerSnapshot::Delivery& d) {
+            return !d.opening && d.registerId == pending.registerId && d.kind == pending.kind.toStdString()
+                   && d.number == pending.number.toStdString();
+        };
+        std::cerr << "  stored:";
+        for (const LedgerSnapshot::Delivery& d : ledger.deliveries)
+            if (ofTheReceipt(d))
+                std::cerr << " [" << d.position << " p" << d.product << " q" << d.quantity << ']';
+        std::cerr << "\n  given:";
+        for (const ReceiptLineSaved& l : pending.receiptLines)
+            std::cerr << " [" << l.lp << (l.loaded ? " loaded" : " new") << " q" << l.quantity << ']';
+        std::cerr << "\n  lots after:";
+        for (const QString& r : read(QStringLiteral("SELECT Pozycja, Indpro, Ilosc, Iloscpocz, Kolejnosc FROM mgkar "
+                                                    "WHERE Indrmg = %1 AND Inddok = %2 AND Numer = %3 ORDER BY Pozycja")
+                                         .arg(pending.registerId)
+                                         .arg(quoted(pending.kind), quoted(pending.number))))
+            std::cerr << " [" << r.toStdString() << ']';
+        std::cerr << "\n  entered after:";
+        for (const LedgerSnapshot::Delivery& d : after.deliveries)
+            if (ofTheReceipt(d))
+                std::cerr << " [" << d.position << ' ' << entries.entryOf(d.key) << ']';
+        std::cerr << std::endl;
     }
     // After a stored operation: its draws against the model's, and the model's entries brought
     // up to `after`.
@@ -682,12 +752,24 @@ protected:
 
     // ---- The days ----
 
+    // Whether the month of `date` is closed in either register.
+    bool closedMonth(QDate date)
+    {
+        for (int id : {Main, Second})
+            if (stock::ZamknietyRejestr(db(), QStringLiteral("mgdok"), vb::Variant(QStringLiteral("swrmg")),
+                                        vb::Variant(id), date.month(), date.year()))
+                return true;
+        return false;
+    }
     Step startDay()
     {
+        const QDate date = DayDates[pick(int(std::size(DayDates)))];
+        if (closedMonth(date))
+            return someStep();
         WalkDay d;
         d.registerId = chance(50) ? Main : Second;
         d.other = d.registerId == Main ? Second : Main;
-        d.date = DayDates[pick(int(std::size(DayDates)))];
+        d.date = date;
         d.product = RandomProducts + 1 + pick(2);
         d.balance[0] = ledger.balance(Main);
         d.balance[1] = ledger.balance(Second);
@@ -769,7 +851,21 @@ protected:
         DokumentMagazynowy doc = document(QStringLiteral("MR"), day->date,
                                           {walkLine(day->product, double(quantity) / 1000.0, vb::Currency(), source)});
         doc.autoMP = zz::workingContext().AutoMP;
-        return daySave(doc, QStringLiteral("przesunięcie"));
+        // An MP whose MR was deleted without it (the random steps leave one behind when its
+        // register would not let it go) holds the MR's number: the save must refuse that number.
+        const QString proposed = stock::NumerNastepny(db(), QStringLiteral("mgdok"), QStringLiteral("swrmg"),
+                                                      QStringLiteral("data"), day->other, QStringLiteral("MR"),
+                                                      vb::Date::fromQDate(day->date));
+        const bool held = znajdzAutoMP(db(), day->other, zz::workingContext().RejestrNazwa, QStringLiteral("MR"),
+                                       proposed, day->registerId)
+                              .has_value();
+        Step s = daySave(doc, QStringLiteral("przesunięcie"));
+        if (held) {
+            s.mustStore = false;
+            if (s.stored)
+                s.broken << QStringLiteral("MR %1 stored, though an MP of the other register names it").arg(proposed);
+        }
+        return s;
     }
     // A new line of the opening balance, its lot dated the day.
     std::optional<Step> openingLine(const HalfGrosz& h)
@@ -1143,6 +1239,7 @@ protected:
     std::mt19937 random;
     std::uint32_t seed = WalkSeed;
     int steps = WalkSteps;
+    bool tracing = false;
     int registerId = Main;
     QStringList inconsistent;
 };
@@ -1184,6 +1281,7 @@ TEST_F(LedgerWalk, TheLedgerHoldsAfterEveryOperationAndTheConsistencyTestFindsNo
         }
         const long writesBefore = committedWrites();
         const qsizetype errorsBefore = reportedLabels().size();
+        const qsizetype boxesBefore = boxes.shown.size();
         pending = PendingSave{};
         const Step s = day ? dayStep() : someStep();
         done.push_back(s.what);
@@ -1202,6 +1300,8 @@ TEST_F(LedgerWalk, TheLedgerHoldsAfterEveryOperationAndTheConsistencyTestFindsNo
             broken << QStringLiteral("errors reported: ") + reportedLabels().mid(errorsBefore).join(QLatin1Char(','));
         if (s.stored)
             broken << settle(after);
+        if (tracing && s.stored)
+            trace(step, s, after);
         ledger = std::move(after);
         if (day)
             broken << deliveryListInOrder();
@@ -1212,10 +1312,8 @@ TEST_F(LedgerWalk, TheLedgerHoldsAfterEveryOperationAndTheConsistencyTestFindsNo
             ADD_FAILURE() << "seed " << seed << ", operation " << step << " (" << s.what.toStdString()
                           << (s.stored ? ", stored" : ", refused") << "):\n"
                           << broken.join(QLatin1Char('\n')).toStdString() << "\nthe last operations:\n"
-                          << recent.join(QLatin1Char('\n')).toStdString() << "\nthe last boxes:\n"
-                          << boxes.shown.mid(std::max<qsizetype>(0, boxes.shown.size() - 4))
-                                 .join(QLatin1Char('\n'))
-                                 .toStdString();
+                          << recent.join(QLatin1Char('\n')).toStdString() << "\nits boxes:\n"
+                          << boxes.shown.mid(boxesBefore).join(QLatin1Char('\n')).toStdString();
             return;
         }
     }
