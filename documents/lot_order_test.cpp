@@ -301,6 +301,11 @@ struct RewrittenCase {
     double value;
 };
 
+void PrintTo(const RewrittenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LineWrittenOverACleared : public LotOrderTest, public ::testing::WithParamInterface<RewrittenCase> {};
 
 // A receipt corrected by clearing a line and adding another: the new line is written at the
