@@ -15,6 +15,7 @@
 #include "app/shell/error_show.h"
 #include "bench/bench_database.h"
 #include "bench/bench_report.h"
+#include "bench/consistency_floor.h"
 #include "creator/database_creator.h"
 #include "stocktaking/consistency_run.h"
 
@@ -142,38 +143,15 @@ void check(benchmark::State& state, int lots)
         benchmark::Counter(double(lots), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The floor: the passes a set-based check could not do without, in raw SQLite — the document
-// lines four times, the lots three times, the sheet lines and the headers twice, each table
-// read in its stored order (through an index on the register each row would be fetched
-// apart, which is no floor).
+// The floor: the raw reading of the register's rows that a set-based check could not do without.
 void raw(benchmark::State& state, int lots)
 {
     const QString path = registerDatabase(lots);
     for (auto _ : state) {
         bench::IterationTimer time(state);
         sqlite3* db = openRaw(path);
-        double sum = 0;
-        const std::pair<const char*, int> passes[] = {
-            {"SELECT Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, WartNetto, ZInddok, ZNumer, "
-             "ZPozycja, ZData FROM mgpoz NOT INDEXED WHERE Indrmg = 1", 4},
-            {"SELECT Inddok, Numer, Pozycja, Indpro, Ilosc, Iloscpocz, Cenazak, WartNetto FROM mgkar NOT INDEXED WHERE Indrmg = 1", 3},
-            {"SELECT Numer, Pozycja, Indpro, Ilosc, Cenazak, WartNetto FROM mgrem NOT INDEXED WHERE Indrmg = 1", 2},
-            {"SELECT Inddok, Numer, Rodzaj, WartNetto FROM mgdok NOT INDEXED WHERE Indrmg = 1", 2},
-        };
-        for (const auto& [sql, times] : passes)
-            for (int t = 0; t < times; ++t) {
-                sqlite3_stmt* stmt = nullptr;
-                sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-                // Each value read in its stored type, without a conversion.
-                while (sqlite3_step(stmt) == SQLITE_ROW)
-                    for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                        sum += sqlite3_column_type(stmt, c) == SQLITE_TEXT
-                            ? double(sqlite3_column_text(stmt, c)[0])
-                            : sqlite3_column_double(stmt, c);
-                sqlite3_finalize(stmt);
-            }
+        benchmark::DoNotOptimize(bench::readConsistencyFloor(db, 1));
         sqlite3_close(db);
-        benchmark::DoNotOptimize(sum);
     }
     state.counters["per_lot"] =
         benchmark::Counter(double(lots), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

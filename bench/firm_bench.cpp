@@ -45,6 +45,7 @@ FIRM_CASE("DocumentDelete", DocumentDelete, DocumentDeleteRaw, 5);
 FIRM_CASE("LinesOfMonth", LinesOfMonth, LinesOfMonthRaw, 3);
 FIRM_CASE("StockOnDate", StockOnDate, StockOnDateRaw, 2);
 FIRM_CASE("Turnover", Turnover, TurnoverRaw, 2);
+FIRM_CASE("Check", Check, CheckRaw, 1);
 FIRM_CASE("Backup", Backup, BackupRaw, 2);
 BENCHMARK(CompactionRaw)->Name("Compaction/raw")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(Compaction)->Name("Compaction/program")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -64,6 +65,9 @@ int main(int argc, char** argv)
     reporter.setRatioTarget("Turnover", 2);
     reporter.setRatioTarget("Backup", 3);
     reporter.setRatioTarget("Compaction", 1.3);
+    // The consistency test's check run of one register: within 3x of reading its rows raw,
+    // and under 30 s.
+    reporter.setRatioTarget("Check", 3);
     // A list's save, delete or picker: until the list is painted, under 200 ms and within 3x
     // of the raw write, count, place and page.
     for (const char* list : {"ProductSave", "ProductDelete", "ContractorSave", "ProductPicker", "ContractorPicker"}) {
@@ -73,6 +77,7 @@ int main(int argc, char** argv)
     reporter.addLimit("Correction100/program", 1000);
     reporter.addLimit("DocumentDelete/program", 100);
     reporter.addLimit("LinesOfMonth/program", 1000);
+    reporter.addLimit("Check/program", 30000);
     bench::runBenchmarks(argc, argv, reporter);
 
     std::printf("\n%-28s %12s %12s\n", "memory", "MB", "limit MB");

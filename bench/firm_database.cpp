@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -22,6 +23,9 @@
 #include "app/shell/error_show.h"
 #include "bench/bench_database.h"
 #include "creator/database_creator.h"
+#include "stock/issue_value.h"
+#include "stock/lot_table.h"
+#include "stock/stock_quantity.h"
 #include "stocktaking/consistency_run.h"
 
 #ifndef FIRM_CACHE_DIR
@@ -33,7 +37,7 @@ namespace bench::firm {
 namespace {
 
 // Raised when the way the rows are made changes, so that an old cache is not taken.
-constexpr int GeneratorVersion = 2;
+constexpr int GeneratorVersion = 3;
 constexpr int MainDocuments = 124000;
 constexpr int SecondDocuments = 76000;
 constexpr int OpeningLines = 3000;
@@ -68,6 +72,30 @@ QByteArray money(qint64 cents)
     return QByteArray::number(double(cents) / 100, 'f', 2);
 }
 
+// Quantities are kept in thousandths and prices in ten-thousandths; goods sold by weight or
+// length come in fractions of their unit at prices of four places, the others in whole units.
+QByteArray amount(vb::Currency c)
+{
+    return QByteArray::number(double(c.raw()) / 10000, 'f', 4);
+}
+
+// The quantity as the program stores it (a Single).
+double quantity(qint64 thousandths)
+{
+    return double(stock::storedQuantity(double(thousandths) / 1000));
+}
+
+// A document line's value as the issue's save writes it (the receipt editor's value alike),
+// and a lot's or sheet line's as the stock engine writes it.
+vb::Currency lineValue(qint64 thousandths, qint64 price)
+{
+    return stock::wartoscPozycjiRozchodu(float(quantity(thousandths)), vb::Currency::fromRaw(price));
+}
+vb::Currency lotValue(qint64 thousandths, qint64 price)
+{
+    return stock::detail::lotValue(stock::normalizeQuantity(quantity(thousandths)), vb::Currency::fromRaw(price));
+}
+
 const char* const Nouns[] = {"Śruba", "Wkręt", "Nakrętka", "Podkładka", "Kołek", "Zawias", "Uchwyt", "Klej",
                              "Farba", "Taśma", "Żarówka", "Kabel", "Łącznik", "Profil", "Rura", "Zawór"};
 const char* const Adjectives[] = {"stalowy", "ocynkowany", "mosiężny", "czarny", "biały", "żółty",
@@ -81,6 +109,7 @@ struct Product {
     qint64 cents = 0;
     bool used = true;
     bool reserved = false; // only the correction receipts bring it in
+    bool fractional = false; // sold by weight or length
 };
 
 // Names as firms write them: long texts that many rows share and that differ only near their
@@ -107,8 +136,8 @@ struct Lot {
     int position = 0;
     QByteArray date;
     int product = 0;
-    qint64 received = 0, remaining = 0;
-    qint64 cents = 0;
+    qint64 received = 0, remaining = 0; // thousandths
+    qint64 price = 0;                     // ten-thousandths
     qint64 place = 0; // its place among the lots of its date: the order it was entered in
 };
 
@@ -142,12 +171,12 @@ public:
                 p += 16;
             while (!m_products[std::size_t(p)].used || m_products[std::size_t(p)].reserved);
             const Product& product = m_products[std::size_t(p)];
-            const qint64 quantity = m_random.between(20, 80);
+            const qint64 received = quantityOf(product, 20, 80);
             m_sheet.integer(m_reg).integer(i).text(date).integer(p).text(product.symbol).text(product.catalogue)
-                .text(product.name).text(product.unit).real(double(quantity)).text(money(product.cents))
-                .text(money(quantity * product.cents))
+                .text(product.name).text(product.unit).real(quantity(received)).text(money(product.cents))
+                .text(amount(lotValue(received, product.cents * 100)))
                 .run();
-            addLot({"BO", "0", i, date, p, quantity, quantity, product.cents});
+            addLot({"BO", "0", i, date, p, received, received, product.cents * 100});
         }
     }
 
@@ -183,8 +212,9 @@ public:
         for (const std::deque<Lot>& lots : m_lots)
             for (const Lot& l : lots)
                 m_lot.integer(m_reg).text(l.kind).text(l.number).integer(l.position).text(l.date).integer(l.product)
-                    .real(double(l.remaining)).real(double(l.received)).text(money(l.cents))
-                    .text(money(l.remaining * l.cents)).real(double(l.place))
+                    .real(quantity(l.remaining)).real(quantity(l.received))
+                    .text(amount(vb::Currency::fromRaw(l.price))).text(amount(lotValue(l.remaining, l.price)))
+                    .real(double(l.place))
                     .run();
     }
 
@@ -227,11 +257,26 @@ private:
         m_stockAt[std::size_t(p)] = -1;
     }
 
-    void line(const QByteArray& kind, const QByteArray& number, int position, int direction, const QDate& day,
-              const QByteArray& date, int product, qint64 quantity, qint64 cents, const Lot& source)
+    // A quantity of `product` between `low` and `high` of its units, in thousandths.
+    qint64 quantityOf(const Product& product, int low, int high)
     {
+        return product.fractional ? m_random.between(low * 1000, high * 1000) : m_random.between(low, high) * 1000;
+    }
+
+    // What rounding the line to the grosz adds to the register's turnover, in ten-millionths.
+    static qint64 roundingOf(qint64 thousandths, qint64 price, int direction)
+    {
+        return direction * (lineValue(thousandths, price).raw() * 1000 - thousandths * price);
+    }
+
+    // Writes the line; its value.
+    vb::Currency line(const QByteArray& kind, const QByteArray& number, int position, int direction, const QDate& day,
+                      const QByteArray& date, int product, qint64 thousandths, qint64 price, const Lot& source)
+    {
+        const vb::Currency value = lineValue(thousandths, price);
+        m_drift += roundingOf(thousandths, price, direction);
         m_line.integer(m_reg).text(kind).text(number).integer(position).integer(direction).text(date).integer(product)
-            .real(double(quantity)).text(money(cents)).text(money(quantity * cents))
+            .real(quantity(thousandths)).text(amount(vb::Currency::fromRaw(price))).text(amount(value))
             .text(position % 7 == 0 ? QByteArray("Dostawa częściowa") : QByteArray())
             .integer(day.month()).integer(day.year()).text(source.kind).text(source.number)
             .integer(source.position).text(source.date);
@@ -242,23 +287,24 @@ private:
             m_line.text(QByteArray());
         m_line.run();
         ++m_lineCount;
+        return value;
     }
 
     void header(const QByteArray& kind, const QByteArray& number, const QDate& day, const QByteArray& date,
-                int direction, qint64 cents)
+                int direction, vb::Currency total)
     {
         const int contractor = m_random.between(1, Contractors);
         m_header.integer(m_reg).text(kind).text(number).text(date).integer(contractor)
             .text(utf8(contractorName(contractor))).text(utf8(QStringLiteral("ul. Długa %1, 00-950 Warszawa").arg(contractor % 200 + 1)))
             .integer(direction).text(direction > 0 ? QByteArray("Faktura zakupu") : QByteArray("Zamówienie"))
-            .text(money(cents)).integer(day.month()).integer(day.year())
+            .text(amount(total)).integer(day.month()).integer(day.year())
             .run();
     }
 
     void receipt(const QDate& day, const QByteArray& date, int lines, bool correction)
     {
         const QByteArray number = nextNumber("PZ", day.year());
-        qint64 total = 0;
+        vb::Currency total;
         for (int pos = 1; pos <= lines; ++pos) {
             int p = 0;
             if (correction) {
@@ -268,12 +314,20 @@ private:
                 p = usedProduct(false);
             }
             const Product& product = m_products[std::size_t(p)];
-            const qint64 quantity = correction ? 100000 : m_random.between(10, 60);
+            qint64 received = correction ? 100000 * 1000 : quantityOf(product, 10, 60);
             const qint64 cents = product.cents * m_random.between(90, 110) / 100 + 1;
-            const Lot lot{"PZ", number, pos, date, p, quantity, quantity, cents};
-            line("PZ", number, pos, 1, day, date, p, quantity, cents, lot);
+            const qint64 price = product.fractional ? cents * 100 + m_random.between(0, 99) : cents * 100;
+            // Every line to the grosz against the lots to the ten-thousandth: a register of
+            // hundreds of thousands of such lines drifts from its lots by zlotys, which the
+            // value balance reports above 0.05 zł. A receipt a thousandth larger keeps the
+            // drift below its tolerance, as a firm that passes the check would have it.
+            for (int nudge = 0; product.fractional && m_drift > MaxDrift && roundingOf(received, price, 1) > 0
+                                && nudge < 20;
+                 ++nudge)
+                ++received;
+            const Lot lot{"PZ", number, pos, date, p, received, received, price};
+            total += line("PZ", number, pos, 1, day, date, p, received, price, lot);
             addLot(lot);
-            total += quantity * cents;
         }
         header("PZ", number, day, date, 1, total);
     }
@@ -286,16 +340,15 @@ private:
         const QByteArray number = nextNumber("WZ", day.year());
         const int editorLines = m_random.between(1, 8);
         int pos = 0;
-        qint64 total = 0;
+        vb::Currency total;
         for (int i = 0; i < editorLines && !m_inStock.empty(); ++i) {
             const int p = m_inStock[std::size_t(m_random.below(int(m_inStock.size())))];
             std::deque<Lot>& lots = m_lots[std::size_t(p)];
-            qint64 wanted = m_random.between(1, 20);
+            qint64 wanted = quantityOf(m_products[std::size_t(p)], 1, 20);
             while (wanted > 0 && !lots.empty()) {
                 Lot& lot = lots.front();
                 const qint64 taken = std::min(wanted, lot.remaining);
-                line("WZ", number, ++pos, -1, day, date, p, taken, lot.cents, lot);
-                total += taken * lot.cents;
+                total += line("WZ", number, ++pos, -1, day, date, p, taken, lot.price, lot);
                 wanted -= taken;
                 lot.remaining -= taken;
                 if (lot.remaining == 0)
@@ -317,6 +370,10 @@ private:
     QHash<QByteArray, int> m_numbers;
     int m_nextReserved = 1;
     qint64 m_lineCount = 0;
+    // The turnover's rounding so far, in ten-millionths of a zloty, and the bound below which
+    // receipts keep it: half a zloty below 0, well away from what the lots' own rounding adds.
+    qint64 m_drift = 0;
+    static constexpr qint64 MaxDrift = -5000000;
     qint64 m_lastPlace = 0;
     Statement m_header, m_line, m_lot, m_sheet;
 };
@@ -352,6 +409,9 @@ void masterData(sqlite3* db, std::vector<Product>& products, Random& random)
         x.used = p % UnusedEvery != 0;
         // The correction receipts take products 1, 51, 101, ...: none of them received otherwise.
         x.reserved = p % UnusedEvery == 1 && p <= 1 + (ShortCorrectionLines + LongCorrectionLines - 1) * UnusedEvery;
+        // The correction receipts' lots stay whole: what 100,000 units less a fraction leave
+        // has no room for the fraction in a Single.
+        x.fractional = p % 3 != 0 && !x.reserved;
         product.integer(p).text(x.symbol).integer(1 + p % 3).text(x.name).text(x.catalogue).text(x.unit)
             .text(QByteArray(Rates[p % 3])).text(money(x.cents)).text(money(x.cents * 13 / 10))
             .run();
@@ -426,6 +486,11 @@ bool checkedConsistent(const QString& path)
         std::fprintf(stderr, "  consistency check of register %d: %s in %.1f s\n", reg,
                      outcome == stock::RunOutcome::NoFindings ? "nothing found" : "FINDINGS",
                      double(timer.elapsed()) / 1000);
+        for (int i = 0; i < std::min(findings.rowCount(), 12); ++i) {
+            const stock::ConsistencyRow& r = findings.rows()[std::size_t(i)];
+            std::fprintf(stderr, "    %s %s %s %g %s\n", qPrintable(r.lp), qPrintable(r.nazwa), qPrintable(r.kartoteka),
+                         double(r.ilosc), qPrintable(r.zrodlo));
+        }
         clean = clean && outcome == stock::RunOutcome::NoFindings;
     }
     zz::resetBaseConnection();

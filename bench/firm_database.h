@@ -1,7 +1,8 @@
 // The database of a firm with five years of data, made once by the creator and filled through
 // SQL with a fixed seed, then cached under the build folder: two registers, 50,000 products,
 // 20,000 contractors, 200,000 documents with about 1,000,000 lines, the lots left by FIFO
-// issues, an opening balance. The ledger is kept consistent while it is written (every issue
+// issues, an opening balance. Goods sold by weight or length come in three-decimal quantities
+// at four-decimal prices, valued to the grosz as the issue's save values them. The ledger is kept consistent while it is written (every issue
 // line draws from a lot and carries its key, every lot holds what its receipt brought less
 // what was issued, every header the sum of its lines), and the consistency test's check run
 // must find nothing in either register before the file is cached.

@@ -78,6 +78,8 @@ void StockOnDate(benchmark::State& state);
 void StockOnDateRaw(benchmark::State& state);
 void Turnover(benchmark::State& state);
 void TurnoverRaw(benchmark::State& state);
+void Check(benchmark::State& state);
+void CheckRaw(benchmark::State& state);
 void XlsExport(benchmark::State& state);
 void XlsExportRaw(benchmark::State& state);
 void Backup(benchmark::State& state);

@@ -160,8 +160,9 @@ bool ImportujKontrahentow(const ImportGrid& grid, const ImportChoices& choices)
 {
     if (refuseWithoutRights())
         return false;
+    // Named as the product import names its parameters, so the user knows which to set.
     if (notChosen(choices.parameters[0])) {
-        ui::MsgBox(parameterMessage(QString()), ui::vbInformation);
+        ui::MsgBox(parameterMessage(QStringLiteral(" [grupa kontrahentów]")), ui::vbInformation);
         return false;
     }
     const vb::Variant group = choices.parameters[0];

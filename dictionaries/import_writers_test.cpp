@@ -95,7 +95,8 @@ TEST_F(ImportWriters, ParametersNotChosenAreNullOrRefuseTheImport)
     for (const vb::Variant& none : {vb::Variant(), vb::Variant::null(), vb::Variant(QString()), vb::Variant(Brak)}) {
         ImportChoices choices = contractorChoices();
         choices.parameters[0] = none;
-        prompts.expectMessage(QStringLiteral("Ustaw parametry importu") + tail, ui::vbOK, ui::vbInformation);
+        prompts.expectMessage(QStringLiteral("Ustaw parametry importu [grupa kontrahentów]") + tail, ui::vbOK,
+                              ui::vbInformation);
         EXPECT_FALSE(ImportujKontrahentow(grid, choices));
     }
     const ImportGrid products = simulate("P1;x\r\n", ImportProducts);

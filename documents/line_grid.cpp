@@ -79,6 +79,8 @@ void UstawKolumnyPozycji(ui::FlexGrid* grid)
 {
     for (const KolumnaPozycji& k : kolumnyPozycji())
         zz::FlexRowSet(grid, k.caption, k.width, std::int16_t(k.alignment));
+    // The widths fit the figures; "Cena netto" and "Wartość netto" need more in most fonts.
+    zz::FlexWidenToCaptions(grid);
 }
 
 int numerPozycji(ui::FlexGrid* grid, int row)

@@ -40,7 +40,8 @@ struct KolumnaPozycji {
 };
 // The thirteen columns in their order.
 std::vector<KolumnaPozycji> kolumnyPozycji();
-// Adds the thirteen columns to an empty grid (UstawKolumnyPozycji).
+// Adds the thirteen columns to an empty grid (UstawKolumnyPozycji), each widened where its
+// caption needs more room than its width gives.
 void UstawKolumnyPozycji(ui::FlexGrid* grid);
 
 // The line number of `row` ("L.p." as a number above 0), or 0 for the empty row.

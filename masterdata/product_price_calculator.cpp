@@ -202,10 +202,16 @@ void ProductPriceCalculator::Oblicz_Narzut()
             write(m, std::nullopt);
         return;
     }
+    // A markup is shown only beside a price: an empty sale price has none (not -100 %).
     const double p = *purchase;
-    write(PriceBox::Narzut, 100.0 * ((orZero(value(PriceBox::Cenasp)) - p) / p));
+    const auto markupOf = [p](PriceValue price) -> PriceValue {
+        if (!price)
+            return std::nullopt;
+        return 100.0 * ((*price - p) / p);
+    };
+    write(PriceBox::Narzut, markupOf(value(PriceBox::Cenasp)));
     for (int k = 0; k < 3; ++k)
-        write(Markups[k], 100.0 * ((orZero(value(Prices[k])) - p) / p));
+        write(Markups[k], markupOf(value(Prices[k])));
 }
 
 void ProductPriceCalculator::basePriceStep()

@@ -111,10 +111,12 @@ TEST(PriceCalculator, MarkupsAgainstThePurchasePrice)
     calc.enter(B::CenazakMG, 80);
     EXPECT_EQ(calc.value(B::Narzut), 25.0);
     EXPECT_EQ(calc.value(B::Narzut1), 25.0);
-    // An empty net sale price is a markup of -100.
+    // An empty net sale price has no markup (not -100), and neither has an empty discounted
+    // price; a sale price of 0 is a real one, 100 % below the purchase price.
     typeAndLeave(calc, B::Cenasp, std::nullopt);
-    EXPECT_EQ(calc.value(B::Narzut), -100.0);
+    EXPECT_EQ(calc.value(B::Narzut), std::nullopt);
     EXPECT_EQ(calc.value(B::Cenasp1), std::nullopt);
+    EXPECT_EQ(calc.value(B::Narzut1), std::nullopt);
     // A markup of -100 typed gives a net sale price of 0.
     calc.enter(B::Narzut, -100);
     calc.keyUp(B::Narzut, Qt::Key_0);
@@ -214,6 +216,7 @@ TEST(PriceCalculator, LoadShowsTheStoredPricesAndDerivesTheDiscounts)
     // An empty discounted price is no discount.
     EXPECT_EQ(calc.value(B::Cenasp3), std::nullopt);
     EXPECT_EQ(calc.value(B::Upust3), std::nullopt);
+    EXPECT_EQ(calc.value(B::Narzut3), std::nullopt);
 
     // A save that changes no price keeps the stored gross price.
     calc.commitBeforeSave();

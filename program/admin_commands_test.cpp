@@ -22,34 +22,23 @@
 #include "program/auto_refresh.h"
 #include "program/combo_base_picker.h"
 #include "program/mdi_menu.h"
-#include "program/program_test_support.h"
+#include "program/main_window_test_support.h"
 #include "platform/ui/prompt_constants.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz {
 namespace {
 
-class AdminCommandsTest : public testing::ShellTest {
+class AdminCommandsTest : public testing::MainWindowTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
+        MainWindowTest::SetUp();
         path = openDatabase(QStringLiteral("firma.mdb"));
         addAdministrator();
-        RegBaseKeySave(QStringLiteral("firma"), path);
         registerAdminWindows();
-        window = new mdiMenu;
-        window->basePicker().AddEntry(path, QStringLiteral("firma"));
-        window->basePicker().setValue(path);
-        BaseList().append(BaseListEntry{QStringLiteral("firma"), path, QString(), false, BuiltInAdmin, false});
-        setCurrentUser(BuiltInAdmin, QStringLiteral("Administrator"), true, RightsEdit);
+        openMainWindow();
         window->MenuBaseEnable(true);
-    }
-    void TearDown() override
-    {
-        delete window;
-        resetCurrentUser();
-        ShellTest::TearDown();
     }
     QString key() const { return SuiteKey() + QStringLiteral("\\Bazy danych\\firma"); }
     QString folder(const QString& name) const
@@ -66,8 +55,6 @@ protected:
         EXPECT_TRUE(window->runCommand(QStringLiteral("mnuNarzArchiw")));
     }
 
-    QString path;
-    QPointer<mdiMenu> window;
     testing::ScriptedPrompts prompts;
 };
 

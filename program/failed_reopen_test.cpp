@@ -19,7 +19,7 @@
 #include "program/combo_base_picker.h"
 #include "program/mdi_menu.h"
 #include "program/mdi_menu_items.h"
-#include "program/program_test_support.h"
+#include "program/main_window_test_support.h"
 #include "platform/ui/prompt_constants.h"
 #include "testing/scripted_prompts.h"
 
@@ -28,27 +28,19 @@ namespace {
 
 const QString Password = QStringLiteral("zmienione");
 
-class FailedReopenTest : public testing::ShellTest {
+class FailedReopenTest : public testing::MainWindowTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        QDir().mkpath(dir.filePath(QStringLiteral("kopie")));
-        QDir().mkpath(dir.filePath(QStringLiteral("robocze")));
-        settings().FolderArchiwum = dir.filePath(QStringLiteral("kopie"));
-        settings().FolderRoboczy = dir.filePath(QStringLiteral("robocze"));
+        MainWindowTest::SetUp();
+        useMaintenanceFolders();
         path = openDatabase(QStringLiteral("firma.mdb"));
         addAdministrator();
         addRegister(1, QStringLiteral("Magazyn"), QStringLiteral("PZWZ"), QString());
         addPeriod(3, 2025);
         BaseDisconnect();
         protectWithPassword(path);
-        RegBaseKeySave(QStringLiteral("firma"), path);
-        window = new mdiMenu;
-        window->basePicker().AddEntry(path, QStringLiteral("firma"));
-        window->basePicker().setValue(path);
-        BaseList().append(BaseListEntry{QStringLiteral("firma"), path, QString(), false, BuiltInAdmin, false});
-        setCurrentUser(BuiltInAdmin, QStringLiteral("Administrator"), true, RightsEdit);
+        openMainWindow();
         RegParProgSave(QStringLiteral("Miesiac"), QStringLiteral("3"));
         RegParProgSave(QStringLiteral("Rok"), QStringLiteral("2025"));
         ASSERT_TRUE(BaseConnect(path, Password, false, false));
@@ -56,12 +48,6 @@ protected:
         window->MenuBaseEnable(true);
         ASSERT_EQ(RejestrId(), 1);
         ASSERT_EQ(AktMiesiac(), 3);
-    }
-    void TearDown() override
-    {
-        delete window;
-        resetCurrentUser();
-        ShellTest::TearDown();
     }
     // Gives the closed file at `file` a password, as another copy of the program may.
     static void protectWithPassword(const QString& file)
@@ -90,8 +76,6 @@ protected:
         EXPECT_TRUE(window->command(QStringLiteral("mnuBazaOtworz"))->isEnabled()) << operation;
     }
 
-    QString path;
-    QPointer<mdiMenu> window;
     testing::ScriptedPrompts prompts;
 };
 
@@ -167,6 +151,31 @@ TEST_F(FailedReopenTest, EveryMaintenanceOperationEndsWithoutADatabase)
         EXPECT_TRUE(prompts.pending().isEmpty()) << prompts.pending().join(QLatin1Char('\n')).toStdString();
         expectNoDatabaseState(op.name);
     }
+}
+
+// A repair from the menu that could read nothing of the file says so in words, and that
+// alone: the file it cannot read is not opened again, so neither the engine's error nor a
+// second failure follows; the program is left without a database.
+TEST_F(FailedReopenTest, ARepairThatCouldReadNothingSaysSoAndNothingElse)
+{
+    {
+        // The list of tables unreadable: the first page's b-tree, behind the file header,
+        // overwritten.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(100));
+        file.write(QByteArray(900, '\xff'));
+    }
+    prompts
+        .expectMessage(QStringLiteral("Wykonana zostanie próba naprawy bazy danych firma.mdb. Naprawić bazę danych?"),
+                       ui::vbYes)
+        .expectMessage(QStringLiteral("Nie udało się odczytać struktury bazy: firma.mdb, więc nie można było odzyskać "
+                                      "z niej żadnych danych. Baza pozostała bez zmian."),
+                       ui::vbOK, ui::vbExclamation);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuNarzNapraw")));
+    EXPECT_TRUE(prompts.pending().isEmpty()) << prompts.pending().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(QLatin1Char(',')).toStdString();
+    expectNoDatabaseState("repair");
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The help commands. The desktop chooses the viewer of each file; the program only checks
-// that the file is there and that some viewer is registered for it.
+// The help commands. The desktop chooses the viewer of each file; the program checks that
+// the file is there and that some viewer is registered for it, and says so when none is.
 #include "program/help_commands.h"
 
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include "program/help_file.h"
 #include "app/shell/program_settings.h"
 #include "platform/mail/launcher.h"
+#include "platform/ui/prompt_service.h"
 
 namespace zz {
 
@@ -21,17 +22,19 @@ QString helpFolder()
     return file.isEmpty() ? settings().FolderPomoc : QFileInfo(file).absolutePath();
 }
 
-// "&Spis treści" and "&Indeks": one page of the help each, checked as the help file is.
-void openHelpPage(const QString& page)
+// Opens one file of the help folder with the desktop's viewer of its kind (`viewerKind`:
+// "stron HTML", "plików PDF"). A missing file is reported by FileOpenError; a file that no
+// program opens, or that the desktop would not hand to one, by what is missing.
+void openHelpFile(const QString& fileName, const QString& viewerKind)
 {
     const QString folder = helpFolder();
-    if (!FileOpenError(page, folder,
-                       QStringLiteral("Aby otworzyć pliki pomocy wymagane jest zainstalowanie systemu pomocy HTML "
-                                      "Help (hhupd.exe). Program do pobrania pod adresem: ")
-                           + programHomePage().toString()
-                           + QStringLiteral(" lub z katalogu Dodatki dysku instalacyjnego programu.")))
+    const QString path = fileOpenPath(folder, fileName);
+    const QString noViewer = QStringLiteral("Nie można otworzyć pliku pomocy: ") + path
+                             + QStringLiteral(". Brak programu do wyświetlania ") + viewerKind + QLatin1Char('.');
+    if (!FileOpenError(fileName, folder, noViewer))
         return;
-    mail::launcher().openUrl(QUrl::fromLocalFile(folder + QLatin1Char('/') + page));
+    if (!mail::launcher().openUrl(QUrl::fromLocalFile(path)))
+        ui::MsgBox(noViewer, ui::vbInformation, QStringLiteral("Błąd otwarcia pliku"));
 }
 
 } // namespace
@@ -43,23 +46,17 @@ QUrl programHomePage()
 
 void helpContents()
 {
-    openHelpPage(HelpContentsFile);
+    openHelpFile(HelpContentsFile, QStringLiteral("stron HTML"));
 }
 
 void helpIndex()
 {
-    openHelpPage(HelpIndexFile);
+    openHelpFile(HelpIndexFile, QStringLiteral("stron HTML"));
 }
 
 void helpManual()
 {
-    const QString folder = helpFolder();
-    if (!FileOpenError(ManualFile, folder,
-                       QStringLiteral("Aby otworzyć podręcznik użytkownika wymagane jest zainstalowanie przeglądarki "
-                                      "Acrobat Reader. Program do pobrania pod adresem: ")
-                           + programHomePage().toString() + QStringLiteral(".")))
-        return;
-    mail::launcher().openUrl(QUrl::fromLocalFile(folder + QLatin1Char('/') + ManualFile));
+    openHelpFile(ManualFile, QStringLiteral("plików PDF"));
 }
 
 void helpHomePage()

@@ -237,14 +237,14 @@ void toggleSum(mdiMenu& main)
         QWidget* card = activeCardFile(main);
         if (card)
             card->setFocus();
-        main.setUpdatesEnabled(false);
+        // The card file locks its own painting while it lays the bar out. Locking the main
+        // window as well left the list unpainted afterwards (the bar and its totals never
+        // appeared until something else repainted the list).
         if (card)
             callMember(card, "KarSumuj", {shown});
         QApplication::processEvents();
-        main.setUpdatesEnabled(true);
         GridSumMenuSync();
     });
-    main.setUpdatesEnabled(true);
     QApplication::restoreOverrideCursor();
 }
 

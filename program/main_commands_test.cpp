@@ -59,8 +59,9 @@ public:
     bool openUrl(const QUrl& url) override
     {
         calls() << QStringLiteral("open ") + url.toString();
-        return true;
+        return opens;
     }
+    bool opens = true; // false: the desktop does not take what it is handed
     bool startDetached(const QString& program, const QStringList& arguments) override
     {
         calls() << QStringLiteral("start ") + program + QLatin1Char('|') + arguments.join(QLatin1Char('|'));
@@ -594,6 +595,76 @@ TEST_F(MainCommandsTest, HelpCommandsOpenTheHelpTheBuildWroteBesideTheProgram)
     EXPECT_TRUE(head("Zedezaz.html").contains(QStringLiteral("Spis treści")));
     EXPECT_TRUE(head("Zedezaz-indeks.html").contains(QStringLiteral("<h1>Indeks</h1>")));
     EXPECT_TRUE(head("Zedezaz.pdf").startsWith(QStringLiteral("%PDF-")));
+}
+
+// A desktop with no program for HTML pages or PDF files: the files are there, so the user is
+// told what is missing rather than sent to look for them; and the same when the desktop
+// names a viewer but does not take the file.
+TEST_F(MainCommandsTest, HelpFilesThatNoProgramOpensSayWhichProgramIsMissing)
+{
+    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"));
+    QFile::remove(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/zz-help-viewer.desktop"));
+    // Nothing of the machine's own desktop either, for this test only.
+    struct BareDesktop {
+        const std::optional<QByteArray> dataDirs = saved("XDG_DATA_DIRS");
+        const std::optional<QByteArray> configDirs = saved("XDG_CONFIG_DIRS");
+        static std::optional<QByteArray> saved(const char* name)
+        {
+            return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+        }
+        static void restore(const char* name, const std::optional<QByteArray>& value)
+        {
+            if (value)
+                qputenv(name, *value);
+            else
+                qunsetenv(name);
+        }
+        explicit BareDesktop(const QString& folder)
+        {
+            QDir().mkpath(folder);
+            qputenv("XDG_DATA_DIRS", QFile::encodeName(folder));
+            qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder));
+        }
+        ~BareDesktop()
+        {
+            restore("XDG_DATA_DIRS", dataDirs);
+            restore("XDG_CONFIG_DIRS", configDirs);
+        }
+    } bareDesktop(dir.filePath(QStringLiteral("pusty-pulpit")));
+    const QString folder = QStringLiteral(ZEDEZAZ_PROGRAM_DIR "/Help");
+    settings().FolderPomoc = folder;
+    zz::HelpFileSet();
+    const struct {
+        const char* command;
+        const char* file;
+        const char* missing;
+    } cases[] = {{"mnuPomocSpis", "Zedezaz.html", "stron HTML"},
+                 {"mnuPomocIndeks", "Zedezaz-indeks.html", "stron HTML"},
+                 {"mnuPomocPodrecznik", "Zedezaz.pdf", "plików PDF"}};
+    const auto expectNoViewer = [&](const char* file, const char* missing) {
+        ui::PromptExpectation box;
+        box.text = QStringLiteral("Nie można otworzyć pliku pomocy: ") + folder + QLatin1Char('/') + QLatin1String(file)
+                   + QStringLiteral(". Brak programu do wyświetlania ") + QString::fromUtf8(missing) + QLatin1Char('.');
+        box.style = ui::vbInformation;
+        box.title = QStringLiteral("Błąd otwarcia pliku");
+        prompts.expect(box);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(c.file)));
+        expectNoViewer(c.file, c.missing);
+        EXPECT_TRUE(window->runCommand(QString::fromLatin1(c.command)));
+    }
+    EXPECT_TRUE(calls().isEmpty());
+
+    registerHelpViewers();
+    launcher.opens = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        expectNoViewer(c.file, c.missing);
+        EXPECT_TRUE(window->runCommand(QString::fromLatin1(c.command)));
+    }
+    EXPECT_EQ(calls().size(), 3);
 }
 
 TEST_F(MainCommandsTest, TilingAcrossStacksTheWindowsAndDownPutsThemSideBySide)

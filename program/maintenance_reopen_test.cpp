@@ -13,39 +13,25 @@
 #include "controls/zan_combo.h"
 #include "program/combo_base_picker.h"
 #include "program/mdi_menu.h"
-#include "program/program_test_support.h"
+#include "program/main_window_test_support.h"
 #include "platform/ui/prompt_constants.h"
 #include "testing/scripted_prompts.h"
 
 namespace zz {
 namespace {
 
-class MaintenanceReopenTest : public testing::ShellTest {
+class MaintenanceReopenTest : public testing::MainWindowTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        QDir().mkpath(dir.filePath(QStringLiteral("kopie")));
-        QDir().mkpath(dir.filePath(QStringLiteral("robocze")));
-        settings().FolderArchiwum = dir.filePath(QStringLiteral("kopie"));
-        settings().FolderRoboczy = dir.filePath(QStringLiteral("robocze"));
+        MainWindowTest::SetUp();
+        useMaintenanceFolders();
         path = openDatabase(QStringLiteral("firma.mdb"));
         addAdministrator();
         addPeriod(3, 2025);
-        RegBaseKeySave(QStringLiteral("firma"), path);
-        window = new mdiMenu;
-        window->basePicker().AddEntry(path, QStringLiteral("firma"));
-        window->basePicker().setValue(path);
-        BaseList().append(BaseListEntry{QStringLiteral("firma"), path, QString(), false, BuiltInAdmin, false});
-        setCurrentUser(BuiltInAdmin, QStringLiteral("Administrator"), true, RightsEdit);
+        openMainWindow();
         // The register remembered at start-up.
         RegParProgSave(QStringLiteral("Rejestr"), QStringLiteral("1"));
-    }
-    void TearDown() override
-    {
-        delete window;
-        resetCurrentUser();
-        ShellTest::TearDown();
     }
     // Registers 1 "Jeden" and 2 "Dwa", both visible; the user works in Dwa, picked in the
     // main window's register picker.
@@ -61,9 +47,6 @@ protected:
         window->cmbMgRejestr()->setValue(vb::Variant(2)); // the user's click
         ASSERT_EQ(RejestrId(), 2);
     }
-
-    QString path;
-    QPointer<mdiMenu> window;
 };
 
 TEST_F(MaintenanceReopenTest, TheRegisterWorkedInIsKeptOrTheNewOneIsNamed)

@@ -63,11 +63,11 @@ const QString SourcesBefore = QStringLiteral(
     "ZInddok IS NULL OR ZNumer IS NULL OR ZPozycja IS NULL OR ZInddok < ? OR (ZInddok = ? AND (ZNumer < ? OR (ZNumer "
     "= ? AND ZPozycja < ?))))");
 
-// The groups of one source (an empty key part matches an empty one), in walking order.
+// The groups of one source (an empty key part matches an empty one, and the comparison finds
+// the lines through the index of the lines by lot), in walking order.
 const QString GroupsOfSource = QStringLiteral(
-    "SELECT DISTINCT ZData, Indpro, Cenazak FROM mgpoz WHERE Indrmg = ? AND (ZInddok = ? OR (ZInddok IS NULL AND ? IS "
-    "NULL)) AND (ZNumer = ? OR (ZNumer IS NULL AND ? IS NULL)) AND (ZPozycja = ? OR (ZPozycja IS NULL AND ? IS NULL)) "
-    "ORDER BY ZData, Indpro, Cenazak");
+    "SELECT DISTINCT ZData, Indpro, Cenazak FROM mgpoz WHERE Indrmg = ? AND ZInddok IS ? AND ZNumer IS ? AND ZPozycja "
+    "IS ? ORDER BY ZData, Indpro, Cenazak");
 
 struct Source {
     Variant zinddok, znumer, zpozycja;
@@ -133,9 +133,8 @@ private:
     std::vector<Group> groupsOf(const Source& s)
     {
         std::vector<Group> groups;
-        dao::Recordset rs = m_ctx.db.OpenRecordset(
-            GroupsOfSource, dao::RecordsetType::Snapshot, dao::dbReadOnly,
-            {m_ctx.registerId, s.zinddok, s.zinddok, s.znumer, s.znumer, s.zpozycja, s.zpozycja});
+        dao::Recordset rs = m_ctx.db.OpenRecordset(GroupsOfSource, dao::RecordsetType::Snapshot, dao::dbReadOnly,
+                                                   {m_ctx.registerId, s.zinddok, s.znumer, s.zpozycja});
         for (; !rs.Eof(); rs.MoveNext())
             groups.push_back({s.zinddok, s.znumer, s.zpozycja, rs.Fields(0).Value(), rs.Fields(1).Value(),
                               rs.Fields(2).Value()});
@@ -172,22 +171,22 @@ private:
         return {m_ctx.registerId, g.indpro, g.zinddok, g.znumer, g.zpozycja};
     }
 
-    // Every line naming the source, in key order, added term by term to a Single.
+    // Every line naming the source, each term the decimal its Single prints as, added exactly
+    // (in ten-millionths, below a Single's seventh digit for any quantity a line holds); a total
+    // below 0.001 in size is 0, any other is taken at three places.
     double turnover(const Group& group)
     {
         dao::Recordset rs = m_ctx.db.OpenRecordset(
             QStringLiteral("SELECT Rodzaj, Ilosc FROM mgpoz WHERE Indrmg = ? AND ZInddok = ? AND ZNumer = ? AND "
-                           "ZPozycja = ? ORDER BY Inddok, Numer, Pozycja"),
+                           "ZPozycja = ?"),
             dao::RecordsetType::Snapshot, dao::dbReadOnly,
             {m_ctx.registerId, group.zinddok, group.znumer, group.zpozycja});
-        double total = 0;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const double term = vb::Nz(rs.Fields(0).Value(), 0).toDouble() * vb::Nz(rs.Fields(1).Value(), 0).toDouble();
-            total = storedSingle(normalizeQuantity(total) + normalizeQuantity(term));
-        }
+        qint64 total = 0;
+        for (; !rs.Eof(); rs.MoveNext())
+            total += qint64(vb::Round(vb::Nz(rs.Fields(0).Value(), 0).toDouble()
+                                      * normalizeQuantity(vb::Nz(rs.Fields(1).Value(), 0).toDouble()) * 1e7));
         rs.Close();
-        total = normalizeQuantity(total);
-        return std::abs(total) < 0.001 ? 0 : total;
+        return std::abs(total) < 10000 ? 0 : roundedQuantity(double(total) / 1e7);
     }
 
     LineFigures read(const Group& group)
@@ -200,14 +199,14 @@ private:
         if (boSource(group)) {
             const Variant ilosc = first(QStringLiteral("SELECT Ilosc FROM mgrem") + SheetLineWhere, sheetLineKey(group),
                                         found);
-            f.opening = found ? consistencyQuantity(ilosc) : double(BrakPrzychodu);
+            f.opening = found ? roundedQuantity(ilosc) : double(BrakPrzychodu);
         } else {
             f.receiptQuantity = first(QStringLiteral("SELECT Ilosc FROM mgpoz WHERE Indrmg = ? AND Indpro = ? AND "
                                                      "Inddok = ? AND Numer = ? AND Pozycja = ? AND Rodzaj > 0"),
                                       lotKey(group), found);
             f.opening = found ? 0.0 : double(BrakPrzychodu);
         }
-        f.stock = consistencyQuantity(
+        f.stock = roundedQuantity(
             first(QStringLiteral("SELECT Sum(Round(Ilosc, 3)) FROM mgkar") + LotWhere, lotKey(group), found));
         return f;
     }
@@ -299,7 +298,7 @@ private:
             const double ilosc = storedSingle(f.stock - f.turnover);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, WartNetto = ?") + SheetLineWhere,
                              dao::dbFailOnError,
-                             joined({ilosc, lineValue(ilosc, vb::Nz(price, 0).toCurrency())}, sheetLineKey(group)));
+                             joined({ilosc, stockValue(ilosc, vb::Nz(price, 0).toCurrency())}, sheetLineKey(group)));
         }
         if (!close.isEmpty())
             m_label = close;
@@ -317,7 +316,7 @@ private:
     void writeLot(const Group& group, bool add, double ilosc, double iloscpocz)
     {
         const double stored = storedSingle(ilosc);
-        const Variant value = lineValue(stored, vb::Nz(group.cenazak, 0).toCurrency());
+        const Variant value = stockValue(stored, vb::Nz(group.cenazak, 0).toCurrency());
         if (add)
             m_ctx.db.Execute(QStringLiteral("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, "
                                             "Iloscpocz, Cenazak, WartNetto, Kolejnosc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
@@ -364,7 +363,7 @@ private:
             add = true;
         }
         m_label = QStringLiteral("ED18");
-        writeLot(group, add, f.turnover, consistencyQuantity(f.receiptQuantity));
+        writeLot(group, add, f.turnover, roundedQuantity(f.receiptQuantity));
     }
 
     // Case A: a BO source without its sheet line gets one, at the source position when that is

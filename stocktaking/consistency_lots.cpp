@@ -86,7 +86,10 @@ public:
     {
         // Round(Ilosc, 3) < 0.001 rounds the exact binary value, halves to even: it holds exactly
         // for the quantities below 0.0005 (whose double lies above the decimal half), Null apart.
-        m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar WHERE Indrmg = ? AND Ilosc < 0.0005"), dao::dbFailOnError,
+        // The lots are walked in their stored order: through an index on the register each
+        // would be fetched apart.
+        m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar NOT INDEXED WHERE Indrmg = ? AND Ilosc < 0.0005"),
+                         dao::dbFailOnError,
                          {m_ctx.registerId});
         if (m_ctx.limitReached())
             return;
@@ -251,7 +254,7 @@ private:
         if (priceOf(QStringLiteral("mgrem"), SheetLineWhere, sheetLineKey(key), price)) {
             m_label = rewrite;
             const double ilosc = storedSingle(lot.remaining + lot.issued);
-            dao::Parameters parameters{ilosc, lineValue(ilosc, vb::Nz(price, 0).toCurrency())};
+            dao::Parameters parameters{ilosc, stockValue(ilosc, vb::Nz(price, 0).toCurrency())};
             for (const Variant& v : sheetLineKey(key))
                 parameters.push_back(v);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, WartNetto = ?") + SheetLineWhere,
@@ -273,7 +276,7 @@ private:
             dao::Parameters parameters{ilosc};
             if (received)
                 parameters.push_back(storedSingle(lot.received));
-            parameters.push_back(lineValue(ilosc, vb::Nz(price, 0).toCurrency()));
+            parameters.push_back(stockValue(ilosc, vb::Nz(price, 0).toCurrency()));
             for (const Variant& v : lotKey(key))
                 parameters.push_back(v);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, ")

@@ -46,7 +46,7 @@ double sumOf(const Variant& v)
     return vb::Nz(v, 0).toDouble();
 }
 
-// The figures of one line as single-precision values read as the decimals they print as.
+// The figures of one line at their stored three places.
 struct OpeningFigures {
     double s = 0, w = 0, k = 0, p = 0;
 };
@@ -55,11 +55,6 @@ struct OpeningFigures {
 double single(double x)
 {
     return double(vb::toSingle(x));
-}
-
-bool decimalsDiffer(double a, double b)
-{
-    return vb::Round(a - b, 9) != 0;
 }
 
 class OpeningStep {
@@ -79,11 +74,11 @@ public:
             const QString key = QString::number(line.indpro) + QLatin1Char('/') + QString::number(line.pozycja);
             const LotSums lot = lots.value(key);
             OpeningFigures f;
-            f.s = normalizeQuantity(line.ilosc);
-            f.w = normalizeQuantity(issued.value(key));
-            f.k = normalizeQuantity(vb::Round(lot.ilosc, 3));
-            f.p = normalizeQuantity(vb::Round(lot.iloscpocz, 3));
-            if (decimalsDiffer(f.k, f.s - f.w)) {
+            f.s = roundedQuantity(line.ilosc);
+            f.w = roundedQuantity(issued.value(key));
+            f.k = roundedQuantity(lot.ilosc);
+            f.p = roundedQuantity(lot.iloscpocz);
+            if (quantitiesDiffer(f.k, f.s - f.w)) {
                 if (m_tryb == QLatin1String("test"))
                     list(line, f);
                 else
@@ -193,7 +188,7 @@ private:
                                             "?, ?, ?, ?, ?, ?, ?, ?)"),
                              dao::dbFailOnError,
                              {m_ctx.registerId, line.pozycja, line.data, line.indpro, ilosc, iloscpocz, line.cenazak,
-                              lineValue(ilosc, cena), line.uwagi, place});
+                              stockValue(ilosc, cena), line.uwagi, place});
             return;
         }
         m_label = QStringLiteral("ER03");
@@ -201,7 +196,7 @@ private:
         m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ?, Cenazak = ?, WartNetto = ?")
                              + SheetLineWhere,
                          dao::dbFailOnError,
-                         {ilosc, iloscpocz, line.cenazak, lineValue(ilosc, cena), m_ctx.registerId, line.indpro,
+                         {ilosc, iloscpocz, line.cenazak, stockValue(ilosc, cena), m_ctx.registerId, line.indpro,
                           line.pozycja});
     }
 
@@ -225,7 +220,7 @@ private:
         return m_ctx.db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, WartNetto = ? WHERE Indrmg = ? AND "
                                                "Indpro = ? AND Inddok = 'BO' AND Numer = '0' AND Pozycja = ?"),
                                 dao::dbFailOnError,
-                                {stored, lineValue(stored, vb::Nz(line.cenazak, 0).toCurrency()), m_ctx.registerId,
+                                {stored, stockValue(stored, vb::Nz(line.cenazak, 0).toCurrency()), m_ctx.registerId,
                                  line.indpro, line.pozycja})
             > 0;
     }
@@ -247,7 +242,7 @@ private:
         m_label = QStringLiteral("ER06");
         setLineQuantity(line, f.p);
         const double s = f.p;
-        if (single(f.p - f.w) != single(f.k)) {
+        if (quantitiesDiffer(f.p - f.w, f.k)) {
             m_label = QStringLiteral("ER07");
             const std::optional<Variant> price = lotPrice(line);
             if (!price)
@@ -256,7 +251,7 @@ private:
             const double ilosc = single(s - f.w);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, WartNetto = ?") + SheetLineWhere,
                              dao::dbFailOnError,
-                             {ilosc, price->isNull() ? Variant::null() : Variant(lineValue(ilosc, price->toCurrency())),
+                             {ilosc, price->isNull() ? Variant::null() : Variant(stockValue(ilosc, price->toCurrency())),
                               m_ctx.registerId, line.indpro, line.pozycja});
         }
         m_label = QStringLiteral("ER10");

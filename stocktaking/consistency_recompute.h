@@ -2,9 +2,10 @@
 // prices, line, lot, sheet and document values) brought back in line with their sources, the
 // turnover of the headers compared with that of the lines, and the value balance of the
 // register. They work on ctx.registerId only, write a row only where its stored value differs
-// from the new one converted to the column's type (so a consistent register is read and not
-// rewritten), and each write stands alone: what was written before an error stays. A pass
-// advances the progress by the records it walked when it ends.
+// from the new one as its writer makes it (so a consistent register is read and not
+// rewritten), and a pass writes in one transaction: the passes done before an error stay, the
+// pass it broke off leaves nothing. A pass advances the progress by the records it walked
+// when it ends.
 #pragma once
 #include "stocktaking/consistency_run.h"
 
@@ -16,7 +17,7 @@ namespace stock {
 void AktualDokRoz(ConsistencyContext& ctx);
 
 // Six passes: issue prices from their receipt lines and the lots' received quantities from
-// them; line values (Ilosc x Cenazak); issue prices and values from the opening-balance sheet
+// them (compared at three places); line values (documentLineValue); issue prices and values from the opening-balance sheet
 // line of their position and the opening-balance lots' received quantities from it; sheet line
 // values (every sheet); lot values; lots other than opening-balance ones that no document line
 // of their product names deleted. Progress per receipt line, opening-balance line and non-BO
@@ -37,8 +38,12 @@ void BilansWartosci(ConsistencyContext& ctx);
 // Rounds a currency amount to `places` decimals, halves to the even digit.
 vb::Currency roundCurrency(vb::Currency value, int places);
 
-// A line's, lot's or sheet line's value: its quantity times its price, as the currency column
-// stores it.
-vb::Currency lineValue(double quantity, vb::Currency price);
+// A document line's value, receipt or issue: its quantity (a Single) times its price as the
+// issue's save values it, to the grosz.
+vb::Currency documentLineValue(double quantity, vb::Currency price);
+
+// A lot's or sheet line's value: its quantity (a Single, as the decimal it prints as) times
+// its price as the stock engine values a lot, to the ten-thousandth.
+vb::Currency stockValue(double quantity, vb::Currency price);
 
 } // namespace stock

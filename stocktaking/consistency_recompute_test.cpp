@@ -38,6 +38,21 @@ protected:
         docLine("WZ", "1", 3, -1, 1, 1, 3, "PZ", "1", 1, nullptr); // an empty ZData stays empty
         db.Execute("UPDATE mgpoz SET WartNetto = 0 WHERE Pozycja = 1 AND Inddok = 'PZ'");
     }
+    // Each row of `sql` as its columns joined by "|" (dates as ISO text).
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldsCount(); ++i) {
+                const vb::Variant v = rs.Fields(i).Value();
+                cells << (v.isDate() ? v.toDate().toQDate().toString(Qt::ISODate) : vb::Nz(v).toString());
+            }
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
     QString line(const char* kind, const char* number, int position, const char* column)
     {
         return vb::Nz(value(QStringLiteral("SELECT %1 FROM mgpoz WHERE Indrmg = 1 AND Inddok = ? AND Numer = ? AND "
@@ -144,6 +159,93 @@ TEST_F(RecomputeTest, RowsAreMatchedWithinTheRegisterAndComparedAsStored)
     EXPECT_EQ(number("SELECT Sum(WartNetto) FROM mgpoz WHERE Indrmg = 2"), 0);
 }
 
+TEST_F(RecomputeTest, IssuesFindTheirReceiptLineWhicheverSideIsFewer)
+{
+    // Register 1: more receipt lines than issues; register 2: more issues than receipt lines.
+    // Each stale issue gets its receipt line's date and price; a line of another product
+    // keeps its price.
+    for (int position = 1; position <= 3; ++position)
+        docLine("PZ", "1", position, 1, 1, 1, 5, "PZ", "1", position);
+    docLine("WZ", "1", 1, -1, 1, 1, 4, "PZ", "1", 2, "2023-01-01");
+    docLine("PZ", "1", 1, 1, 1, 9, 5, "PZ", "1", 1, "2024-02-01", 2);
+    for (int position = 1; position <= 3; ++position)
+        docLine("WZ", "1", position, -1, position == 3 ? 2 : 1, 1, 4, "PZ", "1", 1, "2023-01-01", 2);
+    db.Execute("UPDATE mgpoz SET WartNetto = Ilosc * Cenazak");
+    for (int reg : {1, 2}) {
+        SCOPED_TRACE(reg);
+        ConsistencyContext ctx = context(reg);
+        AktualDokRoz(ctx);
+        WpiszCenyZakupu(ctx);
+        const QStringList expected = reg == 1 ? QStringList{"1|2024-02-01|5"}
+                                              : QStringList{"1|2024-02-01|5", "2|2024-02-01|5", "3|2024-02-01|4"};
+        EXPECT_EQ(rows(QStringLiteral("SELECT Pozycja, ZData, Cenazak FROM mgpoz WHERE Indrmg = %1 AND Inddok = 'WZ' "
+                                      "ORDER BY Pozycja")
+                           .arg(reg))
+                      .join(u' ')
+                      .toStdString(),
+                  expected.join(u' ').toStdString());
+    }
+    EXPECT_TRUE(reportedLabels().isEmpty());
+}
+
+TEST_F(RecomputeTest, LineValuesAreTheSavesToTheGroszAndASoundOneIsNotRewritten)
+{
+    struct Case {
+        int direction;
+        double quantity, price, stored, expected;
+    };
+    const Case cases[] = {
+        {-1, 0.333, 7.41, 2.47, 2.47},          // 2,46753: the save's 2,47 stays
+        {-1, 0.333, 7.41, 2.4675, 2.47},        // an unrounded value is rounded
+        {-1, 0.125, 1, 0.12, 0.12},             // half a grosz goes to the even digit
+        {-1, 0.125, 1, 0.13, 0.12},
+        {-1, 0.375, 1, 0.38, 0.38},
+        {-1, 1234.5, 3.3333, 4114.96, 4114.96}, // more than three digits before the point
+        {-1, 1234.5, 3.3333, 4114.9588, 4114.96},
+        {-1, 0.001, 0.0004, 0, 0},              // a value below half a grosz
+        {1, 1.001, 3.33, 3.33, 3.33},           // receipt lines alike
+        {1, 8.801, 2.5, 22.0025, 22},
+    };
+    int position = 0;
+    for (const Case& c : cases) {
+        ++position;
+        docLine(c.direction > 0 ? "PZ" : "WZ", "1", position, c.direction, 1, double(float(c.quantity)), c.price,
+                "PZ", "9", position);
+        db.Execute("UPDATE mgpoz SET WartNetto = ? WHERE Pozycja = ?", dao::dbFailOnError,
+                   {vb::Currency::fromDouble(c.stored), position});
+    }
+    countWrites();
+    ConsistencyContext ctx = context();
+    WpiszCenyZakupu(ctx);
+    EXPECT_TRUE(reportedLabels().isEmpty());
+    position = 0;
+    int rewritten = 0;
+    for (const Case& c : cases) {
+        ++position;
+        SCOPED_TRACE(position);
+        EXPECT_EQ(value("SELECT WartNetto FROM mgpoz WHERE Pozycja = ?", {position}).toCurrency(),
+                  vb::Currency::fromDouble(c.expected));
+        rewritten += c.stored != c.expected;
+    }
+    EXPECT_EQ(writes(), rewritten);
+}
+
+TEST_F(RecomputeTest, ReceivedQuantitiesCompareAtTheirThreePlaces)
+{
+    // The lot's received quantity as the Singles 2,9 and 5,901 add up (8,8010001...) against
+    // its receipt line's 8,801: the same at three places, not rewritten; 8,802 is.
+    lot("PZ", "1", 1, 1, 0, double(2.9f) + double(5.901f), 2);
+    docLine("PZ", "1", 1, 1, 1, double(8.801f), 2, "PZ", "1", 1);
+    lot("PZ", "1", 2, 1, 0, 8.802, 2);
+    docLine("PZ", "1", 2, 1, 1, double(8.801f), 2, "PZ", "1", 2);
+    db.Execute("UPDATE mgpoz SET WartNetto = 17.6");
+    countWrites();
+    ConsistencyContext ctx = context();
+    WpiszCenyZakupu(ctx);
+    EXPECT_EQ(writes(), 1);
+    EXPECT_EQ(number("SELECT Iloscpocz FROM mgkar WHERE Pozycja = 2"), double(8.801f));
+}
+
 TEST_F(RecomputeTest, TheRecomputationsIgnoreTheLimitOnFindings)
 {
     staleRegister();
@@ -180,6 +282,33 @@ TEST_F(RecomputeTest, HeaderSumsRoundEachLineToTwoPlacesAndTheTurnoverIsCompared
     EXPECT_FLOAT_EQ(findings.rows()[1].ilosc, 3.74f);
     EXPECT_EQ(findings.rows()[1].kartoteka, QStringLiteral("Obroty"));
     EXPECT_EQ(ctx.NumerBledu, 2);
+}
+
+TEST_F(RecomputeTest, EachLineIsRoundedHalfToEvenBeforeItIsAdded)
+{
+    // Halves of a grosz both ways of zero, and values a whole number of grosze: 2,05 in all.
+    const double values[] = {0.125, -1.005, 2.675, -0.375, 3.1, -2.47, 0.0049};
+    for (const char* numer : {"1", "2"}) {
+        int position = 0;
+        for (double value : values) {
+            ++position;
+            docLine("PZ", numer, position, 1, 1, 1, value, "PZ", numer, position);
+        }
+    }
+    header("PZ", "1", 1, 2.05);  // as it should be: not written
+    header("PZ", "2", 1, 2.054); // the same to the grosz: not written
+    header("PZ", "3", 1, 1.83);  // no lines: rewritten to 0
+    docLine("WZ", "9", 1, -1, 1, 1, 1, "PZ", "1", 1); // a line without a header
+    countWrites();
+    ConsistencyContext ctx = context();
+    PrzeliczDokumenty(ctx);
+    EXPECT_EQ(writes(), 1);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '3'"), 0);
+    EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '2'"), 2.054);
+    ASSERT_EQ(findings.rowCount(), 2);
+    EXPECT_FLOAT_EQ(findings.rows()[0].ilosc, 4.1f); // by headers
+    EXPECT_FLOAT_EQ(findings.rows()[1].ilosc, 3.1f); // by lines
+    EXPECT_EQ(ctx.Licznik, 3);
 }
 
 TEST_F(RecomputeTest, TheValueBalanceReportsOnlyAShortfallAbove005)
@@ -234,19 +363,28 @@ TEST_F(RecomputeTest, RoundingAndValueRules)
     // The quantity as the Single stored; the product to four places, halves to even.
     const Value values[] = {{0.1f, 3, 0.3}, {1.5f, 0.0001, 0.0002}, {2.5f, 0.0001, 0.0002}, {3.333f, 3, 9.999}};
     for (const Value& v : values)
-        EXPECT_EQ(lineValue(double(v.quantity), vb::Currency::fromDouble(v.price)), vb::Currency::fromDouble(v.expected))
+        EXPECT_EQ(stockValue(double(v.quantity), vb::Currency::fromDouble(v.price)), vb::Currency::fromDouble(v.expected))
+            << v.quantity << " x " << v.price;
+    // A document line's value is the issue's save's, to the grosz.
+    const Value lines[] = {{0.333f, 7.41, 2.47}, {0.125f, 1, 0.12}, {0.375f, 1, 0.38}, {3.333f, 3, 10}};
+    for (const Value& v : lines)
+        EXPECT_EQ(documentLineValue(double(v.quantity), vb::Currency::fromDouble(v.price)),
+                  vb::Currency::fromDouble(v.expected))
             << v.quantity << " x " << v.price;
 }
 
-TEST_F(RecomputeTest, AnErrorEndsTheProcedureAndKeepsWhatWasWritten)
+TEST_F(RecomputeTest, AnErrorEndsTheProcedureKeepingThePassesDoneAndNothingOfThePassItBroke)
 {
     staleRegister();
-    db.Execute("CREATE TRIGGER stop_lines BEFORE UPDATE OF WartNetto ON mgpoz BEGIN SELECT RAISE(ABORT, 'stop'); END");
+    // The line values' pass writes the receipt line first, then fails on an issue line.
+    db.Execute("CREATE TRIGGER stop_lines BEFORE UPDATE OF WartNetto ON mgpoz WHEN NEW.Inddok = 'WZ' BEGIN SELECT "
+               "RAISE(ABORT, 'stop'); END");
     ConsistencyContext ctx = context();
     AktualDokRoz(ctx);
     WpiszCenyZakupu(ctx);
     EXPECT_EQ(reportedLabels(), QStringList{"WpiszCenyZakupu"});
     EXPECT_EQ(number("SELECT Cenazak FROM mgpoz WHERE Inddok = 'WZ' AND Pozycja = 1"), 3) << "pass 1 stays";
+    EXPECT_EQ(number("SELECT WartNetto FROM mgpoz WHERE Inddok = 'PZ'"), 0) << "the broken pass is rolled back";
     EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Numer = '9'"), 1) << "later passes are skipped";
 }
 

@@ -49,6 +49,44 @@ void callTest(ConsistencyContext& ctx, const ConsistencySteps::Test& step, const
     }
 }
 
+// A run reads the whole register, most of it through indexes whose pages it visits again and
+// again; with the connection's small default page cache each visit would read its page from
+// the file anew. For the run the cache may grow to 128 MB and the file is read through a
+// memory map (no copy of each page read); both are set back when the run ends.
+class RunReadCache {
+public:
+    explicit RunReadCache(dao::Database& db) : m_db(db)
+    {
+        m_cacheSize = pragma(QStringLiteral("PRAGMA cache_size"));
+        m_mapSize = pragma(QStringLiteral("PRAGMA mmap_size"));
+        db.Execute(QStringLiteral("PRAGMA cache_size = -131072"));
+        pragma(QStringLiteral("PRAGMA mmap_size = 1073741824"));
+    }
+    ~RunReadCache()
+    {
+        try {
+            m_db.Execute(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize));
+            pragma(QStringLiteral("PRAGMA mmap_size = %1").arg(m_mapSize));
+        } catch (...) {
+        }
+    }
+    RunReadCache(const RunReadCache&) = delete;
+    RunReadCache& operator=(const RunReadCache&) = delete;
+
+private:
+    // Runs a pragma that answers a number (the setting as it stands after it).
+    qint64 pragma(const QString& sql)
+    {
+        dao::Recordset rs = m_db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly);
+        const qint64 value = rs.Eof() ? 0 : qint64(vb::Nz(rs.Fields(0).Value(), 0).toDouble());
+        rs.Close();
+        return value;
+    }
+
+    dao::Database& m_db;
+    qint64 m_cacheSize = 0, m_mapSize = 0;
+};
+
 const QString Test = QStringLiteral("test");
 const QString Repair = QStringLiteral("napraw");
 
@@ -108,9 +146,8 @@ ConsistencySteps ConsistencySteps::standard()
 long ObliczLiczRek(dao::Database& db, qint32 registerId, long& p, long& q)
 {
     try {
-        // The table in its stored order: through an index on the register each row is fetched apart.
-        p = count(db, QStringLiteral("SELECT Count(*) FROM mgpoz NOT INDEXED WHERE Indrmg = ? AND Rodzaj > 0"),
-                  registerId);
+        // Counted in the index of the lines by lot, which holds their direction.
+        p = count(db, QStringLiteral("SELECT Count(*) FROM mgpoz WHERE Indrmg = ? AND Rodzaj > 0"), registerId);
         q = p;
         q += count(db, QStringLiteral("SELECT Count(*) FROM mgdok WHERE Indrmg = ?"), registerId);
         long result = count(
@@ -138,6 +175,7 @@ RunOutcome WykonajTest(ConsistencyContext& ctx, const ConsistencySteps& steps)
     if (const RunOutcome* ended = std::get_if<RunOutcome>(&started))
         return *ended;
     const long a = std::get<long>(started);
+    const RunReadCache cache(ctx.db);
 
     ctx.findings.clear();
     ctx.NumerBledu = 1;
@@ -183,6 +221,7 @@ RunOutcome Napraw(ConsistencyContext& ctx, const ConsistencySteps& steps)
     if (const RunOutcome* ended = std::get_if<RunOutcome>(&started))
         return *ended;
     const long a = std::get<long>(started);
+    const RunReadCache cache(ctx.db);
 
     ctx.NumerBledu = 1;
     ctx.Licznik = 0;

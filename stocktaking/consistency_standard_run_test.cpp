@@ -82,6 +82,27 @@ TEST_F(ConsistencyTest, EveryStepRunsInItsOrderInBothRuns)
     EXPECT_TRUE(reportedLabels().isEmpty());
 }
 
+TEST_F(ConsistencyTest, BothRunsReadThroughALargerPageCacheAndSetTheConnectionBackAfter)
+{
+    sheetLine(1, 1, 10, 2);
+    lot("BO", "0", 1, 1, 10, 10, 2);
+    auto settings = [this] {
+        return QStringLiteral("%1 %2").arg(number("PRAGMA cache_size")).arg(number("PRAGMA mmap_size"));
+    };
+    const QString before = settings();
+    QStringList during;
+    ConsistencySteps steps = ConsistencySteps::standard();
+    steps.wykonajMGREM = [&](ConsistencyContext&, const QString&) { during << settings(); };
+    ConsistencyContext ctx = context();
+    EXPECT_EQ(WykonajTest(ctx, steps), RunOutcome::NoFindings);
+    EXPECT_EQ(settings(), before);
+    EXPECT_EQ(Napraw(ctx, steps), RunOutcome::NoFindings);
+    EXPECT_EQ(settings(), before);
+    ASSERT_EQ(during.size(), 3);
+    EXPECT_TRUE(during[0].startsWith(QStringLiteral("-131072 "))) << during[0].toStdString();
+    EXPECT_EQ(during[1], during[0]);
+}
+
 TEST_F(ConsistencyTest, ARepairWithTheBoxTickedLeavesARegisterTheCheckRunFindsConsistent)
 {
     // An opening-balance lot short of its sheet line less its issue, one without its sheet

@@ -13,14 +13,19 @@
 
 namespace stock {
 
-double consistencyQuantity(const vb::Variant& value)
-{
-    return normalizeQuantity(vb::Nz(value, 0).toDouble());
-}
-
 double roundedQuantity(const vb::Variant& value)
 {
-    return normalizeQuantity(vb::Round(vb::Nz(value, 0).toDouble(), 3));
+    return Quantity::ofValue(vb::Nz(value, 0)).toDouble();
+}
+
+double roundedQuantity(double value)
+{
+    return Quantity::ofDecimal(value).toDouble();
+}
+
+qint64 inThousandths(double value)
+{
+    return Quantity::ofDecimal(value).thousandths();
 }
 
 double storedSingle(double x)
@@ -30,7 +35,7 @@ double storedSingle(double x)
 
 bool quantitiesDiffer(double a, double b)
 {
-    return vb::Round(a - b, 9) != 0;
+    return Quantity::ofDecimal(a) != Quantity::ofDecimal(b);
 }
 
 bool isMissingMarker(double x)
@@ -77,7 +82,7 @@ void wpiszLinieBilansuOtwarcia(ConsistencyContext& ctx, long position, const vb:
                    dao::dbFailOnError,
                    {ctx.registerId, position, data, product, zz::EmptyToNull(symbol), zz::EmptyToNull(catalogue),
                     zz::EmptyToNull(name), zz::EmptyToNull(unit), ilosc, cenazak,
-                    lineValue(ilosc, vb::Nz(cenazak, 0).toCurrency()), zz::EmptyToNull(uwagi)});
+                    stockValue(ilosc, vb::Nz(cenazak, 0).toCurrency()), zz::EmptyToNull(uwagi)});
 }
 
 void przeniesPartieBilansuOtwarcia(ConsistencyContext& ctx, qint32 product, const vb::Variant& from, long to)

@@ -563,6 +563,47 @@ TEST_F(KarWindowTest, SumBarIsLowWhenTheColumnsFitAndHighWhenTheyDoNot)
     EXPECT_EQ(sums->columnWidth(3), 2000);
 }
 
+// Every total stands under its own column, and the last column's total reads whole when
+// that column ends at the window's right edge, with and without the grid's vertical scroll
+// bar, before anything is scrolled.
+TEST_F(KarWindowTest, EveryTotalStandsUnderItsColumnAndTheLastReadsWhole)
+{
+    for (const int rows : {3, 200}) {
+        SCOPED_TRACE(rows);
+        BaseDb().Execute(QStringLiteral("DELETE FROM tkon"));
+        addRows(rows);
+        TestSumCardFile w;
+        w.resize(900, 400);
+        w.show();
+        w.KarLoad();
+        w.KarSumuj(true);
+        QApplication::processEvents();
+        KarGrid* grid = w.grid();
+        ASSERT_EQ(grid->verticalScrollBar()->isVisible(), rows > 3);
+        // The columns fill the grid's cells exactly: the last one ends at the right edge.
+        const int columns = 5;
+        for (int c = 0; c + 1 < columns; ++c)
+            grid->setColumnWidth(c, 120);
+        grid->setColumnWidth(columns - 1, grid->viewport()->width() - 4 * 120);
+        QApplication::processEvents();
+        ASSERT_EQ(grid->columnViewportPosition(columns - 1) + grid->columnWidth(columns - 1), grid->viewport()->width());
+
+        QTableWidget* sums = w.sumBar()->sumGrid();
+        ASSERT_TRUE(sums->isVisible());
+        for (int c = 0; c < columns; ++c) {
+            const int gridLeft = grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(c), 0)).x();
+            const int sumLeft = sums->viewport()->mapToGlobal(QPoint(sums->columnViewportPosition(c + 1), 0)).x();
+            EXPECT_EQ(sumLeft, gridLeft) << "column " << c;
+            EXPECT_EQ(sums->columnWidth(c + 1), grid->columnWidth(c)) << "column " << c;
+        }
+        // The count under "Nr" and the last column's cell lie wholly inside the sum grid.
+        EXPECT_EQ(sums->item(0, 1)->text(), QString::number(rows));
+        const int lastRight = sums->columnViewportPosition(columns) + sums->columnWidth(columns);
+        EXPECT_LE(lastRight, sums->viewport()->width());
+        EXPECT_GE(sums->columnViewportPosition(1), sums->columnWidth(0)); // nothing scrolled away
+    }
+}
+
 TEST_F(KarWindowTest, CommandsFollowTheActiveMdiChild)
 {
     FakeMain main;

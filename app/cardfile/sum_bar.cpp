@@ -1,6 +1,7 @@
 #include "app/cardfile/sum_bar.h"
 
 #include <QHeaderView>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -74,6 +75,9 @@ SumBar::SumBar(QWidget* parent) : QWidget(parent), m_sum(new QTableWidget(1, 1, 
     setObjectName(QStringLiteral("picSuma"));
     m_sum->setObjectName(QStringLiteral("gridSuma"));
     m_sum->horizontalHeader()->hide();
+    // A hidden grid column has a sum column of width 0, and the record selectors may be
+    // narrower than the header's usual smallest section.
+    m_sum->horizontalHeader()->setMinimumSectionSize(0);
     m_sum->verticalHeader()->hide();
     m_sum->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_sum->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -85,10 +89,55 @@ SumBar::SumBar(QWidget* parent) : QWidget(parent), m_sum(new QTableWidget(1, 1, 
 
 void SumBar::resizeEvent(QResizeEvent* event)
 {
-    const int margin = twipsToPixels(30);
-    const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    m_sum->setGeometry(margin, margin, std::max(0, width() - scrollWidth - margin), std::max(0, height() - margin));
+    layOut();
     QWidget::resizeEvent(event);
+}
+
+void SumBar::followGrid(KarGrid* grid)
+{
+    if (m_grid != grid) {
+        if (m_grid)
+            m_grid->viewport()->removeEventFilter(this);
+        m_grid = grid;
+        if (m_grid)
+            m_grid->viewport()->installEventFilter(this);
+    }
+    layOut();
+}
+
+bool SumBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // The grid's cells moved (wider record selectors) or changed width (its vertical scroll
+    // bar came or went): the sum grid follows, and whether every column fits may change.
+    if (m_grid && watched == m_grid->viewport() && isVisible()) {
+        const bool widthChanged = event->type() == QEvent::Resize
+                                  && static_cast<QResizeEvent*>(event)->oldSize().width()
+                                         != static_cast<QResizeEvent*>(event)->size().width();
+        if (event->type() == QEvent::Move || widthChanged) {
+            layOut();
+            GridSumHight(*m_grid, *this);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SumBar::layOut()
+{
+    const int margin = twipsToPixels(30);
+    const int height = std::max(0, this->height() - margin);
+    if (!m_grid) {
+        const int scrollWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        m_sum->setGeometry(margin, margin, std::max(0, width() - scrollWidth - margin), height);
+        return;
+    }
+    const QHeaderView* selectors = m_grid->verticalHeader();
+    const int selectorWidth = selectors->isVisible() ? selectors->width() : 0;
+    m_sum->setColumnWidth(0, selectorWidth);
+    // Both stand in one window: the grid's cells in this bar's coordinates.
+    const QWidget* cells = m_grid->viewport();
+    const int cellsLeft = mapFrom(window(), cells->mapTo(window(), QPoint(0, 0))).x();
+    const int frame = m_sum->frameWidth();
+    m_sum->setGeometry(cellsLeft - selectorWidth - frame, margin, selectorWidth + cells->width() + 2 * frame, height);
 }
 
 void GridSumHight(KarGrid& grid, SumBar& bar)
@@ -109,7 +158,7 @@ void GridSumHight(KarGrid& grid, SumBar& bar)
     }
 }
 
-void GridSumActivate(bool show, KarGrid& grid, SumBar& bar, qint16& left)
+void GridSumActivate(bool show, KarGrid& grid, SumBar& bar, qint16& /*left*/)
 {
     if (!show) {
         hideBar(grid, bar);
@@ -120,16 +169,15 @@ void GridSumActivate(bool show, KarGrid& grid, SumBar& bar, qint16& left)
         QPalette palette = sum->palette();
         palette.setColor(QPalette::Base, sumBackground());
         sum->setPalette(palette);
-        sum->move(twipsToPixels(left), sum->y());
         grid.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid.setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         sum->setColumnCount(grid.columnsCount() + 1);
         sum->setRowCount(1);
         const int firstCol = grid.LeftCol();
-        sum->setColumnWidth(0, grid.verticalHeader()->isVisible() ? grid.verticalHeader()->width() : 0);
         for (int i = 0; i < grid.columnsCount(); ++i)
             sum->setColumnWidth(i + 1, visibleWidth(grid, i));
         bar.show();
+        bar.followGrid(&grid); // column 0 and the place under the grid's cells
         GridSumHight(grid, bar);
         setSumLeftCol(sum, firstCol + 1 > 1 ? firstCol + 1 : 0);
         grid.setLeftCol(std::max(0, sumLeftCol(sum) - 1));

@@ -243,6 +243,36 @@ TEST_F(Login, NewUserWithoutPasswordCannotLogInWithoutSettingOne)
                                         QStringLiteral("pierwsze")));
 }
 
+// The first password set through "Zmień" leaves the window open for the login; it says the
+// password was set rather than asking again without a word.
+TEST_F(Login, AFirstPasswordSetThroughZmienIsAnnouncedAndThenLogsIn)
+{
+    addUser(QStringLiteral("AD"), QStringLiteral("Administrator"), QStringLiteral("Programu"), true, true);
+    ModalScript script;
+    script.then(QStringLiteral("dlgUserLista"), [](QWidget* w) { as<zz::dlgUserLista>(w)->cmdOK->click(); })
+        .then(QStringLiteral("dlgUserHaslo"), [](QWidget* w) { as<zz::dlgUserHaslo>(w)->cmdZmien->click(); })
+        .then(QStringLiteral("dlgBazaHaslo"),
+              [&](QWidget* w) {
+                  prompts.expectMessage(QStringLiteral("Hasło zostało ustawione. Zaloguj się nowym hasłem."), ui::vbOK,
+                                        ui::vbInformation);
+                  typeNewPassword(QStringLiteral("pierwsze"), QStringLiteral("pierwsze"))(w);
+              })
+        .then(QStringLiteral("dlgUserHaslo"), [&](QWidget* w) {
+            auto* dlg = as<zz::dlgUserHaslo>(w);
+            ASSERT_TRUE(prompts.pending().isEmpty());
+            EXPECT_EQ(prompts.shown().last().title, QStringLiteral("Hasło"));
+            EXPECT_FALSE(dlg->labBrakHasla->isVisible()); // the account has a password now
+            EXPECT_TRUE(dlg->txtHaslo->text().isEmpty());
+            dlg->txtHaslo->setText(QStringLiteral("pierwsze"));
+            dlg->cmdOK->click();
+        });
+    script.start();
+    QString code = QStringLiteral("AD");
+    EXPECT_TRUE(zz::BaseLogin(db, code, false));
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(code, QStringLiteral("AD"));
+}
+
 TEST_F(Login, ChangingThePasswordNeedsTheCurrentOne)
 {
     addUser(QStringLiteral("KW"), QStringLiteral("Kowal"), QStringLiteral("Jan"), true, true,
@@ -280,7 +310,13 @@ TEST_F(Login, ChangingThePasswordNeedsTheCurrentOne)
                   dlg->txtHaslo->setText(QStringLiteral("stare"));
                   dlg->cmdZmien->click();
               })
-        .then(QStringLiteral("dlgBazaHaslo"), typeNewPassword(QStringLiteral("nowe"), QStringLiteral("nowe")))
+        .then(QStringLiteral("dlgBazaHaslo"),
+              [&](QWidget* w) {
+                  // The login window asks again: the user is told why.
+                  prompts.expectMessage(QStringLiteral("Hasło zostało zmienione. Zaloguj się nowym hasłem."), ui::vbOK,
+                                        ui::vbInformation);
+                  typeNewPassword(QStringLiteral("nowe"), QStringLiteral("nowe"))(w);
+              })
         .then(QStringLiteral("dlgUserHaslo"), [&](QWidget* w) {
             auto* dlg = as<zz::dlgUserHaslo>(w);
             // Nothing is filled in for the user: he types the new password to finish.

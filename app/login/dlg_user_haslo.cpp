@@ -208,10 +208,17 @@ void dlgUserHaslo::zmienClick()
                    QStringLiteral("Błędne hasło"));
             return;
         }
+        const bool first = m_user->stored.isEmpty();
         m_tag = QStringLiteral("Zmien");
-        // The new password is not put into the box: the user types it to finish with OK.
+        // The new password is not put into the box: the user types it to finish with OK, and
+        // is told so, since the window otherwise just asks again.
         txtHaslo->clear();
-        askNewPassword();
+        if (askNewPassword()) {
+            ui::MsgBox(first ? QStringLiteral("Hasło zostało ustawione. Zaloguj się nowym hasłem.")
+                             : QStringLiteral("Hasło zostało zmienione. Zaloguj się nowym hasłem."),
+                       ui::vbInformation, QStringLiteral("Hasło"));
+            txtHaslo->setFocus();
+        }
     } catch (...) {
         ErrorShow(label("HasloZmienClick"));
     }

@@ -56,9 +56,9 @@ void BaseDefrag(const QString& path, const QString& password, bool force)
     const std::optional<MaintenanceRun> run = startMaintenanceRun(
         path, QStringLiteral("Defragmentacja"), force,
         [](const QString& name, const QString& last) -> QString {
-            return QStringLiteral("Wykonana zostanie defragmentacja bazy: ") + name
-                + QStringLiteral(". Ostatni raz defragmentacja została wykonana: ") + last
-                + QStringLiteral(". Wykonać defragmentację teraz?");
+            return QStringLiteral("Wykonana zostanie defragmentacja bazy: ") + name + QStringLiteral(". ")
+                + lastRunSentence(QStringLiteral("defragmentacja"), last)
+                + QStringLiteral(" Wykonać defragmentację teraz?");
         },
         QStringLiteral("Defragmentacja bazy"));
     if (!run)

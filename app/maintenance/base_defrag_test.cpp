@@ -20,7 +20,7 @@ class BaseDefragTest : public MaintenanceTest {
 protected:
     QString question() const
     {
-        return QStringLiteral("Wykonana zostanie defragmentacja bazy: baza. Ostatni raz defragmentacja została wykonana: ");
+        return QStringLiteral("Wykonana zostanie defragmentacja bazy: baza. ");
     }
     const QString success = QStringLiteral("Defragmentacja bazy: baza została wykonana pomyślnie.");
 };
@@ -39,7 +39,10 @@ TEST_F(BaseDefragTest, ForcedRunKeepsEveryRowAndThePasswordAndShrinksTheFile)
     const qint64 sizeBefore = QFileInfo(path).size();
     RegSaveString(key(), QStringLiteral("Defragmentacja potwierdz"), QStringLiteral("0"));
 
-    prompts.expectMessage(question() + QStringLiteral("?. Wykonać defragmentację teraz?"), ui::vbYes,
+    prompts.expectMessage(question()
+                              + QStringLiteral("Defragmentacja tej bazy nie była jeszcze wykonywana. Wykonać defragmentację "
+                                               "teraz?"),
+                          ui::vbYes,
                           ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
     prompts.expectMessage(success, ui::vbOK, ui::vbInformation);
     BaseDefrag(path, MaintenancePassword, true);
@@ -95,6 +98,7 @@ TEST_F(BaseDefragTest, ScheduledRunsAskAndReportAsTheirValuesSay)
         {"confirm 0: silent", "1", "0", "", false, true, false},
         {"confirm missing: no question, but success", "1", nullptr, "", false, true, true},
         {"confirm 1: both", "1", "1", "", true, true, true},
+        {"confirm 1, the last run long ago: both", "1", "1", "01.03.2020", true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,8 +109,11 @@ TEST_F(BaseDefragTest, ScheduledRunsAskAndReportAsTheirValuesSay)
         RegSaveString(key(), QStringLiteral("Defragmentacja co dni"), QStringLiteral("30"));
         RegSaveString(key(), QStringLiteral("Defragmentacja data"), QString::fromUtf8(c.last));
         if (c.asks)
-            prompts.expectMessage(question() + lastRunShown(QString::fromUtf8(c.last))
-                                      + QStringLiteral(". Wykonać defragmentację teraz?"),
+            prompts.expectMessage(question()
+                                      + (*c.last ? QStringLiteral("Ostatni raz defragmentacja została wykonana: ")
+                                                       + QString::fromUtf8(c.last) + QLatin1Char('.')
+                                                 : QStringLiteral("Defragmentacja tej bazy nie była jeszcze wykonywana."))
+                                      + QStringLiteral(" Wykonać defragmentację teraz?"),
                                   ui::vbYes);
         if (c.reports)
             prompts.expectMessage(success, ui::vbOK);

@@ -101,13 +101,19 @@ QString repairQuestion(const QString& file)
            + QStringLiteral(". Naprawić bazę danych?");
 }
 
+enum class RepairOutcome {
+    Repaired,
+    Unreadable, // the structure could not be read or made whole: the file stays as it was
+    Failed,     // reported through ErrorShow
+};
+
 // Repairs the closed file at `path` (opened afterwards with `password` where the structure
-// has to be completed) and tells the user the outcome. True when the file was repaired.
-bool repairAndReport(const QString& path, const QString& password)
+// has to be completed) and tells the user the outcome.
+RepairOutcome repairAndReport(const QString& path, const QString& password)
 {
     const QString file = databaseFileName(path);
     baseStatusMessage(QStringLiteral("Naprawa bazy ") + file + QStringLiteral("..."));
-    bool repaired = false;
+    RepairOutcome outcome = RepairOutcome::Failed;
     bool completionFailed = false;
     try {
         dao::RepairReport report;
@@ -123,7 +129,7 @@ bool repairAndReport(const QString& path, const QString& password)
                 }
             });
         }
-        repaired = true;
+        outcome = RepairOutcome::Repaired;
         if (!report.salvaged)
             ui::MsgBox(QStringLiteral("Operacja naprawy bazy: ") + file + QStringLiteral(" zakończyła się sukcesem."),
                        ui::vbInformation, QStringLiteral("Komunikat"));
@@ -136,18 +142,20 @@ bool repairAndReport(const QString& path, const QString& password)
     } catch (const vb::VbError& e) {
         // A structure that cannot be read, or not made whole again, leaves nothing to save:
         // the file stays as it was and nothing was put in its place.
-        if (completionFailed || e.number() == dao::err::CannotOpen)
+        if (completionFailed || e.number() == dao::err::CannotOpen) {
+            outcome = RepairOutcome::Unreadable;
             ui::MsgBox(QStringLiteral("Nie udało się odczytać struktury bazy: ") + file
                            + QStringLiteral(", więc nie można było odzyskać z niej żadnych danych. Baza pozostała bez "
                                             "zmian."),
                        ui::vbExclamation, QStringLiteral("Komunikat"));
-        else
+        } else {
             ErrorShow(RepairLabel);
+        }
     } catch (...) {
         ErrorShow(RepairLabel);
     }
     baseStatusMessage(QString());
-    return repaired;
+    return outcome;
 }
 
 // The registered entry of the file at `path` (not necessarily the current database).
@@ -179,7 +187,12 @@ void BaseReapir(const QString& path)
                                           "programu. Zamknąć okna i kontynuować?")))
         return;
     BaseDisconnect();
-    repairAndReport(path, currentBaseEntry(path).BasePwd);
+    if (repairAndReport(path, currentBaseEntry(path).BasePwd) == RepairOutcome::Unreadable) {
+        // The file stays as it was, which the repair just found it cannot read: opening it
+        // again would only add the engine's error and a second failure to what was said.
+        afterReopening();
+        return;
+    }
     reopenCurrentDatabase(path, ReopenFailure, ui::vbCritical);
 }
 
@@ -207,7 +220,7 @@ bool BaseRepairDamaged(const QString& path)
         ErrorShow(RepairLabel);
         return false;
     }
-    return repairAndReport(path, entryOf(path).BasePwd);
+    return repairAndReport(path, entryOf(path).BasePwd) == RepairOutcome::Repaired;
 }
 
 } // namespace zz

@@ -11,7 +11,8 @@ namespace zz {
 // the file was damaged and only what could be read was salvaged, the original is kept
 // beside it as name + " przed naprawą.mdb" and the user is told so, with what was lost per
 // table. When its structure cannot be read or made whole, nothing is saved or installed,
-// the file stays as it was and the user is told so in words. Other errors are reported with
+// the file stays as it was and the user is told so in words; it is not opened again (it
+// cannot be), and the program is left without a database. Other errors are reported with
 // the label "BaseReapir". Needs an administrator and a non-replica entry. (The name is
 // spelled so.)
 void BaseReapir(const QString& path);

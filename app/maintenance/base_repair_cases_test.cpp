@@ -265,10 +265,11 @@ TEST_P(UnreadableStructureTest, NothingIsSavedOrInstalledAndTheUserIsToldWhy)
     prompts.expectMessage(QStringLiteral("Nie udało się odczytać struktury bazy: baza.mdb, więc nie można było odzyskać "
                                          "z niej żadnych danych. Baza pozostała bez zmian."),
                           ui::vbOK, ui::vbExclamation);
-    prompts.expectMessageStartingWith(QStringLiteral("Ponowne otwarcie bazy po naprawie nie powiodło się."), ui::vbOK);
+    // That message alone: no attempt to open the file again, so neither the engine's error
+    // nor a second failure after it.
     BaseReapir(path);
     const QStringList labels = reportedLabels();
-    EXPECT_FALSE(labels.contains(QStringLiteral("BaseReapir"))) << labels.join(", ").toStdString();
+    EXPECT_TRUE(labels.isEmpty()) << labels.join(", ").toStdString();
     EXPECT_FALSE(BaseConnected());
     EXPECT_EQ(fileHash(path), damaged);
     EXPECT_FALSE(QFileInfo::exists(repairKeptOriginal(path)));

@@ -73,8 +73,8 @@ void BaseToArchiw(const QString& path, const QString& /*password*/, bool force)
     const std::optional<MaintenanceRun> run = startMaintenanceRun(
         path, QStringLiteral("Kopia"), force,
         [](const QString& name, const QString& last) -> QString {
-            return QStringLiteral("Wykonana zostanie kopia bazy: ") + name
-                + QStringLiteral(". Ostatni raz kopia została wykonana: ") + last + QStringLiteral(". Wykonać kopię teraz?");
+            return QStringLiteral("Wykonana zostanie kopia bazy: ") + name + QStringLiteral(". ")
+                + lastRunSentence(QStringLiteral("kopia"), last) + QStringLiteral(" Wykonać kopię teraz?");
         },
         QStringLiteral("Archiwizacja bazy"));
     if (!run)

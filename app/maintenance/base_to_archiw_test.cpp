@@ -21,7 +21,8 @@ protected:
     {
         return QStringLiteral("Kopia bazy: baza została wykonana poprawnie. Kopia znajduje się w katalogu: ") + folder;
     }
-    const QString question = QStringLiteral("Wykonana zostanie kopia bazy: baza. Ostatni raz kopia została wykonana: ");
+    // The question's start; its second sentence tells of the last copy, or that none was made.
+    const QString question = QStringLiteral("Wykonana zostanie kopia bazy: baza. ");
 };
 
 TEST_F(BaseToArchiwTest, ForcedRunWithTheDailyCopyReplacesTheCopyAndDropsTheLeftover)
@@ -32,7 +33,8 @@ TEST_F(BaseToArchiwTest, ForcedRunWithTheDailyCopyReplacesTheCopyAndDropsTheLeft
     writeFile(folder.filePath(QStringLiteral("Kopia baza.mdb")), "poprzednia");
     writeFile(folder.filePath(QStringLiteral("Temp Kopia baza.mdb")), "pozostałość");
 
-    prompts.expectMessage(question + QStringLiteral("?. Wykonać kopię teraz?"), ui::vbYes,
+    prompts.expectMessage(question + QStringLiteral("Kopia tej bazy nie była jeszcze wykonywana. Wykonać kopię teraz?"),
+                          ui::vbYes,
                           ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
     prompts.expectMessage(successIn(backups), ui::vbOK, ui::vbInformation);
     BaseToArchiw(path, QString(), true);
@@ -119,7 +121,8 @@ TEST_F(BaseToArchiwTest, AFailedCopyKeepsThePreviousCopyAndTheDate)
     {
         // Someone still has the file open: the copy is refused.
         const auto holder = dao::LockFile::acquire(path, dao::LockFile::Mode::Shared, false, QStringLiteral("test"));
-        prompts.expectMessageStartingWith(question, ui::vbYes);
+        prompts.expectMessage(question + QStringLiteral("Ostatni raz kopia została wykonana: 01.03.2024. Wykonać kopię teraz?"),
+                              ui::vbYes);
         prompts.expectMessageStartingWith(QStringLiteral("Kopiowanie bazy: baza nie powiodło się. Błąd kopiowania pliku."),
                                           ui::vbOK, ui::vbExclamation);
         BaseToArchiw(path, QString(), true);

@@ -33,9 +33,11 @@ bool maintenanceDue(const MaintenanceSchedule& schedule, bool force, vb::Date no
     return std::floor(last->serial) + days < now.serial;
 }
 
-QString lastRunShown(const QString& last)
+QString lastRunSentence(const QString& what, const QString& last)
 {
-    return last.isEmpty() ? QStringLiteral("?") : last;
+    if (last.isEmpty())
+        return what.left(1).toUpper() + what.mid(1) + QStringLiteral(" tej bazy nie była jeszcze wykonywana.");
+    return QStringLiteral("Ostatni raz ") + what + QStringLiteral(" została wykonana: ") + last + QLatin1Char('.');
 }
 
 bool readsAsSet(const QString& value)

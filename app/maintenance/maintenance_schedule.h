@@ -25,8 +25,10 @@ MaintenanceSchedule effectiveSchedule(MaintenanceSchedule schedule, bool force);
 // interval in days lies before `now`. A last value that is no date makes the run due.
 bool maintenanceDue(const MaintenanceSchedule& schedule, bool force, vb::Date now);
 
-// The last run as the question shows it: the stored text, "?" when it is empty.
-QString lastRunShown(const QString& last);
+// The question's sentence on the last run of `what` ("kopia", "defragmentacja"): "Ostatni raz
+// kopia została wykonana: " and the stored text, or, when none was ever recorded, that none
+// was made yet ("Kopia tej bazy nie była jeszcze wykonywana.").
+QString lastRunSentence(const QString& what, const QString& last);
 
 // True unless `value` reads as the Boolean False ("0", "False"); a value that reads as no
 // Boolean at all, the empty text too, counts as set.

@@ -53,8 +53,23 @@ TEST(MaintenanceSchedule, ForceAsksAndReportsWhateverIsStored)
     EXPECT_EQ(forced.enabled, QStringLiteral("1"));
     EXPECT_EQ(forced.confirm, QStringLiteral("1"));
     EXPECT_EQ(effectiveSchedule({"0", "0", "30", ""}, false).confirm, QStringLiteral("0"));
-    EXPECT_EQ(lastRunShown(QString()), QStringLiteral("?"));
-    EXPECT_EQ(lastRunShown(QStringLiteral("01.03.2024")), QStringLiteral("01.03.2024"));
+}
+
+TEST(MaintenanceSchedule, TheQuestionSaysWhenTheLastRunWasOrThatThereWasNone)
+{
+    const struct {
+        const char* what;
+        const char* last;
+        const char* sentence;
+    } cases[] = {
+        {"kopia", "01.03.2024 10:15:00", "Ostatni raz kopia została wykonana: 01.03.2024 10:15:00."},
+        {"defragmentacja", "01.03.2024", "Ostatni raz defragmentacja została wykonana: 01.03.2024."},
+        {"kopia", "", "Kopia tej bazy nie była jeszcze wykonywana."},
+        {"defragmentacja", "", "Defragmentacja tej bazy nie była jeszcze wykonywana."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lastRunSentence(QString::fromUtf8(c.what), QString::fromUtf8(c.last)), QString::fromUtf8(c.sentence))
+            << c.what << " " << c.last;
 }
 
 TEST(MaintenanceSchedule, OnlyAFalseValueSilencesTheCompactionsSuccess)

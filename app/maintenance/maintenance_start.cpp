@@ -32,7 +32,7 @@ std::optional<MaintenanceRun> startMaintenanceRun(const QString& path, const QSt
     if (force && !maintenanceAllowed(path))
         return std::nullopt;
     if (run.values.confirm == QLatin1String("1")
-        && ui::MsgBox(question(run.name, lastRunShown(run.values.last)),
+        && ui::MsgBox(question(run.name, run.values.last),
                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, title)
                != ui::vbYes)
         return std::nullopt;

@@ -17,8 +17,9 @@ struct MaintenanceRun {
     MaintenanceSchedule values;   // the values the run works with (forced: enabled, asking)
 };
 
-// The question's text for the database's name and the last run as shown.
-using MaintenanceQuestion = std::function<QString(const QString& name, const QString& lastShown)>;
+// The question's text for the database's name and the stored text of the last run (empty
+// when none was recorded).
+using MaintenanceQuestion = std::function<QString(const QString& name, const QString& last)>;
 
 // Reads "<prefix>", "<prefix> potwierdz", "<prefix> co dni" and "<prefix> data" of the
 // database at `path` and answers the run when it goes ahead; std::nullopt when it is not

@@ -1,5 +1,5 @@
-// The shell's reasons for not finding a program for a file, as codes: a file or folder
-// that is not there is reported apart from a type that no program opens.
+// A file or folder that is not there is reported apart from a file of a type that no
+// program opens.
 #include "app/shell/file_open_error.h"
 
 #include <QFileInfo>
@@ -9,23 +9,17 @@
 
 namespace zz {
 
-namespace {
-
-constexpr int NoAssociation = 31; // the shell's code for "no program is associated"
-
-QString joinPath(const QString& folder, const QString& fileName)
+QString fileOpenPath(const QString& folder, const QString& fileName)
 {
     if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
         return folder + fileName;
     return folder + QLatin1Char('/') + fileName;
 }
 
-} // namespace
-
 bool FileOpenError(const QString& fileName, const QString& folder, const QString& explanation,
                    const AssociatedApplication& application)
 {
-    const QString path = joinPath(folder, fileName);
+    const QString path = fileOpenPath(folder, fileName);
     const QString advice = QStringLiteral("Sprawdź czy plik: ") + path
                            + QStringLiteral(" jest dostępny. Sprawdź foldery programu - menu Narzędzia, "
                                             "polecenie Parametry programu.");
@@ -34,10 +28,10 @@ bool FileOpenError(const QString& fileName, const QString& folder, const QString
         ui::MsgBox(advice, ui::vbInformation, title);
         return false;
     }
+    // The file is there: advice to look for it would mislead, the explanation says it all.
     const QString program = application ? application(path) : ui::associatedApplication(path);
     if (program.isEmpty()) {
-        ui::MsgBox(advice + QLatin1Char(' ') + explanation, ui::vbInformation,
-                   title + QStringLiteral(" [") + QString::number(NoAssociation) + QLatin1Char(']'));
+        ui::MsgBox(explanation, ui::vbInformation, title);
         return false;
     }
     return true;

@@ -9,11 +9,14 @@ namespace zz {
 // Which program opens the file at a path; empty when none (ui::associatedApplication).
 using AssociatedApplication = std::function<QString(const QString& path)>;
 
+// The path of `fileName` in `folder`, as the check and its messages name it.
+QString fileOpenPath(const QString& folder, const QString& fileName);
+
 // True when the file `fileName` in `folder` exists and a program is associated with its
-// type; nothing is shown. Otherwise shows why it cannot be opened (title "Błąd otwarcia
-// pliku", with the reason code in brackets when no program is associated, followed by
-// `explanation`) and returns False. `application` answers the association question; the
-// desktop's own by default.
+// type; nothing is shown. Otherwise shows why it cannot be opened, with the title "Błąd
+// otwarcia pliku", and returns False: a missing file, the advice to check it and the
+// program's folders; a file that no program opens, `explanation` alone. `application`
+// answers the association question; the desktop's own by default.
 bool FileOpenError(const QString& fileName, const QString& folder, const QString& explanation,
                    const AssociatedApplication& application = {});
 

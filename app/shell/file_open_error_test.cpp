@@ -44,11 +44,9 @@ TEST(FileOpenErrorTest, MissingFileOrMissingProgramIsExplained)
     prompts.expect(informationBox(advice, QStringLiteral("Błąd otwarcia pliku")));
     EXPECT_FALSE(FileOpenError(QStringLiteral("Zedezaz.chm"), dir.path(), explanation, viewer));
 
-    const QString noProgram = QStringLiteral("Sprawdź czy plik: ") + help.fileName()
-                              + QStringLiteral(" jest dostępny. Sprawdź foldery programu - menu Narzędzia, "
-                                               "polecenie Parametry programu. ")
-                              + explanation;
-    prompts.expect(informationBox(noProgram, QStringLiteral("Błąd otwarcia pliku [31]")));
+    // The file is there but no program opens it: the explanation alone, no advice to look
+    // for a file that is in its place.
+    prompts.expect(informationBox(explanation, QStringLiteral("Błąd otwarcia pliku")));
     EXPECT_FALSE(FileOpenError(QStringLiteral("Zedezaz.pdf"), dir.path() + QLatin1Char('/'), explanation, none));
     EXPECT_TRUE(prompts.pending().isEmpty());
 }

@@ -7,13 +7,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +28,6 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/flex_table.h"
 #include "platform/ui/prompt_service.h"
-#include "platform/ui/twips.h"
 
 namespace zz {
 namespace {
@@ -39,20 +36,6 @@ namespace {
 constexpr std::int16_t LeftCenter = 1;
 
 // The simulation's cells in the dialog's flex grid.
-// A column narrower than its caption (the designed widths fit the data, not always the
-// caption with its length in brackets) is widened to show the caption whole.
-void widenColumnsToCaptions(ui::FlexGrid& grid)
-{
-    const QHeaderView* header = grid.horizontalHeader();
-    const int margins = 2 * grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + grid.lineWidth();
-    for (int col = 0; col < grid.Cols(); ++col) {
-        const int twips = grid.ColWidth(col);
-        const int needed = ui::pixelsToTwipsX(header->fontMetrics().horizontalAdvance(grid.TextMatrix(0, col)) + margins);
-        if (twips > 0 && needed > twips)
-            grid.setColWidth(col, needed);
-    }
-}
-
 class FlexCells : public ImportCells {
 public:
     FlexCells(ui::FlexGrid& grid, bool& notText) : m_grid(grid), m_notText(notText) {}
@@ -244,7 +227,8 @@ void dlgImport::UstawSlownik()
     FlexRowSet(gridSym, ImportRowNumberCaption, ImportRowNumberWidth, LeftCenter);
     for (const ImportColumn& column : importColumns(dictionary))
         FlexRowSet(gridSym, column.caption, column.width, LeftCenter);
-    widenColumnsToCaptions(*gridSym);
+    // The designed widths fit the data, not always the caption with its length in brackets.
+    FlexWidenToCaptions(gridSym);
     if (dictionary == ImportContractors) {
         cbRoznice->setVisible(true);
     } else {

@@ -168,7 +168,7 @@ TEST_F(DlgImport, ContractorsWithAStoredExternalNumberAreLeftOutAndAMissingGroup
     EXPECT_EQ(dlg->gridSym->Rows(), 2);
     EXPECT_EQ(dlg->gridSym->TextMatrix(1, 1), QStringLiteral("Nowy"));
     prompts.expectMessageStartingWith(QStringLiteral("Dane z tablicy symulacji"), ui::vbYes)
-        .expectMessageStartingWith(QStringLiteral("Ustaw parametry importu i spróbuj"), ui::vbOK);
+        .expectMessageStartingWith(QStringLiteral("Ustaw parametry importu [grupa kontrahentów] i spróbuj"), ui::vbOK);
     dlg->cmdImport->click();
     EXPECT_TRUE(dlg->cmdImport->isEnabled());
     setParameter(1, group);

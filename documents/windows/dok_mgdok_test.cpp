@@ -10,13 +10,16 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
 
 #include "app/database/current_user.h"
+#include "app/shell/program_settings.h"
 #include "app/shell/report_print.h"
 #include "app/shell/report_print_test_support.h"
 #include "documents/document_layout.h"
@@ -84,6 +87,36 @@ TEST_F(DocumentEditorTest, LoadsANewDocumentOfTheRegistersDefaultKindInASaneWind
     e->cmbDok->setValue(vb::Variant(QStringLiteral("MR")));
     e->RejestrChange();
     EXPECT_EQ(e->cmbDok->Value().toString(), QStringLiteral("PZ"));
+}
+
+// Every caption of the line grid reads whole in the grid's own font ("Cena netto", not
+// "Cena nett"), under the customer's shorter captions too; the hidden columns stay hidden.
+TEST_F(DocumentEditorTest, TheLineGridsCaptionsReadWhole)
+{
+    struct CompanyGuard {
+        ~CompanyGuard() { zz::settings().InstallCompany.clear(); }
+    } guard;
+    for (const char* company : {"", "KELMORIN"}) {
+        SCOPED_TRACE(company);
+        zz::settings().InstallCompany = QString::fromLatin1(company);
+        zz::dokMGDOK* e = openEditor();
+        ui::FlexGrid* grid = e->gridPoz;
+        const QHeaderView* header = grid->horizontalHeader();
+        const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 0; c < grid->Cols(); ++c) {
+            const QString caption = grid->TextMatrix(0, c);
+            if (caption == KolIndpro || caption == KolSymbol) {
+                EXPECT_TRUE(grid->isColumnHidden(c) || grid->columnWidth(c) == 0) << caption.toStdString();
+                continue;
+            }
+            // Column 0 ("L.p.") is the fixed band at the left.
+            const int shown = c == 0 ? grid->verticalHeader()->width() : grid->columnWidth(c);
+            EXPECT_GE(shown, header->fontMetrics().horizontalAdvance(caption) + margins) << caption.toStdString();
+        }
+        EXPECT_EQ(grid->TextMatrix(0, 6), kolumnaCeny());
+        EXPECT_EQ(grid->TextMatrix(0, 7), kolumnaWartosci());
+        zz::discardWindow(e);
+    }
 }
 
 TEST_F(DocumentEditorTest, EveryKindIsLaidOutByTheOneTable)

@@ -369,6 +369,51 @@ TEST_F(ContractorEditorTest, AUserWhoMayOnlyReadChangesNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT Symbol FROM swkon")).toString(), QStringLiteral("R"));
 }
 
+// The short name proposed from the name is selected when the user enters its box, by a
+// click or by Tab, so that what he types replaces it ("O'Brien", not "O'Brien Sp. z
+// o.o.O'Brien"); a short name of his own keeps the caret where he clicks.
+TEST_F(ContractorEditorTest, TypingOverTheProposedShortNameReplacesIt)
+{
+    karSWKON list;
+    list.cmdNowy_Click();
+    dokSWKON* e = editorOf(list);
+    ASSERT_NE(e, nullptr);
+    e->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(e));
+    const QString name = QStringLiteral("O'Brien Sp. z o.o.");
+    e->txtNazwa->setFocus();
+    QTest::keyClicks(e->txtNazwa, name);
+    const auto clickInto = [](QLineEdit* box) {
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
+    };
+    clickInto(e->txtSkrot); // leaving "Nazwa" proposes the short name
+    ASSERT_TRUE(e->txtSkrot->hasFocus());
+    EXPECT_EQ(e->txtSkrot->selectedText(), name);
+    QTest::keyClicks(e->txtSkrot, QStringLiteral("O'Brien"));
+    EXPECT_EQ(e->txtSkrot->text(), QStringLiteral("O'Brien"));
+
+    // His own short name: a click puts the caret down and typing adds to it.
+    e->txtNazwa->setFocus();
+    clickInto(e->txtSkrot);
+    EXPECT_FALSE(e->txtSkrot->hasSelectedText());
+    QTest::keyClicks(e->txtSkrot, QStringLiteral(" SA"));
+    EXPECT_EQ(e->txtSkrot->text(), QStringLiteral("O'Brien SA"));
+
+    // Emptied, the name proposes it again; Tab from the name goes on to it (it does not
+    // type a tab into the name) and selects it as well.
+    e->txtSkrot->clear();
+    e->txtNazwa->setFocus();
+    QTest::keyClick(e->txtNazwa, Qt::Key_Tab);
+    ASSERT_TRUE(e->txtSkrot->hasFocus());
+    EXPECT_EQ(e->txtNazwa->toPlainText(), name);
+    EXPECT_EQ(e->txtSkrot->selectedText(), name);
+    QTest::keyClicks(e->txtSkrot, QStringLiteral("OB"));
+    EXPECT_EQ(e->txtSkrot->text(), QStringLiteral("OB"));
+    type(e->txtSymbol, QStringLiteral("OBRIEN"));
+    ASSERT_TRUE(e->KarZapisz(e->Tag()));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Skrot FROM swkon WHERE Symbol = 'OBRIEN'")).toString(), QStringLiteral("OB"));
+}
+
 TEST_F(ContractorEditorTest, DictionaryKeysShortNameAndTheAddressButtons)
 {
     int groups = 0;

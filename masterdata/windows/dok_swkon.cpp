@@ -40,6 +40,7 @@
 #include "platform/ui/named_widget.h"
 #include "platform/ui/prompt_constants.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/select_on_entry.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace zz {
@@ -91,8 +92,13 @@ QWidget* dokSWKON::buildNamePage()
                                QStringLiteral("SWGKO"));
     txtNazwa = named(new QPlainTextEdit(page), "txtNazwa");
     txtNazwa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtNazwa->setTabChangesFocus(true); // Tab goes on to the short name, as in every other box
     zan::limitLength(txtNazwa, 255);
     txtSkrot = ui::namedLineEdit(page, "txtSkrot", 60);
+    // The short name the name proposes is selected on entry, so that typing replaces it.
+    ui::selectAllOnEntry(txtSkrot, [this] {
+        return !txtSkrot->text().isEmpty() && txtSkrot->text() == contractorSkrot(txtNazwa->toPlainText());
+    });
     cmbSymIde = named(new zan::ZanCombo(page), "cmbSymIde");
     cmbSymIde->setSQL(QStringLiteral("LIST;(brak)|NIP;NIP|REGON;REGON|PESEL;PESEL|"));
     txtNumIde = ui::namedLineEdit(page, "txtNumIde", 20);

@@ -133,6 +133,27 @@ TEST_F(ProductEditorTest, AFailedShowLeavesThePriceBoxesListening)
     discardWindow(e);
 }
 
+// A new product with a purchase price and no sale price yet has no markup to show; the
+// markups appear with the prices they belong to.
+TEST_F(ProductEditorTest, ANewProductShowsNoMarkupUntilItHasASalePrice)
+{
+    auto* e = new dokSWPRO;
+    e->setTag(QStringLiteral("Nowy"));
+    e->show();
+    const PriceBox markups[] = {PriceBox::Narzut, PriceBox::Narzut1, PriceBox::Narzut2, PriceBox::Narzut3};
+    typeInto(e->priceBox(PriceBox::CenazakMG), QStringLiteral("40"));
+    EXPECT_EQ(e->priceBox(PriceBox::Cenazak)->Value().toDouble(), 40.0);
+    for (PriceBox m : markups) {
+        EXPECT_TRUE(e->priceBox(m)->Text().isEmpty()) << int(m) << " " << e->priceBox(m)->Text().toStdString();
+        EXPECT_TRUE(e->priceBox(m)->Value().isNull()) << int(m);
+    }
+    e->tabSWKON->setCurrentIndex(1);
+    typeInto(e->priceBox(PriceBox::Cenasp), QStringLiteral("50"));
+    for (PriceBox m : markups)
+        EXPECT_EQ(e->priceBox(m)->Value().toDouble(), 25.0) << int(m);
+    discardWindow(e);
+}
+
 TEST_F(ProductEditorTest, OnlyTheFirstMissingDictionaryIsAskedAndNothingIsStored)
 {
     BaseDb().Execute(QStringLiteral("DELETE FROM swgpr"));

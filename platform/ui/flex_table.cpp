@@ -3,8 +3,11 @@
 #include "platform/ui/flex_table.h"
 
 #include <optional>
+#include <QHeaderView>
+#include <QStyle>
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/twips.h"
 #include "platform/vb/numbers.h"
 
 namespace zz {
@@ -50,6 +53,24 @@ void FlexRowSet(ui::FlexGrid* grid, const QString& caption, std::int32_t width, 
         grid->setTextMatrix(0, col, caption);
         grid->setColWidth(col, width);
         grid->setColAlignment(col, alignment);
+    } catch (const std::exception&) {
+    }
+}
+
+void FlexWidenToCaptions(ui::FlexGrid* grid)
+{
+    if (!grid)
+        return;
+    try {
+        const QHeaderView* header = grid->horizontalHeader();
+        const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + grid->lineWidth();
+        for (int col = 0; col < grid->Cols(); ++col) {
+            const int twips = grid->ColWidth(col);
+            const int needed =
+                ui::pixelsToTwipsX(header->fontMetrics().horizontalAdvance(grid->TextMatrix(0, col)) + margins);
+            if (twips > 0 && needed > twips)
+                grid->setColWidth(col, needed);
+        }
     } catch (const std::exception&) {
     }
 }

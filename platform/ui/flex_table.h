@@ -18,6 +18,9 @@ namespace zz {
 // Defines a column: the first column with an empty caption, or a new last column when
 // every column has one, gets `caption`, `width` (twips; 0 hides it) and `alignment`.
 void FlexRowSet(ui::FlexGrid* grid, const QString& caption, std::int32_t width, std::int16_t alignment);
+// Widens every shown column that is narrower than its caption, so that each caption reads
+// whole in the grid's font; hidden columns (width 0) and wider ones keep their width.
+void FlexWidenToCaptions(ui::FlexGrid* grid);
 // Writes `text` into the current row's cell of the captioned column; nothing when the
 // column is missing.
 void FlexRowUpdate(ui::FlexGrid* grid, const QString& caption, const QString& text);
