@@ -149,6 +149,29 @@ TEST_F(CorrectionTest, ReceiptRedatedCarriesItsDateIntoTheIssuesDrawnFromIt)
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT Data FROM mgkar")), QStringList{QStringLiteral("2025-03-04")});
 }
 
+// A receipt line lowered to what was issued from it leaves its lot holding nothing: the lot
+// goes, as a lot the issues use up goes, and comes back when the line is raised again.
+TEST_F(CorrectionTest, LineLoweredToWhatWasIssuedLeavesNoEmptyLot)
+{
+    receiptWithIssueFromLine3();
+    DokumentMagazynowy pz = loaded(QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    pz.lines[2].quantity = 4;
+    pz.lines[2].value = money(12);
+    ASSERT_TRUE(ZapiszDokument(pz)) << reportedLabels().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Pozycja, Ilosc, Iloscpocz FROM mgkar ORDER BY Pozycja")),
+              (QStringList{QStringLiteral("1|5|5"), QStringLiteral("2|5|5")}));
+    std::vector<Dostawa> offered = dostawyProduktu(db(), Main, Screw, true);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].description, QStringLiteral("5 szt po 1 zł - PZ nr 1/2025"));
+
+    pz = loaded(QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    pz.lines[2].quantity = 10;
+    pz.lines[2].value = money(30);
+    ASSERT_TRUE(ZapiszDokument(pz)) << reportedLabels().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Pozycja, Ilosc, Iloscpocz FROM mgkar ORDER BY Pozycja")),
+              (QStringList{QStringLiteral("1|5|5"), QStringLiteral("2|5|5"), QStringLiteral("3|6|10")}));
+}
+
 TEST_F(CorrectionTest, IssueIsGivenBackAndDrawnAgain)
 {
     receiptWithIssueFromLine3();
