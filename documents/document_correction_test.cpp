@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "documents/document_save.h"
 
+#include "documents/deliveries.h"
 #include "documents/document_loader.h"
 #include "documents/document_test_fixture.h"
 #include "stock/stock_receipts.h"
@@ -89,6 +90,55 @@ TEST_F(CorrectionTest, StoredLineMissingFromTheModelCountsAsCleared)
               (QStringList{QStringLiteral("1|1|5"), QStringLiteral("2|1|7")}));
 }
 
+struct ClearedTail {
+    const char* name;
+    std::vector<int> zeroed;  // stored lines (by index) set to quantity 0
+    std::vector<int> dropped; // stored lines (by index) taken out of the model
+    QStringList lots;         // the lots left: position | product | quantity
+};
+
+void PrintTo(const ClearedTail& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ClearedLastLines : public CorrectionTest, public ::testing::WithParamInterface<ClearedTail> {};
+
+// Lines cleared at the end of a receipt, with no later line to take their positions: their
+// lots go with them, as a cleared line's lot goes when a later line moves into its position,
+// so that the line editor never offers a delivery the receipt no longer has.
+TEST_P(ClearedLastLines, LeaveNoLotBehind)
+{
+    const ClearedTail& c = GetParam();
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 5, 1), line(Nut, 5, 2), line(Screw, 7, 3)}));
+    DokumentMagazynowy pz = loaded(QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    for (const int i : c.zeroed) {
+        pz.lines[std::size_t(i)].quantity = 0;
+        pz.lines[std::size_t(i)].value = money(0);
+    }
+    if (!c.zeroed.empty())
+        prompts.expectMessageStartingWith(QStringLiteral("Dokument zawiera pozycje o zerowej wartości."), ui::vbYes);
+    for (auto i = c.dropped.rbegin(); i != c.dropped.rend(); ++i)
+        pz.lines.erase(pz.lines.begin() + *i);
+    ASSERT_TRUE(ZapiszDokument(pz)) << reportedLabels().join(QLatin1Char(',')).toStdString();
+
+    const auto listed = [](const QStringList& l) { return l.join(QStringLiteral("; ")).toStdString(); };
+    EXPECT_EQ(listed(rows(QStringLiteral("SELECT Pozycja, Indpro, Ilosc FROM mgkar ORDER BY Pozycja"))), listed(c.lots));
+    EXPECT_EQ(listed(rows(QStringLiteral("SELECT Pozycja, Indpro, Ilosc FROM mgpoz ORDER BY Pozycja"))), listed(c.lots));
+    for (const int product : {Screw, Nut})
+        for (const Dostawa& d : dostawyProduktu(db(), Main, product, true))
+            EXPECT_FALSE(d.description.startsWith(QStringLiteral("0 "))) << d.description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Receipts, ClearedLastLines,
+    ::testing::Values(ClearedTail{"LastZeroed", {2}, {}, {QStringLiteral("1|1|5"), QStringLiteral("2|2|5")}},
+                      ClearedTail{"LastDropped", {}, {2}, {QStringLiteral("1|1|5"), QStringLiteral("2|2|5")}},
+                      ClearedTail{"LastTwoZeroed", {1, 2}, {}, {QStringLiteral("1|1|5")}},
+                      ClearedTail{"MiddleZeroedLastDropped", {1}, {2}, {QStringLiteral("1|1|5")}},
+                      ClearedTail{"EveryLineZeroed", {0, 1, 2}, {}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CorrectionTest, ReceiptRedatedCarriesItsDateIntoTheIssuesDrawnFromIt)
 {
     receiptWithIssueFromLine3();
@@ -97,6 +147,29 @@ TEST_F(CorrectionTest, ReceiptRedatedCarriesItsDateIntoTheIssuesDrawnFromIt)
     ASSERT_TRUE(ZapiszDokument(pz));
     EXPECT_EQ(rows(QStringLiteral("SELECT ZData FROM mgpoz WHERE inddok = 'WZ'")), QStringList{QStringLiteral("2025-03-04")});
     EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT Data FROM mgkar")), QStringList{QStringLiteral("2025-03-04")});
+}
+
+// A receipt line lowered to what was issued from it leaves its lot holding nothing: the lot
+// goes, as a lot the issues use up goes, and comes back when the line is raised again.
+TEST_F(CorrectionTest, LineLoweredToWhatWasIssuedLeavesNoEmptyLot)
+{
+    receiptWithIssueFromLine3();
+    DokumentMagazynowy pz = loaded(QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    pz.lines[2].quantity = 4;
+    pz.lines[2].value = money(12);
+    ASSERT_TRUE(ZapiszDokument(pz)) << reportedLabels().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Pozycja, Ilosc, Iloscpocz FROM mgkar ORDER BY Pozycja")),
+              (QStringList{QStringLiteral("1|5|5"), QStringLiteral("2|5|5")}));
+    std::vector<Dostawa> offered = dostawyProduktu(db(), Main, Screw, true);
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0].description, QStringLiteral("5 szt po 1 zł - PZ nr 1/2025"));
+
+    pz = loaded(QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    pz.lines[2].quantity = 10;
+    pz.lines[2].value = money(30);
+    ASSERT_TRUE(ZapiszDokument(pz)) << reportedLabels().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(rows(QStringLiteral("SELECT Pozycja, Ilosc, Iloscpocz FROM mgkar ORDER BY Pozycja")),
+              (QStringList{QStringLiteral("1|5|5"), QStringLiteral("2|5|5"), QStringLiteral("3|6|10")}));
 }
 
 TEST_F(CorrectionTest, IssueIsGivenBackAndDrawnAgain)

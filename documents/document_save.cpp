@@ -764,11 +764,18 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
             ++position;
         }
     }
-    if (correction && plan.direction > 0)
+    if (correction && plan.direction > 0) {
+        // A lot of the receipt left holding nothing goes, as a lot the issues use up goes: a
+        // line lowered to what was issued from it, or a cleared line's lot at 0 of 0 that no
+        // later line took the position of. Its issue lines remember its place; giving them back
+        // makes it again.
+        db.Execute(QStringLiteral("DELETE * FROM mgkar WHERE indrmg = ? And inddok = ? And numer = ? And Ilosc = 0"),
+                   dao::dbFailOnError, {doc.registerId, doc.kind, doc.number});
         // The issues drawn from this receipt's lots carry the lot's date.
         db.Execute(QStringLiteral("UPDATE mgpoz SET ZData = ? WHERE indrmg = ? And Rodzaj < 0 And ZInddok = ? "
                                   "And ZNumer = ?"),
                    dao::dbFailOnError, {date, doc.registerId, doc.kind, doc.number});
+    }
 
     // 7. The issue total.
     if (plan.direction < 0)

@@ -52,6 +52,8 @@ QString autoMPIstniejeKomunikat(const QString& mpNumber, const QString& register
 // A corrected receipt handles its stored lines first, by position (kept, changed, cleared;
 // a stored line missing from `doc.lines` is cleared), then the lines new to it in their order,
 // so lines copied over the stored ones save as clearing those and adding the copies by hand.
+// A lot of the receipt that holds nothing after it (a line lowered to what was issued from it,
+// a cleared line's lot that no line took the position of) goes.
 bool ZapiszDokument(DokumentMagazynowy& doc);
 
 } // namespace documents

@@ -293,6 +293,65 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, 0}, 6, {QStringLiteral("PW 1/2025|4|4"), QStringLiteral("BO 0|2|3")}, 22}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RewrittenCase {
+    const char* name;
+    const char* method;
+    bool clearedInPlace;  // the old line kept at quantity 0 ("Wyzeruj pozycję i dodaj nową"), else dropped
+    QStringList draws;    // the next issue's stored lines: lot | quantity | price
+    double value;
+};
+
+void PrintTo(const RewrittenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LineWrittenOverACleared : public LotOrderTest, public ::testing::WithParamInterface<RewrittenCase> {};
+
+// A receipt corrected by clearing a line and adding another: the new line is written at the
+// position the cleared one left, but it was entered now, after every delivery of the day so
+// far, whatever place the cleared line had.
+TEST_P(LineWrittenOverACleared, IsEnteredWhenItIsAdded)
+{
+    const RewrittenCase& c = GetParam();
+    useMethod(c.method);
+    ASSERT_EQ(saved(document(QStringLiteral("PZ"), Day, {line(Nut, 5, 1)})), QStringLiteral("1/2025"));
+    ASSERT_EQ(saved(document(QStringLiteral("PZ"), Day, {line(Screw, 10, 2)})), QStringLiteral("2/2025"));
+    std::optional<DokumentMagazynowy> pz = wczytajDokument(db(), Main, QStringLiteral("PZ"), QStringLiteral("1/2025"));
+    ASSERT_TRUE(pz.has_value());
+    if (c.clearedInPlace) {
+        pz->lines[0].quantity = 0;
+        pz->lines[0].value = money(0);
+        prompts.expectMessageStartingWith(QStringLiteral("Dokument zawiera pozycje o zerowej wartości."), ui::vbYes);
+    } else {
+        pz->lines.clear();
+    }
+    LiniaDokumentu added = line(Screw, 10, 3);
+    added.lp = 2;
+    pz->lines.push_back(added);
+    ASSERT_TRUE(ZapiszDokument(*pz)) << reportedLabels().join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgkar WHERE Numer = '1/2025' AND Pozycja = 1 AND Indpro = ?"),
+                    {Screw}),
+              1);
+
+    expectOfferedInOrderOfEntry({QStringLiteral("PZ 2/2025"), QStringLiteral("PZ 1/2025")});
+    const QString next = issue(QDate(2025, 3, 12), 15);
+    EXPECT_EQ(listed(draws(next)), listed(c.draws));
+    EXPECT_DOUBLE_EQ(value(next), c.value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, LineWrittenOverACleared,
+    ::testing::Values(
+        // FIFO: PZ 2/2025's delivery first, 10 x 2,00 + 5 x 3,00.
+        RewrittenCase{"FifoDropped", "FIFO", false, {QStringLiteral("PZ 2/2025|10|2"), QStringLiteral("PZ 1/2025|5|3")}, 35},
+        RewrittenCase{"FifoClearedInPlace", "FIFO", true,
+                      {QStringLiteral("PZ 2/2025|10|2"), QStringLiteral("PZ 1/2025|5|3")}, 35},
+        // LIFO: the line added last first, 10 x 3,00 + 5 x 2,00.
+        RewrittenCase{"LifoDropped", "LIFO", false, {QStringLiteral("PZ 1/2025|10|3"), QStringLiteral("PZ 2/2025|5|2")}, 40},
+        RewrittenCase{"LifoClearedInPlace", "LIFO", true,
+                      {QStringLiteral("PZ 1/2025|10|3"), QStringLiteral("PZ 2/2025|5|2")}, 40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A copy of the open database in the structure files had before lots kept their places
 // (no mgkar.Kolejnosc, no mgpoz.ZKolejnosc, nor their indexes; the lots of a product indexed

@@ -94,15 +94,14 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
                     return false;
                 }
             }
-            // A lot cleared by its receipt's correction is the same delivery written again, and a
-            // lot given back one made again: each keeps its place among the day's deliveries.
+            // A lot given back is one made again: it takes the place its issue lines remember. A
+            // lot cleared by its receipt's correction is no delivery any more: the line written at
+            // its position now (added by a correction, or copied in) was entered now and comes
+            // after every delivery so far, whatever place the cleared one had.
             NewLot made{lot,        line.date,    line.productId, quantity.toDouble(), received.toDouble(),
                         line.price, line.remarks, std::nullopt};
-            if (cleared) {
-                if (const vb::Variant kept = rs.value(QStringLiteral("Kolejnosc")); !kept.isNull())
-                    made.place = kept.toDouble();
+            if (cleared)
                 rs.Delete();
-            }
             rs.Close();
             if (!cleared && KierunekDok(line.kind) < 0)
                 made.place = placeOfLot(db, lot, line.productId, line.date);

@@ -15,12 +15,13 @@
 namespace stock {
 
 // Adds line.quantity to the lot of the line. For a receipt kind the lot is the line's own
-// (a new lot receives the quantity as its delivery size, a lot left at 0 of 0 by a cleared
-// line is written anew). For an issue kind the quantity goes back to the lot named by
-// `sourceText` (a four-part source text is required), a lot re-created so taking its
-// delivery size from its receipt line (from the stocktaking lines for "BO"). Stock going
-// below 0, above the delivery size, or a missing receipt line are put to the user as the
-// consistency question; No refuses.
+// (a new lot receives the quantity as its delivery size; a lot left at 0 of 0 by a cleared
+// line is written anew as a delivery entered now, after every lot so far). For an issue kind
+// the quantity goes back to the lot named by `sourceText` (a four-part source text is
+// required), a lot re-created so taking its delivery size from its receipt line (from the
+// stocktaking lines for "BO") and the place its issue lines remember. Stock going below 0,
+// above the delivery size, or a missing receipt line are put to the user as the consistency
+// question; No refuses.
 bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourceText, QString& refusal);
 
 // Changes the lot of a stored receipt line to the received quantity line.quantity with the
