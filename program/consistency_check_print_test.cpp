@@ -16,6 +16,7 @@
 #include "masterdata/windows/masterdata_windows.h"
 #include "platform/report/report_errors.h"
 #include "program/print_commands.h"
+#include "program/printing_program_test_support.h"
 #include "reports/catalogue/report_catalogue_install.h"
 #include "reports/catalogue/report_factory.h"
 #include "reports/engine/amount_to_words.h"
@@ -46,28 +47,11 @@ protected:
         zz::RegParProgSave(QStringLiteral("Rok"), QStringLiteral("2025"));
         zz::setContextPickers(&registers, &monthPicker);
         zz::UstawKontekstBazy();
-        zz::resetWindowMakers();
-        zz::registerStocktakingWindows();
-        zz::registerDocumentWindows();
-        zz::registerMasterdataWindows();
-        zz::registerReportCatalogue();
-        printers = std::make_unique<zz::testing::PdfPrinters>(dir.path());
-        mainWindow = std::make_unique<QWidget>();
-        mainWindow->setObjectName(QStringLiteral("mdiMenu"));
-        previousHook = report::setReportErrorHook([this](const QString& label) { failures << label; });
+        printing = std::make_unique<zz::testing::PrintingProgram>(dir.path());
     }
     void TearDown() override
     {
-        report::setReportErrorHook(previousHook);
-        if (zz::rapPrint* d = zz::rapPrint::instance())
-            d->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mainWindow.reset();
-        printers.reset();
-        zz::setReportCatalogueHooks({});
-        zz::resetReportFactory();
-        zz::RapParClear();
-        zz::resetWindowMakers();
+        printing.reset();
         DocumentTest::TearDown();
     }
 
@@ -132,7 +116,7 @@ protected:
         EXPECT_TRUE(request.has_value());
         if (!request)
             return {};
-        zz::ReportPrint(mainWindow.get(), request->documentGroup, request->reportGroup, request->caption,
+        zz::ReportPrint(&printing->mainWindow, request->documentGroup, request->reportGroup, request->caption,
                         request->parameters, true);
         zz::rapPrint* d = zz::rapPrint::instance();
         EXPECT_NE(d, nullptr);
@@ -158,10 +142,7 @@ protected:
     }
 
     zan::ZanCombo monthPicker;
-    std::unique_ptr<zz::testing::PdfPrinters> printers;
-    std::unique_ptr<QWidget> mainWindow;
-    report::ReportErrorHook previousHook;
-    QStringList failures;
+    std::unique_ptr<zz::testing::PrintingProgram> printing;
 };
 
 TEST_F(CheckRunPrintTest, ACheckRunLeavesASoundLedgerAsItWasAndThePrintedTotalMatchesItsWords)
@@ -188,7 +169,7 @@ TEST_F(CheckRunPrintTest, ACheckRunLeavesASoundLedgerAsItWasAndThePrintedTotalMa
     EXPECT_EQ(after.join(u'\n').toStdString(), before.join(u'\n').toStdString()) << "the check run changed the file";
 
     const report::PageModel printed = printedFromTheList(issue);
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(printing->failures.isEmpty()) << printing->failures.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(texts(printed, "numWartosc").join(u' ').toStdString(), "2,47 2,47 2,47");
     const QStringList total = texts(printed, "sumWartosc");
     ASSERT_EQ(total.join(u' ').toStdString(), "7,41");

@@ -29,6 +29,7 @@
 #include "platform/report/sample_report_test_support.h"
 #include "platform/vb/format.h"
 #include "program/print_commands.h"
+#include "program/printing_program_test_support.h"
 #include "reports/catalogue/computed_report_layout.h"
 #include "reports/catalogue/report_catalogue_install.h"
 #include "reports/catalogue/report_factory.h"
@@ -70,28 +71,11 @@ protected:
         zz::UstawKontekstBazy();
         ASSERT_EQ(zz::AktMiesiac(), 4);
         ASSERT_EQ(zz::RejestrId(), Main);
-        zz::resetWindowMakers();
-        zz::registerStocktakingWindows();
-        zz::registerDocumentWindows();
-        zz::registerMasterdataWindows();
-        zz::registerReportCatalogue();
-        printers = std::make_unique<zz::testing::PdfPrinters>(dir.path());
-        main = std::make_unique<QWidget>();
-        main->setObjectName(QStringLiteral("mdiMenu"));
-        previousHook = report::setReportErrorHook([this](const QString& label) { failures << label; });
+        printing = std::make_unique<zz::testing::PrintingProgram>(dir.path());
     }
     void TearDown() override
     {
-        report::setReportErrorHook(previousHook);
-        if (zz::rapPrint* d = zz::rapPrint::instance())
-            d->close();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
-        printers.reset();
-        zz::setReportCatalogueHooks({});
-        zz::resetReportFactory();
-        zz::RapParClear();
-        zz::resetWindowMakers();
+        printing.reset();
         DocumentTest::TearDown();
     }
 
@@ -185,7 +169,7 @@ protected:
     void printAll(const zz::PrintRequest& request)
     {
         SCOPED_TRACE(request.caption.toStdString());
-        zz::ReportPrint(main.get(), request.documentGroup, request.reportGroup, request.caption, request.parameters,
+        zz::ReportPrint(&printing->mainWindow, request.documentGroup, request.reportGroup, request.caption, request.parameters,
                         true);
         zz::rapPrint* d = zz::rapPrint::instance();
         ASSERT_NE(d, nullptr);
@@ -216,13 +200,13 @@ protected:
     {
         SCOPED_TRACE(name.toStdString());
         bool again = false;
-        const qsizetype jobs = printers->files.size();
+        const qsizetype jobs = printing->printers.files.size();
         ASSERT_TRUE(d->RepPrint(QStringLiteral("Drukuj"), name, again)) << reportedLabels().join(',').toStdString();
         ASSERT_NE(d->objReport, nullptr);
-        ASSERT_EQ(printers->files.size(), jobs + 1);
+        ASSERT_EQ(printing->printers.files.size(), jobs + 1);
         Printout& p = printed[group + QLatin1Char('/') + name];
         p.pages = d->objReport->pages();
-        p.pdf = printers->files.back();
+        p.pdf = printing->printers.files.back();
         p.groups = d->objReport->groupCount();
     }
     const Printout& of(const char* groupAndName) const
@@ -281,10 +265,7 @@ protected:
     }
 
     zan::ZanCombo months;
-    std::unique_ptr<zz::testing::PdfPrinters> printers;
-    std::unique_ptr<QWidget> main;
-    report::ReportErrorHook previousHook;
-    QStringList failures;
+    std::unique_ptr<zz::testing::PrintingProgram> printing;
     std::map<QString, Printout> printed;
 };
 
@@ -331,7 +312,7 @@ TEST_F(ReportDefinitionsRunTest, EveryDefinitionPrintsItsRealRecordSourceAndTheF
     for (const QString& name : zz::reportTemplateNames())
         EXPECT_TRUE(names.count(name)) << name.toStdString();
     EXPECT_EQ(printed.size(), 47u + 3u) << "the document list's three layouts print also as the menu report";
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(printing->failures.isEmpty()) << printing->failures.join(QLatin1Char(',')).toStdString();
     EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(QLatin1Char(',')).toStdString();
 
     // Each group prints once: no heading of a group level repeats in any grouped report.
@@ -575,7 +556,7 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
         return out;
     };
 
-    zz::ReportPrint(main.get(), QString(), QStringLiteral("MGKON"), QStringLiteral("Raport - Obroty wg kontrahentów"),
+    zz::ReportPrint(&printing->mainWindow, QString(), QStringLiteral("MGKON"), QStringLiteral("Raport - Obroty wg kontrahentów"),
                     zz::noReportParameters(), true);
     zz::rapPrint* d = zz::rapPrint::instance();
     ASSERT_NE(d, nullptr);
@@ -608,7 +589,7 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The receipts and issues by product for Gamma: the lines of its PZ alone.
-    zz::ReportPrint(main.get(), QString(), QStringLiteral("MGPRO"),
+    zz::ReportPrint(&printing->mainWindow, QString(), QStringLiteral("MGPRO"),
                     QStringLiteral("Raport - Przychody i rozchody w okresie"), zz::noReportParameters(), true);
     d = zz::rapPrint::instance();
     ASSERT_NE(d, nullptr);
@@ -630,14 +611,14 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
     EXPECT_EQ(printedLines.join(QLatin1Char('|')).toStdString(), gammasLines.join(QLatin1Char('|')).toStdString())
         << "not the MR to register 2 nor department 2's RW";
     EXPECT_EQ(gammasLines.size(), 1);
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(printing->failures.isEmpty()) << printing->failures.join(QLatin1Char(',')).toStdString();
 }
 
 // The stocktaking differences of sheet "1": the book quantity on today, the counted one and
 // their difference, for every product of the register's list.
 TEST_F(ReportDefinitionsRunTest, TheStocktakingDifferencesOfAChosenSheet)
 {
-    zz::ReportPrint(main.get(), QString(), QStringLiteral("MGRIN"), QStringLiteral("Raport - Różnice inwentaryzacyjne"),
+    zz::ReportPrint(&printing->mainWindow, QString(), QStringLiteral("MGRIN"), QStringLiteral("Raport - Różnice inwentaryzacyjne"),
                     zz::noReportParameters(), true);
     zz::rapPrint* d = zz::rapPrint::instance();
     ASSERT_NE(d, nullptr);
@@ -673,7 +654,7 @@ TEST_F(ReportDefinitionsRunTest, TheStocktakingDifferencesOfAChosenSheet)
                     + row[QStringLiteral("numRoznica")];
     }
     EXPECT_EQ(shown, expected);
-    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(printing->failures.isEmpty()) << printing->failures.join(QLatin1Char(',')).toStdString();
     const QString paper = report::testing::pdfText(p.pdf);
     EXPECT_TRUE(paper.contains(QStringLiteral("-3"))) << paper.toStdString();
 }

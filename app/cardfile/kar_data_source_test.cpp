@@ -49,11 +49,6 @@ protected:
     static constexpr int Rows = 700;
 };
 
-QString cellText(const vb::Variant& v)
-{
-    return v.isNull() ? QStringLiteral("<Null>") : v.toString();
-}
-
 struct PagesCase {
     const char* name;
     QString select;

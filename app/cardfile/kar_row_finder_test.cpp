@@ -36,11 +36,6 @@ protected:
     }
 };
 
-QString finderText(const vb::Variant& v)
-{
-    return v.isNull() ? QStringLiteral("<Null>") : v.toString();
-}
-
 struct FinderCase {
     const char* name;
     QString select;
@@ -97,7 +92,7 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
         const auto text = [](const QList<vb::Variant>& values) {
             QStringList out;
             for (const vb::Variant& v : values)
-                out << finderText(v);
+                out << cellText(v);
             return out;
         };
         // The first row of each identity, as the pages show it.
@@ -133,7 +128,7 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
             const long pageEnd = std::min(count, pageStart + KarDataSource::PageSize);
             for (long r = pageStart; r < pageEnd; ++r)
                 for (int f = 0; f < paged.FieldsCount(); ++f)
-                    ASSERT_EQ(finderText(found.value(r, f)), finderText(paged.value(r, f))) << "row " << r << " field " << f;
+                    ASSERT_EQ(cellText(found.value(r, f)), cellText(paged.value(r, f))) << "row " << r << " field " << f;
         }
         // A row the list does not hold.
         QList<vb::Variant> missing;
@@ -153,7 +148,7 @@ TEST_F(KarRowFinderTest, TiesStandInTheOrderOfTheKeyAndOnlyTheFoundRowsPagesAreR
     const int key = source.fieldIndex(QStringLiteral("indkon"));
     const int kwota = source.fieldIndex(QStringLiteral("kwota"));
     for (long r = 1; r < source.RecordCount(); ++r) {
-        if (finderText(source.value(r, kwota)) == finderText(source.value(r - 1, kwota))) {
+        if (cellText(source.value(r, kwota)) == cellText(source.value(r - 1, kwota))) {
             ASSERT_LT(source.value(r - 1, key).toLong(), source.value(r, key).toLong()) << r;
         }
     }

@@ -22,6 +22,12 @@
 
 namespace zz::testing {
 
+// A cell as a failure prints it: "<Null>" apart from an empty text.
+inline QString cellText(const vb::Variant& v)
+{
+    return v.isNull() ? QStringLiteral("<Null>") : v.toString();
+}
+
 inline dao::TableDef tkonTable()
 {
     dao::TableDef t;
