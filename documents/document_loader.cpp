@@ -28,7 +28,7 @@ void readCounterparty(dao::Database& db, DokumentMagazynowy& doc, const dao::Rec
 {
     const vb::Variant indkon = header.value(QStringLiteral("Indkon"));
     const qint32 id = indkon.isNull() ? 0 : qint32(indkon.toLong());
-    if (doc.kind == QLatin1String("PZ") || doc.kind == QLatin1String("WZ")) {
+    if (zz::contractorDocumentKinds().contains(doc.kind)) {
         dao::Recordset rs = db.OpenRecordset(
             QStringLiteral("SELECT Indkon, Nazwa, Kod, Miejscowosc, Ulica, Nrdomu FROM swkon WHERE indkon = ?"),
             dao::RecordsetType::Snapshot, 0, {id});

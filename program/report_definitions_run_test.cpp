@@ -22,8 +22,10 @@
 #include "app/shell/window_registry.h"
 #include "controls/zan_combo.h"
 #include "controls/zan_list.h"
+#include "controls/zan_param.h"
 #include "documents/document_test_fixture.h"
 #include "documents/windows/documents_windows.h"
+#include "masterdata/windows/daj_swkon.h"
 #include "masterdata/windows/masterdata_windows.h"
 #include "platform/report/report_errors.h"
 #include "platform/report/sample_report_test_support.h"
@@ -154,6 +156,42 @@ protected:
     {
         doc.indsdm = vb::Variant(std::int32_t(1));
         DocumentTest::saved(std::move(doc));
+    }
+
+    // Contractors, departments and registers whose keys coincide: Hurtownia Bolt, department
+    // "Produkcja" and register "Magazyn główny" are all 1, Gamma, department "Montaż" and
+    // register "Magazyn 2" all 2, and department "Serwis" is 9, where no contractor is. In
+    // April register 1 gets Bolt's PZ and WZ, Gamma's PZ and WZ, an issue to and a return
+    // from department 2, a return from department 1 and an issue to department 9; it already
+    // holds department 1's two issues and the MR to register 2, whose MP in register 2 names
+    // register 1.
+    void coincidingKeys()
+    {
+        exec(QStringLiteral("UPDATE swrmg SET Dokumenty = 'PZ;WZ;RW;ZW;MP;MR;PL;' WHERE Indrmg = 1"));
+        exec(QStringLiteral("INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa) VALUES (2, 1, 'GAMMA', 'Gamma')"));
+        exec(QStringLiteral("UPDATE swkon SET Aktywny = True"));
+        exec(QStringLiteral("INSERT INTO swkom (Indkom, Nazwa) VALUES (2, 'Montaż')"));
+        exec(QStringLiteral("INSERT INTO swkom (Indkom, Nazwa) VALUES (9, 'Serwis')"));
+        ASSERT_EQ(rows(QStringLiteral("SELECT Indkom FROM swkom WHERE Nazwa = 'Produkcja'")), QStringList{"1"});
+        const auto to = [](int key, const QString& name, DokumentMagazynowy doc) {
+            doc.counterpartyId = key;
+            doc.counterpartyName = name;
+            return doc;
+        };
+        saved(document(QStringLiteral("PZ"), QDate(2025, 4, 10), {line(Screw, 4, 5)})); // Hurtownia Bolt's
+        saved(document(QStringLiteral("WZ"), QDate(2025, 4, 11), {line(Screw, 1, 0)}));
+        saved(to(2, QStringLiteral("Gamma"), document(QStringLiteral("PZ"), QDate(2025, 4, 12), {line(Nut, 5, 3)})));
+        saved(to(2, QStringLiteral("Gamma"), document(QStringLiteral("WZ"), QDate(2025, 4, 13), {line(Nut, 1, 0)})));
+        saved(to(2, QStringLiteral("Montaż"), document(QStringLiteral("RW"), QDate(2025, 4, 14), {line(Nut, 1, 0)})));
+        saved(to(9, QStringLiteral("Serwis"), document(QStringLiteral("RW"), QDate(2025, 4, 15), {line(Nut, 1, 0)})));
+        saved(to(2, QStringLiteral("Montaż"), document(QStringLiteral("ZW"), QDate(2025, 4, 16), {line(Nut, 1, 4)})));
+        saved(to(1, QStringLiteral("Produkcja"), document(QStringLiteral("ZW"), QDate(2025, 4, 17), {line(Screw, 1, 6)})));
+        for (const char* kind : {"PZ", "WZ", "RW", "ZW", "MR"})
+            ASSERT_GT(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 1 And Inddok = ? And Indkon In (1, 2)"),
+                            {QString::fromLatin1(kind)}),
+                      0)
+                << kind << " under a key that is a contractor's";
+        ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 2 And Inddok = 'MP' And Indkon = 1")), 1);
     }
 
     template <class W = QWidget>
@@ -469,7 +507,8 @@ TEST_F(ReportDefinitionsRunTest, EveryDefinitionPrintsItsRealRecordSourceAndTheF
 
 // One printout read back as the reader sees it: each group's heading, its rows ("kind
 // number", in text order: the order within a group is the user's choice) and its sum, the
-// groups in printing order.
+// groups in printing order. A report without group levels reads as one group with neither
+// heading nor sum.
 struct PrintedGroup {
     QString heading;
     QStringList rows;
@@ -493,8 +532,10 @@ std::vector<PrintedGroup> printedGroups(const report::PageModel& pages)
                 groups.push_back({item.text, {}, {}});
             else if (!groups.empty() && item.name == QLatin1String("sumWartoscGrupa1"))
                 groups.back().sum = item.text;
-            else if (!groups.empty() && item.section == QLatin1String("Section3")
+            else if (item.section == QLatin1String("Section3")
                      && (item.name == QLatin1String("txtDokument") || item.name == QLatin1String("txtNumer"))) {
+                if (groups.empty())
+                    groups.push_back({});
                 QStringList& cells = row[item.instance];
                 cells << item.text;
                 if (cells.size() == 2)
@@ -506,32 +547,17 @@ std::vector<PrintedGroup> printedGroups(const report::PageModel& pages)
     return groups;
 }
 
-// Contractors, departments and registers whose keys coincide: Hurtownia Bolt, department
-// "Produkcja" and register "Magazyn główny" are all 1, Gamma, department "Montaż" and register
-// "Magazyn 2" all 2, and department "Serwis" is 9, where no contractor is. The turnover by
-// contractor prints the contractors' own documents (PZ, WZ) under each contractor's name, its
-// total theirs alone, and no department's issue or transfer; a contractor chosen as the
-// filter brings its own documents and lines only, there and in the receipts and issues by
-// product.
+// On keys that coincide (coincidingKeys), the turnover by contractor prints the contractors'
+// own documents (PZ, WZ) under each contractor's name, its total theirs alone, and no
+// department's issue or return nor a transfer; a contractor chosen as the filter brings its
+// own documents and lines only, there and in the receipts and issues by product.
 TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDocumentsOnly)
 {
-    exec(QStringLiteral("INSERT INTO swkon (Indkon, Indgko, Symbol, Nazwa) VALUES (2, 1, 'GAMMA', 'Gamma')"));
-    exec(QStringLiteral("INSERT INTO swkom (Indkom, Nazwa) VALUES (2, 'Montaż')"));
-    exec(QStringLiteral("INSERT INTO swkom (Indkom, Nazwa) VALUES (9, 'Serwis')"));
-    ASSERT_EQ(rows(QStringLiteral("SELECT Indkom FROM swkom WHERE Nazwa = 'Produkcja'")), QStringList{"1"});
-    const auto to = [](int key, const QString& name, DokumentMagazynowy doc) {
-        doc.counterpartyId = key;
-        doc.counterpartyName = name;
-        return doc;
-    };
-    saved(document(QStringLiteral("PZ"), QDate(2025, 4, 10), {line(Screw, 4, 5)})); // Hurtownia Bolt's
-    saved(document(QStringLiteral("WZ"), QDate(2025, 4, 11), {line(Screw, 1, 0)}));
-    saved(to(2, QStringLiteral("Gamma"), document(QStringLiteral("PZ"), QDate(2025, 4, 12), {line(Nut, 5, 3)})));
-    saved(to(2, QStringLiteral("Montaż"), document(QStringLiteral("RW"), QDate(2025, 4, 14), {line(Nut, 1, 0)})));
-    saved(to(9, QStringLiteral("Serwis"), document(QStringLiteral("RW"), QDate(2025, 4, 15), {line(Nut, 1, 0)})));
+    ASSERT_NO_FATAL_FAILURE(coincidingKeys());
     // Register 1 now also holds department 1's two RWs and an MR to register 2 (key 2).
     ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 1 And Inddok = 'MR' And Indkon = 2")), 1);
     ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 1 And Inddok = 'RW' And Indkon = 1")), 2);
+    ASSERT_EQ(count(QStringLiteral("SELECT count(*) FROM mgdok WHERE Indrmg = 1 And Inddok = 'ZW' And Indkon In (1, 2)")), 2);
 
     // Each contractor's documents of register 1 as the database holds them.
     const auto expectedGroups = [](const QString& onlyContractor) {
@@ -577,7 +603,7 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
                                                    "('PZ', 'WZ')")))})
         << "Razem: the contractors' documents, no transfer, no department's issue";
 
-    // Gamma (2) chosen: its PZ alone, not the MR to register 2 nor department 2's RW.
+    // Gamma (2) chosen: its PZ and WZ alone, not the MR to register 2 nor department 2's RW and ZW.
     zz::RapPar& contractor = zz::RapParList()[6];
     ASSERT_EQ(contractor.nazwa, QStringLiteral("Kontrahent"));
     contractor.Value = vb::Variant(std::int32_t(2));
@@ -588,7 +614,7 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
     d->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    // The receipts and issues by product for Gamma: the lines of its PZ alone.
+    // The receipts and issues by product for Gamma: the lines of its PZ and WZ alone.
     zz::ReportPrint(&printing->mainWindow, QString(), QStringLiteral("MGPRO"),
                     QStringLiteral("Raport - Przychody i rozchody w okresie"), zz::noReportParameters(), true);
     d = zz::rapPrint::instance();
@@ -609,8 +635,154 @@ TEST_F(ReportDefinitionsRunTest, TheTurnoverByContractorHoldsTheContractorsOwnDo
                             "mgdok.Indrmg And mgpoz.Inddok = mgdok.Inddok And mgpoz.Numer = mgdok.Numer And mgdok.Indrmg "
                             "= 1 And mgdok.Indkon = 2 And mgdok.Inddok In ('PZ', 'WZ')"));
     EXPECT_EQ(printedLines.join(QLatin1Char('|')).toStdString(), gammasLines.join(QLatin1Char('|')).toStdString())
-        << "not the MR to register 2 nor department 2's RW";
-    EXPECT_EQ(gammasLines.size(), 1);
+        << "not the MR to register 2 nor department 2's RW and ZW";
+    EXPECT_EQ(gammasLines.size(), 2);
+    EXPECT_TRUE(printing->failures.isEmpty()) << printing->failures.join(QLatin1Char(',')).toStdString();
+}
+
+// What a printout filtered on one contractor shows, read from the database: the template's
+// rows ("kind number") from `from`, grouped under `heading` (none for a list without group
+// levels) and summed by `value`, of the contractor's own documents: its receipts and issues
+// from outside (PZ, WZ), whatever else carries the same key.
+struct ContractorPrintout {
+    const char* name;
+    const char* heading;
+    const char* from; // the tables and their joins, up to the WHERE's last "And"
+    const char* row;
+    const char* value;
+    bool groupSums;
+};
+
+const ContractorPrintout ContractorPrintouts[] = {
+    {"rapMGDOK1", "''", "mgdok WHERE", "mgdok.Inddok & ' ' & mgdok.Numer", "mgdok.WartNetto", false},
+    {"rapMGDOK2", "''", "mgdok WHERE", "mgdok.Inddok & ' ' & mgdok.Numer", "mgdok.WartNetto", false},
+    {"rapMGDOK3", "''", "mgdok WHERE", "mgdok.Inddok & ' ' & mgdok.Numer", "mgdok.WartNetto", false},
+    {"rapMGKON1", "swkon.Nazwa", "mgdok, swkon WHERE swkon.Indkon = mgdok.Indkon And",
+     "mgdok.Inddok & ' ' & mgdok.Numer", "mgdok.WartNetto", true},
+    {"rapMGPRO1", "swpro.Nazwa",
+     "mgpoz, mgdok, swpro WHERE mgpoz.Indrmg = mgdok.Indrmg And mgpoz.Inddok = mgdok.Inddok And mgpoz.Numer = "
+     "mgdok.Numer And mgpoz.Indpro = swpro.Indpro And",
+     "mgpoz.Inddok & ' ' & mgpoz.Numer", "mgpoz.Rodzaj * mgpoz.WartNetto", true},
+};
+
+const ContractorPrintout* contractorPrintout(const QString& name)
+{
+    for (const ContractorPrintout& p : ContractorPrintouts)
+        if (name == QLatin1String(p.name))
+            return &p;
+    return nullptr;
+}
+
+// Printout `p` filtered on `contractor` (in register `reg`, or in all) as the database holds
+// it: its groups in heading order, each with its rows and (where it prints one) its sum, and
+// its total.
+struct ContractorsOwn {
+    std::vector<PrintedGroup> groups;
+    QString total;
+};
+
+ContractorsOwn contractorsOwn(const ContractorPrintout& p, int contractor, std::optional<int> reg)
+{
+    ContractorsOwn own;
+    std::vector<vb::Currency> sums;
+    vb::Currency total;
+    dao::Recordset rs = zz::BaseDb().OpenRecordset(
+        QStringLiteral("SELECT %1, %2, %3 FROM %4 mgdok.Indkon = ? And mgdok.Inddok In ('PZ', 'WZ')")
+                .arg(QLatin1String(p.heading), QLatin1String(p.row), QLatin1String(p.value), QLatin1String(p.from))
+            + (reg ? QStringLiteral(" And mgdok.Indrmg = ") + QString::number(*reg) : QString())
+            + QStringLiteral(" ORDER BY 1"),
+        dao::RecordsetType::Snapshot, 0, {contractor});
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString heading = rs[0].Value().toString();
+        if (own.groups.empty() || own.groups.back().heading != heading) {
+            own.groups.push_back({heading, {}, {}});
+            sums.emplace_back();
+        }
+        own.groups.back().rows << rs[1].Value().toString();
+        sums.back() += rs[2].Value().toCurrency();
+        total += rs[2].Value().toCurrency();
+    }
+    for (std::size_t g = 0; g < own.groups.size(); ++g) {
+        own.groups[g].rows.sort();
+        if (p.groupSums)
+            own.groups[g].sum = zz::moneyText(sums[g]);
+    }
+    own.total = zz::moneyText(total);
+    return own;
+}
+
+// Every report with a "Kontrahent" filter, printed through the print dialog as the user
+// prints it, the contractor chosen in the picker, on keys that coincide (coincidingKeys):
+// filtered on Hurtownia Bolt (1) or Gamma (2), in register 1 and, where the register row
+// offers it, in all registers, each template prints the contractor's own documents and
+// lines, its headings and sums, and its "Razem", and nothing of department 1 or 2, of
+// register 2 or of the transfers between the registers.
+TEST_F(ReportDefinitionsRunTest, EveryContractorFilterPrintsThatContractorsOwnDocumentsOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(coincidingKeys());
+    const struct {
+        int key;
+        const char* name;
+    } contractors[] = {{Supplier, "Hurtownia Bolt"}, {2, "Gamma"}};
+
+    std::set<QString> filtered;
+    for (const zz::ReportCommand& command : zz::reportCommands()) {
+        zz::ReportPrint(&printing->mainWindow, QString(), command.reportGroup, command.caption,
+                        zz::noReportParameters(), true);
+        zz::rapPrint* d = zz::rapPrint::instance();
+        ASSERT_NE(d, nullptr);
+        int position = 0;
+        for (std::size_t i = 1; i < zz::RapParList().size(); ++i)
+            if (zz::RapParList()[i].nazwa == QLatin1String("Kontrahent"))
+                position = int(i);
+        const bool allRegisters = position > 0 && !zz::RapParList()[1].ComboNullValue.isEmpty();
+        for (const auto& contractor : contractors) {
+            for (const std::optional<int> reg : {std::optional<int>(Main), std::optional<int>()}) {
+                if (position == 0 || (!reg && !allRegisters))
+                    continue;
+                SCOPED_TRACE(command.reportGroup.toStdString() + ", " + contractor.name + ", "
+                             + (reg ? "register 1" : "all registers"));
+                d->parParam->setRow(1);
+                d->parParam->setParValue(reg ? vb::Variant(std::int32_t(*reg)) : vb::Variant::null());
+                d->parParam->setRow(position);
+                Q_EMIT d->parParam->ClickClick(QStringLiteral("WHERE"));
+                auto* picker = qobject_cast<zz::dajSWKON*>(zz::findLoadedWindow(QStringLiteral("dajSWKON")));
+                ASSERT_NE(picker, nullptr);
+                picker->KarSetRow(contractor.key);
+                picker->cmdWpisz_Click();
+                zz::RapParRead(*d->parParam);
+                ASSERT_EQ(zz::RapParList()[position].Value.toLong(), contractor.key);
+                ASSERT_EQ(zz::RapParList()[1].Value.isNull(), !reg);
+
+                for (const vb::Variant& key : d->lstSzablon->keys()) {
+                    const QString name = key.toString();
+                    const ContractorPrintout* expected = contractorPrintout(name);
+                    if (!expected) {
+                        ADD_FAILURE() << name.toStdString() << " has a contractor filter and no expectation here";
+                        continue;
+                    }
+                    d->lstSzablon->setValue(key);
+                    zz::RapParRead(*d->parParam);
+                    ASSERT_EQ(zz::RapParList()[position].Value.toLong(), contractor.key);
+
+                    const ContractorsOwn own = contractorsOwn(*expected, contractor.key, reg);
+                    ASSERT_FALSE(own.groups.empty()) << name.toStdString() << ": the contractor has documents here";
+
+                    run(d, command.reportGroup, name);
+                    const Printout& p = of((command.reportGroup + QLatin1Char('/') + name).toLatin1().constData());
+                    EXPECT_EQ(printedGroups(p.pages), own.groups) << name.toStdString();
+                    EXPECT_EQ(texts(p, "sumWartosc").join(QLatin1Char('|')).toStdString(), own.total.toStdString())
+                        << name.toStdString() << ": Razem";
+                }
+            }
+        }
+        if (position > 0)
+            filtered.insert(command.reportGroup);
+        d->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(filtered, (std::set<QString>{QStringLiteral("MGKON"), QStringLiteral("MGPRO"), QStringLiteral("RPDOK")}))
+        << "the reports with a contractor filter";
     EXPECT_TRUE(printing->failures.isEmpty()) << printing->failures.join(QLatin1Char(',')).toStdString();
 }
 

@@ -18,6 +18,7 @@
 #include "reports/catalogue/rap_zrodlo_sql.h"
 #include "reports/engine/rap_print_state.h"
 #include "reports/engine/report_mail_source.h"
+#include "stock/document_kinds.h"
 #include "stock/working_context.h"
 
 namespace zz {
@@ -131,9 +132,9 @@ vb::Variant todayText()
     return vb::Variant(vb::dateToString(vb::today()));
 }
 
-// The contractor of the lines of all kinds: only the contractors' documents, since a
-// department's or a register's key in mgdok.Indkon may equal the contractor's.
-RapPar contractorLinesRow()
+// The contractor filter ("Kontrahent"): only the contractors' documents and their lines,
+// since a department's or a register's key in mgdok.Indkon may equal the contractor's.
+RapPar contractorRow()
 {
     RapPar r = row(false, "Kontrahent", "WHERE", "CLICK", None, "NUMBER", "mgdok.indkon", "=", QString(), "");
     r.FieldName = contractorDocumentsCondition() + QStringLiteral(" And ") + r.FieldName;
@@ -276,7 +277,7 @@ const std::map<QString, Group>& groups()
                             dateRow("Od daty", "mgdok.data", ">="),
                             dateRow("Do daty", "mgdok.data", "<="),
                             row(true, "Dokument", "WHERE", "COMBO", None, "TEXT", "mgdok.inddok", "=", L10, "..."),
-                            row(false, "Kontrahent", "WHERE", "CLICK", None, "NUMBER", "mgdok.indkon", "=", QString(), ""),
+                            contractorRow(),
                             orderRow("4", L11),
                             sortRow("ASC")};
             },
@@ -291,7 +292,7 @@ const std::map<QString, Group>& groups()
                             row(true, "Dokument", "WHERE", "COMBO", None, "TEXT", "mgdok.inddok", "=", L12, "..."),
                             row(true, "Grupa kontrahentów", "WHERE", "COMBO", None, "NUMBER", "swkon.Indgko", "=", Q4,
                                 "..."),
-                            row(false, "Kontrahent", "WHERE", "CLICK", None, "NUMBER", "mgdok.indkon", "=", QString(), ""),
+                            contractorRow(),
                             row(true, "Dział firmy", "WHERE", "COMBO", None, "NUMBER",
                                 "(mgdok.Inddok = 'RW'or mgdok.Inddok = 'ZW') And mgdok.Indkon", "=", Q5, "..."),
                             orderRow("4", L11Kontrahenci),
@@ -319,7 +320,7 @@ const std::map<QString, Group>& groups()
                             row(true, "Dokument", "WHERE", "COMBO", None, "TEXT", "mgdok.inddok", "=", L15, "..."),
                             row(true, "Grupa towarów", "WHERE", "COMBO", None, "NUMBER", "swpro.Indgpr", "=", Q6, "..."),
                             row(false, "Produkt", "WHERE", "CLICK", None, "NUMBER", "mgpoz.indpro", "=", QString(), ""),
-                            contractorLinesRow(),
+                            contractorRow(),
                             row(true, "Dział firmy", "WHERE", "COMBO", None, "NUMBER",
                                 "(mgdok.Inddok = 'RW'or mgdok.Inddok = 'ZW') And mgdok.Indkon", "=", Q5, "..."),
                             orderRow("4", L14Produkty),
@@ -431,7 +432,7 @@ void standAlone(const Step& step)
 void documentMailSource(const RapPrintState& dialog)
 {
     const QString kind = parameterText(dialog.ParRap(2));
-    if (kind != QLatin1String("PZ") && kind != QLatin1String("WZ"))
+    if (!contractorDocumentKinds().contains(kind))
         return;
     dao::Recordset rs = BaseDb().OpenRecordset(
         QStringLiteral("SELECT Indkon FROM mgdok WHERE Indrmg = ? AND Inddok = ? AND Numer = ?"),

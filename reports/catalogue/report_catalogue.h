@@ -32,8 +32,9 @@ std::vector<ReportTemplate> reportGroupTemplates(const QString& code, const RapP
 // Loads the dialog's group MasSzab (compared exactly): appends its rows to RapParList and,
 // when it has rows, shows them (RapParShow); appends its templates; runs its side steps:
 // DOKMG stores the export file name "rap" + UserId + "ExpPlik" (not for a user who may only
-// read) and, for a PZ or WZ, names the document's contractor as the mail recipient; WIKON
-// names the contractor of ParRap1. Each step stands alone: a failing one is skipped silently.
+// read) and, for a kind whose counterpart is a contractor (PZ, WZ), names the document's
+// contractor as the mail recipient; WIKON names the contractor of ParRap1. Each step stands
+// alone: a failing one is skipped silently.
 void RapGroupLoad(RapPrintState& dialog);
 
 } // namespace zz
