@@ -149,5 +149,97 @@ TEST_F(EditorCopyTest, TheEditorsCopyCommandOpensThePickerOnItsRegisterAndTakesT
     EXPECT_TRUE(e->zmieniony());
 }
 
+// A whole document loaded through "Wczytaj" into a document under correction makes a new
+// document: the user is asked first, "Nie" (the default) keeps the correction as it was and
+// leaves the picker open, "Tak" gives the correction up as before.
+TEST_F(EditorCopyTest, WczytajOverACorrectionAsksBeforeGivingItUp)
+{
+    const QString number =
+        saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2), line(Nut, 1, 3)}));
+    zz::dokMGDOK* e = openEditor();
+    e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")), open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
+    ASSERT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
+    // The correction under way: one line lowered in the line editor.
+    e->gridPoz->setRow(2);
+    e->cmdPozPopraw_Click();
+    ASSERT_TRUE(e->lineEditor());
+    e->lineEditor()->txtIlosc->setValue(vb::Variant(0.5));
+    e->lineEditor()->WpiszPozycje();
+    const QStringList quantities = column(e, KolIlosc);
+    ASSERT_EQ(quantities, (QStringList{QStringLiteral("5"), QStringLiteral("0,5")}));
+
+    e->cmdWczytaj_Click();
+    auto* picker = qobject_cast<zz::dajMGDOK*>(zz::findLoadedWindow(QStringLiteral("dajMGDOK")));
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->DataSource()->RecordCount(), 1);
+    picker->grid()->setCurrentRow(0);
+    const QString question = QStringLiteral("Wczytanie pozycji utworzy nowy dokument, a poprawa dokumentu "
+                                            "PZ - Przyjęcie z zewnątrz Nr ")
+                             + number + QStringLiteral(" zostanie porzucona. Kontynuować?");
+    const int style = ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2;
+
+    prompts.expectMessage(question, ui::vbNo, style);
+    picker->cmdWpisz_Click();
+    EXPECT_TRUE(picker->isVisible()) << "nothing was taken";
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
+    EXPECT_EQ(e->txtNumer->text(), number);
+    EXPECT_EQ(e->dokument().storedNumber, number);
+    EXPECT_EQ(e->dokument().storedKind, QStringLiteral("PZ"));
+    EXPECT_EQ(column(e, KolIlosc), quantities);
+    EXPECT_EQ(column(e, KolKorekta), (QStringList{QStringLiteral("5"), QStringLiteral("1")}));
+    EXPECT_TRUE(e->zmieniony());
+
+    prompts.expectMessage(question, ui::vbYes, style);
+    picker->cmdWpisz_Click();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Nowy]"));
+    EXPECT_NE(e->txtNumer->text(), number);
+    EXPECT_FALSE(e->txtNumer->text().isEmpty());
+    EXPECT_TRUE(e->dokument().storedNumber.isEmpty());
+    EXPECT_EQ(column(e, KolIlosc), (QStringList{QStringLiteral("5"), QStringLiteral("1")}));
+
+    // A new document takes a whole document without a question.
+    e->cmdWczytaj_Click();
+    picker->grid()->setCurrentRow(0);
+    picker->cmdWpisz_Click();
+    EXPECT_FALSE(picker->isVisible());
+    prompts.expectMessageStartingWith(QStringLiteral("Dokument: "), ui::vbNo);
+    e->close();
+}
+
+// The sales document and the order, copied whole over a correction, ask the same question;
+// declined, they take nothing and the picker is told so.
+TEST_F(EditorCopyTest, SalesAndOrderCopiesAskOverACorrectionToo)
+{
+    const QString number = saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2)}));
+    exec(QStringLiteral("INSERT INTO zmdok (Indrzm, Inddok, Numer, Indkon) VALUES (1, 'ZAM', 'Z/1', 1)"));
+    exec(QStringLiteral("INSERT INTO zmpoz (Indrzm, Numer, Pozycja, Indpro, Nazwa, Ilosc, Cena) VALUES "
+                        "(1, 'Z/1', 1, 2, 'Nakrętka', 6, 1.25)"));
+    zz::dokMGDOK* e = openEditor();
+    e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")), open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
+    const QString question = QStringLiteral("Wczytanie pozycji utworzy nowy dokument, a poprawa dokumentu "
+                                            "PZ - Przyjęcie z zewnątrz Nr ")
+                             + number + QStringLiteral(" zostanie porzucona. Kontynuować?");
+    const int style = ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2;
+    prompts.expectMessage(question, ui::vbNo, style);
+    EXPECT_FALSE(e->WpiszFADOK(saleHeader(), saleLines(), QStringLiteral("dokument")));
+    prompts.expectMessage(question, ui::vbNo, style);
+    EXPECT_FALSE(e->WpiszZMDOK(open(QStringLiteral("SELECT * FROM zmdok")), open(QStringLiteral("SELECT * FROM zmpoz")),
+                               QStringLiteral("dokument")));
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
+    EXPECT_EQ(e->txtNumer->text(), number);
+    EXPECT_TRUE(e->txtPodstawa->text().isEmpty());
+    EXPECT_EQ(column(e, KolIndpro), QStringList{QStringLiteral("1")});
+    EXPECT_FALSE(e->zmieniony());
+
+    prompts.expectMessage(question, ui::vbYes, style);
+    EXPECT_TRUE(e->WpiszZMDOK(open(QStringLiteral("SELECT * FROM zmdok")), open(QStringLiteral("SELECT * FROM zmpoz")),
+                              QStringLiteral("dokument")));
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Nowy]"));
+    EXPECT_EQ(column(e, KolIndpro), QStringList{QStringLiteral("2")});
+    prompts.expectMessageStartingWith(QStringLiteral("Dokument: "), ui::vbNo);
+    e->close();
+}
+
 } // namespace
 } // namespace documents::testing

@@ -82,6 +82,8 @@ int QtPromptService::message(const QString& prompt, int style, const QString& ti
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(prompt);
+    // What a box says (a path, an address) can be selected and copied, as on Windows.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setIcon(qtIcon(messageIcon(style)));
     QHash<QAbstractButton*, int> answers;
     const int escape = escapeAnswer(style);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,6 +54,25 @@ TEST(QtPromptService, YesNoWithNoAsDefaultIgnoresEscape)
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Nie"), QStringLiteral("Tak")}));
     EXPECT_EQ(defaultCaption, QStringLiteral("Nie"));
     EXPECT_TRUE(openAfterEscape);
+}
+
+// An address or a path in a box can be selected and copied; Enter still answers the default.
+TEST(QtPromptService, TheTextCanBeSelectedAndEnterAnswersTheDefault)
+{
+    ui::QtPromptService service;
+    Qt::TextInteractionFlags flags;
+    QString text;
+    whenShown([&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        flags = label->textInteractionFlags();
+        text = label->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const QString prompt = QStringLiteral("Nie można otworzyć strony https://www.brenvo.pl/: brak przeglądarki internetowej.");
+    EXPECT_EQ(service.message(prompt, ui::vbOKCancel + ui::vbInformation, QStringLiteral("Zedezaz")), ui::vbOK);
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_EQ(text, prompt);
 }
 
 TEST(QtPromptService, EscapeAnswersCancel)
