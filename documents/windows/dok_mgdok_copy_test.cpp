@@ -181,22 +181,22 @@ TEST_F(EditorCopyTest, WczytajOverACorrectionAsksBeforeGivingItUp)
     prompts.expectMessage(question, ui::vbNo, style);
     picker->cmdWpisz_Click();
     EXPECT_TRUE(picker->isVisible()) << "nothing was taken";
-    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
-    EXPECT_EQ(e->txtNumer->text(), number);
-    EXPECT_EQ(e->dokument().storedNumber, number);
-    EXPECT_EQ(e->dokument().storedKind, QStringLiteral("PZ"));
-    EXPECT_EQ(column(e, KolIlosc), quantities);
-    EXPECT_EQ(column(e, KolKorekta), (QStringList{QStringLiteral("5"), QStringLiteral("1")}));
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Poprawa]");
+    EXPECT_EQ(e->txtNumer->text().toStdString(), number.toStdString());
+    EXPECT_EQ(e->dokument().storedNumber.toStdString(), number.toStdString());
+    EXPECT_EQ(e->dokument().storedKind.toStdString(), "PZ");
+    EXPECT_EQ(column(e, KolIlosc).join(QLatin1Char('|')).toStdString(), "5|0,5");
+    EXPECT_EQ(column(e, KolKorekta).join(QLatin1Char('|')).toStdString(), "5|1");
     EXPECT_TRUE(e->zmieniony());
 
     prompts.expectMessage(question, ui::vbYes, style);
     picker->cmdWpisz_Click();
     EXPECT_FALSE(picker->isVisible());
-    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Nowy]"));
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Nowy]");
     EXPECT_NE(e->txtNumer->text(), number);
     EXPECT_FALSE(e->txtNumer->text().isEmpty());
     EXPECT_TRUE(e->dokument().storedNumber.isEmpty());
-    EXPECT_EQ(column(e, KolIlosc), (QStringList{QStringLiteral("5"), QStringLiteral("1")}));
+    EXPECT_EQ(column(e, KolIlosc).join(QLatin1Char('|')).toStdString(), "5|1");
 
     // A new document takes a whole document without a question.
     e->cmdWczytaj_Click();
@@ -226,17 +226,17 @@ TEST_F(EditorCopyTest, SalesAndOrderCopiesAskOverACorrectionToo)
     prompts.expectMessage(question, ui::vbNo, style);
     EXPECT_FALSE(e->WpiszZMDOK(open(QStringLiteral("SELECT * FROM zmdok")), open(QStringLiteral("SELECT * FROM zmpoz")),
                                QStringLiteral("dokument")));
-    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
-    EXPECT_EQ(e->txtNumer->text(), number);
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Poprawa]");
+    EXPECT_EQ(e->txtNumer->text().toStdString(), number.toStdString());
     EXPECT_TRUE(e->txtPodstawa->text().isEmpty());
-    EXPECT_EQ(column(e, KolIndpro), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(column(e, KolIndpro).join(QLatin1Char('|')).toStdString(), "1");
     EXPECT_FALSE(e->zmieniony());
 
     prompts.expectMessage(question, ui::vbYes, style);
     EXPECT_TRUE(e->WpiszZMDOK(open(QStringLiteral("SELECT * FROM zmdok")), open(QStringLiteral("SELECT * FROM zmpoz")),
                               QStringLiteral("dokument")));
-    EXPECT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Nowy]"));
-    EXPECT_EQ(column(e, KolIndpro), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Nowy]");
+    EXPECT_EQ(column(e, KolIndpro).join(QLatin1Char('|')).toStdString(), "2");
     prompts.expectMessageStartingWith(QStringLiteral("Dokument: "), ui::vbNo);
     e->close();
 }

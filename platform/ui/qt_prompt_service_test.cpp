@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -57,9 +59,13 @@ TEST(QtPromptService, YesNoWithNoAsDefaultIgnoresEscape)
     EXPECT_TRUE(openAfterEscape);
 }
 
-// An address or a path in a box can be selected and copied; Enter still answers the default.
+// An address or a path in a box can be selected and copied, whatever the style would allow
+// (Windows allows no selection); Enter still answers the default.
 TEST(QtPromptService, TheTextCanBeSelectedAndEnterAnswersTheDefault)
 {
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const auto restoreStyle = qScopeGuard([&style] { QApplication::setStyle(style); });
     ui::QtPromptService service;
     Qt::TextInteractionFlags flags;
     QString text;
