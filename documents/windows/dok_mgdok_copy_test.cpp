@@ -43,6 +43,23 @@ protected:
         return db().OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, p);
     }
     static dao::Recordset saleHeader() { return open(QStringLiteral("SELECT * FROM fadok")); }
+    // The editor holding the stored document for correction, as the document list hands it.
+    zz::dokMGDOK* openCorrection()
+    {
+        zz::dokMGDOK* e = openEditor();
+        e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")),
+                       open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
+        EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Poprawa]");
+        return e;
+    }
+    // The question asked before a whole document is copied over the correction of PZ `number`.
+    static QString giveUpQuestion(const QString& number)
+    {
+        return QStringLiteral("Wczytanie pozycji utworzy nowy dokument, a poprawa dokumentu PZ - Przyjęcie z "
+                              "zewnątrz Nr ")
+               + number + QStringLiteral(" zostanie porzucona. Kontynuować?");
+    }
+    static constexpr int GiveUpStyle = ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2;
     static dao::Recordset saleLines()
     {
         return open(QStringLiteral("SELECT * FROM fapoz ORDER BY Wskkor DESC, Pozycja"));
@@ -110,9 +127,7 @@ TEST_F(EditorCopyTest, LinesAloneKeepACorrectionAndItsHeader)
 {
     const QString number =
         saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2), line(Nut, 1, 3)}));
-    zz::dokMGDOK* e = openEditor();
-    e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")), open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
-    ASSERT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
+    zz::dokMGDOK* e = openCorrection();
     exec(QStringLiteral("INSERT INTO zmdok (Indrzm, Inddok, Numer, Indkon) VALUES (1, 'ZAM', 'Z/1', 1)"));
     exec(QStringLiteral("INSERT INTO zmpoz (Indrzm, Numer, Pozycja, Indpro, Nazwa, Ilosc, Cena) VALUES "
                         "(1, 'Z/1', 4, 2, 'Nakrętka', 6, 1.25)"));
@@ -156,9 +171,7 @@ TEST_F(EditorCopyTest, WczytajOverACorrectionAsksBeforeGivingItUp)
 {
     const QString number =
         saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2), line(Nut, 1, 3)}));
-    zz::dokMGDOK* e = openEditor();
-    e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")), open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
-    ASSERT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
+    zz::dokMGDOK* e = openCorrection();
     // The correction under way: one line lowered in the line editor.
     e->gridPoz->setRow(2);
     e->cmdPozPopraw_Click();
@@ -173,10 +186,8 @@ TEST_F(EditorCopyTest, WczytajOverACorrectionAsksBeforeGivingItUp)
     ASSERT_TRUE(picker);
     ASSERT_EQ(picker->DataSource()->RecordCount(), 1);
     picker->grid()->setCurrentRow(0);
-    const QString question = QStringLiteral("Wczytanie pozycji utworzy nowy dokument, a poprawa dokumentu "
-                                            "PZ - Przyjęcie z zewnątrz Nr ")
-                             + number + QStringLiteral(" zostanie porzucona. Kontynuować?");
-    const int style = ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2;
+    const QString question = giveUpQuestion(number);
+    const int style = GiveUpStyle;
 
     prompts.expectMessage(question, ui::vbNo, style);
     picker->cmdWpisz_Click();
@@ -215,12 +226,9 @@ TEST_F(EditorCopyTest, SalesAndOrderCopiesAskOverACorrectionToo)
     exec(QStringLiteral("INSERT INTO zmdok (Indrzm, Inddok, Numer, Indkon) VALUES (1, 'ZAM', 'Z/1', 1)"));
     exec(QStringLiteral("INSERT INTO zmpoz (Indrzm, Numer, Pozycja, Indpro, Nazwa, Ilosc, Cena) VALUES "
                         "(1, 'Z/1', 1, 2, 'Nakrętka', 6, 1.25)"));
-    zz::dokMGDOK* e = openEditor();
-    e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")), open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
-    const QString question = QStringLiteral("Wczytanie pozycji utworzy nowy dokument, a poprawa dokumentu "
-                                            "PZ - Przyjęcie z zewnątrz Nr ")
-                             + number + QStringLiteral(" zostanie porzucona. Kontynuować?");
-    const int style = ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2;
+    zz::dokMGDOK* e = openCorrection();
+    const QString question = giveUpQuestion(number);
+    const int style = GiveUpStyle;
     prompts.expectMessage(question, ui::vbNo, style);
     EXPECT_FALSE(e->WpiszFADOK(saleHeader(), saleLines(), QStringLiteral("dokument")));
     prompts.expectMessage(question, ui::vbNo, style);
