@@ -74,8 +74,8 @@ public:
     // counterparty enters only when the kind takes that kind of counterparty and has it
     // among its choices. Copied lines are new lines numbered 1..n; the document counts as
     // changed. A whole document copied over a correction asks first; declined, nothing
-    // changes and the answer is false. True when the copy ran through (errors inside a step are skipped, except in
-    // the order's lines, which propagate to the picker).
+    // changes and the answer is false. True when the copy ran through (errors inside a
+    // step are skipped, except in the order's lines, which propagate to the picker).
     Q_INVOKABLE bool WpiszMGDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
     Q_INVOKABLE bool WpiszFADOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
     Q_INVOKABLE bool WpiszZMDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
