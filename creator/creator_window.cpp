@@ -14,6 +14,7 @@
 #include "creator/database_creator.h"
 #include "platform/dao/dao_error.h"
 #include "platform/ui/prompt_service.h"
+#include "platform/ui/qt_translations.h"
 
 namespace creator {
 
@@ -27,6 +28,12 @@ QString errorText(const vb::VbError& e)
 }
 
 } // namespace
+
+void prepareWindowMode()
+{
+    ui::installQtTranslations();
+    ui::setDefaultTitle(QStringLiteral("Daroduv bazy"));
+}
 
 CreatorWindow::CreatorWindow(QWidget* parent) : QWidget(parent)
 {

@@ -9,6 +9,10 @@ class QLabel;
 
 namespace creator {
 
+// The set-up of the window mode, once the application exists: Qt's own texts (the file
+// dialogs, the buttons) in Polish as in the program, and the title of message boxes.
+void prepareWindowMode();
+
 class CreatorWindow : public QWidget {
     Q_OBJECT
 public:

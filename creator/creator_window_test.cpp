@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
 
 #include "creator/testdb/structure_check.h"
 #include "creator/testdb/test_database.h"
 #include "platform/dao/db_engine.h"
+#include "platform/ui/qt_prompt_service.h"
 #include "testing/scripted_prompts.h"
 
 namespace {
@@ -50,6 +56,40 @@ TEST(CreatorWindow, CreatesTheFileOfTheProgramsTicked)
 
     EXPECT_TRUE(window.createInteractive());
     zz::testing::expectSchemaStructure(path + ".mdb", {"MG", "ZM"});
+}
+
+// Started from the program's menu the creator is a program of its own: its file dialog
+// speaks Polish as the program's does.
+TEST(CreatorWindow, ItsFileDialogSpeaksPolish)
+{
+    const QString previousTitle = ui::defaultTitle();
+    creator::prepareWindowMode();
+    ui::QtPromptService dialogs;
+    ui::ScopedPrompt shown(&dialogs);
+    creator::CreatorWindow window;
+    window.show();
+    QStringList labels;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {
+            auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+            labels << (label ? label->text() : QString());
+        }
+        dialog->reject();
+    });
+    EXPECT_FALSE(window.createInteractive());
+    EXPECT_EQ(title, QStringLiteral("Utwórz bazę"));
+    EXPECT_EQ(labels.join(QLatin1Char('|')).toStdString(), "Szukaj w:|Nazwa &pliku:|Pliki rodzaju:");
+    EXPECT_EQ(ui::defaultTitle(), QStringLiteral("Daroduv bazy"));
+
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    ui::setDefaultTitle(previousTitle);
 }
 
 TEST(CreatorWindow, AsksThePasswordAgainUntilItFitsOrTheUserCancels)

@@ -10,7 +10,6 @@
 #include "creator/stdin_password.h"
 #include "creator/update_status.h"
 #include "creator/upgrade_command.h"
-#include "platform/ui/prompt_service.h"
 #include "platform/vb/vb_error.h"
 
 int main(int argc, char** argv)
@@ -25,7 +24,7 @@ int main(int argc, char** argv)
     switch (command.kind) {
     case creator::Command::Kind::Window: {
         QApplication app(argc, argv);
-        ui::setDefaultTitle(QStringLiteral("Daroduv bazy"));
+        creator::prepareWindowMode();
         creator::CreatorWindow window;
         window.show();
         return app.exec();

@@ -9,6 +9,7 @@
 #include "program/help_file.h"
 #include "app/shell/program_settings.h"
 #include "platform/mail/launcher.h"
+#include "platform/ui/file_association.h"
 #include "platform/ui/prompt_service.h"
 
 namespace zz {
@@ -62,7 +63,13 @@ void helpManual()
 void helpHomePage()
 {
     try {
-        mail::launcher().openUrl(programHomePage());
+        // The desktop hands a page over without waiting; when it has no browser that fails
+        // out of sight, so the user is told and given the address to open it elsewhere.
+        const QUrl page = programHomePage();
+        if (ui::schemeHandler(page.scheme()).isEmpty() || !mail::launcher().openUrl(page))
+            ui::MsgBox(QStringLiteral("Nie można otworzyć strony ") + page.toString()
+                           + QStringLiteral(": brak przeglądarki internetowej."),
+                       ui::vbInformation);
     } catch (...) {
     }
 }

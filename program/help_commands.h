@@ -17,7 +17,9 @@ void helpIndex();
 // "&Podręcznik użytkownika (pdf)": the manual of the help folder, checked the same way,
 // handed to the desktop's PDF viewer (or told that none is installed).
 void helpManual();
-// "S&trona internetowa programu": the home page in the web browser; errors are ignored.
+// "S&trona internetowa programu": the home page in the web browser. When the desktop has no
+// browser, or does not take the page, the user is told so with the page's address; other
+// errors are ignored.
 void helpHomePage();
 
 } // namespace zz

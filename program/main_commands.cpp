@@ -15,6 +15,7 @@
 #include "app/maintenance/base_repair.h"
 #include "app/maintenance/base_save_as.h"
 #include "app/cardfile/grid_rows.h"
+#include "app/login/base_list.h"
 #include "app/shell/guarded_step.h"
 #include "app/shell/main_window_items.h"
 #include "app/maintenance/maintenance_commands.h"
@@ -108,6 +109,13 @@ void openFilterChooser(mdiMenu& main, const QString& item)
         chooser->deleteLater();
 }
 
+// After the creator: the databases it registered join the picker; the open database and
+// its row stay as they were.
+void readCreatedDatabases(mdiMenu& main)
+{
+    runIgnoringErrors([&main] { BaseListReread(main.basePicker()); });
+}
+
 bool printerInstalled()
 {
     return reportPrinter() != nullptr;
@@ -146,7 +154,7 @@ std::vector<MainCommand> mainCommands(const MainCommandOpeners& openers)
         {QStringLiteral("mnuNarzZapisz"), [](mdiMenu& m) { BaseSaveAs(databasePath(m)); }, {}},
         {QStringLiteral("mnuNarzDefrag"), [](mdiMenu& m) { BaseDefragCommand(databasePath(m)); }, {}},
         {QStringLiteral("mnuNarzNapraw"), [](mdiMenu& m) { BaseReapir(databasePath(m)); }, {}},
-        {QStringLiteral("mnuNarzDaroduv"), [](mdiMenu&) { startDaroduv(); }, {}},
+        {QStringLiteral("mnuNarzDaroduv"), [](mdiMenu& m) { startDaroduv(&m, [&m] { readCreatedDatabases(m); }); }, {}},
         {QStringLiteral("mnuBazaDrukuj"), [](mdiMenu& m) { printCardFile(&m, activeCardFile(m)); }, printerInstalled},
         {QStringLiteral("mnuBazaUzyt"), opener(openers.users), {}},
         {QStringLiteral("mnuBazaUstawDruk"), [](mdiMenu&) { report::chooseApplicationPrinter(); }, {}},

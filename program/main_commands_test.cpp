@@ -17,9 +17,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QTableView>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
+#include <csignal>
 
 #include "app/login/base_list_test_support.h"
 #include "app/cardfile/kar_test_support.h"
@@ -35,11 +39,13 @@
 #include "program/print_commands.h"
 #include "program/program_test_support.h"
 #include "program/suite_programs.h"
+#include "platform/mail/desktop_launcher.h"
 #include "platform/mail/launcher.h"
 #include "platform/report/application_printer.h"
 #include "platform/report/printer_setup.h"
 #include "platform/vb/vb_error.h"
 #include "testing/scripted_prompts.h"
+#include "testing/test_desktop.h"
 
 namespace zz {
 namespace {
@@ -63,8 +69,10 @@ public:
         return opens;
     }
     bool opens = true; // false: the desktop does not take what it is handed
-    bool startDetached(const QString& program, const QStringList& arguments) override
+    bool startDetached(const QString& program, const QStringList& arguments, qint64* processId) override
     {
+        if (processId)
+            *processId = 0;
         calls() << QStringLiteral("start ") + program + QLatin1Char('|') + arguments.join(QLatin1Char('|'));
         return true;
     }
@@ -158,6 +166,7 @@ protected:
 TEST_F(MainCommandsTest, EachCommandReachesItsTarget)
 {
     const QString daroduv = suiteProgram(QStringLiteral("daroduv"));
+    testing::registerDesktopPrograms({QStringLiteral("x-scheme-handler/https")});
     struct Case {
         const char* command;
         QString call;
@@ -563,16 +572,7 @@ TEST_F(MainCommandsTest, HelpFilesThatAreMissingAreReportedAndNotOpened)
 // association query reads it (see platform/ui/file_association_test.cpp).
 void registerHelpViewers()
 {
-    auto write = [](const QString& path, const QByteArray& data) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(data);
-    };
-    write(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"),
-          "[Default Applications]\ntext/html=zz-help-viewer.desktop\napplication/pdf=zz-help-viewer.desktop\n");
-    write(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/zz-help-viewer.desktop"),
-          "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\nMimeType=text/html;application/pdf;\n");
+    testing::registerDesktopPrograms({QStringLiteral("text/html"), QStringLiteral("application/pdf")});
 }
 
 TEST_F(MainCommandsTest, HelpCommandsOpenTheHelpTheBuildWroteBesideTheProgram)
@@ -603,43 +603,9 @@ TEST_F(MainCommandsTest, HelpCommandsOpenTheHelpTheBuildWroteBesideTheProgram)
 // names a viewer but does not take the file.
 TEST_F(MainCommandsTest, HelpFilesThatNoProgramOpensSayWhichProgramIsMissing)
 {
-    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/mimeapps.list"));
-    QFile::remove(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/zz-help-viewer.desktop"));
+    testing::forgetDesktopPrograms();
     // Nothing of the machine's own desktop either, for this test only.
-    struct BareDesktop {
-        const std::optional<QByteArray> dataDirs = saved("XDG_DATA_DIRS");
-        const std::optional<QByteArray> configDirs = saved("XDG_CONFIG_DIRS");
-        static std::optional<QByteArray> saved(const char* name)
-        {
-            return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-        }
-        static void restore(const char* name, const std::optional<QByteArray>& value)
-        {
-            if (value)
-                qputenv(name, *value);
-            else
-                qunsetenv(name);
-        }
-        explicit BareDesktop(const QString& folder)
-        {
-            QDir().mkpath(folder);
-            // The file types stay: Qt's type database reads the data folders again now and
-            // then, and without them it would know no type, so no lookup of a viewer would
-            // run at all.
-            const QString types =
-                QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("mime"),
-                                       QStandardPaths::LocateDirectory);
-            if (!types.isEmpty())
-                QFile::link(types, folder + QStringLiteral("/mime"));
-            qputenv("XDG_DATA_DIRS", QFile::encodeName(folder));
-            qputenv("XDG_CONFIG_DIRS", QFile::encodeName(folder));
-        }
-        ~BareDesktop()
-        {
-            restore("XDG_DATA_DIRS", dataDirs);
-            restore("XDG_CONFIG_DIRS", configDirs);
-        }
-    } bareDesktop(dir.filePath(QStringLiteral("pusty-pulpit")));
+    const testing::BareDesktop bareDesktop(dir.filePath(QStringLiteral("pusty-pulpit")));
     const QString folder = QStringLiteral(ZEDEZAZ_PROGRAM_DIR "/Help");
     settings().FolderPomoc = folder;
     zz::HelpFileSet();
@@ -674,6 +640,118 @@ TEST_F(MainCommandsTest, HelpFilesThatNoProgramOpensSayWhichProgramIsMissing)
         EXPECT_TRUE(window->runCommand(QString::fromLatin1(c.command)));
     }
     EXPECT_EQ(calls().size(), 3);
+}
+
+// The home page and the question to the support on a desktop without a browser or a mail
+// program: the desktop would fail out of sight, so the user is told, with the address to
+// use from elsewhere; with both programs the page is opened and the question handed over.
+TEST_F(MainCommandsTest, PageAndQuestionWithoutBrowserOrMailProgramSaySoWithTheAddress)
+{
+    testing::forgetDesktopPrograms();
+    const testing::BareDesktop bareDesktop(dir.filePath(QStringLiteral("pusty-pulpit")));
+    const QString noBrowser =
+        QStringLiteral("Nie można otworzyć strony https://www.brenvo.pl/: brak przeglądarki internetowej.");
+    const QString noMailProgram =
+        QStringLiteral("Nie można utworzyć wiadomości do pytania@zedezaz.pl: brak programu pocztowego.");
+    for (const char* mode : {"0", "1", "2", "3"}) {
+        settings().MailMode = QString::fromLatin1(mode);
+        prompts.expectMessage(noMailProgram, ui::vbOK, ui::vbInformation);
+        EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocPytanie"))) << mode;
+    }
+    prompts.expectMessage(noBrowser, ui::vbOK, ui::vbInformation);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocInternet")));
+    EXPECT_TRUE(calls().isEmpty()) << calls().join(QLatin1Char('\n')).toStdString();
+
+    testing::registerDesktopPrograms({QStringLiteral("x-scheme-handler/https"), QStringLiteral("x-scheme-handler/mailto")});
+    settings().MailMode = QStringLiteral("0");
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocInternet")));
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocPytanie")));
+    ASSERT_EQ(calls().size(), 2);
+    EXPECT_EQ(calls()[0], QStringLiteral("open https://www.brenvo.pl/"));
+    EXPECT_TRUE(calls()[1].startsWith(QStringLiteral("start xdg-email|"))) << calls()[1].toStdString();
+    EXPECT_TRUE(calls()[1].endsWith(QStringLiteral("|pytania@zedezaz.pl"))) << calls()[1].toStdString();
+
+    // A desktop that names programs but does not take the page or the mail link.
+    launcher.opens = false;
+    settings().MailMode = QStringLiteral("1");
+    prompts.expectMessage(noBrowser, ui::vbOK, ui::vbInformation);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocInternet")));
+    prompts.expectMessage(noMailProgram, ui::vbOK, ui::vbInformation);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocPytanie")));
+    testing::forgetDesktopPrograms();
+}
+
+// The launcher of the running program, which also keeps the id of the program it started.
+class StartingLauncher : public mail::DesktopLauncher {
+public:
+    bool openUrl(const QUrl&) override { return false; }
+    bool startDetached(const QString& program, const QStringList& arguments, qint64* processId) override
+    {
+        const bool started = DesktopLauncher::startDetached(program, arguments, &started_);
+        if (processId)
+            *processId = started_;
+        return started;
+    }
+    qint64 started_ = 0;
+};
+
+// "&Daroduv bazy..." starts the real creator; a database it registers while it runs joins the
+// picker when it ends, tested and logged in as at start-up, while the open database and its
+// row stay as they were and no window is closed.
+TEST_F(MainCommandsTest, TheCreatorsDatabasesJoinThePickerWhenItEnds)
+{
+    const QString firma = openDatabase(QStringLiteral("firma.mdb"));
+    BaseList().push_back(BaseListEntry{.BaseName = QStringLiteral("firma"), .BasePath = firma});
+    window->basePicker().AddEntry(firma, QStringLiteral("firma"));
+    window->basePicker().setValue(firma);
+    RegBaseKeySave(QStringLiteral("firma"), firma);
+    BaseKeys().clear();
+    RegKeysEnum(baseListKey(), BaseKeys());
+    auto* editor = new FakeListWindow(QStringLiteral("dokMGDOK"), true);
+
+    // The creator, a program of its own, reads and writes the registry of this test.
+    const QByteArray configDir = qgetenv("ZEDEZAZ_CONFIG_DIR");
+    qputenv("ZEDEZAZ_CONFIG_DIR", QFile::encodeName(dir.path()));
+    settings().FolderPakiet = QFileInfo(QStringLiteral(DARODUV_PATH)).absolutePath();
+    StartingLauncher starting;
+    mail::ScopedLauncher startingScope(&starting);
+    EXPECT_TRUE(window->runCommand(QStringLiteral("mnuNarzDaroduv")));
+    ASSERT_GT(starting.started_, 0);
+    // Whatever the outcome, no creator is left running.
+    const auto stopCreator = qScopeGuard([&starting] { ::kill(pid_t(starting.started_), SIGTERM); });
+
+    // While it runs, a database is made and registered as its window makes it.
+    const QString biuro = dir.filePath(QStringLiteral("biuro.mdb"));
+    EXPECT_EQ(QProcess::execute(QStringLiteral(DARODUV_PATH), {QStringLiteral("new"), biuro}), 0);
+    qputenv("ZEDEZAZ_CONFIG_DIR", configDir);
+    {
+        dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
+        dao::Database db = ws.OpenDatabase(biuro, true);
+        ensureAdministrator(db);
+        db.Execute(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'AD'"), dao::dbFailOnError,
+                   {hashUserPassword(testing::AdminPassword)});
+        db.Close();
+        ws.Close();
+    }
+    QTest::qWait(300);
+    EXPECT_EQ(window->basePicker().ListCount(), 1) << "read again only when the creator ends";
+
+    testing::ModalDriver modal;
+    modal.login();
+    ::kill(pid_t(starting.started_), SIGTERM);
+    QDeadlineTimer deadline(20000);
+    while (window->basePicker().ListCount() < 2 && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_TRUE(modal.done());
+    ASSERT_EQ(window->basePicker().ListCount(), 2);
+    EXPECT_EQ(window->basePicker().ItemText(1), QStringLiteral("biuro"));
+    EXPECT_EQ(window->basePicker().ItemValue(1), QFileInfo(biuro).absoluteFilePath());
+    EXPECT_EQ(window->basePicker().Value(), firma);
+    EXPECT_EQ(BaseDb().Name(), firma);
+    ASSERT_EQ(BaseList().size(), 2);
+    EXPECT_EQ(BaseList()[1].LastUser, QStringLiteral("AD"));
+    EXPECT_EQ(findLoadedWindow(QStringLiteral("dokMGDOK")), editor);
+    discardWindow(editor);
 }
 
 TEST_F(MainCommandsTest, TilingAcrossStacksTheWindowsAndDownPutsThemSideBySide)

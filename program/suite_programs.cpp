@@ -9,6 +9,7 @@
 #include "app/shell/program_info.h"
 #include "app/shell/program_settings.h"
 #include "platform/mail/launcher.h"
+#include "platform/mail/process_end.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/vb/vb_error.h"
 
@@ -30,10 +31,13 @@ void notFound(const QString& fileName)
                ui::vbInformation, programTitle());
 }
 
-void start(const QString& path, const QStringList& arguments)
+// Answers the started program's process id (0 when unknown).
+qint64 start(const QString& path, const QStringList& arguments)
 {
-    if (!mail::launcher().startDetached(path, arguments))
+    qint64 processId = 0;
+    if (!mail::launcher().startDetached(path, arguments, &processId))
         throw vb::VbError(53, programTitle(), QStringLiteral("Nie można uruchomić programu: ") + path);
+    return processId;
 }
 
 } // namespace
@@ -60,7 +64,7 @@ QStringList updateArguments(const QDateTime& modified, const QString& caption)
     return {};
 }
 
-void startDaroduv()
+void startDaroduv(QObject* context, std::function<void()> whenEnded)
 {
     const QString path = daroduvPath();
     if (path.isEmpty()) {
@@ -68,7 +72,7 @@ void startDaroduv()
         return;
     }
     try {
-        start(path, {});
+        mail::whenProcessEnds(start(path, {}), context, std::move(whenEnded));
     } catch (...) {
         ErrorShow(QStringLiteral("mnuNarzDaroduv_Click"));
     }

@@ -2,9 +2,12 @@
 // update program. Each is looked for in the suite folder, then beside this program, and
 // started through the desktop launcher with an argument list; the main window never waits.
 #pragma once
+#include <functional>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+class QObject;
 
 namespace zz {
 
@@ -19,8 +22,10 @@ QString updatePath();
 QStringList updateArguments(const QDateTime& modified, const QString& caption);
 
 // "&Daroduv bazy...": starts the creator without arguments, or tells the user it cannot be
-// found. A failed start is reported as "mnuNarzDaroduv_Click".
-void startDaroduv();
+// found. A failed start is reported as "mnuNarzDaroduv_Click". `whenEnded` is called from
+// the event loop once the creator has ended (while `context` lives), so that what it
+// registered can be read.
+void startDaroduv(QObject* context, std::function<void()> whenEnded);
 // "&Aktualizuj program...": starts the update program with updateArguments, or tells the
 // user it cannot be found. A failure is reported as "mnuNarzWersja_Click".
 void startUpdate(const QString& caption);

@@ -24,6 +24,7 @@ namespace {
 
 const QString One = QStringLiteral("1");
 const QString ReplicaPrefix = QStringLiteral("Replika ");
+const QString ReadingTheList = QStringLiteral("Odczyt danych z podręcznej listy baz...");
 
 
 QString fileNameOf(const QString& path)
@@ -54,8 +55,8 @@ void offer(BasePicker& picker, const QString& path, const QString& rowText, cons
     picker.setValue(path);
 }
 
-// One registered database; true when it was offered.
-bool openRegistered(BasePicker& picker, const QString& name)
+// One registered database; true when it was offered. `closeWindows` goes to the login.
+bool openRegistered(BasePicker& picker, const QString& name, bool closeWindows)
 {
     const QString key = baseListKey() + QLatin1Char('\\') + name;
     const QString path = RegReadString(key, QStringLiteral("Folder"), QString());
@@ -75,7 +76,7 @@ bool openRegistered(BasePicker& picker, const QString& name)
     }
     if (fileExists(path)) {
         baseStatusMessage(QStringLiteral("Sprawdzanie bazy ") + fileName + QStringLiteral("..."));
-        if (!BaseCheck(path, password, readOnly, lastUser, true, false, true))
+        if (!BaseCheck(path, password, readOnly, lastUser, closeWindows, false, true))
             return false;
         offer(picker, path, name, withoutExtension(fileName), password, readOnly, lastUser, false);
         if (baseListHooks().scheduledMaintenance)
@@ -90,7 +91,7 @@ bool openRegistered(BasePicker& picker, const QString& name)
         if (!fileExists(replicaPath) || openReplica != One)
             return false;
         baseStatusMessage(QStringLiteral("Sprawdzanie repliki bazy ") + fileName + QStringLiteral("..."));
-        if (!BaseCheck(replicaPath, password, readOnly, lastUser, true, false, true))
+        if (!BaseCheck(replicaPath, password, readOnly, lastUser, closeWindows, false, true))
             return false;
         offer(picker, replicaPath, ReplicaPrefix + name, ReplicaPrefix + withoutExtension(fileName), password,
               readOnly, lastUser, true);
@@ -116,7 +117,7 @@ QString baseListKey()
 bool BaseListOpen(BasePicker& picker)
 {
     bool answer = false;
-    baseStatusMessage(QStringLiteral("Odczyt danych z podręcznej listy baz..."));
+    baseStatusMessage(ReadingTheList);
     ui::WaitCursor cursor;
 
     const QStringList names = BaseKeys();
@@ -124,7 +125,7 @@ bool BaseListOpen(BasePicker& picker)
         if (name.isEmpty()) // the spare last element
             continue;
         try {
-            if (openRegistered(picker, name))
+            if (openRegistered(picker, name, true))
                 answer = true;
         } catch (...) {
             // The failing step is skipped; what it called has reported its own error.
@@ -142,6 +143,37 @@ bool BaseListOpen(BasePicker& picker)
     } catch (...) {
     }
 
+    baseStatusMessage(QString());
+    return answer;
+}
+
+bool BaseListReread(BasePicker& picker)
+{
+    QStringList names;
+    if (!RegKeysEnum(baseListKey(), names))
+        return false;
+    const QStringList known = BaseKeys();
+    BaseKeys() = names;
+    bool answer = false;
+    const QString selected = picker.Value();
+    baseStatusMessage(ReadingTheList);
+    const ui::WaitCursor cursor;
+    picker.setBlockClick(true);
+    for (const QString& name : names) {
+        if (name.isEmpty() || known.contains(name, Qt::CaseInsensitive))
+            continue;
+        try {
+            if (picker.Exists(RegReadString(baseListKey() + QLatin1Char('\\') + name, QStringLiteral("Folder"), QString())))
+                continue;
+            if (openRegistered(picker, name, false))
+                answer = true;
+        } catch (...) {
+            // As at start-up: the failing entry is skipped.
+        }
+    }
+    if (!selected.isEmpty())
+        picker.setValue(selected);
+    picker.setBlockClick(false);
     baseStatusMessage(QString());
     return answer;
 }

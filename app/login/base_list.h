@@ -22,6 +22,13 @@ QString baseListKey();
 // calls report their own errors.
 bool BaseListOpen(BasePicker& picker);
 
+// Reads the registered databases again, after another program (the creator) may have added
+// some: every active entry whose key was not among BaseKeys() and whose file the picker does
+// not offer yet is tested and offered as by BaseListOpen, its login leaving the open windows
+// alone. BaseKeys() then names every key. The selected row stays selected, without the
+// change event. True when a database was added.
+bool BaseListReread(BasePicker& picker);
+
 // Lets the user pick a database file, tests it (BaseCheck) and offers it once: a new row
 // and BaseList entry, and the question whether to register it for the next start-up
 // (never asked for a replica's file). Selects its row without the change event and opens

@@ -6,8 +6,9 @@ namespace zz {
 
 // Starts the question: subject "Pytanie BRV " + title + " wersja " + version ("Pytanie "
 // without "BRV" in a mailto link), on the Outlook channels with the body "<Tutaj wpisz
-// treść pytania>". Failures are passed over silently (the Outlook channel "2" tells of a
-// mail program that cannot start).
+// treść pytania>". Without a mail program on the desktop, or when the desktop does not take
+// the message, the user is told so with the support's address (the Outlook channel "2"
+// tells of a mail program that cannot start itself); other failures pass silently.
 void MailQuestion();
 
 } // namespace zz

@@ -1,5 +1,6 @@
 // The Outlook channels, the question to the support and the channel rule of "Bez MAPI",
 // with a recording mail client in place of the desktop.
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include "app/shell/mail_addresses.h"
@@ -10,6 +11,7 @@
 #include "app/shell/send_outlook.h"
 #include "platform/mail/recording_mail_client.h"
 #include "testing/scripted_prompts.h"
+#include "testing/test_desktop.h"
 
 namespace {
 
@@ -91,6 +93,9 @@ TEST_F(MailRoutines, QuestionGoesThroughTheChosenChannel)
         {"0", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.4.0", ""},
         {"x", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.4.0", ""},
     };
+    // A desktop with a mail program: the question is handed over.
+    zz::testing::registerDesktopPrograms({QStringLiteral("x-scheme-handler/mailto")});
+    const auto forget = qScopeGuard([] { zz::testing::forgetDesktopPrograms(); });
     for (const auto& c : cases) {
         zz::settings().MailMode = QString::fromUtf8(c.mode);
         EXPECT_EQ(zz::MailChannel(), c.channel);

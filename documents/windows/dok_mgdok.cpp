@@ -870,10 +870,27 @@ void dokMGDOK::kontrahentKopii(const QString& sourceKind, qint32 indkon)
     }
 }
 
+QString dokMGDOK::opisDokumentu() const
+{
+    return cmbDok->Text() + QStringLiteral(" Nr ") + txtNumer->text();
+}
+
+bool dokMGDOK::porzucicPoprawe()
+{
+    if (!trybPoprawy())
+        return true;
+    return ui::MsgBox(QStringLiteral("Wczytanie pozycji utworzy nowy dokument, a poprawa dokumentu ") + opisDokumentu()
+                          + QStringLiteral(" zostanie porzucona. Kontynuować?"),
+                      ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2)
+        == ui::vbYes;
+}
+
 bool dokMGDOK::WpiszMGDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja)
 {
     dao::Recordset lines = rstPoz;
     if (opcja == QLatin1String("dokument")) {
+        if (!porzucicPoprawe())
+            return false;
         runIgnoringErrors([this] { NowyDokument(); });
         runIgnoringErrors([&] { cmbDok->setValue(vb::Variant(rstText(rstDok, "Inddok"))); });
         runIgnoringErrors([&] {
@@ -915,8 +932,11 @@ void dokMGDOK::nowyZKopii(const dao::Recordset& header)
 
 bool dokMGDOK::WpiszFADOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja)
 {
-    if (opcja == QLatin1String("dokument"))
+    if (opcja == QLatin1String("dokument")) {
+        if (!porzucicPoprawe())
+            return false;
         nowyZKopii(rstDok);
+    }
     runIgnoringErrors([] { QApplication::processEvents(); });
     runIgnoringErrors([&] { WpiszFAPOZ(QStringLiteral("Wpisz"), rstPoz); });
     runIgnoringErrors([&] { txtPodstawa->setText(documents::podstawaFA(rstDok)); });
@@ -926,8 +946,11 @@ bool dokMGDOK::WpiszFADOK(const dao::Recordset& rstDok, const dao::Recordset& rs
 
 bool dokMGDOK::WpiszZMDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja)
 {
-    if (opcja == QLatin1String("dokument"))
+    if (opcja == QLatin1String("dokument")) {
+        if (!porzucicPoprawe())
+            return false;
         nowyZKopii(rstDok);
+    }
     QApplication::processEvents();
     WpiszZMPOZ(QStringLiteral("Wpisz"), rstPoz);
     txtPodstawa->setText(documents::podstawaZM(rstDok));
@@ -1005,8 +1028,8 @@ void dokMGDOK::closeEvent(QCloseEvent* event)
 {
     const bool noLines = gridPoz->Rows() < 2 || gridPoz->TextMatrix(1, 0).isEmpty();
     if (!noLines && m_modified) {
-        const int answer = ui::MsgBox(QStringLiteral("Dokument: ") + cmbDok->Text() + QStringLiteral(" Nr ")
-                                          + txtNumer->text() + QStringLiteral(" został zmieniony. Zapisać zmiany?"),
+        const int answer = ui::MsgBox(QStringLiteral("Dokument: ") + opisDokumentu()
+                                          + QStringLiteral(" został zmieniony. Zapisać zmiany?"),
                                       ui::vbQuestion | ui::vbYesNoCancel);
         if (answer == ui::vbCancel || (answer == ui::vbYes && !ZapiszDokument())) {
             event->ignore();

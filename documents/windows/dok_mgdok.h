@@ -73,8 +73,9 @@ public:
     // keeps the kind chosen before, brings its goods and sets the basis text. The source's
     // counterparty enters only when the kind takes that kind of counterparty and has it
     // among its choices. Copied lines are new lines numbered 1..n; the document counts as
-    // changed. True when the copy ran through (errors inside a step are skipped, except in
-    // the order's lines, which propagate to the picker).
+    // changed. A whole document copied over a correction asks first; declined, nothing
+    // changes and the answer is false. True when the copy ran through (errors inside a
+    // step are skipped, except in the order's lines, which propagate to the picker).
     Q_INVOKABLE bool WpiszMGDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
     Q_INVOKABLE bool WpiszFADOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
     Q_INVOKABLE bool WpiszZMDOK(const dao::Recordset& rstDok, const dao::Recordset& rstPoz, const QString& opcja);
@@ -197,6 +198,12 @@ private:
     // A sales document's or order's contractor `indkon` as the counterparty, when the kind
     // takes a contractor and the contractor exists.
     void kontrahentKopii(const QString& sourceKind, qint32 indkon);
+    // The document as the questions name it: the kind's caption and " Nr " and the number.
+    QString opisDokumentu() const;
+    // Before a whole document is copied in: outside a correction true at once; under a
+    // correction the user is asked whether to give it up (default "Nie"), since the copy
+    // makes a new document and the corrected one would be saved a second time.
+    bool porzucicPoprawe();
     // The "dokument" start of a sales or order copy: reset, the chosen kind back with its
     // number and layout, the contractor of the source header.
     void nowyZKopii(const dao::Recordset& header);

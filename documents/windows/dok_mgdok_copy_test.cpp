@@ -43,6 +43,23 @@ protected:
         return db().OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, p);
     }
     static dao::Recordset saleHeader() { return open(QStringLiteral("SELECT * FROM fadok")); }
+    // The editor holding the stored document for correction, as the document list hands it.
+    zz::dokMGDOK* openCorrection()
+    {
+        zz::dokMGDOK* e = openEditor();
+        e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")),
+                       open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
+        EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Poprawa]");
+        return e;
+    }
+    // The question asked before a whole document is copied over the correction of PZ `number`.
+    static QString giveUpQuestion(const QString& number)
+    {
+        return QStringLiteral("Wczytanie pozycji utworzy nowy dokument, a poprawa dokumentu PZ - Przyjęcie z "
+                              "zewnątrz Nr ")
+               + number + QStringLiteral(" zostanie porzucona. Kontynuować?");
+    }
+    static constexpr int GiveUpStyle = ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2;
     static dao::Recordset saleLines()
     {
         return open(QStringLiteral("SELECT * FROM fapoz ORDER BY Wskkor DESC, Pozycja"));
@@ -110,9 +127,7 @@ TEST_F(EditorCopyTest, LinesAloneKeepACorrectionAndItsHeader)
 {
     const QString number =
         saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2), line(Nut, 1, 3)}));
-    zz::dokMGDOK* e = openEditor();
-    e->PoprawMGDOK(open(QStringLiteral("SELECT * FROM mgdok")), open(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja")));
-    ASSERT_EQ(e->windowTitle(), QStringLiteral("Dokument magazynowy [Poprawa]"));
+    zz::dokMGDOK* e = openCorrection();
     exec(QStringLiteral("INSERT INTO zmdok (Indrzm, Inddok, Numer, Indkon) VALUES (1, 'ZAM', 'Z/1', 1)"));
     exec(QStringLiteral("INSERT INTO zmpoz (Indrzm, Numer, Pozycja, Indpro, Nazwa, Ilosc, Cena) VALUES "
                         "(1, 'Z/1', 4, 2, 'Nakrętka', 6, 1.25)"));
@@ -147,6 +162,91 @@ TEST_F(EditorCopyTest, TheEditorsCopyCommandOpensThePickerOnItsRegisterAndTakesT
     EXPECT_EQ(column(e, KolIndpro), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(column(e, KolStan), (QStringList{QStringLiteral("5"), QStringLiteral("1")}));
     EXPECT_TRUE(e->zmieniony());
+}
+
+// A whole document loaded through "Wczytaj" into a document under correction makes a new
+// document: the user is asked first, "Nie" (the default) keeps the correction as it was and
+// leaves the picker open, "Tak" gives the correction up as before.
+TEST_F(EditorCopyTest, WczytajOverACorrectionAsksBeforeGivingItUp)
+{
+    const QString number =
+        saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2), line(Nut, 1, 3)}));
+    zz::dokMGDOK* e = openCorrection();
+    // The correction under way: one line lowered in the line editor.
+    e->gridPoz->setRow(2);
+    e->cmdPozPopraw_Click();
+    ASSERT_TRUE(e->lineEditor());
+    e->lineEditor()->txtIlosc->setValue(vb::Variant(0.5));
+    e->lineEditor()->WpiszPozycje();
+    const QStringList quantities = column(e, KolIlosc);
+    ASSERT_EQ(quantities, (QStringList{QStringLiteral("5"), QStringLiteral("0,5")}));
+
+    e->cmdWczytaj_Click();
+    auto* picker = qobject_cast<zz::dajMGDOK*>(zz::findLoadedWindow(QStringLiteral("dajMGDOK")));
+    ASSERT_TRUE(picker);
+    ASSERT_EQ(picker->DataSource()->RecordCount(), 1);
+    picker->grid()->setCurrentRow(0);
+    const QString question = giveUpQuestion(number);
+    const int style = GiveUpStyle;
+
+    prompts.expectMessage(question, ui::vbNo, style);
+    picker->cmdWpisz_Click();
+    EXPECT_TRUE(picker->isVisible()) << "nothing was taken";
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Poprawa]");
+    EXPECT_EQ(e->txtNumer->text().toStdString(), number.toStdString());
+    EXPECT_EQ(e->dokument().storedNumber.toStdString(), number.toStdString());
+    EXPECT_EQ(e->dokument().storedKind.toStdString(), "PZ");
+    EXPECT_EQ(column(e, KolIlosc).join(QLatin1Char('|')).toStdString(), "5|0,5");
+    EXPECT_EQ(column(e, KolKorekta).join(QLatin1Char('|')).toStdString(), "5|1");
+    EXPECT_TRUE(e->zmieniony());
+
+    prompts.expectMessage(question, ui::vbYes, style);
+    picker->cmdWpisz_Click();
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Nowy]");
+    EXPECT_NE(e->txtNumer->text(), number);
+    EXPECT_FALSE(e->txtNumer->text().isEmpty());
+    EXPECT_TRUE(e->dokument().storedNumber.isEmpty());
+    EXPECT_EQ(column(e, KolIlosc).join(QLatin1Char('|')).toStdString(), "5|1");
+
+    // A new document takes a whole document without a question.
+    e->cmdWczytaj_Click();
+    picker->grid()->setCurrentRow(0);
+    picker->cmdWpisz_Click();
+    EXPECT_FALSE(picker->isVisible());
+    prompts.expectMessageStartingWith(QStringLiteral("Dokument: "), ui::vbNo);
+    e->close();
+}
+
+// The sales document and the order, copied whole over a correction, ask the same question;
+// declined, they take nothing and the picker is told so.
+TEST_F(EditorCopyTest, SalesAndOrderCopiesAskOverACorrectionToo)
+{
+    const QString number = saved(document(QStringLiteral("PZ"), QDate(2025, 3, 5), {line(Screw, 5, 2)}));
+    exec(QStringLiteral("INSERT INTO zmdok (Indrzm, Inddok, Numer, Indkon) VALUES (1, 'ZAM', 'Z/1', 1)"));
+    exec(QStringLiteral("INSERT INTO zmpoz (Indrzm, Numer, Pozycja, Indpro, Nazwa, Ilosc, Cena) VALUES "
+                        "(1, 'Z/1', 1, 2, 'Nakrętka', 6, 1.25)"));
+    zz::dokMGDOK* e = openCorrection();
+    const QString question = giveUpQuestion(number);
+    const int style = GiveUpStyle;
+    prompts.expectMessage(question, ui::vbNo, style);
+    EXPECT_FALSE(e->WpiszFADOK(saleHeader(), saleLines(), QStringLiteral("dokument")));
+    prompts.expectMessage(question, ui::vbNo, style);
+    EXPECT_FALSE(e->WpiszZMDOK(open(QStringLiteral("SELECT * FROM zmdok")), open(QStringLiteral("SELECT * FROM zmpoz")),
+                               QStringLiteral("dokument")));
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Poprawa]");
+    EXPECT_EQ(e->txtNumer->text().toStdString(), number.toStdString());
+    EXPECT_TRUE(e->txtPodstawa->text().isEmpty());
+    EXPECT_EQ(column(e, KolIndpro).join(QLatin1Char('|')).toStdString(), "1");
+    EXPECT_FALSE(e->zmieniony());
+
+    prompts.expectMessage(question, ui::vbYes, style);
+    EXPECT_TRUE(e->WpiszZMDOK(open(QStringLiteral("SELECT * FROM zmdok")), open(QStringLiteral("SELECT * FROM zmpoz")),
+                              QStringLiteral("dokument")));
+    EXPECT_EQ(e->windowTitle().toStdString(), "Dokument magazynowy [Nowy]");
+    EXPECT_EQ(column(e, KolIndpro).join(QLatin1Char('|')).toStdString(), "2");
+    prompts.expectMessageStartingWith(QStringLiteral("Dokument: "), ui::vbNo);
+    e->close();
 }
 
 } // namespace

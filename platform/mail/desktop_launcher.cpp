@@ -10,9 +10,11 @@ bool DesktopLauncher::openUrl(const QUrl& url)
     return QDesktopServices::openUrl(url);
 }
 
-bool DesktopLauncher::startDetached(const QString& program, const QStringList& arguments)
+bool DesktopLauncher::startDetached(const QString& program, const QStringList& arguments, qint64* processId)
 {
-    return QProcess::startDetached(program, arguments);
+    if (processId)
+        *processId = 0;
+    return QProcess::startDetached(program, arguments, QString(), processId);
 }
 
 } // namespace mail

@@ -7,7 +7,7 @@ namespace mail {
 class DesktopLauncher : public Launcher {
 public:
     bool openUrl(const QUrl& url) override;
-    bool startDetached(const QString& program, const QStringList& arguments) override;
+    bool startDetached(const QString& program, const QStringList& arguments, qint64* processId = nullptr) override;
 };
 
 } // namespace mail

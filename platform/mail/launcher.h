@@ -15,7 +15,10 @@ public:
     // Opens `url` with the desktop's handler; answers whether the desktop took it.
     virtual bool openUrl(const QUrl& url) = 0;
     // Starts `program` with `arguments` without waiting for it; answers whether it started.
-    virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
+    // `processId`, when given, receives the started program's process id (0 when none is
+    // known), through which its end can be awaited (whenProcessEnds).
+    virtual bool startDetached(const QString& program, const QStringList& arguments,
+                               qint64* processId = nullptr) = 0;
 };
 
 // The current launcher: the one installed last, else the desktop's.

@@ -8,8 +8,10 @@ bool RecordingLauncher::openUrl(const QUrl& url)
     return m_succeeds;
 }
 
-bool RecordingLauncher::startDetached(const QString& program, const QStringList& arguments)
+bool RecordingLauncher::startDetached(const QString& program, const QStringList& arguments, qint64* processId)
 {
+    if (processId)
+        *processId = 0;
     m_starts.append({program, arguments});
     return m_succeeds;
 }

@@ -15,7 +15,8 @@ public:
     };
 
     bool openUrl(const QUrl& url) override;
-    bool startDetached(const QString& program, const QStringList& arguments) override;
+    // Starts nothing: no process id is given.
+    bool startDetached(const QString& program, const QStringList& arguments, qint64* processId = nullptr) override;
 
     // What openUrl and startDetached answer (true unless set).
     void setSucceeds(bool succeeds) { m_succeeds = succeeds; }

@@ -6,14 +6,12 @@
 #include <QProcess>
 
 namespace ui {
+namespace {
 
-QString associatedApplication(const QString& path)
+QString defaultApplication(const QString& mimeType)
 {
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
-    if (!type.isValid())
-        return {};
     QProcess query;
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), type.name()});
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"), mimeType});
     if (!query.waitForStarted() || !query.waitForFinished(10000)) {
         query.kill();
         query.waitForFinished();
@@ -22,6 +20,23 @@ QString associatedApplication(const QString& path)
     if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
         return {};
     return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+QString associatedApplication(const QString& path)
+{
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    if (!type.isValid())
+        return {};
+    return defaultApplication(type.name());
+}
+
+QString schemeHandler(const QString& scheme)
+{
+    if (scheme.isEmpty())
+        return {};
+    return defaultApplication(QStringLiteral("x-scheme-handler/") + scheme.toLower());
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
-// Which program the desktop would open a file with: the Linux side of asking the shell for
-// the program associated with a file before handing the file over to it.
+// Which program the desktop would open a file or an address with: the Linux side of asking
+// the shell for the program associated with a file, a web page or a mail link before handing
+// it over.
 #pragma once
 #include <QString>
 
@@ -9,5 +10,8 @@ namespace ui {
 // file at `path` (judged by its name and content), as "xdg-mime query default" tells; empty
 // when no program is associated or the query cannot be run.
 QString associatedApplication(const QString& path);
+
+// The same for addresses of `scheme` ("https": the web browser, "mailto": the mail program).
+QString schemeHandler(const QString& scheme);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 // The association query against a desktop set-up of the test's own: a default program
-// declared in the user's mimeapps.list is found, a type nobody opens gives nothing.
+// declared in the user's mimeapps.list is found, for a file's type or an address's scheme;
+// a type nobody opens gives nothing.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,8 +29,9 @@ TEST(FileAssociationTest, DefaultProgramOfTheFilesType)
     ASSERT_FALSE(data.isEmpty());
     const QString list = config + QStringLiteral("/mimeapps.list");
     const QString entry = data + QStringLiteral("/applications/zz-viewer.desktop");
-    writeFile(list, "[Default Applications]\napplication/pdf=zz-viewer.desktop\n");
-    writeFile(entry, "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\nMimeType=application/pdf;\n");
+    writeFile(list, "[Default Applications]\napplication/pdf=zz-viewer.desktop\nx-scheme-handler/mailto=zz-viewer.desktop\n");
+    writeFile(entry, "[Desktop Entry]\nType=Application\nName=Viewer\nExec=true %f\n"
+                     "MimeType=application/pdf;x-scheme-handler/mailto;\n");
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("Zedezaz.pdf"));
@@ -39,6 +41,10 @@ TEST(FileAssociationTest, DefaultProgramOfTheFilesType)
 
     EXPECT_EQ(associatedApplication(pdf), QStringLiteral("zz-viewer.desktop"));
     EXPECT_EQ(associatedApplication(other), QString());
+    // Addresses: the program of their scheme, whatever case it is written in.
+    EXPECT_EQ(schemeHandler(QStringLiteral("mailto")), QStringLiteral("zz-viewer.desktop"));
+    EXPECT_EQ(schemeHandler(QStringLiteral("MAILTO")), QStringLiteral("zz-viewer.desktop"));
+    EXPECT_EQ(schemeHandler(QString()), QString());
 
     QFile::remove(list);
     QFile::remove(entry);

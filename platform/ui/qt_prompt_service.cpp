@@ -33,10 +33,26 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// The window a dialog belongs to: the active window. Between two windows (a dialog has just
+// closed and the focus has not come back yet) none is active; the dialog then belongs to the
+// window the previous dialog belonged to, while that is shown, rather than standing alone:
+// a window manager keeps a dialog over its window and gives that window the focus back when
+// it closes, but hands the focus of a lone one to whichever window it likes (another
+// program's, even).
+QWidget* dialogOwner()
+{
+    static QPointer<QWidget> lastOwner;
+    if (QWidget* active = QApplication::activeWindow()) {
+        lastOwner = active;
+        return active;
+    }
+    return lastOwner && lastOwner->isVisible() ? lastOwner.data() : nullptr;
+}
+
 std::optional<QString> textDialog(const QString& prompt, const QString& title, const QString& text,
                                   QLineEdit::EchoMode echo)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(dialogOwner());
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
@@ -51,7 +67,7 @@ std::optional<QString> textDialog(const QString& prompt, const QString& title, c
 
 std::optional<QString> fileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.initialFolder);
+    QFileDialog dialog(dialogOwner(), request.title, request.initialFolder);
     dialog.setAcceptMode(mode);
     dialog.setOption(QFileDialog::ReadOnly, false);
     if (mode == QFileDialog::AcceptOpen)
@@ -79,9 +95,11 @@ std::optional<QString> fileDialog(const FileDialogRequest& request, QFileDialog:
 
 int QtPromptService::message(const QString& prompt, int style, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(dialogOwner());
     box.setWindowTitle(title);
     box.setText(prompt);
+    // What a box says (a path, an address) can be selected and copied, as on Windows.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.setIcon(qtIcon(messageIcon(style)));
     QHash<QAbstractButton*, int> answers;
     const int escape = escapeAnswer(style);
@@ -124,7 +142,7 @@ std::optional<QString> QtPromptService::saveFile(const FileDialogRequest& reques
 
 std::optional<QString> QtPromptService::folder(const QString& title, const QString& initialFolder)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, initialFolder);
+    const QString chosen = QFileDialog::getExistingDirectory(dialogOwner(), title, initialFolder);
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;
@@ -138,7 +156,7 @@ std::optional<PrintDialogAnswer> QtPromptService::printer(const PrintDialogReque
     printer.setCopyCount(std::max(1, request.copies));
     printer.setCollateCopies(request.collate);
     printer.setFromTo(request.fromPage, request.toPage);
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
+    QPrintDialog dialog(&printer, dialogOwner());
     if (!request.title.isEmpty())
         dialog.setWindowTitle(request.title);
     dialog.setMinMax(request.minPage, request.maxPage);
@@ -162,7 +180,7 @@ std::optional<PrintDialogAnswer> QtPromptService::printer(const PrintDialogReque
 
 std::optional<QColor> QtPromptService::colour(const QColor& initial, const QString& title)
 {
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow(), title);
+    const QColor chosen = QColorDialog::getColor(initial, dialogOwner(), title);
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;

@@ -4,10 +4,14 @@
 
 #include <functional>
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -53,6 +57,61 @@ TEST(QtPromptService, YesNoWithNoAsDefaultIgnoresEscape)
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Nie"), QStringLiteral("Tak")}));
     EXPECT_EQ(defaultCaption, QStringLiteral("Nie"));
     EXPECT_TRUE(openAfterEscape);
+}
+
+// An address or a path in a box can be selected and copied, whatever the style would allow
+// (Windows allows no selection); Enter still answers the default.
+TEST(QtPromptService, TheTextCanBeSelectedAndEnterAnswersTheDefault)
+{
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    const auto restoreStyle = qScopeGuard([&style] { QApplication::setStyle(style); });
+    ui::QtPromptService service;
+    Qt::TextInteractionFlags flags;
+    QString text;
+    whenShown([&](QMessageBox* box) {
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        flags = label->textInteractionFlags();
+        text = label->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    const QString prompt = QStringLiteral("Nie można otworzyć strony https://www.brenvo.pl/: brak przeglądarki internetowej.");
+    EXPECT_EQ(service.message(prompt, ui::vbOKCancel + ui::vbInformation, QStringLiteral("Zedezaz")), ui::vbOK);
+    EXPECT_TRUE(flags.testFlag(Qt::TextSelectableByMouse));
+    EXPECT_EQ(text, prompt);
+}
+
+// A box shown right after a file dialog, before the focus has come back to the window, still
+// belongs to that window: the window manager keeps it over the window and gives the window
+// the focus back, instead of treating a lone box as a window of its own.
+TEST(QtPromptService, ABoxRightAfterAFileDialogBelongsToTheDialogsWindow)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Daroduv bazy"));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ui::QtPromptService service;
+    QWidget* dialogParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialogParent = dialog->parentWidget();
+        dialog->reject();
+    });
+    ui::FileDialogRequest request;
+    request.title = QStringLiteral("Utwórz bazę");
+    EXPECT_FALSE(service.saveFile(request));
+    // No event has run since: the window has not been told it is active again.
+    QWidget* boxParent = nullptr;
+    whenShown([&](QMessageBox* box) {
+        boxParent = box->parentWidget();
+        box->buttons().constFirst()->click();
+    });
+    service.message(QStringLiteral("Baza nowa.mdb została utworzona."), ui::vbInformation, QStringLiteral("Daroduv bazy"));
+    EXPECT_EQ(dialogParent, &window);
+    EXPECT_EQ(boxParent, &window);
 }
 
 TEST(QtPromptService, EscapeAnswersCancel)
