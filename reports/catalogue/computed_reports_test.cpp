@@ -463,16 +463,16 @@ TEST_F(ComputedReportsTest, TotalsRoundEachLineOnItsDecimalValue)
     const Param march1{vb::DateSerial(2026, 3, 1), "01.03.2026"}, march31{vb::DateSerial(2026, 3, 31), "31.03.2026"};
 
     const report::PageModel& net = printed("MGSTA", "rapMGSTA1", {reg, march31});
-    EXPECT_EQ(textsOf(net, "sumWartosc"), QStringList{"454,86"});
+    EXPECT_EQ(textsOf(net, "sumWartosc").join(u' ').toStdString(), "454,86");
     // gross, each line rounded to the grosz: 15,06 + 344,40 + 198,76 + 1,02 (1,015 x 100 lies
     // just below 101,5 as a double)
     const report::PageModel& gross = printed("MGSTA", "rapMGSTA4", {reg, march31});
-    EXPECT_EQ(textsOf(gross, "sumWartosc"), QStringList{"559,24"});
+    EXPECT_EQ(textsOf(gross, "sumWartosc").join(u' ').toStdString(), "559,24");
 
     const report::PageModel& turnover = printed("MGOBS", "rapMGOBS2", {reg, march1, march31});
-    EXPECT_EQ(textsOf(turnover, "sumWartPocz"), QStringList{"12,24"});
-    EXPECT_EQ(textsOf(turnover, "sumWartPrzych"), QStringList{"442,62"});
-    EXPECT_EQ(textsOf(turnover, "sumWartKonc"), QStringList{"454,86"});
+    EXPECT_EQ(textsOf(turnover, "sumWartPocz").join(u' ').toStdString(), "12,24");
+    EXPECT_EQ(textsOf(turnover, "sumWartPrzych").join(u' ').toStdString(), "442,62");
+    EXPECT_EQ(textsOf(turnover, "sumWartKonc").join(u' ').toStdString(), "454,86");
 }
 
 TEST_F(ComputedReportsTest, ParametersTheQueriesCannotUseAreRefused)

@@ -112,7 +112,8 @@ TEST_F(ReportTextsTest, TheValueInWordsIsRoundedOnItsDecimalValue)
         document("PZ", "5/2026", value);
         report::ReportDefinition& r = fresh("rapDOKMG1");
         RapUstawTeksty(dialog, r, QStringLiteral("rapDOKMG1"), QStringLiteral("Podglad"), repeat);
-        EXPECT_EQ(text(r, "txtSlownie"), QStringLiteral("Słownie: ") + AmountToWords(vb::Currency::fromDouble(words), QString()));
+        EXPECT_EQ(text(r, "txtSlownie").toStdString(),
+                  QString(QStringLiteral("Słownie: ") + AmountToWords(vb::Currency::fromDouble(words), QString())).toStdString());
     }
 }
 

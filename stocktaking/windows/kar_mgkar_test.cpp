@@ -170,11 +170,11 @@ TEST_F(KarMGKARTest, TheSumBarRoundsEachLotOnItsDecimalValue)
     w->KarSumuj(true);
     QStringList values = shown(*w, {ColWartNetto});
     values.sort();
-    EXPECT_EQ(values, (QStringList{"12,245", "161,595", "280"}));
-    EXPECT_EQ(sumUnder(*w, ColWartNetto), QStringLiteral("453,84"));
+    EXPECT_EQ(values.join(u' ').toStdString(), "12,245 161,595 280");
+    EXPECT_EQ(sumUnder(*w, ColWartNetto).toStdString(), "453,84");
     w->cbgrupuj->click(); // the bar adds the lots in the grouped view too
     ASSERT_EQ(w->DataSource()->RecordCount(), 1);
-    EXPECT_EQ(sumUnder(*w, ColWartNetto), QStringLiteral("453,84"));
+    EXPECT_EQ(sumUnder(*w, ColWartNetto).toStdString(), "453,84");
     EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(',').toStdString();
 }
 
