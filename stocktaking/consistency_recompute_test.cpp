@@ -400,7 +400,7 @@ TEST_F(RecomputeTest, AHeaderPassBrokenOffInTheMiddleLeavesNoneOfItsWrites)
     ConsistencyContext ctx = context();
     PrzeliczDokumenty(ctx);
     EXPECT_EQ(reportedLabels(), QStringList{"PrzeliczDokumenty"});
-    EXPECT_EQ(rows("SELECT Numer, WartNetto FROM mgdok ORDER BY Numer"), (QStringList{"1|9", "2|9", "3|9"}))
+    EXPECT_EQ(rows("SELECT Numer, WartNetto FROM mgdok ORDER BY Numer").join(u' ').toStdString(), "1|9 2|9 3|9")
         << "the broken pass is rolled back";
     EXPECT_EQ(findings.rowCount(), 0) << "nothing compared after the error";
 }

@@ -102,7 +102,7 @@ TEST_F(ConsistencyTest, BothRunsReadThroughALargerPageCacheAndSetTheConnectionBa
     EXPECT_EQ(settings(), before);
     ASSERT_EQ(during.size(), 3);
     EXPECT_TRUE(before.endsWith(QStringLiteral(" 0"))) << before.toStdString();
-    EXPECT_EQ(during[0], QStringLiteral("-131072 0"));
+    EXPECT_EQ(during[0].toStdString(), "-131072 0");
     EXPECT_EQ(during[1], during[0]);
     EXPECT_EQ(during[2], during[0]);
 }

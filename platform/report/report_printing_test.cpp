@@ -225,13 +225,19 @@ TEST(ReportPrinting, APdfCutShortWhilePaintingLeavesTheOlderFileWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        QFile restored(path); // each case starts from the older file
+        ASSERT_TRUE(restored.open(QIODevice::WriteOnly) && restored.write(older) == older.size());
+        restored.close();
         bool written = true;
         {
             const FullDisk disk(older.size() / 2); // room for half of one copy of one page
             written = c.write();
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(contentsOf(path), older);
+        const QByteArray now = contentsOf(path);
+        EXPECT_TRUE(now == older) << "the file holds " << now.size() << " bytes"
+                                  << (now.trimmed().endsWith("%%EOF") ? "" : " cut short") << ", not the older "
+                                  << older.size();
         EXPECT_EQ(filesBeside(), QStringList{QStringLiteral("druk.pdf")});
     }
 
