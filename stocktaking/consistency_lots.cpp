@@ -84,8 +84,8 @@ public:
 
     void run()
     {
-        // Round(Ilosc, 3) < 0.001 rounds the exact binary value, halves to even: it holds exactly
-        // for the quantities below 0.0005 (whose double lies above the decimal half), Null apart.
+        // Round(Ilosc, 3) < 0.001, halves to even: it holds exactly for the quantities below 0.0005
+        // (a stored quantity of 0.0005 lies above the decimal half), Null apart.
         // The lots are walked in their stored order: through an index on the register each
         // would be fetched apart.
         m_ctx.db.Execute(QStringLiteral("DELETE FROM mgkar NOT INDEXED WHERE Indrmg = ? AND Ilosc < 0.0005"),

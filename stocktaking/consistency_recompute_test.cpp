@@ -388,5 +388,22 @@ TEST_F(RecomputeTest, AnErrorEndsTheProcedureKeepingThePassesDoneAndNothingOfThe
     EXPECT_EQ(number("SELECT Count(*) FROM mgkar WHERE Numer = '9'"), 1) << "later passes are skipped";
 }
 
+TEST_F(RecomputeTest, AHeaderPassBrokenOffInTheMiddleLeavesNoneOfItsWrites)
+{
+    for (const char* numer : {"1", "2", "3"}) {
+        header("PZ", numer, 1, 9); // each rewritten to its line's 2.00
+        docLine("PZ", numer, 1, 1, 1, 1, 2, "PZ", numer, 1);
+    }
+    // The pass writes the first header, then fails on the second.
+    db.Execute("CREATE TRIGGER stop_headers BEFORE UPDATE OF WartNetto ON mgdok WHEN NEW.Numer = '2' BEGIN SELECT "
+               "RAISE(ABORT, 'stop'); END");
+    ConsistencyContext ctx = context();
+    PrzeliczDokumenty(ctx);
+    EXPECT_EQ(reportedLabels(), QStringList{"PrzeliczDokumenty"});
+    EXPECT_EQ(rows("SELECT Numer, WartNetto FROM mgdok ORDER BY Numer").join(u' ').toStdString(), "1|9 2|9 3|9")
+        << "the broken pass is rolled back";
+    EXPECT_EQ(findings.rowCount(), 0) << "nothing compared after the error";
+}
+
 } // namespace
 } // namespace stock::testing

@@ -51,22 +51,21 @@ void callTest(ConsistencyContext& ctx, const ConsistencySteps::Test& step, const
 
 // A run reads the whole register, most of it through indexes whose pages it visits again and
 // again; with the connection's small default page cache each visit would read its page from
-// the file anew. For the run the cache may grow to 128 MB and the file is read through a
-// memory map (no copy of each page read); both are set back when the run ends.
+// the file anew. For the run the cache may grow to 128 MB; it is set back when the run ends.
+// The file is read as every other read reads it, never through a memory map: an I/O error
+// on a mapped page (a failing disk, a network share that drops) would end the program with
+// a signal instead of the error message a read gives.
 class RunReadCache {
 public:
     explicit RunReadCache(dao::Database& db) : m_db(db)
     {
         m_cacheSize = pragma(QStringLiteral("PRAGMA cache_size"));
-        m_mapSize = pragma(QStringLiteral("PRAGMA mmap_size"));
         db.Execute(QStringLiteral("PRAGMA cache_size = -131072"));
-        pragma(QStringLiteral("PRAGMA mmap_size = 1073741824"));
     }
     ~RunReadCache()
     {
         try {
             m_db.Execute(QStringLiteral("PRAGMA cache_size = %1").arg(m_cacheSize));
-            pragma(QStringLiteral("PRAGMA mmap_size = %1").arg(m_mapSize));
         } catch (...) {
         }
     }
@@ -84,7 +83,7 @@ private:
     }
 
     dao::Database& m_db;
-    qint64 m_cacheSize = 0, m_mapSize = 0;
+    qint64 m_cacheSize = 0;
 };
 
 const QString Test = QStringLiteral("test");

@@ -82,6 +82,8 @@ TEST_F(ConsistencyTest, EveryStepRunsInItsOrderInBothRuns)
     EXPECT_TRUE(reportedLabels().isEmpty());
 }
 
+// The larger cache is set back after each run; the file is never read through a memory map
+// (an I/O error on a mapped page would end the program with a signal).
 TEST_F(ConsistencyTest, BothRunsReadThroughALargerPageCacheAndSetTheConnectionBackAfter)
 {
     sheetLine(1, 1, 10, 2);
@@ -99,8 +101,10 @@ TEST_F(ConsistencyTest, BothRunsReadThroughALargerPageCacheAndSetTheConnectionBa
     EXPECT_EQ(Napraw(ctx, steps), RunOutcome::NoFindings);
     EXPECT_EQ(settings(), before);
     ASSERT_EQ(during.size(), 3);
-    EXPECT_TRUE(during[0].startsWith(QStringLiteral("-131072 "))) << during[0].toStdString();
+    EXPECT_TRUE(before.endsWith(QStringLiteral(" 0"))) << before.toStdString();
+    EXPECT_EQ(during[0].toStdString(), "-131072 0");
     EXPECT_EQ(during[1], during[0]);
+    EXPECT_EQ(during[2], during[0]);
 }
 
 TEST_F(ConsistencyTest, ARepairWithTheBoxTickedLeavesARegisterTheCheckRunFindsConsistent)

@@ -238,6 +238,13 @@ const StatementCase kStatements[] = {
      "SELECT Round(sum(Ilosc),3), Round(2.5), Round(3.5), Round(0.125, 2), sum(round(wartnetto,2)) "
      "FROM mgpoz WHERE indrmg = 1 And numer = '9'",
      "0.062|2.0|4.0|0.12|100.5"},
+    {"Round rounds the decimal value a double shows, halves to even: money stored just below its half too",
+     "INSERT INTO mgpoz (indrmg, numer, wartnetto, rodzaj) VALUES (3, '1', 12.245, 1), (3, '1', 280, 1), "
+     "(3, '1', 161.595, 1), (3, '2', -161.595, -1)",
+     "SELECT sum(round(wartnetto,2)), Round(161.595, 2), Round(-161.595, 2), Round(12.245, 2), Round(2.675, 2), "
+     "Round(1.015 * 100) / 100, Round(0.0005, 3), Round(1.0 / 3, 4), Round(0.1 + 0.2, 17) = 0.1 + 0.2, Round(Null, 2), "
+     "Round(7) FROM mgpoz WHERE indrmg = 3 And rodzaj = 1",
+     "453.84|161.6|-161.6|12.24|2.68|1.02|0.0|0.3333|1|Null|7"},
     {"/ divides as real numbers after Round", nullptr,
      "SELECT Round(mgpoz.Ilosc*1000,0)/1000 As [Ilosc], 7/2, sum(round(mgpoz.rodzaj * mgpoz.wartnetto * (100 + swvat.wartosc)) / 100) "
      "FROM mgpoz, swpro, swvat WHERE mgpoz.indpro = swpro.indpro And swpro.indvat = swvat.indvat And mgpoz.numer = '10'",
@@ -531,7 +538,7 @@ struct TypedCase {
 };
 
 // swkon rows added to the sample: C1 and C2 (Rok 7) price 0.1 and 0.2; D1 price 0.05 dated
-// 5 March 2024; D2 dated with a time of day.
+// 5 March 2024; D2 dated with a time of day; three R... (Rok 8) priced 12.245, 280 and 161.595.
 const TypedCase kTyped[] = {
     {"a date turned into text is the regional short date, the time only when there is one",
      "SELECT CStr(Datazap), Datazap & '', 'Dnia ' & swkon.Datazap, Datazap FROM swkon WHERE Symbol IN ('D1', 'D2') ORDER BY Symbol",
@@ -559,6 +566,12 @@ const TypedCase kTyped[] = {
      "SELECT (IIf(jet_cmul(Cena, 3) = 0.15, 'tak', 'nie') COLLATE PL), jet_cmul(Cena, 3), jet_csub(jet_cadd(jet_cmul(3, Cena), Cena), 0.2), "
      "Cena * Ilosc FROM swkon WHERE jet_cmul(Cena, 3) = 0.15",
      "tak|0,15|0|Null", "10,5,5,10"},
+    {"Round of a Currency rounds its decimal value, halves to even, before a sum adds",
+     "SELECT Sum(Round(Cena, 2)), Round(Sum(Cena) - 292.245, 2), Round(Min(Cena), 2), Round(Sum(Cena), 1) FROM swkon "
+     "WHERE Rok = 8",
+     "SELECT jet_cur_sum(Round(Cena, 2)), Round(jet_csub(jet_cur_sum(Cena), 292.245), 2), Round(Min(Cena), 2), "
+     "Round(jet_cur_sum(Cena), 1) FROM swkon WHERE Rok = 8",
+     "453,84|161,6|12,24|453,8", "5,5,5,5"},
     {"texts compare without case: literals, parameters, functions, IN, BETWEEN, < and >",
      "SELECT IIf('a' = 'A', 1, 0), IIf(? = 'żuraw', 1, 0), IIf(UCase(Nazwa) = 'żurawie', 1, 0), IIf(? IN ('X', 'ŻURAW'), 1, 0), "
      "IIf(? BETWEEN 'Ż' AND 'Żz', 1, 0), IIf('ą' < 'B', 1, 0), IIf(Trim(?) > 'ŻURAV', 1, 0) FROM swkon WHERE ? = Symbol",
@@ -585,6 +598,9 @@ TEST_F(DialectThroughDatabase, TypedConstructsGiveJetsResultsAndTypes)
     dao::Database db = openSample();
     db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Rok) VALUES ('C1', 'c1', False, 1, 0.1, 7)"_s);
     db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Rok) VALUES ('C2', 'c2', False, 1, 0.2, 7)"_s);
+    for (const char* cena : {"12.245", "280", "161.595"}) // halves of a grosz, and a whole value
+        db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Rok) VALUES ('R%1', 'r', False, 1, %1, 8)"_s
+                       .arg(QLatin1String(cena)));
     db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Cena, Datazap) VALUES ('D1', 'd1', False, 1, 0.05, #3/5/2024#)"_s);
     db.Execute(u"INSERT INTO swkon (Symbol, Nazwa, Aktywny, Indgko, Datazap) VALUES ('D2', 'd2', False, 1, ?)"_s, 0,
                {vb::Variant(vb::Date::fromQDateTime(QDateTime(QDate(2024, 3, 5), QTime(14, 30))))});
@@ -621,7 +637,7 @@ TEST_F(DialectThroughDatabase, TypedConstructsGiveJetsResultsAndTypes)
 
     // a Currency sum over the whole table matches the exact sum of the stored prices
     dao::Recordset total = db.OpenRecordset(u"SELECT Sum(Cena) + 0 FROM swkon"_s, dao::RecordsetType::Snapshot);
-    EXPECT_EQ(total.Fields(0).Value(), vb::Variant(vb::Currency::fromRaw(131000)));
+    EXPECT_EQ(total.Fields(0).Value(), vb::Variant(vb::Currency::fromRaw(131000 + 4538400))); // the R rows 453.84
     vb::resetRegionalSettings();
 }
 

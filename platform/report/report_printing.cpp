@@ -45,6 +45,20 @@ bool paintSequence(QPagedPaintDevice& device, const PageModel& model, const std:
     return painter.end();
 }
 
+// Whether the PDF file at `path` was written to its end: Qt's PDF writer puts the end-of-file
+// marker last and reports no failed write (a full disk, a file size limit), so a file cut
+// short by one lacks the marker although the painting answered true.
+bool wholePdf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tail = 32;
+    if (file.size() > tail && !file.seek(file.size() - tail))
+        return false;
+    return file.readAll().trimmed().endsWith("%%EOF");
+}
+
 } // namespace
 
 std::vector<int> printSequence(int pageCount, int copies, bool collate, int firstPage, int lastPage)
@@ -80,7 +94,7 @@ bool printPages(const PageModel& model, QPrinter& printer, int copies, bool coll
         return paintSequence(printer, model, pages, printer.resolution());
     const bool written = writeBeside(file, [&](const QString& staged) {
         printer.setOutputFileName(staged);
-        return paintSequence(printer, model, pages, printer.resolution());
+        return paintSequence(printer, model, pages, printer.resolution()) && wholePdf(staged);
     });
     printer.setOutputFileName(file);
     return written;
@@ -90,11 +104,15 @@ void writePdf(const PageModel& model, const QString& path, int firstPage, int la
 {
     const std::vector<int> pages = printSequence(model.pageCount(), 1, true, firstPage, lastPage);
     const bool written = !path.isEmpty() && writeBeside(path, [&](const QString& staged) {
-        QPdfWriter writer(staged);
-        writer.setCreator(QStringLiteral("Zedezaz"));
-        writer.setResolution(1200);
-        writer.setPageLayout(layoutOf(model));
-        return paintSequence(writer, model, pages, writer.resolution());
+        bool painted = false;
+        {
+            QPdfWriter writer(staged);
+            writer.setCreator(QStringLiteral("Zedezaz"));
+            writer.setResolution(1200);
+            writer.setPageLayout(layoutOf(model));
+            painted = paintSequence(writer, model, pages, writer.resolution());
+        }
+        return painted && wholePdf(staged);
     });
     if (!written)
         throw vb::VbError(errExportFile, QStringLiteral("Report"),

@@ -20,13 +20,13 @@ std::vector<int> printSequence(int pageCount, int copies, bool collate, int firs
 
 // Prints the pages of the sequence on `printer`, the page set up from the model (paper size
 // and orientation, no margins: the model holds its own). A printer into a PDF file writes it
-// beside the file (as writeBeside) and puts it in place when every page is in. False when the
-// printer or its file cannot be opened or written: then no file is written and an older file
-// of that name is left as it was.
+// beside the file (as writeBeside) and puts it in place when every page is in and the file was
+// written to its end. False when the printer or its file cannot be opened or written (a full
+// disk too): then no file is written and an older file of that name is left as it was.
 bool printPages(const PageModel& model, QPrinter& printer, int copies, bool collate, int firstPage, int lastPage);
 
 // Writes pages first..last (as printSequence reads them, one copy) to the PDF file `path`, as
-// writeBeside. Raises errExportFile when the file cannot be written.
+// writeBeside. Raises errExportFile when the file cannot be written whole.
 void writePdf(const PageModel& model, const QString& path, int firstPage = 0, int lastPage = 0);
 
 // Has `write` write a file under a hidden name beside `path` (dao::temporaryBeside) and, when

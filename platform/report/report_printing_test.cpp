@@ -1,8 +1,12 @@
 // The sample report on paper: the PDF export (read back with pdftotext), a text of several
 // lines, printing copies and a page range through a QPrinter in PDF format, and the order of
 // copies.
+#include <QDir>
+#include <QFile>
 #include <QPrinter>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "platform/report/application_printer.h"
 #include "platform/report/report_errors.h"
@@ -145,6 +149,104 @@ TEST(ReportPrinting, ThreeCollatedCopiesOfPagesTwoToThreeOnAPdfPrinter)
         order << headerNumber(page);
     EXPECT_EQ(order, (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("3"),
                                   QStringLiteral("2"), QStringLiteral("3")}));
+}
+
+// A disk that fills while a PDF is written, made by a limit on the size of the files this
+// process writes: a write beyond it fails (EFBIG) as on a full disk. Lifted at the end.
+class FullDisk {
+public:
+    explicit FullDisk(qint64 bytes)
+    {
+        m_signal = std::signal(SIGXFSZ, SIG_IGN); // the failed write answers an error instead
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit limit = m_limit;
+        limit.rlim_cur = rlim_t(bytes);
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit m_limit{};
+    void (*m_signal)(int) = nullptr;
+};
+
+QByteArray contentsOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A PDF the disk cannot take whole, printed or exported, is not put in place: the older file
+// of that name stays as it was, and nothing is left beside it.
+TEST(ReportPrinting, APdfCutShortWhilePaintingLeavesTheOlderFileWhole)
+{
+    SampleData data;
+    SampleReport rep;
+    rep.SetDataSource(data.open(), 3);
+    const PageModel& pages = rep.layOut();
+    const QString path = data.path(QStringLiteral("druk.pdf"));
+    writePdf(pages, path, 1, 1);
+    const QByteArray older = contentsOf(path);
+    ASSERT_GT(older.size(), 0);
+    const auto filesBeside = [&] {
+        return QDir(QFileInfo(path).absolutePath()).entryList({QStringLiteral("*druk*")}, QDir::Files | QDir::Hidden);
+    };
+    ASSERT_EQ(filesBeside(), QStringList{QStringLiteral("druk.pdf")});
+
+    struct Case {
+        const char* name;
+        std::function<bool()> write; // false: the failure was reported
+    };
+    const Case cases[] = {
+        {"printed on a PDF printer",
+         [&] {
+             QPrinter printer(QPrinter::HighResolution);
+             printer.setOutputFormat(QPrinter::PdfFormat);
+             printer.setOutputFileName(path);
+             const bool printed = printPages(pages, printer, 3, true, 0, 0);
+             EXPECT_EQ(printer.outputFileName(), path);
+             return printed;
+         }},
+        {"exported", [&] {
+             try {
+                 writePdf(pages, path);
+             } catch (const vb::VbError& e) {
+                 EXPECT_EQ(e.number(), errExportFile);
+                 return false;
+             }
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile restored(path); // each case starts from the older file
+        ASSERT_TRUE(restored.open(QIODevice::WriteOnly) && restored.write(older) == older.size());
+        restored.close();
+        bool written = true;
+        {
+            const FullDisk disk(older.size() / 2); // room for half of one copy of one page
+            written = c.write();
+        }
+        EXPECT_FALSE(written);
+        const QByteArray now = contentsOf(path);
+        EXPECT_TRUE(now == older) << "the file holds " << now.size() << " bytes"
+                                  << (now.trimmed().endsWith("%%EOF") ? "" : " cut short") << ", not the older "
+                                  << older.size();
+        EXPECT_EQ(filesBeside(), QStringList{QStringLiteral("druk.pdf")});
+    }
+
+    // With room again the same job replaces the older file with a whole one.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    EXPECT_TRUE(printPages(pages, printer, 3, true, 0, 0));
+    EXPECT_EQ(pdfPages(path), 9);
 }
 
 TEST(ReportPrinting, PrintOutGoesToTheApplicationPrinterWithCopiesNotCollated)

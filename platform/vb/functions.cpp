@@ -221,7 +221,10 @@ Variant Val(const Variant& v)
     raise(err::TypeMismatch);
 }
 
-Variant Round(const Variant& v, const Variant& digits)
+namespace {
+
+// Round over a Variant, the Double rounded by `roundDouble` (the binary value, or the decimal).
+Variant roundVariant(const Variant& v, const Variant& digits, double (*roundDouble)(double, int))
 {
     if (v.isNull())
         return v;
@@ -258,7 +261,14 @@ Variant Round(const Variant& v, const Variant& digits)
         return Variant(float(Round(double(v.get<float>()), places)));
     if (v.isDate())
         return Variant(Date{Round(v.get<Date>().serial, places)});
-    return Variant(Round(v.toDouble(), places));
+    return Variant(roundDouble(v.toDouble(), places));
+}
+
+} // namespace
+
+Variant Round(const Variant& v, const Variant& digits)
+{
+    return roundVariant(v, digits, static_cast<double (*)(double, int)>(Round));
 }
 
 Variant Int(const Variant& v) { return wholePart(v, true); }
@@ -628,7 +638,7 @@ const std::vector<FunctionInfo>& builtinFunctions()
         {"CDate", 1, 1, true, [](Args a) { return CDate(a[0]); }},
         {"CVar", 1, 1, true, [](Args a) { return CVar(a[0]); }},
         {"Val", 1, 1, true, [](Args a) { return Val(a[0]); }},
-        {"Round", 1, 2, true, [](Args a) { return Round(a[0], arg(a, 1)); }},
+        {"Round", 1, 2, true, [](Args a) { return roundVariant(a[0], arg(a, 1), roundDecimal); }},
         {"Int", 1, 1, true, [](Args a) { return Int(a[0]); }},
         {"Fix", 1, 1, true, [](Args a) { return Fix(a[0]); }},
         {"Abs", 1, 1, true, [](Args a) { return Abs(a[0]); }},

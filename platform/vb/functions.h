@@ -118,7 +118,10 @@ Variant StrReverse(const Variant& s);
 // arguments given (minArgs <= count <= maxArgs; maxArgs -1 = any number) and may throw
 // vb::VbError. "Date" and "Now" are not deterministic; everything else is. As in Jet, the
 // table's "InStr" compares as text (without case) unless its fourth argument says 0; the C++
-// InStr above keeps VB's binary default.
+// InStr above keeps VB's binary default. The table's "Round" rounds a Double on its decimal
+// value (roundDecimal): a query hands every number over as a Double, a Currency column too,
+// and Jet rounds a Currency on its decimal value; the C++ Round above rounds a Double's
+// binary value, as VB does.
 struct FunctionInfo {
     const char* name;
     int minArgs;

@@ -395,6 +395,48 @@ Currency Currency::fromDouble(double value)
     return fromRaw(scaledDecimal(value, 15, 4));
 }
 
+namespace {
+
+// The first `significant` significant digits of |x| (finite, not 0) as printf rounds them
+// (on the exact binary value, ties to even), and the place of the decimal point:
+// |x| = 0.digits x 10^point.
+struct Significand {
+    std::string digits;
+    int point;
+};
+
+Significand significandOf(double x, int significant)
+{
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
+    const std::string text(buf);
+    const auto e = text.find('e');
+    std::string digits = text.substr(0, e); // "d.ddd"
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    return {digits, std::atoi(text.c_str() + e + 1) + 1};
+}
+
+// The significand's decimal times 10^places, rounded to a whole number halves to even
+// (its magnitude: the caller gives the sign). At most 19 digits (point + places <= 19).
+__int128 scaledSignificand(const Significand& s, int places)
+{
+    const int keep = s.point + places; // digits left of the cut
+    __int128 raw = 0;
+    for (int i = 0; i < keep && i < int(s.digits.size()); ++i)
+        raw = raw * 10 + (s.digits[std::size_t(i)] - '0');
+    for (int i = int(s.digits.size()); i < keep; ++i)
+        raw *= 10;
+    if (keep >= 0 && keep < int(s.digits.size())) {
+        const char first = s.digits[std::size_t(keep)];
+        const bool restZero = s.digits.find_first_not_of('0', std::size_t(keep) + 1) == std::string::npos;
+        if (first > '5' || (first == '5' && (!restZero || (raw & 1))))
+            ++raw;
+    }
+    return raw;
+}
+
+} // namespace
+
 std::int64_t scaledDecimal(double x, int significant, int places)
 {
     if (significant < 1 || significant > 17 || places < 0)
@@ -403,30 +445,39 @@ std::int64_t scaledDecimal(double x, int significant, int places)
         raise(err::Overflow);
     if (x == 0)
         return 0;
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
-    const std::string text(buf);
-    const auto e = text.find('e');
-    std::string digits = text.substr(0, e); // "d.ddd": the significant digits
-    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
-    const int point = std::atoi(text.c_str() + e + 1) + 1; // value = 0.digits * 10^point
-    const int keep = point + places;                       // digits left of the cut
-    if (keep > 19)
+    const Significand s = significandOf(x, significant);
+    if (s.point + places > 19)
         raise(err::Overflow);
-    __int128 raw = 0;
-    for (int i = 0; i < keep && i < int(digits.size()); ++i)
-        raw = raw * 10 + (digits[std::size_t(i)] - '0');
-    for (int i = int(digits.size()); i < keep; ++i)
-        raw *= 10;
-    if (keep >= 0 && keep < int(digits.size())) {
-        const char first = digits[std::size_t(keep)];
-        const bool restZero = digits.find_first_not_of('0', std::size_t(keep) + 1) == std::string::npos;
-        if (first > '5' || (first == '5' && (!restZero || (raw & 1))))
-            ++raw;
-    }
+    const __int128 raw = scaledSignificand(s, places);
     if (raw > (__int128)std::numeric_limits<std::int64_t>::max())
         raise(err::Overflow);
     return x < 0 ? -std::int64_t(raw) : std::int64_t(raw);
+}
+
+double roundDecimal(double x, int digits)
+{
+    if (digits < 0)
+        raise(err::InvalidCall);
+    if (!std::isfinite(x) || x == 0 || digits > 22)
+        return Round(x, digits);
+    static const double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double unit = powers[digits];
+    // Most values lie well away from a half of the last place kept: both readings of the
+    // double round to the same whole number, taken at once.
+    const double scaled = x * unit;
+    if (std::fabs(scaled) < 1e12) {
+        const double whole = std::nearbyint(scaled);
+        if (std::fabs(scaled - whole) < 0.4)
+            return whole == 0 ? 0.0 : whole / unit;
+    }
+    const Significand s = significandOf(x, 15);
+    if (s.point + digits > 15)
+        return Round(x, digits); // the places asked lie beyond the digits the double shows
+    const double magnitude = double(scaledSignificand(s, digits)) / unit; // exact over 10^digits: one rounding
+    if (magnitude == 0)
+        return 0.0;
+    return x < 0 ? -magnitude : magnitude;
 }
 
 Currency moneyProduct(std::int64_t thousandths, Currency price, int places)

@@ -21,6 +21,16 @@ double singleToDouble(float x);
 // Never returns -0.
 double Round(double x, int digits = 0);
 
+// Round over the decimal number a double stands for, as Jet rounds a Currency: the decimal
+// its first 15 significant digits write (what CStr prints, what a Currency is read as; a
+// stored Currency is recovered exactly) is rounded to `digits` places, exact halves to the
+// even digit: roundDecimal(161.595, 2) = 161.6 and roundDecimal(2.675, 2) = 2.68, where
+// Round, on the binary values just below the halves, gives 161.59 and 2.67;
+// roundDecimal(12.245, 2) = 12.24, roundDecimal(2.5) = 2. Places beyond those 15 digits
+// (the double is finer there than its text) round the double as Round does. Error 5 for
+// negative places. Never returns -0.
+double roundDecimal(double x, int digits = 0);
+
 // Rounds to a whole number, halves to even (CLng, CInt, Currency conversions).
 double roundHalfEven(double x);
 

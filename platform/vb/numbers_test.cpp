@@ -33,6 +33,30 @@ TEST(VbRound, HalvesGoToEvenOnTheBinaryValue)
     EXPECT_EQ(errorOf([] { Round(1.5, -1); }), 5);
 }
 
+TEST(VbRound, TheDecimalRoundingRoundsTheDecimalTheDoubleShows)
+{
+    struct Case { double x; int digits; double expected; };
+    const Case cases[] = {
+        // money stored as a double just below or above its decimal half
+        {161.595, 2, 161.6}, {12.245, 2, 12.24}, {-161.595, 2, -161.6}, {2.675, 2, 2.68}, {1.005, 2, 1.0},
+        {1.015, 2, 1.02}, {0.285, 2, 0.28}, {10.0505, 3, 10.05}, {0.0005, 3, 0}, {0.0015, 3, 0.002},
+        {922337203685.4775, 3, 922337203685.478}, {99999999999.9995, 3, 100000000000.0},
+        // exact halves and plain values as Round gives them
+        {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {0.5, 0, 0}, {0.125, 2, 0.12}, {0.375, 2, 0.38},
+        {2.4999999, 0, 2}, {2.5000001, 0, 3}, {123.456, 1, 123.5}, {1234.5678, 0, 1235},
+        {0.1 + 0.2, 1, 0.3}, {1.0 / 3, 4, 0.3333}, {2.0 / 3, 15, 0.666666666666667},
+        {0, 2, 0}, {-0.001, 2, 0}, {1e20, 2, 1e20}, {1e-300, 2, 0},
+        // places beyond the 15 digits shown: the double's own value
+        {0.1 + 0.2, 17, 0.30000000000000004}, {123456789012.34567, 4, 123456789012.3457},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(roundDecimal(c.x, c.digits), c.expected) << c.x << " to " << c.digits;
+    EXPECT_FALSE(std::signbit(roundDecimal(-0.001, 2))) << "no negative zero";
+    EXPECT_FALSE(std::signbit(roundDecimal(-0.005, 2)));
+    EXPECT_EQ(errorOf([] { roundDecimal(1.5, -1); }), 5);
+    EXPECT_TRUE(std::isinf(roundDecimal(INFINITY, 2)));
+}
+
 TEST(VbRound, WholeNumberConversions)
 {
     struct Case { double x; std::int32_t expected; };

@@ -9,8 +9,11 @@
 
 #include "app/database/database_test_support.h"
 #include "platform/vb/dates.h"
+#include "reports/catalogue/catalogue_test_support.h"
 #include "reports/catalogue/computed_report_layout.h"
 #include "reports/catalogue/computed_report_parameters.h"
+#include "reports/catalogue/rap_zrodlo_sql.h"
+#include "reports/catalogue/report_catalogue.h"
 #include "reports/catalogue/report_definitions.h"
 #include "reports/catalogue/report_definitions_test_support.h"
 #include "reports/catalogue/report_factory.h"
@@ -106,6 +109,26 @@ protected:
         EXPECT_NE(r, nullptr);
         r->SetDataSource(rs);
         return r->layOut();
+    }
+
+    // Template `name` of `group` laid out on the rows its own record source reads, the
+    // group's parameter rows taking `values` from the first on, as the print dialog runs it.
+    const report::PageModel& printed(const char* group, const char* name, const std::vector<Param>& values)
+    {
+        PlainPrintState dialog;
+        dialog.group = QString::fromLatin1(group);
+        RapParClear();
+        for (RapPar& r : reportGroupRows(dialog.group, dialog))
+            RapParAdd(r);
+        for (std::size_t i = 0; i < values.size(); ++i) { // the rows count from 1
+            RapParList()[i + 1].Value = values[i].value;
+            RapParList()[i + 1].ValueText = values[i].text;
+        }
+        QStringList header;
+        QString description;
+        const QString sql = RapZrodloSQL(dialog, QString::fromLatin1(name), header, description);
+        EXPECT_FALSE(sql.isEmpty()) << name;
+        return run(name, BaseDb().OpenRecordset(sql, dao::RecordsetType::Snapshot));
     }
 
     int m_products = 0;
@@ -424,6 +447,32 @@ TEST_F(ComputedReportsTest, InterleavedLinesGiveEachProductItsOwnFigures)
         EXPECT_TRUE(symbols.contains("A") && symbols.contains("C"));
         EXPECT_EQ(textsOf(stock, "sumWartosc"), QStringList{"41,55"}) << "the line of 1 April not yet";
     }
+}
+
+// Lines worth halves of a grosz: 12,245 on the opening sheet, receipts of 280, 161,595 (a
+// double just below its half) and 1,015 (exempt from VAT). The totals add each line rounded
+// on its decimal value, halves to even: 12,24 + 280,00 + 161,60 + 1,02.
+TEST_F(ComputedReportsTest, TotalsRoundEachLineOnItsDecimalValue)
+{
+    const auto a = product("A"), b = product("B"), c = product("C"), d = product("D", "zw");
+    sheetLine("BO", "0", a, 1, 12.245);
+    move(b, +1, 2, 3, 10, 280);
+    move(c, +1, 3, 3, 4.5, 161.595);
+    move(d, +1, 4, 3, 1, 1.015);
+    const Param reg{std::int32_t(1), "Główny"};
+    const Param march1{vb::DateSerial(2026, 3, 1), "01.03.2026"}, march31{vb::DateSerial(2026, 3, 31), "31.03.2026"};
+
+    const report::PageModel& net = printed("MGSTA", "rapMGSTA1", {reg, march31});
+    EXPECT_EQ(textsOf(net, "sumWartosc").join(u' ').toStdString(), "454,86");
+    // gross, each line rounded to the grosz: 15,06 + 344,40 + 198,76 + 1,02 (1,015 x 100 lies
+    // just below 101,5 as a double)
+    const report::PageModel& gross = printed("MGSTA", "rapMGSTA4", {reg, march31});
+    EXPECT_EQ(textsOf(gross, "sumWartosc").join(u' ').toStdString(), "559,24");
+
+    const report::PageModel& turnover = printed("MGOBS", "rapMGOBS2", {reg, march1, march31});
+    EXPECT_EQ(textsOf(turnover, "sumWartPocz").join(u' ').toStdString(), "12,24");
+    EXPECT_EQ(textsOf(turnover, "sumWartPrzych").join(u' ').toStdString(), "442,62");
+    EXPECT_EQ(textsOf(turnover, "sumWartKonc").join(u' ').toStdString(), "454,86");
 }
 
 TEST_F(ComputedReportsTest, ParametersTheQueriesCannotUseAreRefused)

@@ -62,7 +62,7 @@ void documentTexts(const RapPrintState& dialog, report::ReportDefinition& r, con
     });
     step([&] { setText(r, QStringLiteral("uwaStopka"), OdczytTrescSDM(vb::toLong(dialog.ParRap(4).toDouble()))); });
     step([&] {
-        const vb::Currency amount = vb::Currency::fromDouble(vb::Round(dialog.ParRap(5).toDouble(), 2));
+        const vb::Currency amount = vb::Currency::fromDouble(vb::roundDecimal(dialog.ParRap(5).toDouble(), 2));
         setText(r, QStringLiteral("txtSlownie"), QStringLiteral("Słownie: ") + AmountToWords(amount, QString()));
     });
     step([&] {

@@ -102,6 +102,21 @@ TEST_F(ReportTextsTest, AReceiptDocumentGetsItsHeadingSupplierIssuerFooterAndWor
     EXPECT_EQ(text(issue, "rapWystawil"), QString()) << "no such document";
 }
 
+// The value in words is the document's value to the grosz, a half grosz going to the even
+// one on the decimal value (161,595 is stored as a double just below its half).
+TEST_F(ReportTextsTest, TheValueInWordsIsRoundedOnItsDecimalValue)
+{
+    const std::pair<double, double> values[] = {{161.595, 161.6}, {12.245, 12.24}, {1.015, 1.02}, {1234.5, 1234.5}};
+    for (const auto& [value, words] : values) {
+        SCOPED_TRACE(value);
+        document("PZ", "5/2026", value);
+        report::ReportDefinition& r = fresh("rapDOKMG1");
+        RapUstawTeksty(dialog, r, QStringLiteral("rapDOKMG1"), QStringLiteral("Podglad"), repeat);
+        EXPECT_EQ(text(r, "txtSlownie").toStdString(),
+                  QString(QStringLiteral("Słownie: ") + AmountToWords(vb::Currency::fromDouble(words), QString())).toStdString());
+    }
+}
+
 TEST_F(ReportTextsTest, OriginalAndCopyMarks)
 {
     struct Case {

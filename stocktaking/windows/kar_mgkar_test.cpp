@@ -150,6 +150,34 @@ TEST_F(KarMGKARTest, FlatAndGroupedRowsWithTheirSums)
     EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(',').toStdString();
 }
 
+// Lots valued to four places as the ledger values them, two of them a half grosz: 12,245 and
+// 161,595 (a double just below its half) with 280. Each is rounded on its decimal value, halves
+// to even, before the bar adds them: 12,24 + 280,00 + 161,60.
+TEST_F(KarMGKARTest, TheSumBarRoundsEachLotOnItsDecimalValue)
+{
+    exec(QStringLiteral("INSERT INTO swpro (Nazwa, Symbol, Numkat, Indgpr, Indjed, Indvat) VALUES "
+                        "('Farba', 'F1', 'K-400', 1, 'kg', '23')"));
+    lot(stock::testing::Main, "PZ", "4", 1, 4, 2.5, 2.5, 4.898, 12.245);
+    lot(stock::testing::Main, "PZ", "4", 2, 4, 10, 10, 28, 280);
+    lot(stock::testing::Main, "PZ", "4", 3, 4, 4.5, 4.5, 35.91, 161.595);
+    zz::registerStocktakingWindows();
+    auto* w = qobject_cast<karMGKAR*>(zz::loadWindow(QStringLiteral("karMGKAR")));
+    ASSERT_NE(w, nullptr);
+    w->resize(1200, 500);
+    w->show();
+    w->txtSymbol->setText(QStringLiteral("F"));
+    w->button(QStringLiteral("cmdWybierz"))->click();
+    w->KarSumuj(true);
+    QStringList values = shown(*w, {ColWartNetto});
+    values.sort();
+    EXPECT_EQ(values.join(u' ').toStdString(), "12,245 161,595 280");
+    EXPECT_EQ(sumUnder(*w, ColWartNetto).toStdString(), "453,84");
+    w->cbgrupuj->click(); // the bar adds the lots in the grouped view too
+    ASSERT_EQ(w->DataSource()->RecordCount(), 1);
+    EXPECT_EQ(sumUnder(*w, ColWartNetto).toStdString(), "453,84");
+    EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(',').toStdString();
+}
+
 TEST_F(KarMGKARTest, NoRegisterListsNothing)
 {
     zz::resetWorkingContext();
