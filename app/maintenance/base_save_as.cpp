@@ -65,6 +65,9 @@ void BaseSaveAs(const QString& path)
         ui::WaitCursor wait;
         try {
             const auto lock = lockForMaintenance(path, QStringLiteral("BaseSaveAs"));
+            // The copy is neither opened nor registered: the lock taken while it is written
+            // leaves no lock file beside it.
+            const CopyLockFiles copyLock({*target});
             const auto targetLock = lockForMaintenance(*target, QStringLiteral("BaseSaveAs"));
             copyDatabaseChecked(path, *target, permissionsOf(QFileInfo::exists(*target) ? *target : path));
         } catch (const vb::VbError& e) {
