@@ -97,10 +97,8 @@ bool replaceFromCopy(const QString& path, const QString& copy, const QString& ke
             QFile::setPermissions(staged, permissionsOf(path));
             renameReplacing(staged, path);
             return true;
-        } catch (const vb::VbError& e) {
-            description = e.description();
-        } catch (const std::exception& e) {
-            description = QString::fromStdString(e.what());
+        } catch (...) {
+            description = handledErrorDescription();
         }
         removeQuietly(staged);
     }
@@ -153,12 +151,9 @@ bool putBackPreviousVersion(const QString& path, const QString& copy, const QStr
         try {
             const auto lock = lockForMaintenance(path, RestoreLabel);
             copyVersion(kept, path, permissionsOf(path));
-        } catch (const vb::VbError& e) {
+        } catch (...) {
             failed = true;
-            description = e.description();
-        } catch (const std::exception& e) {
-            failed = true;
-            description = QString::fromStdString(e.what());
+            description = handledErrorDescription();
         }
     }
     if (failed) {
