@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "app/schema/schema.h"
 #include "creator/database_creator.h"
+#include "creator/testdb/older_structure.h"
 #include "creator/testdb/structure_check.h"
 #include "documents/deliveries.h"
 #include "documents/document_delete.h"
@@ -353,42 +353,13 @@ INSTANTIATE_TEST_SUITE_P(
                       {QStringLiteral("PZ 1/2025|10|3"), QStringLiteral("PZ 2/2025|5|2")}, 40}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A copy of the open database in the structure files had before lots kept their places
-// (no mgkar.Kolejnosc, no mgpoz.ZKolejnosc, nor their indexes; the lots of a product indexed
-// by date alone), at structure version 2.3, with every row of the tables the fixture filled.
+// A copy of the open database in the structure files had before lots kept their places, at
+// structure version 2.3, with every row of the tables the fixture filled.
 void writeOlderFile(dao::Database& from, const QString& path)
 {
-    const auto newer = [](const QString& name) {
-        return name == QLatin1String("Kolejnosc") || name == QLatin1String("ZKolejnosc");
-    };
+    zz::testing::writeOlderStructureCopy(from, path);
     dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
-    dao::Database to = ws.CreateDatabase(path);
-    for (dao::TableDef t : zz::schemaTables({QStringLiteral("MG")})) {
-        std::erase_if(t.fields, [&](const dao::FieldDef& f) { return newer(f.name); });
-        for (dao::IndexDef& ix : t.indexes)
-            if (ix.name == QLatin1String("Produkt"))
-                ix.fields.removeIf(newer);
-        std::erase_if(t.indexes, [&](const dao::IndexDef& ix) { return std::any_of(ix.fields.begin(), ix.fields.end(), newer); });
-        to.createTable(t);
-        QStringList columns;
-        for (const dao::FieldDef& f : t.fields)
-            columns << f.name;
-        dao::Recordset rs = from.OpenRecordset(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
-                                                   + QStringLiteral(" FROM ") + t.name,
-                                               dao::RecordsetType::Snapshot);
-        const QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(t.name, columns.join(QStringLiteral(", ")),
-                                        QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            dao::Parameters values;
-            for (int i = 0; i < rs.FieldsCount(); ++i)
-                values.push_back(rs[i].Value());
-            to.Execute(insert, dao::dbFailOnError, values);
-        }
-    }
-    for (const dao::RelationDef& r : zz::schemaRelations({QStringLiteral("MG")}))
-        to.createRelation(r);
-    to.Execute(QStringLiteral("UPDATE dbprg SET VerMajor = 2, VerMinor = 3 WHERE Indprg = 'MG'"));
+    dao::Database to = ws.OpenDatabase(path, true);
     // Three deliveries of one day as the older program left them, in the order of their row
     // ids (neither the order of their kinds nor of their numbers), with their receipt lines,
     // and an issue line that drew 4 of the second.

@@ -5,6 +5,7 @@
 
 #include "app/database/base_connection.h"
 #include "app/login/base_list_entry.h"
+#include "app/login/base_login.h"
 #include "app/login/base_picker.h"
 #include "app/login/base_set_user.h"
 #include "app/shell/guarded_step.h"
@@ -19,6 +20,14 @@ namespace {
 BaseListEntry entryAt(int index)
 {
     return BaseList().value(index);
+}
+
+// Selects `path`'s row again without starting another switch.
+void selectWithoutSwitch(BasePicker& picker, const QString& path)
+{
+    picker.setBlockClick(true);
+    picker.setValue(path);
+    picker.setBlockClick(false);
 }
 
 bool receivesBaseChange(const QString& name)
@@ -52,7 +61,7 @@ void baseChangeBroadcast()
     }
 }
 
-bool BazaZmien(BasePicker& picker, bool force)
+bool BazaZmien(BasePicker& picker, bool force, bool loggedIn)
 {
     if (!BaseConnected())
         return false;
@@ -63,17 +72,35 @@ bool BazaZmien(BasePicker& picker, bool force)
         return false;
 
     const QString previous = BaseDb().Name();
+    const int index = picker.ListIndex();
+    // The chosen database's rights are had only through its own login, proposing its last
+    // user as "Otwórz..." does; given while the open database and its windows still stand,
+    // a refused login leaves them as they are.
+    QString user = entryAt(index).LastUser;
+    if (!loggedIn) {
+        FileLogin login = FileLogin::NotOpened;
+        runIgnoringErrors([&] { login = BaseLoginToFile(chosen, entryAt(index).BasePwd, user, false); });
+        if (login == FileLogin::Refused) {
+            runIgnoringErrors([&] { selectWithoutSwitch(picker, previous); });
+            return false;
+        }
+        // A file that did not open is opened below, which says why and goes back.
+        loggedIn = login == FileLogin::LoggedIn;
+    }
+
     QApplication::setOverrideCursor(Qt::BusyCursor);
     runIgnoringErrors([] { BaseDisconnect(); });
     runIgnoringErrors([&] {
-        const BaseListEntry entry = entryAt(picker.ListIndex());
-        BaseConnect(chosen, entry.BasePwd, entry.IsReadOnly, false);
+        const BaseListEntry entry = entryAt(index);
+        if (BaseConnect(chosen, entry.BasePwd, entry.IsReadOnly, false) && !loggedIn)
+            BaseDisconnect(); // never the chosen database without its login
     });
-    if (!BaseConnected()) {
+    if (BaseConnected()) {
+        if (index >= 0 && index < BaseList().size())
+            BaseList()[index].LastUser = user;
+    } else {
         runIgnoringErrors([&] {
-            picker.setBlockClick(true);
-            picker.setValue(previous);
-            picker.setBlockClick(false);
+            selectWithoutSwitch(picker, previous);
             const BaseListEntry entry = entryAt(picker.ListIndex());
             BaseConnect(previous, entry.BasePwd, entry.IsReadOnly, false);
         });

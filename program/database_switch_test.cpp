@@ -11,7 +11,9 @@
 #include "app/cardfile/kar_grid.h"
 #include "app/cardfile/kar_list_window.h"
 #include "app/database/register_access.h"
+#include "app/database/user_passwords.h"
 #include "app/login/base_list.h"
+#include "app/login/base_list_test_support.h"
 #include "app/shell/program_info.h"
 #include "app/shell/window_factory.h"
 #include "app/shell/window_registry.h"
@@ -25,6 +27,8 @@
 
 namespace documents::testing {
 namespace {
+
+const QString JanPassword = QStringLiteral("Jan-1");
 
 // Database b (the fixture's): registers 1 "Jeden" and 2 "Dwa", each with its PZ 1/2025
 // (Jeden's of screws, Dwa's of nuts); "AD" cannot see Jeden, "JK" cannot see Dwa. Database
@@ -42,6 +46,9 @@ protected:
         saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Nut, 3, 2)}));
         exec(QStringLiteral("INSERT INTO dboso (Indoso, Imie, Nazwisko, Aktywny, Admin) VALUES "
                             "('AD', 'Administrator', 'Systemu', True, True), ('JK', 'Jan', 'Kowalski', True, False)"));
+        // JK logs in to b with his own password.
+        exec(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'JK'"), {zz::hashUserPassword(JanPassword)});
+        exec(QStringLiteral("INSERT INTO dbupr (Indoso, Indprg, Poziom) VALUES ('JK', 'MG', 'E+W')"));
         ASSERT_TRUE(zz::BaseParSave(db(), zz::wykKey(QStringLiteral("AD"), QStringLiteral("swrmg")), QStringLiteral("1,")));
         ASSERT_TRUE(zz::BaseParSave(db(), zz::wykKey(QStringLiteral("JK"), QStringLiteral("swrmg")), QStringLiteral("2,")));
         b = db().Name();
@@ -122,7 +129,12 @@ TEST_F(DatabaseSwitchTest, AfterTheSwitchEveryListShowsTheWorkingRegisterAndUsun
     ASSERT_TRUE(documents && lines && lots);
     documents->show();
 
-    window->cmbBaza()->setValue(vb::Variant(b)); // the user's choice in the picker
+    {
+        zz::testing::ModalDriver modal;
+        modal.login(JanPassword); // b's last user proposed
+        window->cmbBaza()->setValue(vb::Variant(b)); // the user's choice in the picker
+        EXPECT_TRUE(modal.done());
+    }
     ASSERT_EQ(zz::BaseDb().Name(), b);
     EXPECT_EQ(zz::UserId(), QStringLiteral("JK"));
     EXPECT_EQ(zz::RejestrId(), Main);

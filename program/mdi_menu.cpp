@@ -677,7 +677,7 @@ void mdiMenu::mnuNarzKreRejestr_Click()
 void mdiMenu::databasePickerClick()
 {
     runIgnoringErrors([this] {
-        if (BazaZmien(*m_basePicker, false))
+        if (BazaZmien(*m_basePicker, false, false))
             MenuBaseEnable(BaseConnected());
     });
 }
@@ -685,8 +685,9 @@ void mdiMenu::databasePickerClick()
 void mdiMenu::openDatabaseCommand()
 {
     runIgnoringErrors([this] {
+        // The check of the chosen file logged the user in.
         if (BaseListAdd(*m_basePicker)) {
-            BazaZmien(*m_basePicker, true);
+            BazaZmien(*m_basePicker, true, true);
             MenuBaseEnable(BaseConnected());
         }
     });

@@ -374,7 +374,7 @@ TEST_F(ContextTest, SwitchToBrokenFileFallsBackToThePreviousDatabase)
     UstawKontekstBazy();
     ASSERT_EQ(RejestrId(), 1);
 
-    EXPECT_FALSE(BazaZmien(picker, false)); // the open file again: nothing
+    EXPECT_FALSE(BazaZmien(picker, false, false)); // the open file again: nothing
     EXPECT_TRUE(heard().isEmpty());
 
     new FakeWindow(QStringLiteral("karMGDOK"));
@@ -386,7 +386,7 @@ TEST_F(ContextTest, SwitchToBrokenFileFallsBackToThePreviousDatabase)
     new FakeWindow(QStringLiteral("dlgNapraw"));
 
     picker.setValue(broken);
-    EXPECT_TRUE(BazaZmien(picker, false));
+    EXPECT_TRUE(BazaZmien(picker, false, false));
     ASSERT_TRUE(BaseConnected());
     EXPECT_EQ(BaseDb().Name(), first);
     EXPECT_EQ(picker.Value(), first);
@@ -400,7 +400,7 @@ TEST_F(ContextTest, SwitchToBrokenFileFallsBackToThePreviousDatabase)
 
     heard().clear();
     errors.clear();
-    EXPECT_TRUE(BazaZmien(picker, true)); // forced: closed and opened again
+    EXPECT_TRUE(BazaZmien(picker, true, true)); // forced, as after "Otwórz...": closed and opened again
     EXPECT_TRUE(errors.reports().empty());
     EXPECT_EQ(heard().size(), 5);
     EXPECT_EQ(UserId(), BuiltInAdmin);

@@ -123,7 +123,8 @@ QString requiredVersionText()
 } // namespace
 
 bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& lastUser,
-               bool closeWindows, bool missingStructureMessage, bool structureRequired)
+               bool closeWindows, bool missingStructureMessage, bool structureRequired,
+               const QString& knownPassword)
 {
     password.clear();
     readOnly = false;
@@ -139,7 +140,7 @@ bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& 
 
     dao::Workspace ws;
     dao::Database db;
-    QString tried;
+    QString tried = knownPassword;
     bool repairOffered = false;
     for (;;) {
         try {

@@ -19,12 +19,17 @@ namespace zz {
 // has an older structure offered the update (false: both pass; a database without the row
 // then passes without any login).
 //
+// `knownPassword` is tried before the user is asked: the password the program already holds
+// for a file it put in place itself (a restored copy, which opened with it); empty for a file
+// the user brings.
+//
 // Neither the current connection's password nor the session's user is changed: the caller
 // decides what to do with what the check found. Messages go to the user; unexpected errors
 // are reported with ErrorShow("BaseCheck"). A file that does not open as damaged (3049,
 // 3343) is offered once to the repair hook (BaseListHooks::repairDamaged) and tried again
 // when it was repaired.
 bool BaseCheck(const QString& path, QString& password, bool& readOnly, QString& lastUser,
-               bool closeWindows, bool missingStructureMessage, bool structureRequired);
+               bool closeWindows, bool missingStructureMessage, bool structureRequired,
+               const QString& knownPassword = QString());
 
 } // namespace zz

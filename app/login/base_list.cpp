@@ -209,6 +209,15 @@ bool BaseListAdd(BasePicker& picker)
                               ui::vbYesNo + ui::vbQuestion)
                     == ui::vbYes)
                 RegBaseKeySave(name, path);
+        } else {
+            // Offered already: the database is opened as the check found it, for the user who
+            // has just logged in.
+            for (BaseListEntry& entry : BaseList())
+                if (entry.BasePath == path) {
+                    entry.BasePwd = password;
+                    entry.IsReadOnly = readOnly;
+                    entry.LastUser = lastUser;
+                }
         }
         picker.setBlockClick(true);
         picker.setValue(path);

@@ -289,7 +289,9 @@ TEST_F(BaseListOpenTest, AddedFileOfferedOnceAndRegisteredOnRequest)
     EXPECT_EQ(zz::BaseDb().Name(), path);
     EXPECT_EQ(menuStates, QList<bool>{true});
 
-    // The same file again: checked, selected, but no second row and no question.
+    // The same file again: checked, selected, but no second row and no question; its entry
+    // now names the user who has just logged in, whom the switch that follows loads.
+    zz::BaseList()[0].LastUser = QStringLiteral("XX");
     {
         modal.login();
         prompts.expectOpenFile(title, path);
@@ -297,6 +299,7 @@ TEST_F(BaseListOpenTest, AddedFileOfferedOnceAndRegisteredOnRequest)
     }
     EXPECT_EQ(picker.ListCount(), 1);
     EXPECT_EQ(zz::BaseList().size(), 1);
+    EXPECT_EQ(zz::BaseList()[0].LastUser.toStdString(), "AD");
 
     // A replica's file is offered without the registration question.
     const QString replica = makeDatabase(QStringLiteral("Replika sklep.mdb"));

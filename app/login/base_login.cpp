@@ -11,6 +11,8 @@
 #include "app/database/user_shell_hooks.h"
 #include "app/shell/error_show.h"
 #include "app/shell/form_routines.h"
+#include "platform/dao/db_engine.h"
+#include "platform/dao/workspace.h"
 
 namespace zz {
 
@@ -43,6 +45,26 @@ bool BaseLogin(dao::Database& db, QString& userCode, bool closeWindows)
         ErrorShow(QStringLiteral("BaseLogin"));
         return false;
     }
+}
+
+FileLogin BaseLoginToFile(const QString& path, const QString& password, QString& userCode, bool closeWindows)
+{
+    dao::Workspace ws;
+    dao::Database db;
+    try {
+        ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
+        db = ws.OpenDatabase(path, false, false, password);
+    } catch (...) {
+        if (!ws.isNothing() && ws.isOpen())
+            ws.Close();
+        return FileLogin::NotOpened;
+    }
+    const bool loggedIn = BaseLogin(db, userCode, closeWindows);
+    try {
+        ws.Close(); // closes the database with it
+    } catch (...) {
+    }
+    return loggedIn ? FileLogin::LoggedIn : FileLogin::Refused;
 }
 
 } // namespace zz

@@ -16,4 +16,16 @@ namespace zz {
 // loads him with BaseSetUser.
 bool BaseLogin(dao::Database& db, QString& userCode, bool closeWindows);
 
+// How a login to a database file on a connection of its own ended.
+enum class FileLogin {
+    LoggedIn,  // a user logged in; his code is in userCode
+    Refused,   // the user cancelled, or the login failed (BaseLogin said why)
+    NotOpened, // the file did not open: nothing was shown, whoever opens it next says why
+};
+
+// BaseLogin on the database file at `path`, opened on a workspace of its own (shared,
+// read-write, with `password`) that is closed again before it returns, so that the current
+// database and everything bound to it are left as they are while the user logs in.
+FileLogin BaseLoginToFile(const QString& path, const QString& password, QString& userCode, bool closeWindows);
+
 } // namespace zz

@@ -75,8 +75,10 @@ void BaseDefrag(const QString& path, const QString& password, bool force)
             const QString folder = maintenanceWorkingFolder();
             const QString before = defragBeforeCopy(folder, name);
             const QString after = defragAfterCopy(folder, name);
-            removeQuietly(before);
-            removeQuietly(after);
+            removeWorkingCopy(before);
+            removeWorkingCopy(after);
+            // The compaction's and the proof's opens of the copies leave no lock files.
+            const CopyLockFiles copyLocks({before, after});
             copyDatabaseChecked(path, before, OwnerOnly);
             copied = true;
             dao::dbEngine().CompactDatabase(before, after, password);

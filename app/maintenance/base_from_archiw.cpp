@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "app/database/base_connection.h"
+#include "app/login/base_check.h"
+#include "app/login/base_list.h"
 #include "app/maintenance/base_to_archiw.h"
 #include "app/maintenance/maintenance_files.h"
 #include "app/maintenance/maintenance_session.h"
@@ -50,15 +52,14 @@ std::optional<QString> chooseCopy(const QString& path)
     return copy;
 }
 
-// Keeps the current version in the working folder before it is replaced: through SQLite,
-// or, for a database too damaged to be copied so (the usual reason to restore), its bytes
-// as they are.
-void keepCurrentVersion(const QString& path, const QString& kept)
+// Copies a version of the database: through SQLite, or, for a database too damaged to be
+// copied so (the usual reason to restore), its bytes as they are.
+void copyVersion(const QString& from, const QString& to, QFileDevice::Permissions permissions)
 {
     try {
-        copyDatabaseChecked(path, kept, OwnerOnly);
+        copyDatabaseChecked(from, to, permissions);
     } catch (const dao::DaoError&) {
-        if (!dao::copyFileAsItIs(path, kept, OwnerOnly))
+        if (!dao::copyFileAsItIs(from, to, permissions))
             throw;
     }
 }
@@ -82,19 +83,22 @@ bool replaceFromCopy(const QString& path, const QString& copy, const QString& ke
             const auto lock = lockForMaintenance(path, RestoreLabel);
             reached = Step::Check;
             // The replacement is built beside the file from the copy: it must open with the
-            // database's password and read back whole before anything is replaced.
+            // database's password and read back whole before anything is replaced. Reading
+            // the copy leaves no lock file beside it.
             staged = dao::temporaryBeside(path);
-            dao::dbEngine().CompactDatabase(copy, staged, currentBaseEntry(path).BasePwd);
+            {
+                const CopyLockFiles copyLock({copy});
+                dao::dbEngine().CompactDatabase(copy, staged, currentBaseEntry(path).BasePwd);
+            }
             reached = Step::Keep;
-            keepCurrentVersion(path, kept);
+            // The current version is kept in the working folder before it is replaced.
+            copyVersion(path, kept, OwnerOnly);
             reached = Step::Replace;
             QFile::setPermissions(staged, permissionsOf(path));
             renameReplacing(staged, path);
             return true;
-        } catch (const vb::VbError& e) {
-            description = e.description();
-        } catch (const std::exception& e) {
-            description = QString::fromStdString(e.what());
+        } catch (...) {
+            description = handledErrorDescription();
         }
         removeQuietly(staged);
     }
@@ -116,6 +120,55 @@ bool replaceFromCopy(const QString& path, const QString& copy, const QString& ke
         break;
     }
     return false;
+}
+
+// The restored file is tested as any database is when it is opened: its structure (an
+// older one is offered the creator's upgrade), and the login to its own users. On success its
+// list entry takes what the check found (password, read-only mode, the user who logged in).
+bool restoredFilePasses(const QString& path)
+{
+    QString password, lastUser;
+    bool readOnly = false;
+    if (!BaseCheck(path, password, readOnly, lastUser, false, true, true, currentBaseEntry(path).BasePwd))
+        return false;
+    if (const int index = currentBaseEntryIndex(path); index >= 0) {
+        BaseListEntry& entry = BaseList()[index];
+        entry.BasePwd = password;
+        entry.IsReadOnly = readOnly;
+        entry.LastUser = lastUser;
+    }
+    return true;
+}
+
+// A restored file the check refused makes way for the version it replaced, under the
+// file's lock. Tells the user the outcome; true when the previous version is back.
+bool putBackPreviousVersion(const QString& path, const QString& copy, const QString& kept)
+{
+    bool failed = false;
+    QString description;
+    {
+        ui::WaitCursor wait;
+        try {
+            const auto lock = lockForMaintenance(path, RestoreLabel);
+            copyVersion(kept, path, permissionsOf(path));
+        } catch (...) {
+            failed = true;
+            description = handledErrorDescription();
+        }
+    }
+    if (failed) {
+        ui::MsgBox(QStringLiteral("Kopia bazy: ") + copy
+                       + QStringLiteral(" nie może zostać otwarta, a przywrócenie poprzedniej wersji bazy nie powiodło "
+                                        "się. Zamknij program, przekopiuj plik: ")
+                       + kept + QStringLiteral(" do folderu: ") + databaseFolder(path)
+                       + QStringLiteral(" i uruchom program ponownie."),
+                   ui::vbExclamation, description);
+        return false;
+    }
+    ui::MsgBox(QStringLiteral("Baza: ") + databaseName(path) + QStringLiteral(" nie została odtworzona z kopii: ") + copy
+                   + QStringLiteral(". Przywrócona została poprzednia wersja bazy."),
+               ui::vbExclamation, QStringLiteral("Komunikat"));
+    return true;
 }
 
 } // namespace
@@ -155,15 +208,29 @@ void BaseFromArchiw(const QString& path)
         != ui::vbYes)
         return;
     BaseDisconnect();
-    if (replaceFromCopy(path, *copy, QDir(folder).filePath(databaseFileName(path))))
+    const QString kept = QDir(folder).filePath(databaseFileName(path));
+    const QString failedReopen =
+        QStringLiteral("Ponowne otwarcie bazy nie powiodło się. Zamknij i uruchom program ponownie.");
+    if (!replaceFromCopy(path, *copy, kept)) {
+        reopenCurrentDatabase(path, failedReopen, ui::vbOKOnly);
+        return;
+    }
+    // The copy may come from before a structure upgrade, and has its own users: the program
+    // works on it only once it passed the check. Refused, the previous version comes back,
+    // or the user is told where it is and the program stays without a database.
+    if (!restoredFilePasses(path)) {
+        if (putBackPreviousVersion(path, *copy, kept))
+            reopenCurrentDatabase(path, failedReopen, ui::vbOKOnly);
+        else
+            afterReopening();
+        return;
+    }
+    if (reopenCurrentDatabase(path, failedReopen, ui::vbOKOnly))
         ui::MsgBox(QStringLiteral("Odtworzenie bazy: ") + databaseName(path)
                        + QStringLiteral(" z kopii zostało wykonane pomyślnie. Poprzednia wersja bazy znajduje się w "
                                         "katalogu: ")
                        + folder,
                    ui::vbInformation, QStringLiteral("Sukces"));
-    reopenCurrentDatabase(path,
-                          QStringLiteral("Ponowne otwarcie bazy nie powiodło się. Zamknij i uruchom program ponownie."),
-                          ui::vbOKOnly);
 }
 
 } // namespace zz

@@ -78,6 +78,8 @@ bool BaseRename(const QString& path, const QString& oldName, const QString& newN
             ui::WaitCursor wait;
             try {
                 const auto lock = lockForMaintenance(path, RenameLabel);
+                // The new name's lock file stays only when the database came to bear it.
+                CopyLockFiles targetLockFile({target});
                 const auto targetLock = lockForMaintenance(target, RenameLabel);
                 const QString saved = QDir(maintenanceWorkingFolder())
                                           .filePath(oldName + QStringLiteral(" przed zmianą nazwy.mdb"));
@@ -85,6 +87,7 @@ bool BaseRename(const QString& path, const QString& oldName, const QString& newN
                 copyDatabaseChecked(path, saved, OwnerOnly);
                 reached = Step::Rename;
                 renameReplacing(path, target); // keeps the file mode; the old name goes only now
+                targetLockFile.keep(target);
                 reached = Step::Done;
             } catch (const std::exception&) {
             }

@@ -9,7 +9,6 @@
 #include "app/maintenance/maintenance_session.h"
 #include "app/shell/error_show.h"
 #include "platform/ui/prompt_service.h"
-#include "platform/vb/vb_error.h"
 #include "platform/ui/wait_cursor.h"
 
 namespace zz {
@@ -65,14 +64,14 @@ void BaseSaveAs(const QString& path)
         ui::WaitCursor wait;
         try {
             const auto lock = lockForMaintenance(path, QStringLiteral("BaseSaveAs"));
+            // The copy is neither opened nor registered: the lock taken while it is written
+            // leaves no lock file beside it.
+            const CopyLockFiles copyLock({*target});
             const auto targetLock = lockForMaintenance(*target, QStringLiteral("BaseSaveAs"));
             copyDatabaseChecked(path, *target, permissionsOf(QFileInfo::exists(*target) ? *target : path));
-        } catch (const vb::VbError& e) {
+        } catch (...) {
             failed = true;
-            failure = e.description();
-        } catch (const std::exception& e) {
-            failed = true;
-            failure = QString::fromStdString(e.what());
+            failure = handledErrorDescription();
         }
     }
     if (failed)

@@ -8,6 +8,7 @@
 
 #include "platform/dao/database_copy.h"
 #include "platform/dao/file_replace.h"
+#include "platform/dao/lock_file.h"
 #include "platform/vb/vb_error.h"
 
 namespace zz {
@@ -75,6 +76,31 @@ void removeQuietly(const QString& path)
 {
     if (!path.isEmpty())
         QFile::remove(path);
+}
+
+void removeWorkingCopy(const QString& path)
+{
+    removeQuietly(path);
+    if (!path.isEmpty())
+        dao::LockFile::removeUnheld(path);
+}
+
+CopyLockFiles::CopyLockFiles(const QStringList& copies)
+{
+    for (const QString& copy : copies)
+        if (!copy.isEmpty() && !QFileInfo::exists(dao::LockFile::pathFor(copy)))
+            m_made << copy;
+}
+
+CopyLockFiles::~CopyLockFiles()
+{
+    for (const QString& copy : m_made)
+        dao::LockFile::removeUnheld(copy);
+}
+
+void CopyLockFiles::keep(const QString& copy)
+{
+    m_made.removeAll(copy);
 }
 
 } // namespace zz

@@ -7,6 +7,7 @@
 #pragma once
 #include <QFileDevice>
 #include <QString>
+#include <QStringList>
 
 namespace zz {
 
@@ -43,5 +44,25 @@ void renameReplacing(const QString& from, const QString& to);
 
 // Deletes a file, ignoring any failure (also when it does not exist).
 void removeQuietly(const QString& path);
+// Deletes a copy a maintenance step made for itself in an earlier run, with the lock file an
+// open of it left beside it unless someone holds that, ignoring any failure.
+void removeWorkingCopy(const QString& path);
+
+// The lock files a maintenance step's opens make beside the copies it makes or reads for
+// itself (never beside the database, which others share): each that was not there when
+// the guard was made goes when the guard goes, once the step's own locks are released,
+// unless someone holds it then. Made before the step opens its copies.
+class CopyLockFiles {
+public:
+    explicit CopyLockFiles(const QStringList& copies);
+    ~CopyLockFiles();
+    CopyLockFiles(const CopyLockFiles&) = delete;
+    CopyLockFiles& operator=(const CopyLockFiles&) = delete;
+    // Leaves the lock file beside `copy`: the copy became a database others may open.
+    void keep(const QString& copy);
+
+private:
+    QStringList m_made; // the copies whose lock file was not there
+};
 
 } // namespace zz

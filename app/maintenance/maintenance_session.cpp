@@ -16,6 +16,7 @@
 #include "app/shell/window_registry.h"
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/working_files.h"
+#include "platform/vb/vb_error.h"
 
 namespace zz {
 
@@ -99,6 +100,19 @@ bool reopenCurrentDatabase(const QString& path, const QString& failureText, int 
 QString maintenanceWorkingFolder()
 {
     return ui::workingFolder(settings().FolderRoboczy);
+}
+
+QString handledErrorDescription()
+{
+    try {
+        throw;
+    } catch (const vb::VbError& e) {
+        return e.description();
+    } catch (const std::exception& e) {
+        return QString::fromStdString(e.what());
+    } catch (...) {
+        return QString();
+    }
 }
 
 std::unique_ptr<dao::LockFile> lockForMaintenance(const QString& path, const QString& source)

@@ -47,6 +47,10 @@ void afterReopening();
 // user's private working folder. Throws vb::VbError 76 when neither can be had.
 QString maintenanceWorkingFolder();
 
+// Inside a catch block: the description of the error being handled, for a message's title
+// (a VbError's own description, else what() of any other exception; empty for anything else).
+QString handledErrorDescription();
+
 // Takes the exclusive lock of the database file at `path` for the caller's whole run.
 // Throws dao::DaoError 3045 while anyone else (another copy of the program, or this one
 // through a handle still open) has the file open.

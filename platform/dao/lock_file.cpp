@@ -45,6 +45,13 @@ bool lockNow(int fd, int operation)
     return rc == 0;
 }
 
+// Unlinks the lock file `path` that `fd` is open on when nobody else holds it (the
+// exclusive lock taken on `fd` stays until the caller closes it).
+bool unlinkWhenUnheld(int fd, const QByteArray& path)
+{
+    return lockNow(fd, LOCK_EX) && stillNamed(fd, path) && ::unlink(path.constData()) == 0;
+}
+
 } // namespace
 
 std::unique_ptr<LockFile> LockFile::acquire(const QString& databasePath, Mode mode, bool readOnly,
@@ -91,11 +98,21 @@ void LockFile::discardIfMadeHere()
         return;
     // Exclusive means nobody else holds it; an open that comes after the removal finds
     // the name gone from under its lock and makes a new file.
-    const QByteArray path = QFile::encodeName(m_path);
-    if (m_made && lockNow(m_fd, LOCK_EX) && stillNamed(m_fd, path))
-        ::unlink(path.constData());
+    if (m_made)
+        unlinkWhenUnheld(m_fd, QFile::encodeName(m_path));
     ::close(m_fd);
     m_fd = -1;
+}
+
+bool LockFile::removeUnheld(const QString& databasePath)
+{
+    const QByteArray path = QFile::encodeName(pathFor(databasePath));
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool removed = unlinkWhenUnheld(fd, path);
+    ::close(fd);
+    return removed;
 }
 
 LockFile::~LockFile()

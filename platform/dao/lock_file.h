@@ -2,8 +2,10 @@
 // shared open holds a shared lock, an exclusive open and every maintenance step hold an
 // exclusive one. Locks are never waited for: a conflict fails at once with Jet's 3045.
 // The lock file stays beside a database; only an open that made it and then found no
-// database there takes it away again (discardIfMadeHere). Because a lock file can so go,
-// a lock counts as held only once the file locked is still the one its name names.
+// database there takes it away again (discardIfMadeHere), and so does a maintenance step
+// with the lock files its opens made beside its own copies (removeUnheld). Because a lock
+// file can so go, a lock counts as held only once the file locked is still the one its
+// name names.
 #pragma once
 #include <memory>
 #include <QString>
@@ -29,6 +31,12 @@ public:
     // file and nobody else holds it, removes it (holding it exclusively while it does, so
     // no other open can be using it) and releases the lock. Otherwise only releases it.
     void discardIfMadeHere();
+
+    // Takes away the lock file beside `databasePath` when nobody holds it: it is held
+    // exclusively while it goes, so no open is using it, and an open that comes after finds
+    // the name gone and makes a new one. For the copies a maintenance step makes or reads
+    // for itself, never for a database that others share. True when it went.
+    static bool removeUnheld(const QString& databasePath);
 
     static QString pathFor(const QString& databasePath) { return databasePath + QStringLiteral(".lck"); }
 
