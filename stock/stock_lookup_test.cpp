@@ -46,8 +46,8 @@ TEST_F(StockLookupTest, LargeLotsAndLotsOfAnEarlierVersionAddUpAtTheirThreePlace
     EXPECT_EQ(MagazynIlosc(db, Register, Screw), Quantity::fromThousandths(173457480));
     // An earlier version's Singles (50000.69921875 for 50 000,7): each read as written for.
     db.Execute("UPDATE mgkar SET Ilosc = ? WHERE Pozycja = 1", dao::dbFailOnError, {50000.7f});
-    db.Execute("UPDATE mgkar SET Ilosc = ? WHERE Pozycja = 2", dao::dbFailOnError, {16500.2f});
-    EXPECT_EQ(MagazynIlosc(db, Register, Screw), Quantity::fromThousandths(66500900));
+    db.Execute("UPDATE mgkar SET Ilosc = ? WHERE Pozycja = 2", dao::dbFailOnError, {123456.8f});
+    EXPECT_EQ(MagazynIlosc(db, Register, Screw), Quantity::fromThousandths(173457500)); // not 173 457,496
     EXPECT_EQ(MagazynIlosc(db, Register, Screw, "1•PZ•1•1"), Quantity::fromThousandths(50000700));
 }
 

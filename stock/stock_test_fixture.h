@@ -17,6 +17,14 @@
 #include "stock/stock_issue.h"
 #include "stock/stock_receipts.h"
 
+namespace stock {
+// A quantity in a test's failure message: its decimal.
+inline void PrintTo(Quantity q, std::ostream* os)
+{
+    *os << q.text().toStdString();
+}
+} // namespace stock
+
 namespace stock::testing {
 
 inline constexpr int Register = 1;

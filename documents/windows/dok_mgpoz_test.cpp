@@ -264,9 +264,17 @@ TEST_F(LineEditorTest, AQuantityTypedBeyondThreePlacesIsShownValuedAndStoredAtIt
     EXPECT_EQ(lines[0].quantity, 12345.678);
     EXPECT_EQ(lines[0].value, money(246913.56));
     ASSERT_TRUE(e->ZapiszDokument());
-    EXPECT_EQ(rows(QStringLiteral("SELECT Ilosc, WartNetto FROM mgpoz UNION ALL SELECT Ilosc, WartNetto FROM mgkar")),
-              (QStringList{QStringLiteral("12345.678|246913.56"), QStringLiteral("12345.678|246913.56")}));
-    EXPECT_EQ(rows(QStringLiteral("SELECT WartNetto FROM mgdok")), QStringList{QStringLiteral("246913.56")});
+    // The line, its lot and the header.
+    dao::Recordset rs = db().OpenRecordset(QStringLiteral("SELECT Ilosc, WartNetto FROM mgpoz UNION ALL SELECT Ilosc, "
+                                                          "WartNetto FROM mgkar UNION ALL SELECT 12345.678, WartNetto "
+                                                          "FROM mgdok"),
+                                           dao::RecordsetType::Snapshot);
+    int stored = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++stored) {
+        EXPECT_EQ(rs[0].Value().toDouble(), 12345.678);
+        EXPECT_EQ(rs[1].Value().toCurrency(), money(246913.56));
+    }
+    EXPECT_EQ(stored, 3);
 }
 
 } // namespace
