@@ -79,21 +79,21 @@ QByteArray amount(vb::Currency c)
     return QByteArray::number(double(c.raw()) / 10000, 'f', 4);
 }
 
-// The quantity as the program stores it (a Single).
+// The quantity as the program stores it.
 double quantity(qint64 thousandths)
 {
-    return double(stock::storedQuantity(double(thousandths) / 1000));
+    return stock::Quantity::fromThousandths(thousandths).toDouble();
 }
 
 // A document line's value as the save writes it (the receipt editor's value alike),
 // and a lot's or sheet line's as the stock engine writes it.
 vb::Currency lineValue(qint64 thousandths, qint64 price)
 {
-    return stock::wartoscPozycjiRozchodu(float(quantity(thousandths)), vb::Currency::fromRaw(price));
+    return stock::wartoscPozycjiRozchodu(stock::Quantity::fromThousandths(thousandths), vb::Currency::fromRaw(price));
 }
 vb::Currency lotValue(qint64 thousandths, qint64 price)
 {
-    return stock::detail::lotValue(stock::normalizeQuantity(quantity(thousandths)), vb::Currency::fromRaw(price));
+    return stock::detail::lotValue(stock::Quantity::fromThousandths(thousandths), vb::Currency::fromRaw(price));
 }
 
 const char* const Nouns[] = {"Śruba", "Wkręt", "Nakrętka", "Podkładka", "Kołek", "Zawias", "Uchwyt", "Klej",

@@ -123,7 +123,7 @@ void Receipts_engine(benchmark::State& state)
         QString refusal;
         for (int i = 0; i < Receipts; ++i) {
             const stock::StockLine line{Register, QStringLiteral("PZ"), QStringLiteral("R%1").arg(i / 10), i % 10 + 1,
-                                        vb::Date::fromQDate(QDate(2024, 7, 1)), i % Products + 1, 5.5f,
+                                        vb::Date::fromQDate(QDate(2024, 7, 1)), i % Products + 1, stock::Quantity::fromThousandths(5500),
                                         vb::Currency::fromDouble(3.25), QString()};
             if (!stock::MagazynWpisz(run.db, line, QString(), refusal))
                 state.SkipWithError("receipt refused");
@@ -188,7 +188,7 @@ void Receipts_raw(benchmark::State& state)
 
 // Issue lines of `quantity` each, product by product in turn, drawn by the engine.
 void issueWithEngine(benchmark::State& state, const char* file, int lines, int firstProduct, int productCount,
-                     float quantity)
+                     double quantity)
 {
     for (auto _ : state) {
         state.PauseTiming();
@@ -198,7 +198,8 @@ void issueWithEngine(benchmark::State& state, const char* file, int lines, int f
         long draws = 0;
         for (int i = 0; i < lines; ++i) {
             const stock::IssueLineDraws line = stock::drawIssueLine(run.db, Register, stock::MetodaWyceny::FIFO,
-                                                                    firstProduct + i % productCount, quantity, QString());
+                                                                    firstProduct + i % productCount,
+                                                                    stock::Quantity::ofDecimal(quantity), QString());
             draws += long(line.draws.size());
             if (!line.ok) {
                 state.SkipWithError("issue refused");

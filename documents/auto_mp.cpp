@@ -135,7 +135,7 @@ bool WystawAutoMP(dao::Database& db, int sendingRegister, const QString& senderN
         QStringLiteral("SELECT * FROM mgpoz WHERE indrmg = 0 And inddok = '' And numer = ''"));
     for (; !lines.Eof(); lines.MoveNext()) {
         const int position = int(lines.value(QStringLiteral("Pozycja")).toLong());
-        const float quantity = float(lines.value(QStringLiteral("Ilosc")).toDouble());
+        const stock::Quantity quantity = stock::Quantity::ofValue(lines.value(QStringLiteral("Ilosc")));
         const vb::Variant uwagi = lines.value(QStringLiteral("Uwagi"));
         const stock::StockLine lot{receivingRegister,
                                    mp,

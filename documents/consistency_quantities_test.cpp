@@ -5,32 +5,13 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include "documents/check_run_test_support.h"
 #include "documents/document_test_fixture.h"
 #include "stocktaking/consistency_run.h"
 #include "stocktaking/opening_balance.h"
 
 namespace documents::testing {
 namespace {
-
-// Every row of the ledger's tables, in key order: what a run must leave as it found it.
-QStringList ledgerRows()
-{
-    QStringList all;
-    for (const char* sql : {"SELECT * FROM mgdok ORDER BY Indrmg, Inddok, Numer",
-                            "SELECT * FROM mgpoz ORDER BY Indrmg, Inddok, Numer, Pozycja",
-                            "SELECT * FROM mgkar ORDER BY Indrmg, Inddok, Numer, Pozycja",
-                            "SELECT * FROM mgrem ORDER BY Indrmg, Numer, Pozycja"}) {
-        dao::Recordset rs = zz::BaseDb().OpenRecordset(QString::fromLatin1(sql), dao::RecordsetType::Snapshot);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.FieldsCount(); ++i)
-                cells << (rs[i].Value().isNull() ? QStringLiteral("Null") : rs[i].Value().toString());
-            all << QString::fromLatin1(sql).section(QLatin1Char(' '), 3, 3) + QLatin1Char(':')
-                    + cells.join(QLatin1Char('|'));
-        }
-    }
-    return all;
-}
 
 struct Split {
     const char* received;
@@ -64,7 +45,7 @@ protected:
         edit.sheet = stock::ArkuszBO;
         edit.position = position;
         edit.productId = productId;
-        edit.quantity = float(quantity);
+        edit.quantity = stock::Quantity::ofDecimal(quantity);
         edit.price = money(price);
         edit.date = vb::Date::fromQDate(QDate(2025, 1, 2));
         ASSERT_TRUE(stock::WpiszBO(zz::BaseWs(), db(), edit));
@@ -79,6 +60,7 @@ TEST_F(ExactSplitsTest, IssuesAddingUpToTheReceivedQuantityLeaveNothingToListOrW
         {"8.801", {2.9, 5.901}},          {"8.801", {4.4, 4.401}},     {"1", {0.1, 0.2, 0.3, 0.4}},
         {"0.3", {0.1, 0.2}},              {"10", {3.333, 3.333, 3.334}}, {"99.999", {33.333, 33.333, 33.333}},
         {"123.457", {100.001, 23.456}},   {"0.007", {0.001, 0.006}},
+        {"50000.7", {20000.3, 30000.4}}, {"123456.78", {100000.1, 23456.68}}, {"16500.2", {16384.001, 116.199}},
     };
     int n = 0;
     for (const Split& s : splits) {
@@ -96,17 +78,8 @@ TEST_F(ExactSplitsTest, IssuesAddingUpToTheReceivedQuantityLeaveNothingToListOrW
     }
     ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgkar WHERE Ilosc > 0.0001")), 0) << "every lot used up";
 
-    const QStringList before = ledgerRows();
-    stock::ConsistencyFindings findings;
-    stock::ConsistencyProgress progress;
-    stock::ConsistencyContext ctx{zz::BaseWs(), db(), Main, findings, progress};
-    EXPECT_EQ(stock::WykonajTest(ctx, stock::ConsistencySteps::standard()), stock::RunOutcome::NoFindings);
-    for (const stock::ConsistencyRow& r : findings.rows())
-        if (!r.lp.isEmpty())
-            ADD_FAILURE() << r.nazwa.toStdString() << ' ' << r.kartoteka.toStdString() << ' ' << r.ilosc << ' '
-                          << r.zrodlo.toStdString();
+    expectCheckRunFindsNothing(Main);
     EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(QLatin1Char(',')).toStdString();
-    EXPECT_EQ(ledgerRows().join(u'\n').toStdString(), before.join(u'\n').toStdString()) << "the check run wrote";
 }
 
 } // namespace

@@ -27,9 +27,9 @@ std::vector<Dostawa> dostawyProduktu(dao::Database& db, int registerId, int prod
         Dostawa d;
         d.reference = stock::sourceText(stock::LotKey{int(rs[0].Value().toLong()), kind, number,
                                                       int(rs[3].Value().toLong())});
-        const double quantity = vb::Round(vb::singleToDouble(float(rs[4].Value().toDouble())), 3);
+        const stock::Quantity quantity = stock::Quantity::ofValue(rs[4].Value());
         const vb::Variant price = rs[6].Value();
-        d.description = vb::doubleToString(quantity) + QLatin1Char(' ') + rs[5].Value().toString()
+        d.description = quantity.text() + QLatin1Char(' ') + rs[5].Value().toString()
                         + QStringLiteral(" po ") + (price.isNull() ? QString() : vb::currencyToString(price.toCurrency()))
                         + QStringLiteral(" zł - ") + kind + QStringLiteral(" nr ") + number;
         out.push_back(d);
@@ -40,7 +40,7 @@ std::vector<Dostawa> dostawyProduktu(dao::Database& db, int registerId, int prod
 double stanDostawy(dao::Database& db, int registerId, int productId, const QString& reference, bool correction,
                    int direction, double iloscPocz)
 {
-    stock::Quantity stock = stock::Quantity::ofSingle(stock::MagazynIlosc(db, registerId, productId, reference));
+    stock::Quantity stock = stock::MagazynIlosc(db, registerId, productId, reference);
     if (correction)
         stock = stock - stock::Quantity::fromThousandths(direction * stock::Quantity::ofDecimal(iloscPocz).thousandths());
     return stock.toDouble();

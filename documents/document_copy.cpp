@@ -28,12 +28,12 @@ void fillSiblingLine(dao::Database& db, LiniaDokumentu& line, const dao::Records
     line.productId = int(rs.value(QStringLiteral("Indpro")).toLong());
     line.productName = textOrEmpty(rs.value(QStringLiteral("Nazwa")));
     line.symbol = textOrEmpty(rs.value(QStringLiteral("Symbol")));
-    line.quantity = std::fabs(rs.value(QStringLiteral("Ilosc")).toDouble());
+    line.quantity = std::fabs(stock::Quantity::ofValue(rs.value(QStringLiteral("Ilosc"))).toDouble());
     line.unit = textOrEmpty(rs.value(QStringLiteral("Indjed")));
     // The sibling programs' line tables need not carry a marker column.
     if (hasField(rs, QStringLiteral("Indwks")))
         line.marker = textOrEmpty(rs.value(QStringLiteral("Indwks")));
-    line.stan = stock::MagazynIlosc(db, registerId, line.productId);
+    line.stan = stock::MagazynIlosc(db, registerId, line.productId).toDouble();
 }
 
 // The line's value to the grosz, as every document line is valued; never negative.
@@ -70,7 +70,7 @@ std::optional<QString> kopiujPozycjeMG(dao::Database& db, std::vector<LiniaDokum
     DokumentMagazynowy doc;
     const std::optional<QString> marker = WpiszMGPOZ(db, doc, QStringLiteral("Wpisz"), lines);
     for (LiniaDokumentu& line : doc.lines)
-        zz::runIgnoringErrors([&] { line.stan = stock::MagazynIlosc(db, registerId, line.productId); });
+        zz::runIgnoringErrors([&] { line.stan = stock::MagazynIlosc(db, registerId, line.productId).toDouble(); });
     jakoNowePozycje(doc.lines);
     out = std::move(doc.lines);
     return marker;

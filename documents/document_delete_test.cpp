@@ -62,7 +62,7 @@ TEST_F(DeleteTest, RulesStopInTheirOrderAndWriteNothing)
     EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("2/2025"))), WynikUsuwania::Przerwany);
 
     EXPECT_EQ(documents(), before);
-    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Screw), 5);
+    EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 5);
     EXPECT_TRUE(prompts.pending().isEmpty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(DeleteTest, EditableNumberingAsksAndTheDeleteGivesTheStockBack)
     EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE inddok = 'WZ'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgpoz WHERE inddok = 'WZ'")), 1);
-    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Screw), 7);
+    EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 7);
     EXPECT_TRUE(prompts.pending().isEmpty());
 }
 
@@ -92,7 +92,7 @@ TEST_F(DeleteTest, LastIssueAndThenItsReceiptAreDeleted)
         prompts.expectMessage(usunPotwierdzenie(number), ui::vbYes);
         EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), number)), WynikUsuwania::Usuniety);
     }
-    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Screw), 10);
+    EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 10);
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("1/2025")), ui::vbYes);
     EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("PZ"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok")), 0);
@@ -129,7 +129,7 @@ TEST_F(DeleteTest, MonthClosedAfterTheRowWasReadIsRefusedInsideTheTransaction)
     prompts.expectMessage(zamknietyMiesiacKomunikat(), ui::vbOK);
     EXPECT_EQ(UsunDokument(db(), stale), WynikUsuwania::Przerwany);
     EXPECT_EQ(documents(), 3);
-    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Screw), 5);
+    EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 5);
     EXPECT_TRUE(prompts.pending().isEmpty());
 }
 

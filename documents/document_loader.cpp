@@ -94,7 +94,7 @@ void WpiszWierszMGPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Record
         line.unit = unit;
     });
     zz::runIgnoringErrors([&] {
-        const double quantity = std::fabs(rs.value(QStringLiteral("Ilosc")).toDouble());
+        const double quantity = std::fabs(stock::Quantity::ofValue(rs.value(QStringLiteral("Ilosc"))).toDouble());
         line.quantity = quantity;
         line.korekta = quantity;
     });
@@ -110,7 +110,7 @@ void WpiszWierszMGPOZ(dao::Database& db, LiniaDokumentu& line, const dao::Record
     zz::runIgnoringErrors([&] { line.remarks = textOrEmpty(rs.value(QStringLiteral("Uwagi"))); });
     zz::runIgnoringErrors([&] { line.marker = textOrEmpty(rs.value(QStringLiteral("Indwks"))); });
     const int registerId = int(rs.value(QStringLiteral("Indrmg")).toLong());
-    zz::runIgnoringErrors([&] { line.stan = stock::MagazynIlosc(db, registerId, line.productId); });
+    zz::runIgnoringErrors([&] { line.stan = stock::MagazynIlosc(db, registerId, line.productId).toDouble(); });
     zz::runIgnoringErrors([&] {
         const vb::Variant zPozycja = rs.value(QStringLiteral("ZPozycja"));
         if (!zPozycja.isNull())

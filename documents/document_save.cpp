@@ -585,7 +585,7 @@ struct NamedLot {
 
 // One mgpoz row from the open empty recordset `rs`; the field's message when one is missing.
 std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const DokumentMagazynowy& doc, const Plan& plan,
-                               int position, const LiniaDokumentu& line, float quantity, vb::Currency price,
+                               int position, const LiniaDokumentu& line, stock::Quantity quantity, vb::Currency price,
                                vb::Currency value, const NamedLot& lot)
 {
     rs.AddNew();
@@ -596,7 +596,7 @@ std::optional<QString> addLine(dao::Database& db, dao::Recordset& rs, const Doku
     rs[QStringLiteral("Rodzaj")] = std::int16_t(plan.direction);
     rs[QStringLiteral("Data")] = asDate(*doc.date);
     rs[QStringLiteral("Indpro")] = line.productId;
-    rs[QStringLiteral("Ilosc")] = quantity;
+    rs[QStringLiteral("Ilosc")] = quantity.toDouble();
     rs[QStringLiteral("Cenazak")] = price;
     rs[QStringLiteral("WartNetto")] = value;
     rs[QStringLiteral("Indwks")] = zz::EmptyToNull(line.marker);
@@ -729,7 +729,8 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
         const LiniaDokumentu& line = item.line;
         if (plan.direction < 0) {
             const stock::IssueLineDraws drawn =
-                stock::drawIssueLine(db, doc.registerId, plan.method, line.productId, float(line.quantity), line.source);
+                stock::drawIssueLine(db, doc.registerId, plan.method, line.productId,
+                                     stock::Quantity::ofDecimal(line.quantity), line.source);
             if (!drawn.ok)
                 return refused(drawn.refusal);
             for (const stock::StockDraw& draw : drawn.draws) {
@@ -742,21 +743,21 @@ Outcome writeDocument(dao::Database& db, DokumentMagazynowy& doc, Plan& plan)
             }
             continue;
         }
-        const float quantity = stock::storedQuantity(stock::normalizeQuantity(line.quantity));
+        const stock::Quantity quantity = stock::Quantity::ofDecimal(line.quantity);
         if (item.loaded) {
             const stock::StockLine lot{doc.registerId, doc.kind, doc.number, line.lp, date,
                                        line.productId, quantity,  line.price, line.remarks};
             if (!stock::MagazynPoprawP(db, lot, refusal) || !stock::MagazynAktualR(db, lot, refusal)
                 || !stock::MagazynAktualLp(db, doc.registerId, doc.kind, doc.number, line.lp, position, refusal))
                 return refused(refusal);
-        } else if (quantity > 0) {
+        } else if (quantity > stock::Quantity()) {
             // Every lot the save creates carries the running position, the key of its line.
             const stock::StockLine lot{doc.registerId, doc.kind, doc.number, position, date,
                                        line.productId, quantity,  line.price, line.remarks};
             if (!stock::MagazynWpisz(db, lot, line.source, refusal))
                 return refused(refusal);
         }
-        if (quantity > 0) {
+        if (quantity > stock::Quantity()) {
             if (std::optional<QString> missing =
                     addLine(db, rows, doc, plan, position, line, quantity, line.price, line.value,
                             {stock::LotKey{doc.registerId, doc.kind, doc.number, position}, date, vb::Variant::null()}))

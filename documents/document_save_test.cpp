@@ -125,7 +125,7 @@ TEST_F(NewDocumentTest, IssueValuesAreRoundedHalfToEvenAndSumToTheHeader)
     EXPECT_EQ(rows(QStringLiteral("SELECT Cenazak, WartNetto FROM mgpoz WHERE inddok = 'WZ' ORDER BY Pozycja")),
               (QStringList{QStringLiteral("0.125|0.12"), QStringLiteral("0.375|0.38")}));
     EXPECT_EQ(rows(QStringLiteral("SELECT WartNetto FROM mgdok WHERE inddok = 'WZ'")), QStringList{QStringLiteral("0.5")});
-    EXPECT_EQ(stock::wartoscPozycjiRozchodu(0.1f, money(3.35)), money(0.34)); // 0.335 from a Single's 0.1
+    EXPECT_EQ(stock::wartoscPozycjiRozchodu(stock::Quantity::ofDecimal(0.1), money(3.35)), money(0.34)); // 0,335
 }
 
 // Each check before the transaction stops the save with its message, or goes on on Yes.

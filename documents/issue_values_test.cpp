@@ -32,6 +32,8 @@ const std::vector<Half>& halves()
         {1, 0.375, "0.38", "0,375 is exact in binary: up to the even digit 8"},
         {0.125, 1, "0.12", "a quantity of three places: 0,125 x 1"},
         {0.333, 7.41, "2.47", "0,333 x 7,41 = 2,46753"},
+        {1000, 0.0125, "12.5", "a price of four places: 1000 x 0,0125, not 0,012 or 0,013"},
+        {100, 1.2345, "123.45", "a price of four places: 100 x 1,2345, not 123,40 or 123,50"},
     };
     return cases;
 }

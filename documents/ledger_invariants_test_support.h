@@ -32,8 +32,7 @@ namespace documents::testing {
 // holds), their product exact and rounded once, halves to the even digit.
 namespace exact {
 
-// A stored quantity (a Single carried by a double) at its three places; a money column at
-// its four.
+// A stored quantity at its three places; a money column at its four.
 inline std::int64_t thousandths(double quantity)
 {
     return std::llround(quantity * 1000.0);

@@ -248,18 +248,20 @@ protected:
 
     // Quantities in eighths and prices in steps of 0.08 give values exact to the grosz, as the
     // consistency test's value balance needs of so many documents; a few issue lines of three
-    // decimals (0.333, 0.667) are rounded to the grosz.
+    // decimals (0.333, 0.667) are rounded to the grosz. Some are of fuel or bulk goods, far
+    // beyond what seven significant digits hold at three places (16 500,125 is no Single's
+    // 7-digit decimal).
     double receiptQuantity()
     {
-        static const double q[] = {1, 2, 3, 5, 8, 10, 12.5, 0.75, 20, 4.125};
-        return q[pick(10)];
+        static const double q[] = {1, 2, 3, 5, 8, 10, 12.5, 0.75, 20, 4.125, 16500.125, 20000.375};
+        return q[pick(12)];
     }
     double issueQuantity()
     {
-        static const double q[] = {0.125, 0.5, 1, 1, 2, 2.125, 3, 0.375, 4, 6};
+        static const double q[] = {0.125, 0.5, 1, 1, 2, 2.125, 3, 0.375, 4, 6, 10000.625};
         if (chance(8) && roundedIssueLines() < 6)
             return chance(50) ? 0.333 : 0.667;
-        return q[pick(10)];
+        return q[pick(11)];
     }
     // The random steps' issue lines whose quantity times price is not a whole grosz.
     int roundedIssueLines() const
@@ -272,10 +274,10 @@ protected:
         return n;
     }
     vb::Currency aPrice() { return vb::Currency::fromRaw(800 * (1 + pick(300))); }
-    // A line's value as the line editor gives it: the quantity taken as the save stores it.
+    // A line's value as the line editor gives it.
     static vb::Currency valueOf(double quantity, vb::Currency price)
     {
-        return vb::Currency::fromRaw(exact::goodsValue(exact::thousandths(double(float(quantity))), price.raw()));
+        return vb::Currency::fromRaw(exact::goodsValue(exact::thousandths(quantity), price.raw()));
     }
     LiniaDokumentu walkLine(int product, double quantity, vb::Currency price, const QString& source = QString())
     {
@@ -364,7 +366,7 @@ protected:
         if (stock::KierunekDok(doc.kind) < 0) {
             std::vector<IssueLineSaved> lines;
             for (const LiniaDokumentu& l : doc.lines)
-                lines.push_back({l.productId, exact::thousandths(double(float(l.quantity))), l.source});
+                lines.push_back({l.productId, exact::thousandths(l.quantity), l.source});
             pending.issue = true;
             pending.expected = entries.expectIssue(
                 ledger, doc.registerId, fifo(doc.registerId),
@@ -379,7 +381,7 @@ protected:
             pending.receipt = true;
             for (const LiniaDokumentu& l : doc.lines)
                 pending.receiptLines.push_back(
-                    {l.lp, l.korekta.value_or(0) > 0, exact::thousandths(double(float(l.quantity)))});
+                    {l.lp, l.korekta.value_or(0) > 0, exact::thousandths(l.quantity)});
         }
     }
     Step saveStep(DokumentMagazynowy& doc, const QString& what)
@@ -889,7 +891,7 @@ protected:
     bool writeOpeningLine(int position, std::int64_t quantity, std::int64_t price)
     {
         const stock::SheetLineEdit edit{registerId, stock::ArkuszBO, position, day->product,
-                                        float(double(quantity) / 1000.0), vb::Currency::fromRaw(price), QString(),
+                                        stock::Quantity::fromThousandths(quantity), vb::Currency::fromRaw(price), QString(),
                                         vb::Date::fromQDate(day->date)};
         return stock::WpiszBO(zz::BaseWs(), db(), edit);
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/flex_table.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
+#include "stock/stock_quantity.h"
 
 namespace documents {
 
@@ -44,9 +45,10 @@ vb::Currency money(const QString& text)
     return v ? vb::Currency::fromDouble(*v) : vb::Currency();
 }
 
+// A quantity at its three places, as it is stored (123456,78).
 QString quantityText(double q)
 {
-    return vb::singleToString(vb::toSingle(q));
+    return stock::Quantity::ofDecimal(q).text();
 }
 
 } // namespace

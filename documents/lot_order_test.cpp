@@ -146,7 +146,7 @@ protected:
     }
     void writeOpeningLine(int position, double quantity, double price)
     {
-        stock::SheetLineEdit edit{Main, stock::ArkuszBO, position, Screw, float(quantity), money(price), QString(),
+        stock::SheetLineEdit edit{Main, stock::ArkuszBO, position, Screw, stock::Quantity::ofDecimal(quantity), money(price), QString(),
                                   vb::Date::fromQDate(Day)};
         ASSERT_TRUE(stock::WpiszBO(zz::BaseWs(), db(), edit)) << reportedLabels().join(',').toStdString();
     }

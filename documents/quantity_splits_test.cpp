@@ -49,6 +49,9 @@ TEST_F(QuantitySplitsTest, IssuesSummingExactlyToTheReceiptLeaveItCorrectableAnd
         {1, {0.333, 0.333, 0.334}, "1"},
         {10.01, {3.33, 3.34, 3.34}, "10,01"},
         {1234.567, {1000.001, 234.566}, "1234,567"},
+        {50000.7, {20000.3, 30000.4}, "50000,7"},
+        {123456.78, {100000.1, 23456.68}, "123456,78"},
+        {16500.2, {16384.001, 116.199}, "16500,2"},
     };
     const QString nut = QStringLiteral("Nakrętka M8");
     for (const Split& split : splits) {
@@ -106,6 +109,8 @@ TEST_F(QuantitySplitsTest, AnIssueWhoseLinesTookTheWholeReceiptMayBeSavedAgain)
         {9.3, {3.1, 3.1, 3.1}, "9,3"},
         {8.801, {2.9, 5.901}, "8,801"},
         {6.006, {2.002, 2.002, 2.002}, "6,006"},
+        {50000.7, {20000.3, 30000.4}, "50000,7"},
+        {123456.78, {100000.1, 23456.68}, "123456,78"},
     };
     for (const Split& split : splits) {
         SCOPED_TRACE(split.receivedText);

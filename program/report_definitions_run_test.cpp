@@ -109,7 +109,7 @@ protected:
         opening.sheet = stock::ArkuszBO;
         opening.position = 1;
         opening.productId = Screw;
-        opening.quantity = 10;
+        opening.quantity = stock::Quantity::fromThousandths(10000);
         opening.price = money(4);
         opening.date = vb::Date::fromQDate(QDate(2025, 1, 1));
         ASSERT_TRUE(stock::WpiszBO(zz::BaseWs(), db(), opening));

@@ -19,7 +19,7 @@ protected:
         db.Execute("DELETE FROM mgpoz");
     }
     // Receipt PZ "1" of `received` screws at position 1, of which `issued` went out on WZ "5".
-    void receiptIssued(float received, float issued)
+    void receiptIssued(double received, double issued)
     {
         reset();
         receipt("PZ", "1", 1, day(2024, 3, 1), Screw, received, 2);
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(DocumentChecksTest, AReceiptMayBeDeletedOnlyWhileNothingWasIssuedFromIt)
 {
-    struct Case { const char* what; float received; float issued; bool dropLot; bool allowed; };
+    struct Case { const char* what; double received; double issued; bool dropLot; bool allowed; };
     const Case cases[] = {
         {"untouched", 10, 0, false, true},
         {"1 of 10 issued", 10, 1, false, false},
@@ -75,8 +75,8 @@ TEST_F(DocumentChecksTest, AReceiptLineMayNotFallBelowWhatWasIssuedFromIt)
                           "Zapis zabroniony.";
     struct Case {
         const char* what;
-        float received;
-        float issued;
+        double received;
+        double issued;
         std::vector<EditedLine> edited;
         QString refusal; // empty: passes
     };
@@ -86,7 +86,7 @@ TEST_F(DocumentChecksTest, AReceiptLineMayNotFallBelowWhatWasIssuedFromIt)
         {"lowered below", 10, 4, {screws(3)},
          "Towar: Śruba M8 został już rozchodowany w ilości: 4 szt. Nie możesz przekroczyć ilości poniżej: 4 szt"
              + retry},
-        {"decimal quantities", 10, 4.5f, {screws(4)},
+        {"decimal quantities", 10, 4.5, {screws(4)},
          "Towar: Śruba M8 został już rozchodowany w ilości: 4,5 szt. Nie możesz przekroczyć ilości poniżej: 4,5 szt"
              + retry},
         {"split over two lines", 10, 4, {screws(2.5), screws(1.5)}, ""},
@@ -96,8 +96,8 @@ TEST_F(DocumentChecksTest, AReceiptLineMayNotFallBelowWhatWasIssuedFromIt)
         {"used up, lowered", 5, 5, {screws(4)},
          "Towar: Śruba M8 został już rozchodowany w całości. Nie można zmienić ilości poniżej: 5 szt" + retry},
         {"used up, kept", 5, 5, {screws(5)}, ""},
-        {"0,1 used up, saved unchanged", 0.1f, 0.1f, {screws(0.1)}, ""},
-        {"0,3 used up, typed as 0,1 + 0,2", 0.3f, 0.3f, {screws(0.1), screws(0.2)}, ""},
+        {"0,1 used up, saved unchanged", 0.1, 0.1, {screws(0.1)}, ""},
+        {"0,3 used up, typed as 0,1 + 0,2", 0.3, 0.3, {screws(0.1), screws(0.2)}, ""},
         {"untouched lot taken out", 10, 0, {}, ""},
     };
     for (const Case& c : cases) {

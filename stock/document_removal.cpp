@@ -41,7 +41,8 @@ bool undoLine(dao::Database& db, const dao::Recordset& line, int registerId, con
                    line.value(QStringLiteral("Pozycja")).toLong(),
                    line.value(QStringLiteral("Data")).toDate(),
                    line.value(QStringLiteral("Indpro")).toLong(),
-                   float(-line.value(QStringLiteral("Ilosc")).toDouble() * KierunekDok(kind)),
+                   Quantity::fromThousandths(-KierunekDok(kind)
+                                             * Quantity::ofValue(line.value(QStringLiteral("Ilosc"))).thousandths()),
                    price.isNull() ? vb::Currency() : price.toCurrency(),
                    vb::Nz(line.value(QStringLiteral("Uwagi"))).toString()};
     QString source;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dao/recordset.h"
+#include "stock/check_quantities.h"
 #include "stock/engine_call.h"
 #include "stock/issue_value.h"
 #include "stock/lot_table.h"
@@ -40,7 +41,7 @@ std::vector<IssueDocument> repriceIssueLines(dao::Database& db, const dao::Param
         if (std::find(documents.begin(), documents.end(), document) == documents.end())
             documents.push_back(std::move(document));
         const vb::Variant quantity = issues.value(QStringLiteral("Ilosc"));
-        const vb::Currency value = wartoscPozycjiRozchodu(quantity.isNull() ? 0.0f : float(quantity.toDouble()), price);
+        const vb::Currency value = wartoscPozycjiRozchodu(detail::storedDecimal(quantity), price);
         if (holdsCurrency(issues.value(QStringLiteral("Cenazak")), price) && holdsCurrency(issues.value(QStringLiteral("WartNetto")), value))
             continue;
         issues.Edit();

@@ -25,7 +25,7 @@ protected:
                    dao::dbFailOnError, {Register, kind, number, day(2024, 6, 1), money(value)});
     }
     // An issue line of WZ `number` that took `quantity` from lot PZ `lotNumber` position `lotPosition`.
-    void issueLine(const QString& number, int position, float quantity, double price, const QString& lotNumber,
+    void issueLine(const QString& number, int position, double quantity, double price, const QString& lotNumber,
                    int lotPosition = 1)
     {
         writeLine("WZ", number, position, -1, day(2024, 6, 1), Screw, quantity, money(price),
@@ -119,10 +119,10 @@ TEST_F(IssueRepricingTest, LineValuesAreThoseTheIssuesOwnSaveWrites)
     // Quantity taken, new price, and the value to cents (halves to even) that the save of the
     // issue gives such a line; the document also holds 2 at 5.00 from another lot.
     const struct {
-        float quantity;
+        double quantity;
         double price;
         double value;
-    } cases[] = {{0.333f, 7.41, 2.47}, {3, 0.3333, 1.00}, {1, 0.125, 0.12}, {1, 0.375, 0.38}, {0.1f, 3.35, 0.34}};
+    } cases[] = {{0.333, 7.41, 2.47}, {3, 0.3333, 1.00}, {1, 0.125, 0.12}, {1, 0.375, 0.38}, {0.1, 3.35, 0.34}};
     int lotPosition = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.price);
@@ -136,7 +136,7 @@ TEST_F(IssueRepricingTest, LineValuesAreThoseTheIssuesOwnSaveWrites)
         ASSERT_TRUE(reprice("1", lotPosition, c.price));
         EXPECT_EQ(stored("WZ", number, 1).price, money(c.price));
         EXPECT_EQ(stored("WZ", number, 1).value, money(c.value));
-        EXPECT_EQ(stored("WZ", number, 1).value, wartoscPozycjiRozchodu(c.quantity, money(c.price)));
+        EXPECT_EQ(stored("WZ", number, 1).value, wartoscPozycjiRozchodu(qty(c.quantity), money(c.price)));
         EXPECT_EQ(total(number), money(c.value + 10));
     }
 }
@@ -151,7 +151,7 @@ TEST_F(IssueRepricingTest, ACorrectedReceiptMovesPriceAndPositionInTheSavesOrder
     issueLine("A", 1, 4, 10, "1", 2);
     db.Execute("UPDATE mgkar SET Ilosc = 2, WartNetto = 20 WHERE Pozycja = 2");
 
-    struct Edited { int position; float quantity; double price; };
+    struct Edited { int position; double quantity; double price; };
     const Edited edited[] = {{1, 0, 10}, {2, 8, 12}};
     int running = 1;
     for (const Edited& e : edited) {

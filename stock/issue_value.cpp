@@ -5,9 +5,9 @@
 
 namespace stock {
 
-vb::Currency wartoscPozycjiRozchodu(float taken, vb::Currency price)
+vb::Currency wartoscPozycjiRozchodu(Quantity taken, vb::Currency price)
 {
-    return valueOf(Quantity::ofSingle(taken), price, 2);
+    return valueOf(taken, price, 2);
 }
 
 } // namespace stock

@@ -3,7 +3,6 @@
 
 #include "platform/dao/recordset.h"
 #include "stock/lot_order.h"
-#include "stock/stock_quantity.h"
 
 namespace stock::detail {
 
@@ -19,9 +18,9 @@ dao::Recordset openLot(dao::Database& db, const LotKey& lot)
         dao::RecordsetType::Dynaset, 0, keyParameters(lot));
 }
 
-vb::Currency lotValue(double quantity, vb::Currency price)
+vb::Currency lotValue(Quantity quantity, vb::Currency price)
 {
-    return valueOf(Quantity::ofDecimal(quantity), price, 4);
+    return valueOf(quantity, price, 4);
 }
 
 void addLot(dao::Database& db, const NewLot& lot)
@@ -34,7 +33,7 @@ void addLot(dao::Database& db, const NewLot& lot)
     const vb::Variant place = lot.place ? vb::Variant(*lot.place) : vb::Variant::null();
     db.Execute(insert, dao::dbFailOnError,
                {lot.key.registerId, lot.key.kind, lot.key.number, lot.key.position, lot.date, lot.productId,
-                storedQuantity(lot.quantity), storedQuantity(lot.received), lot.price, lotValue(lot.quantity, lot.price),
+                lot.quantity.toDouble(), lot.received.toDouble(), lot.price, lotValue(lot.quantity, lot.price),
                 lot.remarks, place});
 }
 

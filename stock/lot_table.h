@@ -7,6 +7,7 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
 #include "stock/lot_key.h"
+#include "stock/stock_quantity.h"
 
 namespace stock::detail {
 
@@ -16,17 +17,17 @@ dao::Parameters keyParameters(const LotKey& lot);
 // The lot opened for update (a dynaset without a record when there is none).
 dao::Recordset openLot(dao::Database& db, const LotKey& lot);
 
-// A lot's value: quantity (at its three places) times price, exactly, kept to the
-// ten-thousandth (valueOf to 4 places).
-vb::Currency lotValue(double quantity, vb::Currency price);
+// A lot's value: quantity times price, exactly, kept to the ten-thousandth (valueOf to 4
+// places).
+vb::Currency lotValue(Quantity quantity, vb::Currency price);
 
 // What a new lot is made of.
 struct NewLot {
     LotKey key;
     vb::Date date;
     int productId = 0;
-    double quantity = 0; // normalised, at three places where the engine computed it
-    double received = 0; // likewise
+    Quantity quantity;
+    Quantity received;
     vb::Currency price;
     QString remarks;
     // Its place among the lots of its date (lot_order.h): for a lot made again, the place it

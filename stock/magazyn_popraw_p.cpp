@@ -17,7 +17,7 @@ using namespace detail;
 namespace {
 
 // What the issue lines of the register that name the lot took from it, line by line at their
-// three places (a sum of Singles in the database would carry their binary tails).
+// three places (a sum in the database would carry the binary tails of its doubles).
 Quantity issuedFromLot(dao::Database& db, const LotKey& lot)
 {
     return quantitySum(db,
@@ -38,7 +38,7 @@ bool MagazynPoprawP(dao::Database& db, const StockLine& line, QString& refusal)
 {
     return engineCall(QStringLiteral("MagazynPoprawP"), refusal, [&] {
         const LotKey key{line.registerId, line.kind, line.number, line.position};
-        const Quantity received = Quantity::ofSingle(line.quantity);
+        const Quantity received = line.quantity;
         dao::Recordset rs = openLot(db, key);
         if (rs.Eof()) {
             // Used up and deleted by an issue: its issue lines still tell what it gave.
@@ -50,7 +50,7 @@ bool MagazynPoprawP(dao::Database& db, const StockLine& line, QString& refusal)
             }
             const Quantity left = received - issued;
             if (left > Quantity())
-                addLot(db, NewLot{key, line.date, line.productId, left.toDouble(), received.toDouble(), line.price,
+                addLot(db, NewLot{key, line.date, line.productId, left, received, line.price,
                                   line.remarks, placeOfLot(db, key, line.productId, line.date)});
             return true;
         }
@@ -65,10 +65,10 @@ bool MagazynPoprawP(dao::Database& db, const StockLine& line, QString& refusal)
         const Quantity left = received - issued;
         rs.Edit();
         rs.Fields(QStringLiteral("Data")).setValue(line.date);
-        rs.Fields(QStringLiteral("Ilosc")).setValue(left.toSingle());
-        rs.Fields(QStringLiteral("Iloscpocz")).setValue(received.toSingle());
+        rs.Fields(QStringLiteral("Ilosc")).setValue(left.toDouble());
+        rs.Fields(QStringLiteral("Iloscpocz")).setValue(received.toDouble());
         rs.Fields(QStringLiteral("Cenazak")).setValue(line.price);
-        rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(left.toDouble(), line.price));
+        rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(left, line.price));
         rs.Fields(QStringLiteral("Uwagi")).setValue(line.remarks);
         rs.Update();
         rs.Close();

@@ -50,7 +50,7 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
 {
     return engineCall(QStringLiteral("MagazynWpisz"), refusal, [&] {
         const auto productName = [&] { return NazwaProduktu(db, line.productId); };
-        const Quantity quantity = Quantity::ofSingle(line.quantity);
+        const Quantity quantity = line.quantity;
         Quantity received = quantity;
         LotKey lot{line.registerId, line.kind, line.number, line.position};
 
@@ -98,8 +98,7 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
             // lot cleared by its receipt's correction is no delivery any more: the line written at
             // its position now (added by a correction, or copied in) was entered now and comes
             // after every delivery so far, whatever place the cleared one had.
-            NewLot made{lot,        line.date,    line.productId, quantity.toDouble(), received.toDouble(),
-                        line.price, line.remarks, std::nullopt};
+            NewLot made{lot, line.date, line.productId, quantity, received, line.price, line.remarks, std::nullopt};
             if (cleared)
                 rs.Delete();
             rs.Close();
@@ -137,10 +136,10 @@ bool MagazynWpisz(dao::Database& db, const StockLine& line, const QString& sourc
         // The lot keeps its date, price and remarks; its value follows its quantity, as the
         // stock lists sum it.
         rs.Edit();
-        rs.Fields(QStringLiteral("Ilosc")).setValue(total.toSingle());
+        rs.Fields(QStringLiteral("Ilosc")).setValue(total.toDouble());
         const vb::Variant price = rs.value(QStringLiteral("Cenazak"));
         if (!price.isNull())
-            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(total.toDouble(), price.toCurrency()));
+            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(total, price.toCurrency()));
         rs.Update();
         rs.Close();
         return true;

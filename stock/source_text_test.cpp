@@ -1,4 +1,4 @@
-// Document kind direction, source texts, quantity normalisation and quantities at three places.
+// Document kind direction, source texts and quantities at three places.
 #include <gtest/gtest.h>
 
 #include "stock/document_kind.h"
@@ -47,40 +47,68 @@ TEST(SourceText, NamesALotOnlyWithFourPartsAndWholeNumbers)
         EXPECT_FALSE(parseSourceText(bad).has_value()) << bad.toStdString();
 }
 
-TEST(StockQuantity, DropsTheSingleTailAndIssuesRoundToThreePlaces)
+TEST(StockQuantity, ComparesAndAddsAtTheThreePlaces)
 {
-    EXPECT_EQ(normalizeQuantity(0.1f), 0.1);
-    EXPECT_EQ(normalizeQuantity(double(0.1f) + double(0.2f)), 0.3);
-    EXPECT_EQ(normalizeQuantity(1.0 / 3.0), 0.3333333);
-    EXPECT_EQ(issueQuantity(2.0004f), 2.0);
-    EXPECT_EQ(issueQuantity(0.1f), 0.1);
-    EXPECT_EQ(storedQuantity(0.3), 0.3f);
+    // Issues of 2,9 and 5,901 add up to exactly the 8,801 received, whether added here or
+    // summed as doubles.
+    EXPECT_EQ(Quantity::ofDecimal(2.9) + Quantity::ofDecimal(5.901), Quantity::ofDecimal(8.801));
+    EXPECT_EQ(Quantity::ofDecimal(2.9 + 5.901), Quantity::ofDecimal(8.801));
+    EXPECT_EQ(Quantity::ofDecimal(8.801).thousandths(), 8801);
+    EXPECT_EQ((Quantity::ofDecimal(0.1) + Quantity::ofDecimal(0.1) + Quantity::ofDecimal(0.1)).toDouble(), 0.3);
+    // Beyond three places the decimal of 15 digits rounds, halves to the even digit.
+    EXPECT_EQ(Quantity::ofDecimal(2.0004), Quantity::fromThousandths(2000));
+    EXPECT_EQ(Quantity::ofDecimal(-1.0005).thousandths(), -1000);
+    EXPECT_EQ(Quantity::ofDecimal(1.0055).thousandths(), 1006);
+    EXPECT_EQ(Quantity::ofDecimal(0.0005).thousandths(), 0);
+    EXPECT_EQ(Quantity::ofValue(vb::Variant(double(0.0005f))).thousandths(), 1); // 0.000500000023749
+    EXPECT_THROW(Quantity::ofValue(vb::Variant::null()), vb::VbError);
+    EXPECT_EQ(Quantity::ofDecimal(8.801).text(), QStringLiteral("8,801"));
+    EXPECT_EQ(Quantity::ofDecimal(123456.78).text(), QStringLiteral("123456,78"));
 }
 
-TEST(StockQuantity, ComparesAndAddsAtTheThreeStoredPlaces)
+TEST(StockQuantity, EveryQuantityOfThreePlacesIsStoredAndReadBackAsItself)
 {
-    // Issues of 2,9 and 5,901 stored as Singles add up to exactly the 8,801 received, whether
-    // added here or summed by the database as doubles.
-    EXPECT_EQ(Quantity::ofSingle(2.9f) + Quantity::ofSingle(5.901f), Quantity::ofSingle(8.801f));
-    EXPECT_EQ(Quantity::ofDecimal(double(2.9f) + double(5.901f)), Quantity::ofSingle(8.801f));
-    EXPECT_EQ(Quantity::ofSingle(8.801f).thousandths(), 8801);
-    EXPECT_EQ((Quantity::ofSingle(0.1f) + Quantity::ofSingle(0.1f) + Quantity::ofSingle(0.1f)).toSingle(), 0.3f);
-    // A stored Single is read through the 7 digits it prints (0.0005: a half, to the even 0),
-    // a Double through its 15 (0.000500000023749: above the half).
-    EXPECT_EQ(Quantity::ofValue(vb::Variant(0.0005f)).thousandths(), 0);
-    EXPECT_EQ(Quantity::ofValue(vb::Variant(double(0.0005f))).thousandths(), 1);
-    EXPECT_EQ(Quantity::ofValue(vb::Variant(2.0004f)), Quantity::fromThousandths(2000));
-    EXPECT_EQ(Quantity::ofDecimal(-1.0005).thousandths(), -1000);
-    EXPECT_THROW(Quantity::ofValue(vb::Variant::null()), vb::VbError);
-    EXPECT_EQ(Quantity::ofSingle(8.801f).text(), QStringLiteral("8,801"));
+    // Large quantities of fuel or bulk goods, far beyond a Single's 7 digits at three places.
+    for (double q : {9999.9, 12345.678, 16500.2, 20000.3, 50000.7, 100000.1, 123456.8, 123456.78, 524288.125,
+                     1048576.001, 9999999.999, 123456789.123})
+        EXPECT_EQ(Quantity::ofValue(vb::Variant(Quantity::ofDecimal(q).toDouble())).toDouble(), q) << q;
+    // Every multiple of an eighth below a Single's limit: the only decimals of three places a
+    // Single holds exactly, so the only ones an earlier version's Single could be taken for.
+    for (std::int64_t eighths = 0; eighths < 8 * 524288; ++eighths) {
+        const Quantity q = Quantity::fromThousandths(125 * eighths);
+        ASSERT_EQ(Quantity::ofDecimal(q.toDouble()), q) << q.toDouble();
+    }
+}
+
+TEST(StockQuantity, AFileOfAnEarlierVersionReadsAsTheQuantitiesItWasWrittenFor)
+{
+    // Earlier versions stored the Single of a quantity's 7-digit decimal in the Double column.
+    struct Written {
+        float single;
+        std::int64_t thousandths;
+    };
+    const Written written[] = {
+        {0.1f, 100},       {12345.68f, 12345680}, {8.801f, 8801},          {2.9f, 2900},
+        {16500.2f, 16500200}, {50000.7f, 50000700}, {123456.8f, 123456800}, {100000.1f, 100000100},
+        {-20000.3f, -20000300}, {0.333f, 333},    {1.0f, 1000},            {524287.9f, 524287900},
+    };
+    for (const Written& w : written) {
+        const vb::Variant stored(double(w.single)); // as the Double column holds it
+        EXPECT_EQ(Quantity::ofValue(stored).thousandths(), w.thousandths) << double(w.single);
+    }
+    // A Single beyond three places reads at three (0.3333333: 0,333).
+    EXPECT_EQ(Quantity::ofValue(vb::Variant(double(1.0f / 3.0f))).thousandths(), 333);
 }
 
 TEST(StockQuantity, ValuesAreTheExactProductRoundedOnce)
 {
-    EXPECT_EQ(valueOf(Quantity::ofSingle(38.22f), vb::Currency::fromRaw(132500), 2), vb::Currency::fromRaw(5064200));
-    EXPECT_EQ(valueOf(Quantity::ofSingle(1.5f), vb::Currency::fromRaw(1), 4), vb::Currency::fromRaw(2));
-    EXPECT_EQ(wartoscPozycjiRozchodu(1.0f, vb::Currency::fromRaw(10150)), vb::Currency::fromRaw(10200));
-    EXPECT_EQ(wartoscPozycjiRozchodu(15.5f, vb::Currency::fromRaw(499900)), vb::Currency::fromRaw(7748400));
+    EXPECT_EQ(valueOf(Quantity::ofDecimal(38.22), vb::Currency::fromRaw(132500), 2), vb::Currency::fromRaw(5064200));
+    EXPECT_EQ(valueOf(Quantity::ofDecimal(1.5), vb::Currency::fromRaw(1), 4), vb::Currency::fromRaw(2));
+    EXPECT_EQ(wartoscPozycjiRozchodu(Quantity::ofDecimal(1), vb::Currency::fromRaw(10150)), vb::Currency::fromRaw(10200));
+    EXPECT_EQ(wartoscPozycjiRozchodu(Quantity::ofDecimal(15.5), vb::Currency::fromRaw(499900)),
+              vb::Currency::fromRaw(7748400));
+    EXPECT_EQ(wartoscPozycjiRozchodu(Quantity::ofDecimal(12345.678), vb::Currency::fromRaw(200000)),
+              vb::Currency::fromRaw(2469135600));
 }
 
 } // namespace

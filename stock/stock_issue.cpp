@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "platform/dao/recordset.h"
-#include "platform/vb/numbers.h"
 #include "stock/consistency.h"
 #include "stock/engine_call.h"
 #include "stock/lot_order.h"
@@ -32,12 +31,11 @@ QString candidateQuery(MetodaWyceny method, bool named)
 
 } // namespace
 
-bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int productId, float& remaining,
+bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int productId, Quantity& remaining,
                     StockDraw& draw, const QString& source, QString& refusal)
 {
     return engineCall(QStringLiteral("MagazynPobierz"), refusal, [&] {
-        Quantity wanted = Quantity::ofSingle(remaining);
-        remaining = wanted.toSingle();
+        Quantity wanted = remaining;
         const QString shortage = QStringLiteral("Brak wystarczającej ilości towaru w magazynie. Sprawdź towar: ");
 
         const bool named = !source.isEmpty();
@@ -57,8 +55,7 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
             refusal = refusalText(shortage + NazwaProduktu(db, productId));
             return false;
         }
-        const vb::Variant stored = rs.value(QStringLiteral("Ilosc"));
-        const Quantity available = Quantity::ofValue(stored);
+        const Quantity available = Quantity::ofValue(rs.value(QStringLiteral("Ilosc")));
         if (named && wanted > available) {
             const QString name = NazwaProduktu(db, productId);
             if (!askConsistency(shortage + name)) {
@@ -72,14 +69,14 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
 
         Quantity left;
         if (wanted > available) {
-            draw.taken = vb::toSingle(stored.toDouble());
+            draw.taken = available;
             wanted = wanted - available;
         } else {
-            draw.taken = wanted.toSingle();
+            draw.taken = wanted;
             left = available - wanted;
             wanted = Quantity();
         }
-        remaining = wanted.toSingle();
+        remaining = wanted;
 
         const vb::Currency price = rs.value(QStringLiteral("Cenazak")).toCurrency();
         draw.price = price;
@@ -92,8 +89,8 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
             rs.Delete(); // used up
         } else {
             rs.Edit();
-            rs.Fields(QStringLiteral("Ilosc")).setValue(left.toSingle());
-            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(left.toDouble(), price));
+            rs.Fields(QStringLiteral("Ilosc")).setValue(left.toDouble());
+            rs.Fields(QStringLiteral("WartNetto")).setValue(lotValue(left, price));
             rs.Update();
         }
         rs.Close();
@@ -102,15 +99,15 @@ bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int 
 }
 
 IssueLineDraws drawIssueLine(dao::Database& db, int registerId, std::optional<MetodaWyceny> method, int productId,
-                             float quantity, const QString& sourceText)
+                             Quantity quantity, const QString& sourceText)
 {
     IssueLineDraws line;
     line.remaining = quantity;
-    if (line.remaining > 0 && !method) {
+    if (line.remaining > Quantity() && !method) {
         line.refusal = nieznanaMetodaWycenyKomunikat();
         return line;
     }
-    while (line.remaining > 0) {
+    while (line.remaining > Quantity()) {
         StockDraw draw;
         if (!MagazynPobierz(db, registerId, *method, productId, line.remaining, draw, sourceText, line.refusal))
             return line;

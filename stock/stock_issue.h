@@ -13,29 +13,28 @@
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
 #include "stock/lot_key.h"
+#include "stock/stock_quantity.h"
 #include "stock/valuation_method.h"
 
 namespace stock {
 
 // What one call took and from where.
 struct StockDraw {
-    float taken = 0;      // the quantity taken from the lot
+    Quantity taken;       // the quantity taken from the lot
     vb::Currency price;   // the lot's purchase price
     LotKey lot;           // the lot's key
     vb::Date date;        // the lot's date
     vb::Variant place;    // the lot's place among the lots of its date (lot_order.h; Null: none)
 };
 
-// Draws from one lot of the product in the register. `remaining` is first normalised and
-// rounded to 3 places (the rounded value is written back), then lowered by what was taken
+// Draws from one lot of the product in the register. `remaining` is lowered by what was taken
 // (to 0 when the lot sufficed). FIFO takes the oldest lot, LIFO the newest; lots of one date
 // go by the order they were entered (lotOrder: FIFO the first entered first, LIFO the last). A
 // non-empty `sourceText` restricts the choice to the lot it names; when that lot holds too
 // little the consistency question is asked (No refuses). Without any lot holding stock the
-// call is refused with the shortage text, never asked. A lot whose remainder rounds to 0 is
-// deleted, and the quantity taken from it is its stored quantity. False: `refusal` holds the
+// call is refused with the shortage text, never asked. A lot left holding 0 is deleted. False: `refusal` holds the
 // message, or an unexpected error was reported through ErrorShow as "MagazynPobierz".
-bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int productId, float& remaining,
+bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int productId, Quantity& remaining,
                     StockDraw& draw, const QString& sourceText, QString& refusal);
 
 // What drawIssueLine did for one issue line.
@@ -44,7 +43,7 @@ struct IssueLineDraws {
     QString refusal;              // when not ok: the message to show, or empty (error reported)
     std::vector<StockDraw> draws; // the lots drawn, in order; on a refusal those drawn before it,
                                   // which the caller's rollback gives back
-    float remaining = 0;          // the quantity not drawn (0 when ok)
+    Quantity remaining;           // the quantity not drawn (0 when ok)
 };
 
 // Draws `quantity` of the product for one issue line: MagazynPobierz until nothing is left,
@@ -53,6 +52,6 @@ struct IssueLineDraws {
 // which is refused with nieznanaMetodaWycenyKomunikat before any lot is touched). The first
 // refused call ends the line.
 IssueLineDraws drawIssueLine(dao::Database& db, int registerId, std::optional<MetodaWyceny> method, int productId,
-                             float quantity, const QString& sourceText);
+                             Quantity quantity, const QString& sourceText);
 
 } // namespace stock

@@ -28,7 +28,7 @@ TEST_F(StockIssueTest, ReceiptOfTenIssuedAsFourThenSixLeavesNoLot)
     IssueOutcome first = issue("1/2024", Screw, 4);
     ASSERT_TRUE(first.ok) << first.refusal.toStdString();
     ASSERT_EQ(first.draws.size(), 1u);
-    EXPECT_EQ(first.draws[0].taken, 4.0f);
+    EXPECT_EQ(first.draws[0].taken, qty(4));
     EXPECT_EQ(first.draws[0].price, money(2.5));
     EXPECT_EQ(first.draws[0].lot, (LotKey{Register, "PZ", "1/2024", 1}));
     EXPECT_EQ(first.draws[0].date, day(2024, 3, 1));
@@ -45,7 +45,7 @@ TEST_F(StockIssueTest, ReceiptOfTenIssuedAsFourThenSixLeavesNoLot)
 // Lots of 3 (1 March, at 1.00), 4 (5 March, at 2.00) and 10 (2 April, at 3.00); an issue of 6.
 TEST_F(StockIssueTest, FifoTakesTheOldestLotsAndLifoTheNewest)
 {
-    struct Expected { QString number; float taken; double price; };
+    struct Expected { QString number; double taken; double price; };
     struct Case {
         QString method;
         std::vector<Expected> lines;
@@ -68,7 +68,7 @@ TEST_F(StockIssueTest, FifoTakesTheOldestLotsAndLifoTheNewest)
         ASSERT_EQ(outcome.draws.size(), c.lines.size());
         for (size_t i = 0; i < c.lines.size(); ++i) {
             EXPECT_EQ(outcome.draws[i].lot.number, c.lines[i].number);
-            EXPECT_EQ(outcome.draws[i].taken, c.lines[i].taken);
+            EXPECT_EQ(outcome.draws[i].taken, qty(c.lines[i].taken));
             EXPECT_EQ(outcome.draws[i].price, money(c.lines[i].price));
         }
         EXPECT_EQ(count("SELECT Count(*) FROM mgkar"), long(c.left.size()));
@@ -114,7 +114,7 @@ TEST_F(StockIssueTest, LotsOfOneDateGoInTheOrderTheyWereEntered)
             if (method == "LIFO")
                 std::reverse(expected.begin(), expected.end());
 
-            const IssueOutcome outcome = issue("1", Screw, float(c.entered.size()), method);
+            const IssueOutcome outcome = issue("1", Screw, double(c.entered.size()), method);
             ASSERT_TRUE(outcome.ok) << outcome.refusal.toStdString();
             std::vector<LotKey> drawn;
             for (const StockDraw& d : outcome.draws)
@@ -153,7 +153,7 @@ TEST_F(StockIssueTest, TheRegistersMethodIsReadIntoItsTypeAndAnUnknownOneRefuses
         EXPECT_EQ(stored->Metoda, c.method);
         EXPECT_EQ(tekstMetodyWyceny(stored->Metoda), c.method ? c.stored : QString());
 
-        const IssueLineDraws line = drawIssueLine(db, Register, stored->Metoda, Screw, 1, QString());
+        const IssueLineDraws line = drawIssueLine(db, Register, stored->Metoda, Screw, qty(1), QString());
         if (c.method) {
             ASSERT_TRUE(line.ok) << line.refusal.toStdString();
             ASSERT_EQ(line.draws.size(), 1u);
@@ -163,12 +163,12 @@ TEST_F(StockIssueTest, TheRegistersMethodIsReadIntoItsTypeAndAnUnknownOneRefuses
             EXPECT_EQ(line.refusal, QString("Rejestr magazynowy nie ma ustalonej metody wyceny dokumentów rozchodowych "
                                             "(FIFO lub LIFO). Ustal ją w parametrach rejestru. Zapis zabroniony."));
             EXPECT_TRUE(line.draws.empty());
-            EXPECT_EQ(line.remaining, 1.0f);
+            EXPECT_EQ(line.remaining, qty(1));
             EXPECT_EQ(lot("PZ", "1", 1)->quantity, 2);
             EXPECT_EQ(lot("PZ", "2", 1)->quantity, 2);
         }
         // Nothing to draw asks nothing of the method.
-        EXPECT_TRUE(drawIssueLine(db, Register, stored->Metoda, Screw, 0, QString()).ok);
+        EXPECT_TRUE(drawIssueLine(db, Register, stored->Metoda, Screw, Quantity(), QString()).ok);
     }
     EXPECT_TRUE(errors.reports().empty());
     EXPECT_TRUE(ScriptedPrompts().shown().isEmpty());
@@ -186,7 +186,7 @@ TEST_F(StockIssueTest, AutomaticChoiceRefusesAShortageWithoutAsking)
     IssueOutcome shortage = issue("2", Screw, 7);
     EXPECT_FALSE(shortage.ok);
     EXPECT_EQ(shortage.draws.size(), 2u); // the caller rolls these back
-    EXPECT_EQ(shortage.remaining, 2.0f);
+    EXPECT_EQ(shortage.remaining, qty(2));
     EXPECT_TRUE(shortage.refusal.startsWith("Brak wystarczającej ilości towaru"));
     EXPECT_TRUE(ScriptedPrompts().shown().isEmpty());
 }
@@ -210,8 +210,8 @@ TEST_F(StockIssueTest, NamedDeliveryHoldingTooLittleAsksAndRefusesOnNo)
     IssueOutcome yes = issue("2", Screw, 5, "FIFO", delivery);
     EXPECT_FALSE(yes.ok);
     ASSERT_EQ(yes.draws.size(), 1u);
-    EXPECT_EQ(yes.draws[0].taken, 3.0f);
-    EXPECT_EQ(yes.remaining, 2.0f);
+    EXPECT_EQ(yes.draws[0].taken, qty(3));
+    EXPECT_EQ(yes.remaining, qty(2));
     EXPECT_EQ(yes.refusal,
               QString("Brak wystarczającej ilości towaru w magazynie. Sprawdź towar: Śruba M8 Zapis zabroniony."));
     EXPECT_FALSE(lot("PZ", "1", 1));
@@ -221,10 +221,10 @@ TEST_F(StockIssueTest, NamedDeliveryHoldingTooLittleAsksAndRefusesOnNo)
 TEST_F(StockIssueTest, NamedDeliveryIsTakenWhateverItsAge)
 {
     receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 3, 1);
-    receipt("PZ", "2", 1, day(2024, 3, 2), Screw, 0.1f, 2);
+    receipt("PZ", "2", 1, day(2024, 3, 2), Screw, 0.1, 2);
     receipt("PZ", "3", 1, day(2024, 3, 3), Screw, 3, 3);
-    // 0.1 typed against a lot of 0.1: equal after normalisation, no question
-    IssueOutcome outcome = issue("1", Screw, 0.1f, "FIFO", sourceText({Register, "PZ", "2", 1}));
+    // 0.1 typed against a lot of 0.1: equal, no question
+    IssueOutcome outcome = issue("1", Screw, 0.1, "FIFO", sourceText({Register, "PZ", "2", 1}));
     ASSERT_TRUE(outcome.ok) << outcome.refusal.toStdString();
     ASSERT_EQ(outcome.draws.size(), 1u);
     EXPECT_EQ(outcome.draws[0].price, money(2));
@@ -237,7 +237,7 @@ TEST_F(StockIssueTest, NamedDeliveryIsTakenWhateverItsAge)
     IssueOutcome rounded = issue("3", Screw, 2, "FIFO", sourceText({Register, "PZ", "4", 1}));
     ASSERT_TRUE(rounded.ok) << rounded.refusal.toStdString();
     ASSERT_EQ(rounded.draws.size(), 1u);
-    EXPECT_EQ(rounded.remaining, 0.0f);
+    EXPECT_EQ(rounded.remaining, Quantity());
     EXPECT_FALSE(lot("PZ", "4", 1));
 
     // a text naming no lot in a readable form names no stock
@@ -249,26 +249,26 @@ TEST_F(StockIssueTest, NamedDeliveryIsTakenWhateverItsAge)
 
 TEST_F(StockIssueTest, RemaindersRoundToThreePlaces)
 {
-    struct Case { float asked; float taken; float remaining; bool lotLeft; };
+    struct Case { double asked; double taken; double remaining; bool lotLeft; };
     const Case cases[] = {
         {2, 2, 0, false},            // 2.0004 counts as 2.000: the lot is used up
-        {5, 2.0004f, 3, false},      // the used-up lot gives its stored quantity; 3 still to issue
-        {1.0004f, 1, 0, true},       // the asked quantity is rounded too
+        {5, 2, 3, false},            // the used-up lot gives what it holds; 3 still to issue
+        {1.0004, 1, 0, true},        // the asked quantity is taken at three places too
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.asked);
         db.Execute("DELETE FROM mgkar");
         db.Execute("DELETE FROM mgpoz");
-        receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 2.0004f, 1);
+        receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 2.0004, 1);
         // The receipt write keeps three places; the lot is then given a fourth.
         ASSERT_EQ(lot("PZ", "1", 1)->quantity, 2.0);
         setLotQuantities("PZ", "1", 1, 2.0004f, 2.0004f);
-        float remaining = c.asked;
+        Quantity remaining = qty(c.asked);
         StockDraw draw;
         QString refusal;
         ASSERT_TRUE(MagazynPobierz(db, Register, MetodaWyceny::FIFO, Screw, remaining, draw, QString(), refusal));
-        EXPECT_EQ(draw.taken, c.taken);
-        EXPECT_EQ(remaining, c.remaining);
+        EXPECT_EQ(draw.taken, qty(c.taken));
+        EXPECT_EQ(remaining, qty(c.remaining));
         EXPECT_EQ(lot("PZ", "1", 1).has_value(), c.lotLeft);
     }
     EXPECT_EQ(lot("PZ", "1", 1)->quantity, 1.0);

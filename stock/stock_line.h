@@ -4,6 +4,7 @@
 
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
+#include "stock/stock_quantity.h"
 
 namespace stock {
 
@@ -14,7 +15,7 @@ struct StockLine {
     int position = 0;     // line position
     vb::Date date;        // document date
     int productId = 0;    // Indpro
-    float quantity = 0;   // quantity (negative: taken back)
+    Quantity quantity;    // quantity (negative: taken back)
     vb::Currency price;   // purchase price per unit
     QString remarks;      // Uwagi
 };

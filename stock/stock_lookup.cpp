@@ -6,30 +6,22 @@
 #include "platform/dao/recordset.h"
 #include "platform/vb/functions.h"
 #include "stock/source_text.h"
-#include "stock/stock_quantity.h"
+#include "stock/check_quantities.h"
 
 namespace stock {
 
-float MagazynIlosc(dao::Database& db, int registerId, int productId, const QString& source)
+Quantity MagazynIlosc(dao::Database& db, int registerId, int productId, const QString& source)
 {
-    QString sql = QStringLiteral("SELECT Round(sum(Ilosc),3) FROM mgkar WHERE indrmg = ? And indpro = ?");
+    QString sql = QStringLiteral("SELECT Ilosc FROM mgkar WHERE indrmg = ? And indpro = ?");
     dao::Parameters parameters{registerId, productId};
     if (!source.isEmpty()) {
         const std::optional<LotKey> lot = parseSourceText(source);
         if (!lot)
-            return 0;
+            return Quantity();
         sql += QStringLiteral(" And indrmg = ? And inddok = ? And numer = ? And pozycja = ?");
         parameters.insert(parameters.end(), {lot->registerId, lot->kind, lot->number, lot->position});
     }
-    dao::Recordset rs = db.OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
-    float sum = 0;
-    if (!rs.Eof()) {
-        const vb::Variant value = rs.Fields(0).Value();
-        if (!value.isNull())
-            sum = storedQuantity(normalizeQuantity(value.toDouble()));
-    }
-    rs.Close();
-    return sum;
+    return detail::quantitySum(db, sql, parameters);
 }
 
 QString NazwaProduktu(dao::Database& db, int productId)

@@ -6,13 +6,14 @@
 
 #include "platform/dao/database.h"
 #include "platform/vb/currency.h"
+#include "stock/stock_quantity.h"
 
 namespace stock {
 
 // The stock of the product in the register: the sum of its lots' Ilosc (zero and negative
-// lots included) rounded to 3 places; with a source text only the lot it names, and 0 when
-// the text names no lot in a readable form. No lots give 0. Database errors propagate.
-float MagazynIlosc(dao::Database& db, int registerId, int productId, const QString& sourceText = QString());
+// lots included), each at its three places; with a source text only the lot it names, and 0
+// when the text names no lot in a readable form. No lots give 0. Database errors propagate.
+Quantity MagazynIlosc(dao::Database& db, int registerId, int productId, const QString& sourceText = QString());
 
 // swpro.Nazwa of the product; an empty text when there is no such product or the read fails.
 QString NazwaProduktu(dao::Database& db, int productId);

@@ -18,11 +18,11 @@ class StockReceiptsTest : public StockTest {
 protected:
     // The give-back of an issue line of WZ "5" (position 1, dated 1 June) to `source`, as the
     // document removal does it.
-    bool giveBack(float quantity, const QString& source, QString& refusal, double price = 2)
+    bool giveBack(double quantity, const QString& source, QString& refusal, double price = 2)
     {
         return MagazynWpisz(db, line("WZ", "5", 1, day(2024, 6, 1), Screw, quantity, price), source, refusal);
     }
-    bool write(const QString& kind, float quantity, QString& refusal)
+    bool write(const QString& kind, double quantity, QString& refusal)
     {
         return MagazynWpisz(db, line(kind, "1", 1, day(2024, 3, 1), Screw, quantity, 2), QString(), refusal);
     }
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(StockReceiptsTest, GiveBackIntoALiveLotAsksOnlyAboveTheDelivery)
 {
-    struct Case { float issued; std::optional<int> answer; bool ok; double left; QString refusal; };
+    struct Case { double issued; std::optional<int> answer; bool ok; double left; QString refusal; };
     const Case cases[] = {
         {2, std::nullopt, true, 5, ""},                 // 3 of 5 takes 2 back silently
         {1, ui::vbYes, true, 6, ""},                     // 4 of 5 would become 6
@@ -207,8 +207,8 @@ TEST_F(StockReceiptsTest, TakingOutMoreThanALotHoldsAsksNegativeStockFirst)
 
 TEST_F(StockReceiptsTest, GivingBackSumsWithoutSinglePrecisionNoise)
 {
-    struct Case { float delivery; float first; float second; };
-    const Case cases[] = {{0.3f, 0.1f, 0.2f}, {10, 3.3f, 6.7f}, {1, 0.7f, 0.3f}};
+    struct Case { double delivery; double first; double second; };
+    const Case cases[] = {{0.3, 0.1, 0.2}, {10, 3.3, 6.7}, {1, 0.7, 0.3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delivery);
         db.Execute("DELETE FROM mgkar");
@@ -222,8 +222,8 @@ TEST_F(StockReceiptsTest, GivingBackSumsWithoutSinglePrecisionNoise)
         // each issue line's quantity goes back: no question, no refusal
         QString refusal;
         for (const IssueOutcome* o : {&first, &second})
-            ASSERT_TRUE(giveBack(o->draws[0].taken, sourceText(o->draws[0].lot), refusal)) << refusal.toStdString();
-        EXPECT_EQ(float(lot("PZ", "1", 1)->quantity), c.delivery);
+            ASSERT_TRUE(giveBack(o->draws[0].taken.toDouble(), sourceText(o->draws[0].lot), refusal)) << refusal.toStdString();
+        EXPECT_EQ(lot("PZ", "1", 1)->quantity, c.delivery);
         EXPECT_TRUE(ScriptedPrompts().shown().isEmpty());
     }
 }
@@ -262,7 +262,7 @@ TEST_F(StockReceiptsTest, ChangingAReceiptLineKeepsWhatWasIssued)
     EXPECT_EQ(state->price, money(3));
     EXPECT_EQ(state->date, QDate(2024, 4, 1));
 
-    EXPECT_FALSE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 4, 1), Screw, 5.9f, 3), refusal));
+    EXPECT_FALSE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 4, 1), Screw, 5.9, 3), refusal));
     EXPECT_EQ(refusal, QString("Nie można zmniejszyć ilości towaru: Śruba M8 poniżej ilości: 6 Zapis zabroniony."));
     EXPECT_EQ(lot("PZ", "1", 1)->received, 6);
 
@@ -363,6 +363,66 @@ TEST_F(StockReceiptsTest, ALotWithoutDeliverySizeIsAnError)
     ASSERT_EQ(errors.reports().size(), 1u);
     EXPECT_EQ(errors.reports()[0].label, QString("MagazynWpisz"));
     EXPECT_EQ(count("SELECT Count(*) FROM mgkar WHERE Ilosc = 2"), 1);
+}
+
+TEST_F(StockReceiptsTest, AReceiptLineLoweredBelowWhatWasIssuedEvenByAThousandthIsRefused)
+{
+    struct Case {
+        double received, issued, lowered;
+        const char* issuedText;
+    };
+    const Case cases[] = {
+        {10, 6, 5.999, "6"},                          // the lot holds 4 still
+        {10, 10, 9.999, "10"},                        // the lot is used up and gone
+        {8.801, 8.801, 8.8, "8,801"},                 // likewise
+        {20000.7, 10000.7, 10000.699, "10000,7"},     // a large lot
+        {123456.78, 123456.78, 123456.779, "123456,78"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lowered);
+        db.Execute("DELETE FROM mgkar");
+        db.Execute("DELETE FROM mgpoz");
+        receipt("PZ", "1", 1, day(2024, 3, 1), Screw, c.received, 2);
+        ASSERT_TRUE(issue("5", Screw, c.issued).ok);
+        const std::optional<StoredLot> before = lot("PZ", "1", 1);
+
+        QString refusal;
+        EXPECT_FALSE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 3, 1), Screw, c.lowered, 2), refusal));
+        EXPECT_EQ(refusal, QString("Nie można zmniejszyć ilości towaru: Śruba M8 poniżej ilości: ") + c.issuedText
+                               + " Zapis zabroniony.");
+        EXPECT_EQ(lot("PZ", "1", 1).has_value(), before.has_value());
+        if (before) {
+            EXPECT_EQ(lot("PZ", "1", 1)->received, c.received);
+        }
+
+        // Down to exactly what was issued passes.
+        ASSERT_TRUE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 3, 1), Screw, c.issued, 2), refusal))
+            << refusal.toStdString();
+    }
+}
+
+TEST_F(StockReceiptsTest, IssueLinesOfAnEarlierVersionAddUpLineByLine)
+{
+    // An earlier version stored each quantity as a Single's value: 20000.30078125 for 20 000,3
+    // and 30000.400390625 for 30 000,4. Added as doubles they make 50 000,701; taken line by
+    // line, the 50 000,7 received.
+    receipt("PZ", "1", 1, day(2024, 3, 1), Screw, 50000.7, 2);
+    ASSERT_TRUE(issue("5", Screw, 20000.3).ok);
+    ASSERT_TRUE(issue("6", Screw, 30000.4).ok);
+    ASSERT_FALSE(lot("PZ", "1", 1));
+    for (const char* number : {"1", "5", "6"})
+        db.Execute("UPDATE mgpoz SET Ilosc = ? WHERE Numer = ?", dao::dbFailOnError,
+                   {float(QString(number) == "5" ? 20000.3 : QString(number) == "6" ? 30000.4 : 50000.7), number});
+
+    QString refusal;
+    EXPECT_TRUE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 3, 2), Screw, 50000.7, 3), refusal))
+        << refusal.toStdString();
+    EXPECT_FALSE(lot("PZ", "1", 1)) << "still used up";
+    EXPECT_FALSE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 3, 2), Screw, 50000.699, 3), refusal));
+    EXPECT_EQ(refusal, QString("Nie można zmniejszyć ilości towaru: Śruba M8 poniżej ilości: 50000,7 Zapis zabroniony."));
+    ASSERT_TRUE(MagazynPoprawP(db, line("PZ", "1", 1, day(2024, 3, 2), Screw, 50001, 3), refusal));
+    EXPECT_EQ(lot("PZ", "1", 1)->quantity, 0.3);
+    EXPECT_EQ(lot("PZ", "1", 1)->received, 50001);
 }
 
 } // namespace

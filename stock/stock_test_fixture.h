@@ -17,6 +17,14 @@
 #include "stock/stock_issue.h"
 #include "stock/stock_receipts.h"
 
+namespace stock {
+// A quantity in a test's failure message: its decimal.
+inline void PrintTo(Quantity q, std::ostream* os)
+{
+    *os << q.text().toStdString();
+}
+} // namespace stock
+
 namespace stock::testing {
 
 inline constexpr int Register = 1;
@@ -71,9 +79,12 @@ protected:
         DatabaseTest::TearDown();
     }
 
+    // A quantity as typed.
+    static Quantity qty(double quantity) { return Quantity::ofDecimal(quantity); }
+
     // A receipt line as the save writes it, then its lot through MagazynWpisz.
     void receipt(const QString& kind, const QString& number, int position, vb::Date date, int product,
-                 float quantity, double price)
+                 double quantity, double price)
     {
         writeLine(kind, number, position, 1, date, product, quantity, money(price),
                   LotKey{Register, kind, number, position}, date);
@@ -83,21 +94,21 @@ protected:
     }
 
     StockLine line(const QString& kind, const QString& number, int position, vb::Date date, int product,
-                   float quantity, double price = 0) const
+                   double quantity, double price = 0) const
     {
-        return StockLine{Register, kind, number, position, date, product, quantity, money(price), QString()};
+        return StockLine{Register, kind, number, position, date, product, qty(quantity), money(price), QString()};
     }
 
     // One issue line of document WZ `number` through drawIssueLine (`method` as stored in the
     // register), then one stored line per lot drawn, as the save does.
-    IssueOutcome issue(const QString& number, int product, float quantity, const QString& method = "FIFO",
+    IssueOutcome issue(const QString& number, int product, double quantity, const QString& method = "FIFO",
                        const QString& source = QString())
     {
         IssueOutcome outcome =
-            drawIssueLine(db, Register, metodaWycenyZTekstu(method), product, quantity, source);
+            drawIssueLine(db, Register, metodaWycenyZTekstu(method), product, qty(quantity), source);
         int position = 1;
         for (const StockDraw& draw : outcome.draws)
-            writeLine("WZ", number, position++, -1, day(2024, 6, 1), product, draw.taken, draw.price, draw.lot,
+            writeLine("WZ", number, position++, -1, day(2024, 6, 1), product, draw.taken.toDouble(), draw.price, draw.lot,
                       draw.date, draw.place);
         return outcome;
     }
@@ -131,7 +142,7 @@ protected:
 
     // `sourcePlace`: the place of the lot an issue line drew from (Null on a receipt line).
     void writeLine(const QString& kind, const QString& number, int position, int direction, vb::Date date,
-                   int product, float quantity, vb::Currency price, const LotKey& source, vb::Date sourceDate,
+                   int product, double quantity, vb::Currency price, const LotKey& source, vb::Date sourceDate,
                    const vb::Variant& sourcePlace = vb::Variant::null())
     {
         db.Execute("INSERT INTO mgpoz (Indrmg, Inddok, Numer, Pozycja, Rodzaj, Data, Indpro, Ilosc, Cenazak, "
@@ -139,7 +150,7 @@ protected:
                    "?, ?, ?, ?)",
                    dao::dbFailOnError,
                    {Register, kind, number, position, direction, date, product, quantity, price,
-                    vb::Currency::fromDouble(double(quantity) * price.toDouble()), source.kind, source.number,
+                    vb::Currency::fromDouble(quantity * price.toDouble()), source.kind, source.number,
                     source.position, sourceDate, sourcePlace});
     }
 

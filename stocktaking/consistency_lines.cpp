@@ -171,9 +171,7 @@ private:
         return {m_ctx.registerId, g.indpro, g.zinddok, g.znumer, g.zpozycja};
     }
 
-    // Every line naming the source, each term the decimal its Single prints as, added exactly
-    // (in ten-millionths, below a Single's seventh digit for any quantity a line holds); a total
-    // below 0.001 in size is 0, any other is taken at three places.
+    // Every line naming the source, each at its three places, added exactly.
     double turnover(const Group& group)
     {
         dao::Recordset rs = m_ctx.db.OpenRecordset(
@@ -181,12 +179,12 @@ private:
                            "ZPozycja = ?"),
             dao::RecordsetType::Snapshot, dao::dbReadOnly,
             {m_ctx.registerId, group.zinddok, group.znumer, group.zpozycja});
-        qint64 total = 0;
+        Quantity total;
         for (; !rs.Eof(); rs.MoveNext())
-            total += qint64(vb::Round(vb::Nz(rs.Fields(0).Value(), 0).toDouble()
-                                      * normalizeQuantity(vb::Nz(rs.Fields(1).Value(), 0).toDouble()) * 1e7));
+            total += Quantity::fromThousandths(qint64(vb::Nz(rs.Fields(0).Value(), 0).toDouble())
+                                               * Quantity::ofValue(vb::Nz(rs.Fields(1).Value(), 0)).thousandths());
         rs.Close();
-        return std::abs(total) < 10000 ? 0 : roundedQuantity(double(total) / 1e7);
+        return total.toDouble();
     }
 
     LineFigures read(const Group& group)
@@ -206,8 +204,7 @@ private:
                                       lotKey(group), found);
             f.opening = found ? 0.0 : double(BrakPrzychodu);
         }
-        f.stock = roundedQuantity(
-            first(QStringLiteral("SELECT Sum(Round(Ilosc, 3)) FROM mgkar") + LotWhere, lotKey(group), found));
+        f.stock = roundedQuantity(first(QStringLiteral("SELECT Ilosc FROM mgkar") + LotWhere, lotKey(group), found));
         return f;
     }
 
@@ -295,7 +292,7 @@ private:
         Variant price;
         if (priceOf(QStringLiteral("mgrem"), SheetLineWhere, sheetLineKey(group), price)) {
             m_label = rewrite;
-            const double ilosc = storedSingle(f.stock - f.turnover);
+            const double ilosc = roundedQuantity(f.stock - f.turnover);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, WartNetto = ?") + SheetLineWhere,
                              dao::dbFailOnError,
                              joined({ilosc, stockValue(ilosc, vb::Nz(price, 0).toCurrency())}, sheetLineKey(group)));
@@ -315,7 +312,7 @@ private:
     // Writes the product's lot at the source key (`add`: a new row) with the quantities given.
     void writeLot(const Group& group, bool add, double ilosc, double iloscpocz)
     {
-        const double stored = storedSingle(ilosc);
+        const double stored = roundedQuantity(ilosc);
         const Variant value = stockValue(stored, vb::Nz(group.cenazak, 0).toCurrency());
         if (add)
             m_ctx.db.Execute(QStringLiteral("INSERT INTO mgkar (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Ilosc, "
@@ -323,11 +320,11 @@ private:
                                             "?, ?, ?)"),
                              dao::dbFailOnError,
                              {m_ctx.registerId, group.zinddok, group.znumer, group.zpozycja, group.zdata, group.indpro,
-                              stored, storedSingle(iloscpocz), group.cenazak, value, placeOf(group)});
+                              stored, roundedQuantity(iloscpocz), group.cenazak, value, placeOf(group)});
         else
             m_ctx.db.Execute(
                 QStringLiteral("UPDATE mgkar SET Ilosc = ?, Iloscpocz = ?, Cenazak = ?, WartNetto = ?") + LotWhere,
-                dao::dbFailOnError, joined({stored, storedSingle(iloscpocz), group.cenazak, value}, lotKey(group)));
+                dao::dbFailOnError, joined({stored, roundedQuantity(iloscpocz), group.cenazak, value}, lotKey(group)));
     }
 
     // Case C: the BO lot holds the opening quantity plus the turnover (added when missing).
@@ -383,7 +380,7 @@ private:
             dao::Transaction txn(m_ctx.ws);
             const long old = long(vb::Nz(group.zpozycja, 0).toDouble());
             const long position = old > 0 ? old : NastepnaPozycjaRem(m_ctx.db, m_ctx.registerId, QStringLiteral("0"));
-            const double ilosc = storedSingle(f.stock - f.turnover);
+            const double ilosc = roundedQuantity(f.stock - f.turnover);
             wpiszLinieBilansuOtwarcia(m_ctx, position, group.zdata, product, ilosc, group.cenazak, QString());
             m_label = QStringLiteral("ED04");
             m_label = QStringLiteral("ED05");

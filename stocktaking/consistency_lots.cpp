@@ -253,7 +253,7 @@ private:
         Variant price;
         if (priceOf(QStringLiteral("mgrem"), SheetLineWhere, sheetLineKey(key), price)) {
             m_label = rewrite;
-            const double ilosc = storedSingle(lot.remaining + lot.issued);
+            const double ilosc = roundedQuantity(lot.remaining + lot.issued);
             dao::Parameters parameters{ilosc, stockValue(ilosc, vb::Nz(price, 0).toCurrency())};
             for (const Variant& v : sheetLineKey(key))
                 parameters.push_back(v);
@@ -272,10 +272,10 @@ private:
         Variant price;
         if (priceOf(QStringLiteral("mgkar"), LotWhere, lotKey(key), price)) {
             m_label = rewrite;
-            const double ilosc = storedSingle(lot.received - lot.issued);
+            const double ilosc = roundedQuantity(lot.received - lot.issued);
             dao::Parameters parameters{ilosc};
             if (received)
-                parameters.push_back(storedSingle(lot.received));
+                parameters.push_back(roundedQuantity(lot.received));
             parameters.push_back(stockValue(ilosc, vb::Nz(price, 0).toCurrency()));
             for (const Variant& v : lotKey(key))
                 parameters.push_back(v);
@@ -304,7 +304,7 @@ private:
             dao::Transaction txn(m_ctx.ws);
             const int position = NastepnaPozycjaRem(m_ctx.db, m_ctx.registerId, QStringLiteral("0"));
             const qint32 product = qint32(vb::Nz(key.indpro, 0).toDouble());
-            const double ilosc = storedSingle(lot.remaining + lot.issued);
+            const double ilosc = roundedQuantity(lot.remaining + lot.issued);
             wpiszLinieBilansuOtwarcia(m_ctx, position, vb::today(), product, ilosc, lot.cenazak,
                                       QStringLiteral("dodane przez test spójności bazy"));
             przeniesPartieBilansuOtwarcia(m_ctx, product, key.pozycja, position);

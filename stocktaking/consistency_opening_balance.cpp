@@ -51,12 +51,6 @@ struct OpeningFigures {
     double s = 0, w = 0, k = 0, p = 0;
 };
 
-// x as the Single stored for it.
-double single(double x)
-{
-    return double(vb::toSingle(x));
-}
-
 class OpeningStep {
 public:
     OpeningStep(ConsistencyContext& ctx, const QString& tryb) : m_ctx(ctx), m_tryb(tryb) {}
@@ -173,8 +167,8 @@ private:
     void repairLot(const SheetLine& line, const OpeningFigures& f)
     {
         m_label = QStringLiteral("ER01");
-        const double ilosc = single(f.s - f.w);
-        const double iloscpocz = single(f.s);
+        const double ilosc = roundedQuantity(f.s - f.w);
+        const double iloscpocz = roundedQuantity(f.s);
         const vb::Currency cena = vb::Nz(line.cenazak, 0).toCurrency();
         if (!lotPrice(line)) {
             m_label = QStringLiteral("ER02");
@@ -216,7 +210,7 @@ private:
     // Sets the sheet line's quantity and value; false when the line is gone.
     bool setLineQuantity(const SheetLine& line, double quantity)
     {
-        const double stored = single(quantity);
+        const double stored = roundedQuantity(quantity);
         return m_ctx.db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, WartNetto = ? WHERE Indrmg = ? AND "
                                                "Indpro = ? AND Inddok = 'BO' AND Numer = '0' AND Pozycja = ?"),
                                 dao::dbFailOnError,
@@ -248,7 +242,7 @@ private:
             if (!price)
                 return;
             m_label = QStringLiteral("ER08");
-            const double ilosc = single(s - f.w);
+            const double ilosc = roundedQuantity(s - f.w);
             m_ctx.db.Execute(QStringLiteral("UPDATE mgkar SET Ilosc = ?, WartNetto = ?") + SheetLineWhere,
                              dao::dbFailOnError,
                              {ilosc, price->isNull() ? Variant::null() : Variant(stockValue(ilosc, price->toCurrency())),

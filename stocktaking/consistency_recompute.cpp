@@ -414,12 +414,12 @@ vb::Currency roundCurrency(vb::Currency value, int places)
 
 vb::Currency documentLineValue(double quantity, vb::Currency price)
 {
-    return wartoscPozycjiRozchodu(float(quantity), price);
+    return wartoscPozycjiRozchodu(Quantity::ofDecimal(quantity), price);
 }
 
 vb::Currency stockValue(double quantity, vb::Currency price)
 {
-    return detail::lotValue(normalizeQuantity(quantity), price);
+    return detail::lotValue(Quantity::ofDecimal(quantity), price);
 }
 
 void AktualDokRoz(ConsistencyContext& ctx)

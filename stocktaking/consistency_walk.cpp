@@ -28,11 +28,6 @@ qint64 inThousandths(double value)
     return Quantity::ofDecimal(value).thousandths();
 }
 
-double storedSingle(double x)
-{
-    return double(vb::toSingle(x));
-}
-
 bool quantitiesDiffer(double a, double b)
 {
     return Quantity::ofDecimal(a) != Quantity::ofDecimal(b);

@@ -1,6 +1,5 @@
-// What the steps of the consistency test share: quantities read as the decimals their
-// single-precision values print as, rounded to their stored three places and compared at
-// those places, the source key that names a lot in the
+// What the steps of the consistency test share: quantities read as the decimals of three
+// places they are stored at and compared at those places, the source key that names a lot in the
 // findings grid, and the progress of a walk that only reads the records that may fail. A walk
 // over a million lots reads them all in one query that keeps the records whose figures can
 // only pass; the steps then examine the others one by one, and the progress counter still
@@ -16,15 +15,13 @@ namespace stock {
 // The quantity that stands for a missing receipt or sheet line.
 inline constexpr float BrakPrzychodu = -1.0f;
 
-// A stored quantity or a sum of them (Null counts 0) at its stored three places, as the
-// engine takes it (stock::Quantity), carried by a double: 2,9 + 5,901 summed as Singles is
-// 8,801.
+// A stored quantity or a sum of them (Null counts 0) at its three places, as the engine takes
+// it (stock::Quantity), carried by a double: 2,9 + 5,901 summed as doubles is 8,801. What a
+// repair stores for a quantity.
 double roundedQuantity(const vb::Variant& value);
 double roundedQuantity(double value);
 // A quantity or a sum of them in whole thousandths (stock::Quantity's).
 qint64 inThousandths(double value);
-// x as the Single a repair stores for it.
-double storedSingle(double x);
 // True when the two quantities differ at the stored three places (as stock::Quantity).
 bool quantitiesDiffer(double a, double b);
 // True when x is the marker of a missing line, bit for bit.

@@ -99,7 +99,7 @@ std::optional<Outcome> reprice(dao::Database& db, const SheetLineEdit& e)
 
 Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
 {
-    const Quantity quantity = Quantity::ofSingle(e.quantity);
+    const Quantity quantity = e.quantity;
     const Issued issued = issuedFrom(db, e.registerId, e.position);
     const Quantity taken = issued.quantity;
     if (taken == Quantity()) {
@@ -126,7 +126,7 @@ Outcome writeWithoutLot(dao::Database& db, const SheetLineEdit& e, bool priceAgr
     // opening-balance lot always does; the engine's receipt write would count the issued
     // quantity twice.
     const LotKey lot = openingLot(e.registerId, e.position);
-    detail::addLot(db, detail::NewLot{lot, e.date, e.productId, (quantity - taken).toDouble(), quantity.toDouble(),
+    detail::addLot(db, detail::NewLot{lot, e.date, e.productId, quantity - taken, quantity,
                                       e.price, e.remarks, placeOfLot(db, lot, e.productId, e.date)});
     if (priceChanged)
         if (std::optional<Outcome> failed = reprice(db, e))
@@ -157,7 +157,7 @@ Outcome writeLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
         lot.Close();
         return Outcome{WriteStep::AskPrice, {}};
     }
-    const Quantity quantity = Quantity::ofSingle(e.quantity);
+    const Quantity quantity = e.quantity;
     if (quantity < taken) {
         lot.Close();
         return refused(QStringLiteral("Ilość towaru nie może być mniejsza niż ") + quantityText(taken)
@@ -166,10 +166,10 @@ Outcome writeLot(dao::Database& db, const SheetLineEdit& e, bool priceAgreed)
     }
     const Quantity left = quantity - taken;
     lot.Edit();
-    lot.Fields(QStringLiteral("Ilosc")).setValue(left.toSingle());
-    lot.Fields(QStringLiteral("Iloscpocz")).setValue(quantity.toSingle());
+    lot.Fields(QStringLiteral("Ilosc")).setValue(left.toDouble());
+    lot.Fields(QStringLiteral("Iloscpocz")).setValue(quantity.toDouble());
     lot.Fields(QStringLiteral("Cenazak")).setValue(e.price);
-    lot.Fields(QStringLiteral("WartNetto")).setValue(detail::lotValue(left.toDouble(), e.price));
+    lot.Fields(QStringLiteral("WartNetto")).setValue(detail::lotValue(left, e.price));
     lot.Fields(QStringLiteral("Uwagi")).setValue(e.remarks);
     lot.Fields(QStringLiteral("Data")).setValue(e.date);
     lot.Update();
@@ -225,7 +225,7 @@ void ZapiszPozycjeRem(dao::Database& db, const SheetLineEdit& e)
     db.Execute(QStringLiteral("UPDATE mgrem SET Ilosc = ?, Cenazak = ?, WartNetto = ?, Uwagi = ? "
                               "WHERE Indrmg = ? AND Numer = ? AND Pozycja = ?"),
                dao::dbFailOnError,
-               {e.quantity, e.price, valueOf(Quantity::ofSingle(e.quantity), e.price, 4), e.remarks, e.registerId,
+               {e.quantity.toDouble(), e.price, valueOf(e.quantity, e.price, 4), e.remarks, e.registerId,
                 e.sheet, e.position});
 }
 

@@ -11,6 +11,7 @@
 #include "platform/dao/workspace.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
+#include "stock/stock_quantity.h"
 
 namespace stock {
 
@@ -24,7 +25,7 @@ struct SheetLineEdit {
     QString sheet;
     int position = 0;
     int productId = 0;
-    float quantity = 0;
+    Quantity quantity;
     vb::Currency price;
     QString remarks;
     vb::Date date;

@@ -118,7 +118,7 @@ protected:
     }
     SheetLineEdit edit(int position, double quantity, double price, int product = Screw)
     {
-        return SheetLineEdit{Register, "0", position, product, float(quantity), money(price), "", SheetDate};
+        return SheetLineEdit{Register, "0", position, product, Quantity::ofDecimal(quantity), money(price), "", SheetDate};
     }
 
     dao::Workspace ws;

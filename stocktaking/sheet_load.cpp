@@ -68,7 +68,7 @@ QString sourceSql(ZrodloPozycji kind, bool withGroup)
                                 "swpro.Cenazak ORDER BY swpro.Nazwa, swpro.Indpro");
     case ZrodloPozycji::Dostawy:
         return QStringLiteral("SELECT swpro.Indpro, swpro.Symbol, swpro.Numkat, swpro.Nazwa, swpro.Indjed, "
-                              "mgkar.Cenazak, Round(mgkar.Ilosc, 3) AS Ilosc FROM mgkar INNER JOIN swpro "
+                              "mgkar.Cenazak, mgkar.Ilosc FROM mgkar INNER JOIN swpro "
                               "ON mgkar.Indpro = swpro.Indpro WHERE mgkar.Indrmg = ?")
                + group
                + QStringLiteral(" ORDER BY swpro.Nazwa, swpro.Indpro, mgkar.Data, mgkar.Inddok, mgkar.Numer, "
@@ -170,9 +170,9 @@ void appendLines(dao::Database& db, const WczytanieRem& w, const QString& sheet,
         rs[QStringLiteral("Cenazak")].setValue(row.cenazak);
         rs[QStringLiteral("Indjed")].setValue(row.indjed);
         if (w.wpiszIlosc) {
-            const double quantity = normalizeQuantity(row.ilosc);
-            rs[QStringLiteral("Ilosc")].setValue(storedQuantity(quantity));
-            rs[QStringLiteral("WartNetto")].setValue(valueOf(Quantity::ofDecimal(quantity), row.cenazak, 4));
+            const Quantity quantity = Quantity::ofDecimal(row.ilosc);
+            rs[QStringLiteral("Ilosc")].setValue(quantity.toDouble());
+            rs[QStringLiteral("WartNetto")].setValue(valueOf(quantity, row.cenazak, 4));
         }
         rs.Update();
         ++position;
@@ -212,7 +212,7 @@ QList<PozycjaZrodla> odczytajZrodlo(dao::Database& source, ZrodloPozycji kind, i
         row.indjed = rs.Fields(4).Value();
         const vb::Variant price = rs.Fields(5).Value();
         row.cenazak = price.isNull() ? vb::Currency() : price.toCurrency();
-        row.ilosc = vb::Nz(rs.Fields(6).Value(), 0).toDouble();
+        row.ilosc = Quantity::ofValue(vb::Nz(rs.Fields(6).Value(), 0)).toDouble();
         rows.append(row);
     }
     rs.Close();

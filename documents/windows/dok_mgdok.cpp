@@ -597,7 +597,7 @@ void dokMGDOK::WpiszPozycjeOkno(dokMGPOZ* editor)
         editor->txtIlosc->setText(FlexCellGet(gridPoz, documents::KolIlosc));
         const QString korekta = FlexCellGet(gridPoz, documents::KolKorekta);
         double stored = 0;
-        editor->parIloscPocz = korekta.isEmpty() || !vb::parseNumber(korekta, &stored) ? 0.0f : float(stored);
+        editor->parIloscPocz = korekta.isEmpty() || !vb::parseNumber(korekta, &stored) ? 0.0 : stored;
         editor->cmbIndjed->setValue(vb::Variant(FlexCellGet(gridPoz, documents::KolJm)));
         editor->txtCenanet->setText(FlexCellGet(gridPoz, documents::kolumnaCeny()));
         editor->txtWartNetto->setText(FlexCellGet(gridPoz, documents::kolumnaWartosci()));

@@ -40,6 +40,7 @@
 #include "platform/vb/numbers.h"
 #include "stock/source_text.h"
 #include "stock/stock_lookup.h"
+#include "stock/stock_quantity.h"
 #include "stock/working_context.h"
 
 namespace zz {
@@ -205,13 +206,7 @@ bool dokMGPOZ::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (event->type() == QEvent::FocusOut && watched == txtIlosc->textBox()) {
-        // Leaving the quantity rounds it to thousandths.
-        runIgnoringErrors([this] {
-            if (const std::optional<double> q = boxNumber(txtIlosc))
-                if (vb::Round(*q, 3) != *q)
-                    txtIlosc->setValue(vb::Variant(vb::Round(*q, 3)));
-            ObliczWartosc();
-        });
+        runIgnoringErrors([this] { IloscDoTysiecznych(); });
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -289,7 +284,7 @@ void dokMGPOZ::WpiszSWPRO(const dao::Recordset& rst)
         txtCenanet->setValue(vb::Variant(RstToNumber(rst.Fields(QStringLiteral("Cenazak"))).toCurrency()));
         const QString marker = documents::UstawWyroznik(BaseDb(), pozIndpro);
         cmbIndwks->setValue(marker.isEmpty() ? vb::Variant::null() : vb::Variant(marker));
-        txtStan->setValue(vb::Variant(vb::singleToDouble(stock::MagazynIlosc(BaseDb(), RejestrId(), pozIndpro))));
+        txtStan->setValue(vb::Variant(stock::MagazynIlosc(BaseDb(), RejestrId(), pozIndpro).toDouble()));
         txtIlosc->setFocus();
         cmdDodaj->setEnabled(true);
     } catch (...) {
@@ -308,7 +303,7 @@ void dokMGPOZ::WpiszMGKAR(const dao::Recordset& rst, const QString& par_ZInddok)
         const QString marker = documents::UstawWyroznik(BaseDb(), pozIndpro);
         cmbIndwks->setValue(marker.isEmpty() ? vb::Variant::null() : vb::Variant(marker));
         txtIlosc->setFocus();
-        txtStan->setValue(vb::Variant(vb::singleToDouble(stock::MagazynIlosc(BaseDb(), RejestrId(), pozIndpro))));
+        txtStan->setValue(vb::Variant(stock::MagazynIlosc(BaseDb(), RejestrId(), pozIndpro).toDouble()));
         if (m_direction < 0)
             MagazynDostawy(pozIndpro, cmbDostawa);
         if (!par_ZInddok.isEmpty())
@@ -346,6 +341,16 @@ void dokMGPOZ::cmbDostawa_Click()
     });
 }
 
+void dokMGPOZ::IloscDoTysiecznych()
+{
+    if (const std::optional<double> q = boxNumber(txtIlosc)) {
+        const double stored = stock::Quantity::ofDecimal(*q).toDouble();
+        if (stored != *q)
+            txtIlosc->setValue(vb::Variant(stored));
+    }
+    ObliczWartosc();
+}
+
 void dokMGPOZ::ObliczWartosc()
 {
     const std::optional<double> quantity = boxNumber(txtIlosc);
@@ -364,6 +369,8 @@ void dokMGPOZ::RejestrChange()
 
 void dokMGPOZ::WpiszPozycje()
 {
+    // Written from the keyboard, the line has not left the quantity box: it is rounded here.
+    runIgnoringErrors([this] { IloscDoTysiecznych(); });
     documents::PozycjaDoSprawdzenia line;
     line.valueOverflow = txtWartNetto->Text().contains(QLatin1Char('#'));
     line.productId = pozIndpro;
@@ -422,7 +429,7 @@ void dokMGPOZ::ZapiszWiersz(int row)
     const QString marker = cellText(cmbIndwks->Value());
     FlexRowUpdate(grid, documents::KolWyroznik, marker);
     FlexRowUpdate(grid, documents::KolZrodlo, m_direction < 0 ? cellText(cmbDostawa->Value()) : QString());
-    FlexRowUpdate(grid, documents::KolKorekta, vb::singleToString(parIloscPocz));
+    FlexRowUpdate(grid, documents::KolKorekta, stock::Quantity::ofDecimal(parIloscPocz).text());
     syncDocumentMarker(marker);
 }
 

@@ -39,7 +39,7 @@ public:
     // The product of the line; 0: none chosen.
     qint32 pozIndpro = 0;
     // The quantity the line has in the stored document ("Korekta"); 0 for a new line.
-    float parIloscPocz = 0;
+    double parIloscPocz = 0;
 
     // The mode by the kind's direction: +1 receipt (price and value), -1 issue (deliveries).
     Q_INVOKABLE void UstawDokument(qint16 par_rodzaj);
@@ -54,6 +54,9 @@ public:
     Q_INVOKABLE void WpiszMGKAR(const dao::Recordset& rst, const QString& par_ZInddok);
     // Register change: the window closes.
     Q_INVOKABLE void RejestrChange();
+    // The quantity typed, rounded to the thousandths it is stored at (halves to even), shown
+    // in its box, and the value computed from it: what the box shows is what the save stores.
+    void IloscDoTysiecznych();
     // Value := quantity x price; empty when either is empty.
     Q_INVOKABLE void ObliczWartosc();
     // Fills `cmbdos` with the deliveries of the product in the current register, the null

@@ -122,7 +122,7 @@ TEST_F(LineEditorTest, ALoadedReceiptLineOfACorrectionKeepsItsProductAndItsStore
     e->WpiszPozycjeOkno(l);
     EXPECT_EQ(l->txtPozycja->text(), QStringLiteral("2"));
     EXPECT_EQ(l->pozIndpro, Nut);
-    EXPECT_FLOAT_EQ(l->parIloscPocz, 10);
+    EXPECT_EQ(l->parIloscPocz, 10);
     EXPECT_FALSE(l->cmdWpiszPro->isEnabled()) << "the save refuses another product on a stored receipt line";
     EXPECT_TRUE(l->cmdDodaj->isEnabled());
     l->txtIlosc->setValue(vb::Variant(12.0));
@@ -243,6 +243,38 @@ TEST_F(LineEditorTest, TheCustomersCaptionsNameThePriceAndValue)
     EXPECT_EQ(e->txtRazNetto->Value().toDouble(), 2.5);
     prompts.expectMessageStartingWith(QStringLiteral("Dokument: PZ"), ui::vbNo);
     e->close();
+}
+
+TEST_F(LineEditorTest, AQuantityTypedBeyondThreePlacesIsShownValuedAndStoredAtItsThousandths)
+{
+    // 12 345,6785 is a half: it goes to the even 12 345,678, at 20,00 worth 246 913,56. A
+    // line written from the keyboard never leaves the quantity box, and is rounded all the same.
+    zz::dokMGDOK* e = openEditor();
+    pickContractor(e, Supplier);
+    zz::dokMGPOZ* l = newLine(e);
+    ASSERT_TRUE(l);
+    l->WpiszSWPRO(db().OpenRecordset(QStringLiteral("SELECT * FROM swpro WHERE indpro = 1")));
+    l->txtCenanet->setValue(vb::Variant(20.0));
+    l->txtIlosc->textBox()->clear();
+    QTest::keyClicks(l->txtIlosc->textBox(), QStringLiteral("12345,6785"));
+    QTest::keyClick(l->txtIlosc->textBox(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(column(e, QStringLiteral("Ilość")), QStringList{QStringLiteral("12345,678")});
+    const std::vector<LiniaDokumentu> lines = documents::pozycjeZSiatki(e->gridPoz);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].quantity, 12345.678);
+    EXPECT_EQ(lines[0].value, money(246913.56));
+    ASSERT_TRUE(e->ZapiszDokument());
+    // The line, its lot and the header.
+    dao::Recordset rs = db().OpenRecordset(QStringLiteral("SELECT Ilosc, WartNetto FROM mgpoz UNION ALL SELECT Ilosc, "
+                                                          "WartNetto FROM mgkar UNION ALL SELECT 12345.678, WartNetto "
+                                                          "FROM mgdok"),
+                                           dao::RecordsetType::Snapshot);
+    int stored = 0;
+    for (; !rs.Eof(); rs.MoveNext(), ++stored) {
+        EXPECT_EQ(rs[0].Value().toDouble(), 12345.678);
+        EXPECT_EQ(rs[1].Value().toCurrency(), money(246913.56));
+    }
+    EXPECT_EQ(stored, 3);
 }
 
 } // namespace

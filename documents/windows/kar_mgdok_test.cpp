@@ -176,7 +176,7 @@ TEST_F(KarMgdokTest, DeleteGivesTheStockBackAndMovesToTheNextRowWhateverItsKind)
     card.cmdUsun_Click();
     EXPECT_EQ(shown(card), (QStringList{QStringLiteral("PZ 1/2025"), QStringLiteral("WZ 1/2025")}));
     EXPECT_EQ(current(card), QStringLiteral("WZ 1/2025"));
-    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Nut), 5);
+    EXPECT_EQ(stock::MagazynIlosc(db(), Main, Nut).toDouble(), 5);
     EXPECT_EQ(lines.DataSource()->RecordCount(), linesBefore - 1) << "the open line list follows";
     EXPECT_TRUE(prompts.pending().isEmpty());
 }
@@ -237,8 +237,8 @@ TEST_F(KarMgdokTest, RowCommandsActOnTheRegisterOfTheRowUnderTheCursor)
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("1/2025")), ui::vbYes);
     card.cmdUsun_Click();
     EXPECT_EQ(rows(QStringLiteral("SELECT Indrmg, Numer FROM mgdok")).join(u',').toStdString(), "1|1/2025");
-    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Main, Screw), 10);
-    EXPECT_FLOAT_EQ(stock::MagazynIlosc(db(), Second, Nut), 0);
+    EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 10);
+    EXPECT_EQ(stock::MagazynIlosc(db(), Second, Nut).toDouble(), 0);
     EXPECT_TRUE(prompts.pending().isEmpty());
 }
 

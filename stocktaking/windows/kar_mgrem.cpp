@@ -282,7 +282,7 @@ bool karMGREM::checkEdit(int row, int column, const QString& text)
         edit.sheet = sheet;
         edit.position = int(DataSource()->value(row, ColPozycja).toLong());
         edit.productId = int(vb::Nz(DataSource()->value(row, ColIndpro), 0).toLong());
-        edit.quantity = float(vb::CSng(vb::Variant(quantity)).toDouble());
+        edit.quantity = stock::Quantity::ofDecimal(vb::CDbl(vb::Variant(quantity)).toDouble());
         edit.price = vb::CCur(vb::Variant(price)).toCurrency();
         edit.remarks = column == ColUwagi ? text : cellText(row, ColUwagi);
         if (sheet == stock::ArkuszBO) {
