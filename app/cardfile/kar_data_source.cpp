@@ -76,18 +76,25 @@ void KarDataSource::Refresh()
     Q_EMIT reloaded();
 }
 
+dao::Recordset KarDataSource::query(const QString& sql, const dao::Parameters& parameters)
+{
+    if (m_statements.size() >= StatementsKept)
+        m_statements.removeFirst();
+    m_statements << sql;
+    return database().OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
+}
+
 void KarDataSource::load()
 {
     m_pages.clear();
     m_lru.clear();
     m_count = 0;
     m_identityShared = false;
-    dao::Database db = database();
+    m_statements.clear();
     // The field list from the first page, which also proves that the whole text runs.
     const long firstRows = m_firstPageDeferred ? 0 : PageSize;
-    dao::Recordset first = db.OpenRecordset(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
-                                            dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                            {vb::Variant(std::int32_t(firstRows)), vb::Variant(std::int32_t(0))});
+    dao::Recordset first = query(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
+                                 {vb::Variant(std::int32_t(firstRows)), vb::Variant(std::int32_t(0))});
     m_fields.clear();
     m_types.clear();
     for (int i = 0; i < first.FieldsCount(); ++i) {
@@ -106,8 +113,7 @@ void KarDataSource::load()
     if (long(rows.size()) < firstRows) {
         m_count = long(rows.size());
     } else {
-        dao::Recordset count = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM (") + selectText() + QLatin1Char(')'),
-                                                dao::RecordsetType::Snapshot, dao::dbReadOnly);
+        dao::Recordset count = query(QStringLiteral("SELECT count(*) FROM (") + selectText() + QLatin1Char(')'));
         m_count = long(count.Fields(0).Value().toDouble());
         count.Close();
     }
@@ -177,9 +183,8 @@ const std::vector<KarDataSource::Row>& KarDataSource::page(long index)
         return *m_pages.find(index);
     }
     ++m_offsetReads;
-    dao::Recordset rs = database().OpenRecordset(
-        pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"), dao::RecordsetType::Snapshot, dao::dbReadOnly,
-        {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(index * PageSize))});
+    dao::Recordset rs = query(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
+                              {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(index * PageSize))});
     storePage(index, readRows(rs));
     return *m_pages.find(index);
 }
@@ -199,8 +204,7 @@ std::optional<std::vector<KarDataSource::Row>> KarDataSource::pageByKeys(long in
     const Row edge = downwards ? above->back() : below->front();
     const Row identity = identityOf(edge);
     const dao::Parameters keys(identity.begin(), identity.end());
-    dao::Recordset target =
-        database().OpenRecordset(m_finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    dao::Recordset target = query(m_finder.targetSql(), keys);
     const std::vector<Row> found = readRows(target);
     if (found.size() != 1 || identityText(found.front()) != identityText(edge))
         return std::nullopt;
@@ -263,10 +267,9 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
     const KarRowFinder finder(m_select, m_groupBy, m_order, m_identity, lookup);
     if (!finder.usable())
         return scanRows(columns, values);
-    dao::Database db = database();
     const dao::Parameters keys(values.begin(), values.end());
     // The row itself; without it nothing is counted.
-    dao::Recordset target = db.OpenRecordset(finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    dao::Recordset target = query(finder.targetSql(), keys);
     std::vector<Row> found = readRows(target);
     if (found.empty())
         return -1;
@@ -282,8 +285,7 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
     } else if (long(below.size()) < NearRows) {
         position = m_count - long(below.size());
     } else {
-        dao::Recordset counted =
-            db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+        dao::Recordset counted = query(finder.positionSql(), keys);
         position = long(counted.Fields(0).Value().toDouble());
         counted.Close();
     }
@@ -310,8 +312,7 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
 
 std::vector<KarDataSource::Row> KarDataSource::readLimited(const QString& sql, const dao::Parameters& keys, long limit)
 {
-    dao::Recordset rs =
-        database().OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, limit));
+    dao::Recordset rs = query(sql, limited(keys, limit));
     return readRows(rs);
 }
 
@@ -372,8 +373,7 @@ std::optional<std::vector<KarDataSource::Row>> KarDataSource::rowsOf(const KarRo
         dao::Parameters wanted;
         for (std::size_t i = at; i < at + count; ++i)
             wanted.insert(wanted.end(), identities[i].begin(), identities[i].end());
-        dao::Recordset rs = database().OpenRecordset(finder.rowsSql(int(count)), dao::RecordsetType::Snapshot,
-                                                     dao::dbReadOnly, wanted);
+        dao::Recordset rs = query(finder.rowsSql(int(count)), wanted);
         for (Row& row : readRows(rs)) {
             const QString text = identityText(identityOf(row));
             if (byIdentity.contains(text)) {

@@ -87,6 +87,10 @@ public:
     // was made (tests).
     int cachedPageCount() const { return int(m_pages.size()); }
     int offsetPageReads() const { return m_offsetReads; }
+    // The statements the source read its rows, count and places with since the last
+    // Refresh, oldest first, the last StatementsKept of them (tests: how each one runs).
+    QStringList statementsRead() const { return m_statements; }
+    static constexpr int StatementsKept = 64;
 
     // A snapshot of the whole record source (for callers that walk every row).
     dao::Recordset OpenRecordset();
@@ -106,6 +110,8 @@ Q_SIGNALS:
 private:
     using Row = std::vector<vb::Variant>;
     void load();
+    // Opens a snapshot of `sql` with `parameters`, read-only, noting the statement.
+    dao::Recordset query(const QString& sql, const dao::Parameters& parameters = {});
     const std::vector<Row>& page(long index);
     void storePage(long index, std::vector<Row> rows);
     // Stores `rows` as the pages from the one that begins at row `first` on.
@@ -144,6 +150,7 @@ private:
     bool m_firstPageDeferred = false;
     bool m_identityShared = false; // rows read showed an identity more than one row has
     int m_offsetReads = 0;
+    QStringList m_statements;
     long m_count = 0;
     QStringList m_fields;
     QList<dao::DataType> m_types;
