@@ -85,11 +85,11 @@ TEST_F(MailRoutines, QuestionGoesThroughTheChosenChannel)
         const char* subject;
         const char* body;
     } cases[] = {
-        {"1", mail::Channel::Mailto, "Pytanie Zedezaz wersja 2.4.0", ""},
-        {"2", mail::Channel::Outlook, "Pytanie BRV Zedezaz wersja 2.4.0", "<Tutaj wpisz treść pytania>"},
-        {"3", mail::Channel::Outlook2010, "Pytanie BRV Zedezaz wersja 2.4.0", "<Tutaj wpisz treść pytania>"},
-        {"0", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.4.0", ""},
-        {"x", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.4.0", ""},
+        {"1", mail::Channel::Mailto, "Pytanie Zedezaz wersja 2.5.0", ""},
+        {"2", mail::Channel::Outlook, "Pytanie BRV Zedezaz wersja 2.5.0", "<Tutaj wpisz treść pytania>"},
+        {"3", mail::Channel::Outlook2010, "Pytanie BRV Zedezaz wersja 2.5.0", "<Tutaj wpisz treść pytania>"},
+        {"0", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.5.0", ""},
+        {"x", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.5.0", ""},
     };
     for (const auto& c : cases) {
         zz::settings().MailMode = QString::fromUtf8(c.mode);
