@@ -222,6 +222,29 @@ TEST_F(KarListPagesTest, ARowFarFromBothEndsIsCountedAndItsPagesRead)
     }
 }
 
+TEST_F(KarListPagesTest, ARowIsCountedFromTheNearerEndOfALongList)
+{
+    // Rows a few pages and many pages from either end, in both orders: the count that finds
+    // each from the end nearer to it gives the place the whole list gives.
+    addRows(9300, 701);
+    for (const QString& order : {QStringLiteral("3"), QStringLiteral("3 DESC")}) {
+        const PagesCase byName{"", TkonSelect, {}, order, QStringLiteral("indkon")};
+        const QList<QStringList> list = wholeList(byName);
+        ASSERT_EQ(list.size(), 10000);
+        for (long row : {1500L, 5000L, 9200L, 3000L, 7000L, 8500L}) {
+            SCOPED_TRACE(QString(order + QStringLiteral(", row %1").arg(row)).toStdString());
+            KarDataSource source;
+            source.setRecordSource(byName.select, byName.order);
+            source.setRowIdentity({byName.identity});
+            source.setFirstPageDeferred(true);
+            source.Refresh();
+            ASSERT_EQ(source.findRow(0, vb::Variant(std::int32_t(list[row].front().toInt()))), row);
+            for (long r = row - 100; r < row + 100; ++r)
+                ASSERT_EQ(rowAt(source, r), list[r]) << "row " << r;
+        }
+    }
+}
+
 TEST_F(KarListPagesTest, ASavedRowADeleteAndAPickerStandOnTheirRowWithTheListAroundIt)
 {
     const PagesCase byName{"", TkonSelect, {}, QStringLiteral("3"), QStringLiteral("indkon")};
