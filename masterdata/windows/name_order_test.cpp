@@ -34,9 +34,7 @@ protected:
     void SetUp() override
     {
         ContractorTest::SetUp();
-        BaseDb().Execute(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Artykuły', 'Towary')"));
-        BaseDb().Execute(QStringLiteral("INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuka')"));
-        BaseDb().Execute(QStringLiteral("INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', '23%', 23)"));
+        addProductDictionaries();
         // Names in no order of their keys, a third of them sharing a long beginning, every
         // 20th the name of the one before it.
         BaseWs().BeginTrans();
