@@ -37,7 +37,7 @@ namespace bench::firm {
 namespace {
 
 // Raised when the way the rows are made changes, so that an old cache is not taken.
-constexpr int GeneratorVersion = 3;
+constexpr int GeneratorVersion = 4;
 constexpr int MainDocuments = 124000;
 constexpr int SecondDocuments = 76000;
 constexpr int OpeningLines = 3000;
@@ -113,22 +113,34 @@ struct Product {
 };
 
 // Names as firms write them: long texts that many rows share and that differ only near their
-// end, so that a list sorted by name compares long prefixes.
+// end, so that a list sorted by name compares long beginnings. Of the products 16,000 are
+// "Śruba sześciokątna ocynkowana ...", of the contractors 8,000 "Przedsiębiorstwo
+// Handlowo-Usługowe ..." (whole runs of 20 codes); every 20th name is the name of the code
+// before it, so that pairs of one name stand side by side in the list and only the key
+// orders them.
+int repeatedCode(int code)
+{
+    return code % 20 == 0 ? code - 1 : code;
+}
+
 QString productName(int p)
 {
-    const int code = (p * 7919) % Products + 1;
-    return QString::fromUtf8(Nouns[code % 16]) + QLatin1Char(' ') + QString::fromUtf8(Adjectives[(code / 16) % 12])
-           + QStringLiteral(" do montażu i konserwacji instalacji przemysłowych, opakowanie zbiorcze, nr %1")
-                 .arg(code, 5, 10, QLatin1Char('0'));
+    const int code = repeatedCode((p * 7919) % Products + 1);
+    const QString tail = QStringLiteral(" do montażu i konserwacji instalacji przemysłowych, opakowanie zbiorcze, nr %1")
+                             .arg(code, 5, 10, QLatin1Char('0'));
+    if ((code - 1) / 20 % 25 < 8)
+        return QStringLiteral("Śruba sześciokątna ocynkowana") + tail;
+    return QString::fromUtf8(Nouns[code % 16]) + QLatin1Char(' ') + QString::fromUtf8(Adjectives[(code / 16) % 12]) + tail;
 }
 
 QString contractorName(int k)
 {
-    const int code = (k * 7907) % Contractors + 1;
-    return QString::fromUtf8(Firms[code % 6])
-           + QStringLiteral(" Produkcyjno-Handlowo-Usługowe \"Zbyszko\" Spółka z ograniczoną odpowiedzialnością, "
-                            "oddział nr %1")
-                 .arg(code, 5, 10, QLatin1Char('0'));
+    const int code = repeatedCode((k * 7907) % Contractors + 1);
+    const QString tail = QStringLiteral(" \"Zbyszko\" Spółka z ograniczoną odpowiedzialnością, oddział nr %1")
+                             .arg(code, 5, 10, QLatin1Char('0'));
+    if ((code - 1) / 20 % 5 < 2)
+        return QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe") + tail;
+    return QString::fromUtf8(Firms[code % 6]) + QStringLiteral(" Produkcyjno-Handlowo-Usługowe") + tail;
 }
 
 struct Lot {

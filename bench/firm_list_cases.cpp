@@ -53,8 +53,8 @@ const RawList ContractorsRaw{"FROM swkon, swgko WHERE swkon.indgko = swgko.indgk
 
 // The list's count, the place of `key` in its order and the page holding it, as the list
 // needs them after a write, each the cheapest way SQLite has: the rows before the row
-// counted, and the page read from the row by its name and key, up and down (the names are
-// never Null).
+// counted, and the page read from the row by its name and key, up and down, each read bounded
+// by the row's name so that the name index takes it to the row (the names are never Null).
 void rawReposition(const RawList& list, std::int64_t key)
 {
     RawStatement count(raw(), QByteArray("SELECT count(*) ") + list.from);
@@ -62,20 +62,18 @@ void rawReposition(const RawList& list, std::int64_t key)
     RawStatement target(raw(), QByteArray("SELECT ") + list.order + ' ' + list.from + " AND " + list.key + " = ?");
     target.bind({vb::Variant(key)});
     const QString name = target.first() ? QString::fromUtf8(target.text(0)) : QString();
-    const QByteArray before = QByteArray(" AND (") + list.order + " < ? OR (" + list.order + " = ? AND " + list.key
-                              + " < ?))";
-    RawStatement place(raw(), QByteArray("SELECT count(*) ") + list.from + before);
+    const QByteArray before = QByteArray("(") + list.order + " < ? OR (" + list.order + " = ? AND " + list.key + " < ?))";
+    RawStatement place(raw(), QByteArray("SELECT count(*) ") + list.from + " AND " + before);
     place.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key)});
     const std::int64_t row = place.first() ? place.integer(0) : 0;
     const std::int64_t above = row % 256;
-    RawStatement up(raw(), QByteArray("SELECT ") + list.columns + ' ' + list.from + before + " ORDER BY " + list.order
-                               + " DESC, " + list.key + " DESC LIMIT ?");
-    up.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key), vb::Variant(above)});
+    RawStatement up(raw(), QByteArray("SELECT ") + list.columns + ' ' + list.from + " AND " + before + " AND "
+                               + list.order + " <= ? ORDER BY " + list.order + " DESC, " + list.key + " DESC LIMIT ?");
+    up.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key), vb::Variant(name), vb::Variant(above)});
     up.stepAll();
-    RawStatement down(raw(), QByteArray("SELECT ") + list.columns + ' ' + list.from + " AND NOT (" + list.order
-                                 + " < ? OR (" + list.order + " = ? AND " + list.key + " < ?)) ORDER BY " + list.order
-                                 + ", " + list.key + " LIMIT ?");
-    down.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key), vb::Variant(256 - above)});
+    RawStatement down(raw(), QByteArray("SELECT ") + list.columns + ' ' + list.from + " AND NOT " + before + " AND "
+                                 + list.order + " >= ? ORDER BY " + list.order + ", " + list.key + " LIMIT ?");
+    down.bind({vb::Variant(name), vb::Variant(name), vb::Variant(key), vb::Variant(name), vb::Variant(256 - above)});
     down.stepAll();
 }
 

@@ -110,10 +110,19 @@ bool placeColumn(const QString& name)
     return name == QLatin1String("Kolejnosc") || name == QLatin1String("ZKolejnosc");
 }
 
+// Whether the index is one of the name indexes of the contractors and products, which files
+// of structure 2.4 and older lack.
+bool nameIndex(const dao::TableDef& table, const dao::IndexDef& index)
+{
+    return (table.name == QLatin1String("swkon") || table.name == QLatin1String("swpro"))
+        && index.name == QLatin1String("Nazwa");
+}
+
 // A file as an older creator made it: without mgrem, swkon.Uwagi, the key of dbfir, the
 // lot and month indexes of mgpoz, the index of emptied lots of mgkar, the places of lots and
-// their indexes (the lots of a product indexed by date alone), and the relation of document
-// lines to products, at structure version 2.2, with rows.
+// their indexes (the lots of a product indexed by date alone), the name indexes of the
+// contractors and products, and the relation of document lines to products, at structure
+// version 2.2, with rows.
 void makeOlderDatabase(const QString& path, const QString& password)
 {
     dao::Workspace ws = workspace();
@@ -121,6 +130,7 @@ void makeOlderDatabase(const QString& path, const QString& password)
     for (dao::TableDef t : zz::schemaTables({"MG"})) {
         if (t.name == QLatin1String("mgrem"))
             continue;
+        std::erase_if(t.indexes, [&t](const dao::IndexDef& ix) { return nameIndex(t, ix); });
         if (t.name == QLatin1String("swkon"))
             std::erase_if(t.fields, [](const dao::FieldDef& f) { return f.name == QLatin1String("Uwagi"); });
         if (t.name == QLatin1String("dbfir")) {
@@ -219,7 +229,7 @@ TEST_F(Daroduv, NewMakesTheSchemaOfTheProgramsNamed)
 
         QStringList expectedRows;
         for (const QString& code : c.programs)
-            expectedRows << QStringLiteral("dbprg: %1 | %2 | 2 | 4").arg(code, zz::schemaProgram(code)->name);
+            expectedRows << QStringLiteral("dbprg: %1 | %2 | 2 | 5").arg(code, zz::schemaProgram(code)->name);
         QStringList rows = programRows(c.file);
         rows.sort();
         expectedRows.sort();
@@ -262,7 +272,7 @@ TEST_F(Daroduv, UpgradeRestoresTheStructureAndKeepsEveryRow)
 
         zz::testing::expectSchemaStructure(path, {"MG"}, password);
         EXPECT_EQ(joined(dumpRows(path, password, olderColumns())), joined(rowsBefore));
-        EXPECT_EQ(joined(programRows(path, password)), "dbprg: MG | Zedezaz | 2 | 4");
+        EXPECT_EQ(joined(programRows(path, password)), "dbprg: MG | Zedezaz | 2 | 5");
         // The lots keep the order of their row ids as their places, and the issue line the
         // place of its lot; the receipt line names no place.
         EXPECT_EQ(joined(dumpRows(path, password, {{"mgkar", {"Numer", "Kolejnosc"}}, {"mgpoz", {"Inddok", "ZKolejnosc"}}})),
@@ -276,6 +286,43 @@ TEST_F(Daroduv, UpgradeRestoresTheStructureAndKeepsEveryRow)
         EXPECT_EQ(status(), "Ok");
         EXPECT_EQ(bytes(path), upgraded);
     }
+}
+
+TEST_F(Daroduv, UpgradeOfAFileOfStructure24AddsTheNameIndexes)
+{
+    // The file as the creator of 2.4.0 made it, with a product and a contractor.
+    const QString path = file("firma24.mdb");
+    {
+        dao::Workspace ws = workspace();
+        dao::Database db = ws.CreateDatabase(path);
+        for (dao::TableDef t : zz::schemaTables({"MG"})) {
+            std::erase_if(t.indexes, [&t](const dao::IndexDef& ix) { return nameIndex(t, ix); });
+            db.createTable(t);
+        }
+        for (const dao::RelationDef& r : zz::schemaRelations({"MG"}))
+            db.createRelation(r);
+        for (const char* sql :
+             {"INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES ('MG', 'Zedezaz', 2, 4)",
+              "INSERT INTO swgko (Nazwa) VALUES ('Odbiorcy')", "INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Śruby', 'Towary')",
+              "INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuki')",
+              "INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', 'Podstawowa', 23)",
+              "INSERT INTO swkon (Symbol, Aktywny, Indgko, Nazwa) VALUES ('ABC', True, 1, 'Przedsiębiorstwo Handlowo-Usługowe')",
+              "INSERT INTO swpro (Symbol, Indgpr, Nazwa, Indjed, Indvat) VALUES ('Ś-1', 1, 'Śruba sześciokątna', 'szt', '23')"})
+            db.Execute(QString::fromUtf8(sql));
+        ws.Close();
+    }
+    const std::vector<std::pair<QString, QStringList>> names = {{"swkon", {"Indkon", "Nazwa"}}, {"swpro", {"Indpro", "Nazwa"}}};
+    const QStringList rowsBefore = dumpRows(path, {}, names);
+
+    resetStatus();
+    const ChildRun run = runDaroduv({"A|" + path});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(status(), "Ok");
+    EXPECT_TRUE(run.out.contains("Dodano indeks swkon.Nazwa")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Dodano indeks swpro.Nazwa")) << run.out.toStdString();
+    zz::testing::expectSchemaStructure(path, {"MG"});
+    EXPECT_EQ(joined(programRows(path)), "dbprg: MG | Zedezaz | 2 | 5");
+    EXPECT_EQ(joined(dumpRows(path, {}, names)), joined(rowsBefore));
 }
 
 TEST_F(Daroduv, UpgradeThroughALinkUpgradesTheFileAndKeepsTheLink)
@@ -307,7 +354,7 @@ TEST_F(Daroduv, UpgradeReportsAColumnItCannotChangeAndLeavesACurrentFileUntouche
         }
         for (const dao::RelationDef& r : zz::schemaRelations({"MG"}))
             db.createRelation(r);
-        db.Execute("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES ('MG', 'Zedezaz', 2, 4)");
+        db.Execute("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES ('MG', 'Zedezaz', 2, 5)");
         ws.Close();
     }
     const QByteArray before = bytes(path);

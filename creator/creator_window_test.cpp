@@ -111,7 +111,7 @@ TEST(CreatorWindow, AsksThePasswordAgainUntilItFitsOrTheUserCancels)
         .expectPassword("Hasło bazy chroniona.mdb:", QString("dobre"))
         .expectMessage("Struktura bazy chroniona.mdb jest aktualna.", ui::vbOK);
     EXPECT_TRUE(window.upgradeInteractive());
-    EXPECT_EQ(minorVersion(path, "dobre"), 4);
+    EXPECT_EQ(minorVersion(path, "dobre"), 5);
     EXPECT_FALSE(window.statusText().contains("dobre"));
 }
 

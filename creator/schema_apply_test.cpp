@@ -34,11 +34,11 @@ TEST(SchemaApply, VersionRowsAreAddedOrRaisedNeverLowered)
     };
     const vb::Variant null = vb::Variant::null();
     const std::vector<Case> cases = {
-        {"missing row", std::nullopt, {2, 4}, true},
-        {"older minor", std::pair{vb::Variant(2), vb::Variant(3)}, {2, 4}, true},
-        {"older major", std::pair{vb::Variant(1), vb::Variant(9)}, {2, 4}, true},
-        {"empty numbers", std::pair{null, null}, {2, 4}, true},
-        {"current", std::pair{vb::Variant(2), vb::Variant(4)}, {2, 4}, false},
+        {"missing row", std::nullopt, {2, 5}, true},
+        {"older minor", std::pair{vb::Variant(2), vb::Variant(4)}, {2, 5}, true},
+        {"older major", std::pair{vb::Variant(1), vb::Variant(9)}, {2, 5}, true},
+        {"empty numbers", std::pair{null, null}, {2, 5}, true},
+        {"current", std::pair{vb::Variant(2), vb::Variant(5)}, {2, 5}, false},
         {"newer", std::pair{vb::Variant(3), vb::Variant(0)}, {3, 0}, false},
     };
     for (const Case& c : cases) {

@@ -52,6 +52,14 @@ protected:
                           numIde.isEmpty() ? vb::Variant::null() : vb::Variant(numIde)});
         return scalar(QStringLiteral("SELECT max(Indkon) FROM swkon")).toLong();
     }
+    // What a product needs: the goods group "Artykuły" (1), the unit "szt" and the VAT rate
+    // "23".
+    static void addProductDictionaries()
+    {
+        BaseDb().Execute(QStringLiteral("INSERT INTO swgpr (Nazwa, Rodzaj) VALUES ('Artykuły', 'Towary')"));
+        BaseDb().Execute(QStringLiteral("INSERT INTO swjed (Indjed, Nazwa) VALUES ('szt', 'sztuka')"));
+        BaseDb().Execute(QStringLiteral("INSERT INTO swvat (Indvat, Nazwa, Wartosc) VALUES ('23', '23%', 23)"));
+    }
     static vb::Variant scalar(const QString& sql, const dao::Parameters& parameters = {})
     {
         dao::Recordset rs = BaseDb().OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, parameters);

@@ -68,7 +68,7 @@ TEST_F(StartupTest, FirstRunWithoutDatabases)
     EXPECT_EQ(log, (QStringList{QStringLiteral("mainWindow"), QStringLiteral("menusOff"), QStringLiteral("printOff")}));
     EXPECT_TRUE(zz::BaseKeys().isEmpty());
     // Settings written with their defaults, the version stored, colour and help file set.
-    EXPECT_EQ(zz::RegReadString(zz::ProgKey(), QStringLiteral("Wersja"), QString()), QStringLiteral("2.4.0"));
+    EXPECT_EQ(zz::RegReadString(zz::ProgKey(), QStringLiteral("Wersja"), QString()), QStringLiteral("2.5.0"));
     EXPECT_EQ(zz::KolorTla(), QStringLiteral("-2147483624"));
     EXPECT_EQ(zz::helpFile(), QCoreApplication::applicationDirPath() + QStringLiteral("/Help/Zedezaz.html"));
     // The splash window is gone and the cursor is the normal one again.

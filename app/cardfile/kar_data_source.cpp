@@ -76,18 +76,25 @@ void KarDataSource::Refresh()
     Q_EMIT reloaded();
 }
 
+dao::Recordset KarDataSource::query(const QString& sql, const dao::Parameters& parameters)
+{
+    if (m_statements.size() >= StatementsKept)
+        m_statements.removeFirst();
+    m_statements << sql;
+    return database().OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
+}
+
 void KarDataSource::load()
 {
     m_pages.clear();
     m_lru.clear();
     m_count = 0;
     m_identityShared = false;
-    dao::Database db = database();
+    m_statements.clear();
     // The field list from the first page, which also proves that the whole text runs.
     const long firstRows = m_firstPageDeferred ? 0 : PageSize;
-    dao::Recordset first = db.OpenRecordset(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
-                                            dao::RecordsetType::Snapshot, dao::dbReadOnly,
-                                            {vb::Variant(std::int32_t(firstRows)), vb::Variant(std::int32_t(0))});
+    dao::Recordset first = query(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
+                                 {vb::Variant(std::int32_t(firstRows)), vb::Variant(std::int32_t(0))});
     m_fields.clear();
     m_types.clear();
     for (int i = 0; i < first.FieldsCount(); ++i) {
@@ -106,8 +113,7 @@ void KarDataSource::load()
     if (long(rows.size()) < firstRows) {
         m_count = long(rows.size());
     } else {
-        dao::Recordset count = db.OpenRecordset(QStringLiteral("SELECT count(*) FROM (") + selectText() + QLatin1Char(')'),
-                                                dao::RecordsetType::Snapshot, dao::dbReadOnly);
+        dao::Recordset count = query(QStringLiteral("SELECT count(*) FROM (") + selectText() + QLatin1Char(')'));
         m_count = long(count.Fields(0).Value().toDouble());
         count.Close();
     }
@@ -177,9 +183,8 @@ const std::vector<KarDataSource::Row>& KarDataSource::page(long index)
         return *m_pages.find(index);
     }
     ++m_offsetReads;
-    dao::Recordset rs = database().OpenRecordset(
-        pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"), dao::RecordsetType::Snapshot, dao::dbReadOnly,
-        {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(index * PageSize))});
+    dao::Recordset rs = query(pagedSource() + QStringLiteral(" LIMIT ? OFFSET ?"),
+                              {vb::Variant(std::int32_t(PageSize)), vb::Variant(std::int32_t(index * PageSize))});
     storePage(index, readRows(rs));
     return *m_pages.find(index);
 }
@@ -199,13 +204,15 @@ std::optional<std::vector<KarDataSource::Row>> KarDataSource::pageByKeys(long in
     const Row edge = downwards ? above->back() : below->front();
     const Row identity = identityOf(edge);
     const dao::Parameters keys(identity.begin(), identity.end());
-    dao::Recordset target =
-        database().OpenRecordset(m_finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    dao::Recordset target = query(m_finder.targetSql(), keys);
     const std::vector<Row> found = readRows(target);
     if (found.size() != 1 || identityText(found.front()) != identityText(edge))
         return std::nullopt;
+    const std::optional<Row> place = placeOf(m_finder, keys);
+    if (!place)
+        return std::nullopt;
     std::optional<std::vector<Row>> rows =
-        pageAround(m_finder, downwards ? 0 : size, downwards ? size : 0, keys, edge);
+        pageAround(m_finder, downwards ? 0 : size, downwards ? size : 0, *place, edge);
     if (!rows || rows->empty())
         return std::nullopt;
     if (downwards)
@@ -263,30 +270,26 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
     const KarRowFinder finder(m_select, m_groupBy, m_order, m_identity, lookup);
     if (!finder.usable())
         return scanRows(columns, values);
-    dao::Database db = database();
     const dao::Parameters keys(values.begin(), values.end());
     // The row itself; without it nothing is counted.
-    dao::Recordset target = db.OpenRecordset(finder.targetSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
+    dao::Recordset target = query(finder.targetSql(), keys);
     std::vector<Row> found = readRows(target);
-    if (found.empty())
+    const std::optional<Row> place = found.empty() ? std::nullopt : placeOf(finder, keys);
+    if (!place)
         return -1;
     // The identities of the rows nearest to it on either side, as many as its page and the
     // page beyond either edge can take (the row itself first among those from it). A side
     // that ends among them gives the row's place; only a row far from both ends of the list
     // is counted.
-    const std::vector<Row> above = readLimited(finder.keysBeforeSql(), keys, NearRows);
-    const std::vector<Row> below = readLimited(finder.keysFromSql(), keys, NearRows);
+    const std::vector<Row> above = readSide(finder.keysBefore(*place), NearRows);
+    const std::vector<Row> below = readSide(finder.keysFrom(*place), NearRows);
     long position = 0;
-    if (long(above.size()) < NearRows) {
+    if (long(above.size()) < NearRows)
         position = long(above.size());
-    } else if (long(below.size()) < NearRows) {
+    else if (long(below.size()) < NearRows)
         position = m_count - long(below.size());
-    } else {
-        dao::Recordset counted =
-            db.OpenRecordset(finder.positionSql(), dao::RecordsetType::Snapshot, dao::dbReadOnly, keys);
-        position = long(counted.Fields(0).Value().toDouble());
-        counted.Close();
-    }
+    else
+        position = countedPosition(finder, *place);
     if (below.empty() || position < 0 || position >= m_count) // the list changed since it was loaded
         return -1;
     // The row's page, and the page beyond the nearer edge when the screen around the row
@@ -303,16 +306,62 @@ long KarDataSource::findBy(const QStringList& lookup, const QList<vb::Variant>& 
     identities.insert(identities.end(), below.begin(), below.begin() + after + 1);
     std::optional<std::vector<Row>> rows = rowsOf(finder, identities);
     storeRows(position - before, rows ? std::move(*rows)
-                                      : readAround(finder.rowsBeforeSql(), finder.rowsFromSql(), before, after, keys,
+                                      : readAround(finder.rowsBefore(*place), finder.rowsFrom(*place), before, after,
                                                    std::move(found.front())));
     return position;
 }
 
-std::vector<KarDataSource::Row> KarDataSource::readLimited(const QString& sql, const dao::Parameters& keys, long limit)
+long KarDataSource::countedPosition(const KarRowFinder& finder, const Row& place)
 {
-    dao::Recordset rs =
-        database().OpenRecordset(sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, limited(keys, limit));
-    return readRows(rs);
+    // Both sides are counted up to a bound that grows fourfold until one of them ends within
+    // it: the count walks the rows between the row and the nearer end of the list (and as
+    // many of the other side), never all the rows before a row near the end.
+    const std::vector<KarRowFinder::Read> before = finder.countBefore(place);
+    const std::vector<KarRowFinder::Read> from = finder.countFrom(place);
+    for (long bound = 4 * NearRows;; bound *= 4) {
+        const long above = countSide(before, bound);
+        if (above < bound)
+            return above;
+        const long below = countSide(from, bound);
+        if (below < bound)
+            return m_count - below;
+    }
+}
+
+long KarDataSource::countSide(const std::vector<KarRowFinder::Read>& counts, long bound)
+{
+    long counted = 0;
+    for (const KarRowFinder::Read& count : counts) {
+        if (counted >= bound)
+            break;
+        dao::Recordset rs = query(count.sql, limited(count.parameters, bound - counted));
+        counted += long(rs.Fields(0).Value().toDouble());
+        rs.Close();
+    }
+    return counted;
+}
+
+std::optional<KarDataSource::Row> KarDataSource::placeOf(const KarRowFinder& finder, const dao::Parameters& keys)
+{
+    dao::Recordset rs = query(finder.placeSql(), keys);
+    std::vector<Row> rows = readRows(rs);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front());
+}
+
+std::vector<KarDataSource::Row> KarDataSource::readSide(const std::vector<KarRowFinder::Read>& reads, long limit)
+{
+    std::vector<Row> rows;
+    for (const KarRowFinder::Read& read : reads) {
+        const long wanted = limit - long(rows.size());
+        if (wanted <= 0)
+            break;
+        dao::Recordset rs = query(read.sql, limited(read.parameters, wanted));
+        for (Row& row : readRows(rs))
+            rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 void KarDataSource::storeRows(long first, std::vector<Row> rows)
@@ -335,16 +384,17 @@ KarDataSource::Row KarDataSource::identityOf(const Row& row) const
     return identity;
 }
 
-std::vector<KarDataSource::Row> KarDataSource::readAround(const QString& beforeSql, const QString& fromSql, long before,
-                                                          long after, const dao::Parameters& keys, Row row)
+std::vector<KarDataSource::Row> KarDataSource::readAround(const std::vector<KarRowFinder::Read>& beforeReads,
+                                                          const std::vector<KarRowFinder::Read>& fromReads, long before,
+                                                          long after, Row row)
 {
     std::vector<Row> rows;
     if (before > 0) {
-        rows = readLimited(beforeSql, keys, before);
+        rows = readSide(beforeReads, before);
         std::reverse(rows.begin(), rows.end());
     }
     if (after > 0) {
-        for (Row& read : readLimited(fromSql, keys, after + 1))
+        for (Row& read : readSide(fromReads, after + 1))
             rows.push_back(std::move(read));
     } else {
         rows.push_back(std::move(row));
@@ -353,12 +403,11 @@ std::vector<KarDataSource::Row> KarDataSource::readAround(const QString& beforeS
 }
 
 std::optional<std::vector<KarDataSource::Row>> KarDataSource::pageAround(const KarRowFinder& finder, long before,
-                                                                         long after, const dao::Parameters& keys,
+                                                                         long after, const Row& place,
                                                                          const Row& target)
 {
-    // The identities of the rows in list order; only they are sorted.
-    return rowsOf(finder, readAround(finder.keysBeforeSql(), finder.keysFromSql(), before, after, keys,
-                                     identityOf(target)));
+    // The identities of the rows in list order; only they are read in order.
+    return rowsOf(finder, readAround(finder.keysBefore(place), finder.keysFrom(place), before, after, identityOf(target)));
 }
 
 std::optional<std::vector<KarDataSource::Row>> KarDataSource::rowsOf(const KarRowFinder& finder,
@@ -372,8 +421,7 @@ std::optional<std::vector<KarDataSource::Row>> KarDataSource::rowsOf(const KarRo
         dao::Parameters wanted;
         for (std::size_t i = at; i < at + count; ++i)
             wanted.insert(wanted.end(), identities[i].begin(), identities[i].end());
-        dao::Recordset rs = database().OpenRecordset(finder.rowsSql(int(count)), dao::RecordsetType::Snapshot,
-                                                     dao::dbReadOnly, wanted);
+        dao::Recordset rs = query(finder.rowsSql(int(count)), wanted);
         for (Row& row : readRows(rs)) {
             const QString text = identityText(identityOf(row));
             if (byIdentity.contains(text)) {

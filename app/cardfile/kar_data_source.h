@@ -2,14 +2,15 @@
 // yields, read page by page as the grid needs them, so that a list over a million rows opens
 // as fast as one over ten; a bounded cache keeps the pages read last. Rows with equal sort
 // values stand in the order of the fields that identify a row, so that every page agrees
-// with the others. A row is found by those fields with one count (KarRowFinder), and the
-// searches that read its page read the page next to it too when the row stands near that
-// page's edge, so the screen around the row needs no other read. A page next to one held is
-// read by key: the nearest rows after the last row of the page above it, or before the first
-// row of the page below it, in the list's order, never a sort of every row up to it; only a
-// page with no neighbour held (a jump) is a "LIMIT/OFFSET" slice of the record source, and
-// so is every page of a list the finder does not read or whose identity fields more than one
-// row has.
+// with the others. A row is found by those fields from its place (KarRowFinder): the rows
+// read on either side of it from there give its place, or a count from the nearer end when
+// it stands far from both ends; the searches that read its page read the page next to it
+// too when the row stands near that page's edge, so the screen around the row needs no other
+// read. A page next to one held is read by key: the nearest rows after the last row of the
+// page above it, or before the first row of the page below it, in the list's order, never a
+// sort of every row up to it; only a page with no neighbour held (a jump) is a "LIMIT/OFFSET"
+// slice of the record source, and so is every page of a list the finder does not read or
+// whose identity fields more than one row has.
 #pragma once
 #include <list>
 #include <optional>
@@ -71,10 +72,11 @@ public:
     // cached. Empty for a row out of range.
     vb::Variant value(long row, int column);
     // The first row, in list order, whose identity fields hold `values` (in the identity's
-    // order); -1 when the list has no such row. One count finds its place, and the two
-    // searches that read its page (which becomes cached) read the next page too when the row
-    // stands within NeighbourReach rows of that page's edge; a list query of a form the
-    // finder does not read is read page by page instead.
+    // order); -1 when the list has no such row. The rows read on either side of it from its
+    // place give its place (a count from the nearer end when it stands far from both), and
+    // the two searches that read its page (which becomes cached) read the next page too when
+    // the row stands within NeighbourReach rows of that page's edge; a list query of a form
+    // the finder does not read is read page by page instead.
     long findRow(const QList<vb::Variant>& values);
     // The same for the first row whose field `column` equals `key`.
     long findRow(int column, const vb::Variant& key);
@@ -87,6 +89,10 @@ public:
     // was made (tests).
     int cachedPageCount() const { return int(m_pages.size()); }
     int offsetPageReads() const { return m_offsetReads; }
+    // The statements the source read its rows, count and places with since the last
+    // Refresh, oldest first, the last StatementsKept of them (tests: how each one runs).
+    QStringList statementsRead() const { return m_statements; }
+    static constexpr int StatementsKept = 64;
 
     // A snapshot of the whole record source (for callers that walk every row).
     dao::Recordset OpenRecordset();
@@ -106,6 +112,8 @@ Q_SIGNALS:
 private:
     using Row = std::vector<vb::Variant>;
     void load();
+    // Opens a snapshot of `sql` with `parameters`, read-only, noting the statement.
+    dao::Recordset query(const QString& sql, const dao::Parameters& parameters = {});
     const std::vector<Row>& page(long index);
     void storePage(long index, std::vector<Row> rows);
     // Stores `rows` as the pages from the one that begins at row `first` on.
@@ -113,21 +121,29 @@ private:
     // Page `index` read by key from a neighbour the cache holds; nothing when no neighbour is
     // held or the identity does not lead to one row (the caller reads by offset then).
     std::optional<std::vector<Row>> pageByKeys(long index);
-    // The rows around a found row: `before` rows before it, the row (`target`, found by
-    // `keys`) and `after` rows after it. Only the identities are sorted and the rows then
-    // read by them; nothing when an identity is not one row's.
-    std::optional<std::vector<Row>> pageAround(const KarRowFinder& finder, long before, long after,
-                                               const dao::Parameters& keys, const Row& target);
+    // The rows around a found row: `before` rows before it, the row (`target`, standing at
+    // `place`) and `after` rows after it. Only the identities are read in the list's order
+    // and the rows then read by them; nothing when an identity is not one row's.
+    std::optional<std::vector<Row>> pageAround(const KarRowFinder& finder, long before, long after, const Row& place,
+                                               const Row& target);
     // The rows of `identities`, in their order; nothing when an identity is not one row's.
     std::optional<std::vector<Row>> rowsOf(const KarRowFinder& finder, const std::vector<Row>& identities);
-    // The rows a finder's statement reads with `keys` and the row limit `limit`.
-    std::vector<Row> readLimited(const QString& sql, const dao::Parameters& keys, long limit);
+    // The place of the first row whose lookup fields hold `keys` (KarRowFinder::placeSql);
+    // nothing when the list has no such row.
+    std::optional<Row> placeOf(const KarRowFinder& finder, const dao::Parameters& keys);
+    // The place of the row at `place` in the list (which holds rows on both sides of it
+    // beyond what a side's read takes), counted from the nearer end.
+    long countedPosition(const KarRowFinder& finder, const Row& place);
+    // The rows a side's counts count, up to `bound`.
+    long countSide(const std::vector<KarRowFinder::Read>& counts, long bound);
+    // The first `limit` rows that a finder's reads of one side read, one read after another.
+    std::vector<Row> readSide(const std::vector<KarRowFinder::Read>& reads, long limit);
     // The identity fields' values of `row`.
     Row identityOf(const Row& row) const;
-    // The rows `beforeSql` reads (nearest first, put into page order), then those `fromSql`
-    // reads (the row and those after it), or `row` alone when nothing follows it.
-    std::vector<Row> readAround(const QString& beforeSql, const QString& fromSql, long before, long after,
-                                const dao::Parameters& keys, Row row);
+    // `before` rows of `beforeReads` (nearest first, put into page order), then `after` + 1
+    // rows of `fromReads` (the row and those after it), or `row` alone when nothing follows it.
+    std::vector<Row> readAround(const std::vector<KarRowFinder::Read>& beforeReads,
+                                const std::vector<KarRowFinder::Read>& fromReads, long before, long after, Row row);
     // The first row whose `lookup` fields hold `values`.
     long findBy(const QStringList& lookup, const QList<vb::Variant>& values);
     // The record source in page order, ready for " LIMIT ? OFFSET ?".
@@ -144,6 +160,7 @@ private:
     bool m_firstPageDeferred = false;
     bool m_identityShared = false; // rows read showed an identity more than one row has
     int m_offsetReads = 0;
+    QStringList m_statements;
     long m_count = 0;
     QStringList m_fields;
     QList<dao::DataType> m_types;

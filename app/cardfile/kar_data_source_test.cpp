@@ -192,6 +192,22 @@ long placeOf(const QList<QStringList>& list, const QString& key)
     return -1;
 }
 
+// A fresh source of `c` reloaded to find a row finds the row at `row` of `list` (the whole
+// list in its order) there and reads the `around` rows on either side of it as the list holds
+// them, none by offset.
+void expectFoundWithTheRowsAround(const PagesCase& c, const QList<QStringList>& list, long row, long around)
+{
+    KarDataSource source;
+    source.setRecordSource(c.select, c.order);
+    source.setRowIdentity({c.identity});
+    source.setFirstPageDeferred(true);
+    source.Refresh();
+    ASSERT_EQ(source.findRow(0, vb::Variant(std::int32_t(list[row].front().toInt()))), row);
+    for (long r = row - around; r < row + around; ++r)
+        ASSERT_EQ(rowAt(source, r), list[r]) << "row " << r;
+    EXPECT_EQ(source.offsetPageReads(), 0);
+}
+
 // 700 rows named "Nazwa 001" to "Nazwa 700".
 class KarListPagesTest : public KarTest {
 protected:
@@ -210,15 +226,23 @@ TEST_F(KarListPagesTest, ARowFarFromBothEndsIsCountedAndItsPagesRead)
     ASSERT_EQ(list.size(), 1300);
     for (long row : {600L, 700L, 767L, 768L}) {
         SCOPED_TRACE(row);
-        KarDataSource source;
-        source.setRecordSource(descending.select, descending.order);
-        source.setRowIdentity({descending.identity});
-        source.setFirstPageDeferred(true);
-        source.Refresh();
-        ASSERT_EQ(source.findRow(0, vb::Variant(std::int32_t(list[row].front().toInt()))), row);
-        for (long r = row - 300; r < row + 300; ++r)
-            ASSERT_EQ(rowAt(source, r), list[r]) << "row " << r;
-        EXPECT_EQ(source.offsetPageReads(), 0);
+        expectFoundWithTheRowsAround(descending, list, row, 300);
+    }
+}
+
+TEST_F(KarListPagesTest, ARowIsCountedFromTheNearerEndOfALongList)
+{
+    // Rows a few pages and many pages from either end, in both orders: the count that finds
+    // each from the end nearer to it gives the place the whole list gives.
+    addRows(9300, 701);
+    for (const QString& order : {QStringLiteral("3"), QStringLiteral("3 DESC")}) {
+        const PagesCase byName{"", TkonSelect, {}, order, QStringLiteral("indkon")};
+        const QList<QStringList> list = wholeList(byName);
+        ASSERT_EQ(list.size(), 10000);
+        for (long row : {1500L, 5000L, 9200L, 3000L, 7000L, 8500L}) {
+            SCOPED_TRACE(QString(order + QStringLiteral(", row %1").arg(row)).toStdString());
+            expectFoundWithTheRowsAround(byName, list, row, 100);
+        }
     }
 }
 

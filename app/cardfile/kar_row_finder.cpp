@@ -1,6 +1,7 @@
 // The finder's SQL (see kar_row_finder.h): the list's text split at its top-level keywords,
-// the target row joined to every row of the list as "zt", and the test "stands before zt"
-// written term by term as the ORDER BY compares.
+// and the test "stands before the place" written term by term as the ORDER BY compares, with
+// the place's values as parameters: a Null value of the place is written as a test for Null,
+// so that every test answers true or false, never Null.
 #include "app/cardfile/kar_row_finder.h"
 
 #include <QRegularExpression>
@@ -217,21 +218,23 @@ QString KarRowFinder::pageOrder() const
     return orderText(false);
 }
 
-QString KarRowFinder::targetRow() const
+QString KarRowFinder::placeSql() const
 {
+    // Each value as it is stored (a unary plus makes it a computed column, which is read as
+    // the value it holds): a date or a Yes/No read as its type and bound again could differ
+    // from the stored text or number, and the row would not stand at its own place.
     QStringList columns;
     QStringList order;
-    QStringList match;
     int n = 0;
     for (const Term& t : m_order) {
         ++n;
-        columns << t.expression + QStringLiteral(" AS zz_s") + QString::number(n);
+        columns << QStringLiteral("+(") + t.expression + QStringLiteral(") AS zz_s") + QString::number(n);
         order << QString::number(n) + (t.descending ? QStringLiteral(" DESC") : QString());
     }
     int k = 0;
     for (int column : m_identity) {
         ++k;
-        columns << m_items[column - 1] + QStringLiteral(" AS zz_i") + QString::number(k);
+        columns << QStringLiteral("+(") + m_items[column - 1] + QStringLiteral(") AS zz_i") + QString::number(k);
         order << QString::number(n + k) + (identityDescends() ? QStringLiteral(" DESC") : QString());
     }
     QString sql = QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + m_from
@@ -243,45 +246,99 @@ QString KarRowFinder::targetRow() const
     return sql + QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1");
 }
 
-QString KarRowFinder::before() const
+std::vector<KarRowFinder::Compared> KarRowFinder::comparedTerms() const
 {
-    struct Compared {
-        QString row;
-        QString target;
-        bool descending;
+    // A column compares with its own collation, as the ORDER BY sorts it, so that an index
+    // on it serves the comparison; any other expression with PL, as the ORDER BY sorts it.
+    const auto operand = [](const QString& expression) {
+        return plainColumn(expression) ? expression : QLatin1Char('(') + expression + QStringLiteral(") COLLATE PL");
     };
     std::vector<Compared> terms;
-    int n = 0;
     for (const Term& t : m_order)
-        terms.push_back({comparedOperand(t.expression), QStringLiteral("zt.zz_s") + QString::number(++n), t.descending});
-    int k = 0;
+        terms.push_back({operand(t.expression), t.descending});
     for (int column : m_identity)
-        terms.push_back({comparedOperand(m_items[column - 1]), QStringLiteral("zt.zz_i") + QString::number(++k),
-                         identityDescends()});
-    // Null sorts before every value; "less" is the side the order puts first.
-    const auto less = [](const Compared& c) -> QString {
-        if (c.descending)
-            return QStringLiteral("(") + c.row + QStringLiteral(" IS NOT NULL AND (") + c.target
-                + QStringLiteral(" IS NULL OR ") + c.row + QStringLiteral(" COLLATE PL > ") + c.target + QStringLiteral("))");
-        return QStringLiteral("(") + c.target + QStringLiteral(" IS NOT NULL AND (") + c.row + QStringLiteral(" IS NULL OR ")
-            + c.row + QStringLiteral(" COLLATE PL < ") + c.target + QStringLiteral("))");
+        terms.push_back({operand(m_items[column - 1]), identityDescends()});
+    return terms;
+}
+
+QString KarRowFinder::before(const std::vector<vb::Variant>& place, dao::Parameters& parameters) const
+{
+    const std::vector<Compared> terms = comparedTerms();
+    // Null sorts before every value; "less" is the side the order puts first. Built from the
+    // first term on, so that the parameters follow the text: term i stands before when it is
+    // less, or equal and the terms after it stand before; the last term only when less.
+    QString test;
+    int open = 0;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const Compared& c = terms[i];
+        const bool null = i >= place.size() || place[i].isNull() || place[i].isEmpty();
+        const bool last = i + 1 == terms.size();
+        QString less;
+        if (null) {
+            if (c.descending)
+                less = c.operand + QStringLiteral(" IS NOT NULL");
+        } else {
+            less = c.descending ? QStringLiteral("(") + c.operand + QStringLiteral(" IS NOT NULL AND ") + c.operand
+                                      + QStringLiteral(" > ?)")
+                                : QStringLiteral("(") + c.operand + QStringLiteral(" IS NULL OR ") + c.operand
+                                      + QStringLiteral(" < ?)");
+            parameters.push_back(place[i]);
+        }
+        if (last) {
+            test += less.isEmpty() ? QStringLiteral("1 = 0") : less;
+            break;
+        }
+        if (!less.isEmpty())
+            test += QStringLiteral("(") + less + QStringLiteral(" OR ");
+        if (null) {
+            test += QStringLiteral("(") + c.operand + QStringLiteral(" IS NULL AND ");
+        } else {
+            test += QStringLiteral("(") + c.operand + QStringLiteral(" IS NOT NULL AND ") + c.operand
+                + QStringLiteral(" = ? AND ");
+            parameters.push_back(place[i]);
+        }
+        open += less.isEmpty() ? 1 : 2;
+    }
+    return test + QString(open, QLatin1Char(')'));
+}
+
+std::vector<KarRowFinder::Read> KarRowFinder::side(const std::vector<vb::Variant>& place, bool beforeSide,
+                                                   const QString& columns, const QString& tailOrder) const
+{
+    // The first sort column splits the list at the place's value: the side that lies at that
+    // value and above it, in SQL's ascending order (which puts Null first), is bounded from
+    // below by the value, and none of its rows is Null unless the value is; the other side
+    // holds every Null of the column (bounded to them when the value is Null) and, when the
+    // value is not Null, the rows at it and below it, read first (in that side's order the
+    // Nulls come last).
+    const Compared lead = comparedTerms().front();
+    const bool null = place.empty() || place.front().isNull() || place.front().isEmpty();
+    const bool upper = beforeSide == lead.descending;
+    struct Bound {
+        QString condition; // empty: none
+        dao::Parameters parameters;
     };
-    const auto equal = [](const Compared& c) -> QString {
-        return QStringLiteral("((") + c.row + QStringLiteral(" IS NULL AND ") + c.target + QStringLiteral(" IS NULL) OR (")
-            + c.row + QStringLiteral(" IS NOT NULL AND ") + c.target + QStringLiteral(" IS NOT NULL AND ") + c.row
-            + QStringLiteral(" COLLATE PL = ") + c.target + QStringLiteral("))");
-    };
-    QString test = less(terms.back());
-    for (auto t = terms.rbegin() + 1; t != terms.rend(); ++t)
-        test = QStringLiteral("(") + less(*t) + QStringLiteral(" OR (") + equal(*t) + QStringLiteral(" AND ") + test
-            + QStringLiteral("))");
-    return test;
+    std::vector<Bound> bounds;
+    if (upper)
+        bounds.push_back(null ? Bound{} : Bound{lead.operand + QStringLiteral(" >= ?"), {place.front()}});
+    else if (null)
+        bounds.push_back({lead.operand + QStringLiteral(" IS NULL"), {}});
+    else
+        bounds = {{lead.operand + QStringLiteral(" <= ?"), {place.front()}}, {lead.operand + QStringLiteral(" IS NULL"), {}}};
+    std::vector<Read> reads;
+    for (Bound& bound : bounds) {
+        Read read{QString(), std::move(bound.parameters)};
+        const QString test = (beforeSide ? QString() : QStringLiteral("NOT ")) + before(place, read.parameters);
+        const QString condition = bound.condition.isEmpty() ? test : bound.condition + QStringLiteral(" AND ") + test;
+        read.sql = QStringLiteral("SELECT ") + columns + tailWith(condition) + tailOrder;
+        reads.push_back(std::move(read));
+    }
+    return reads;
 }
 
 QString KarRowFinder::tailWith(const QString& condition) const
 {
-    const QString tail = QStringLiteral(" FROM ") + m_from + QStringLiteral(", (") + targetRow()
-        + QStringLiteral(") AS zt WHERE (") + m_where + QLatin1Char(')');
+    const QString tail = QStringLiteral(" FROM ") + m_from + QStringLiteral(" WHERE (") + m_where + QLatin1Char(')');
     if (m_groupBy.isEmpty())
         return tail + QStringLiteral(" AND ") + condition;
     return tail + QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + condition;
@@ -306,35 +363,52 @@ QString KarRowFinder::targetSql() const
     return sql + QStringLiteral(" ORDER BY ") + pageOrder() + QStringLiteral(" LIMIT 1");
 }
 
-QString KarRowFinder::positionSql() const
+std::vector<KarRowFinder::Read> KarRowFinder::counted(const std::vector<Read>& reads)
 {
-    if (m_groupBy.isEmpty())
-        return QStringLiteral("SELECT count(*)") + tailWith(before());
-    return QStringLiteral("SELECT count(*) FROM (SELECT 1 AS zz_one") + tailWith(before()) + QLatin1Char(')');
+    std::vector<Read> counts = reads;
+    for (Read& count : counts)
+        count.sql = QStringLiteral("SELECT count(*) FROM (") + count.sql + QLatin1Char(')');
+    return counts;
 }
 
-QString KarRowFinder::rowsBeforeSql() const
+std::vector<KarRowFinder::Read> KarRowFinder::countBefore(const std::vector<vb::Variant>& place) const
 {
-    return QStringLiteral("SELECT ") + m_selectList + tailWith(before()) + QStringLiteral(" ORDER BY ") + orderText(true)
-        + QStringLiteral(" LIMIT ?");
+    return counted(side(place, true, QStringLiteral("1 AS zz_one"), QStringLiteral(" LIMIT ?")));
 }
 
-QString KarRowFinder::keysBeforeSql() const
+std::vector<KarRowFinder::Read> KarRowFinder::countFrom(const std::vector<vb::Variant>& place) const
+{
+    return counted(side(place, false, QStringLiteral("1 AS zz_one"), QStringLiteral(" LIMIT ?")));
+}
+
+std::vector<KarRowFinder::Read> KarRowFinder::rowsBefore(const std::vector<vb::Variant>& place) const
+{
+    return side(place, true, m_selectList, QStringLiteral(" ORDER BY ") + orderText(true) + QStringLiteral(" LIMIT ?"));
+}
+
+std::vector<KarRowFinder::Read> KarRowFinder::rowsFrom(const std::vector<vb::Variant>& place) const
+{
+    return side(place, false, m_selectList, QStringLiteral(" ORDER BY ") + orderText(false) + QStringLiteral(" LIMIT ?"));
+}
+
+QString KarRowFinder::identityList() const
 {
     QStringList keys;
     for (int column : m_identity)
         keys << m_items[column - 1];
-    return QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + tailWith(before()) + QStringLiteral(" ORDER BY ")
-        + orderText(true, true) + QStringLiteral(" LIMIT ?");
+    return keys.join(QStringLiteral(", "));
 }
 
-QString KarRowFinder::keysFromSql() const
+std::vector<KarRowFinder::Read> KarRowFinder::keysBefore(const std::vector<vb::Variant>& place) const
 {
-    QStringList keys;
-    for (int column : m_identity)
-        keys << m_items[column - 1];
-    return QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + tailWith(QStringLiteral("NOT ") + before())
-        + QStringLiteral(" ORDER BY ") + orderText(false, true) + QStringLiteral(" LIMIT ?");
+    return side(place, true, identityList(),
+                QStringLiteral(" ORDER BY ") + orderText(true, true) + QStringLiteral(" LIMIT ?"));
+}
+
+std::vector<KarRowFinder::Read> KarRowFinder::keysFrom(const std::vector<vb::Variant>& place) const
+{
+    return side(place, false, identityList(),
+                QStringLiteral(" ORDER BY ") + orderText(false, true) + QStringLiteral(" LIMIT ?"));
 }
 
 QString KarRowFinder::identityIn(int count) const
@@ -362,12 +436,6 @@ QString KarRowFinder::rowsSql(int count) const
     if (m_groupBy.isEmpty())
         return sql + QStringLiteral(" AND ") + identityIn(count);
     return sql + QStringLiteral(" GROUP BY ") + m_groupBy + QStringLiteral(" HAVING ") + identityIn(count);
-}
-
-QString KarRowFinder::rowsFromSql() const
-{
-    return QStringLiteral("SELECT ") + m_selectList + tailWith(QStringLiteral("NOT ") + before())
-        + QStringLiteral(" ORDER BY ") + orderText(false) + QStringLiteral(" LIMIT ?");
 }
 
 } // namespace zz

@@ -114,13 +114,31 @@ TEST_F(KarRowFinderTest, TheCountGivesThePlaceAndThePageThatPagingGives)
             found.Refresh();
             ASSERT_EQ(c.lookup.isEmpty() ? found.findRow(values) : found.findRow(columns.front(), values.front()), first)
                 << "row " << row;
-            // The count alone, which finds a row far from both ends of a longer list.
+            // The counts alone, which find a row far from both ends of a longer list: the rows
+            // before the row's place and those from it on.
             const KarRowFinder counter(c.select, c.groupBy, c.order, c.identity,
                                        c.lookup.isEmpty() ? QStringList() : QStringList{c.lookup});
-            dao::Recordset counted = BaseDb().OpenRecordset(counter.positionSql(), dao::RecordsetType::Snapshot,
-                                                            dao::dbReadOnly, dao::Parameters(values.begin(), values.end()));
-            EXPECT_EQ(long(counted.Fields(0).Value().toDouble()), first) << "row " << row;
-            counted.Close();
+            dao::Recordset placed = BaseDb().OpenRecordset(counter.placeSql(), dao::RecordsetType::Snapshot,
+                                                           dao::dbReadOnly, dao::Parameters(values.begin(), values.end()));
+            ASSERT_FALSE(placed.Eof());
+            std::vector<vb::Variant> place;
+            for (int f = 0; f < placed.FieldsCount(); ++f)
+                place.push_back(placed.Fields(f).Value());
+            placed.Close();
+            const auto countOf = [&](const std::vector<KarRowFinder::Read>& counts, long bound) {
+                long sum = 0;
+                for (const KarRowFinder::Read& one : counts) {
+                    dao::Parameters parameters = one.parameters;
+                    parameters.push_back(vb::Variant(std::int32_t(bound)));
+                    dao::Recordset counted =
+                        BaseDb().OpenRecordset(one.sql, dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
+                    sum += long(counted.Fields(0).Value().toDouble());
+                    counted.Close();
+                }
+                return sum;
+            };
+            EXPECT_EQ(countOf(counter.countBefore(place), count), first) << "row " << row;
+            EXPECT_EQ(countOf(counter.countFrom(place), count), count - first) << "row " << row;
             if (!c.unique)
                 continue;
             // The page read with it holds the rows of the pages, every field.

@@ -37,7 +37,7 @@ QString structureVersionOf(const QString& path, const QString& password = {})
 QString olderQuestion(const QString& fileName, const QString& found)
 {
     return QStringLiteral("Baza: ") + fileName + QStringLiteral(" posiada strukturę danych w wersji: ") + found
-        + QStringLiteral(". Wymagana jest struktura bazy w wersji: 2.4. Aktualizacja struktury może trwać od kilku "
+        + QStringLiteral(". Wymagana jest struktura bazy w wersji: 2.5. Aktualizacja struktury może trwać od kilku "
                          "sekund do kilkunastu minut. Nie należy jej przerywać. Chcesz aktualizować strukture bazy "
                          "teraz?");
 }
@@ -72,10 +72,10 @@ TEST(StructureVersion, ComparedAsAPairWithNullAsTheProgramsOwn)
         vb::Variant major, minor;
         StructureAge expected;
     } cases[] = {
-        {2, 4, StructureAge::Current},    {2, 9, StructureAge::Current},
-        {2, 3, StructureAge::Older},      {1, 9, StructureAge::Older},
-        {1, 4, StructureAge::Older},      {3, 0, StructureAge::NewerMajor},
-        {null, 4, StructureAge::Current}, {2, null, StructureAge::Current},
+        {2, 5, StructureAge::Current},    {2, 9, StructureAge::Current},
+        {2, 4, StructureAge::Older},      {1, 9, StructureAge::Older},
+        {1, 5, StructureAge::Older},      {3, 0, StructureAge::NewerMajor},
+        {null, 5, StructureAge::Current}, {2, null, StructureAge::Current},
         {null, null, StructureAge::Current}, {null, 1, StructureAge::Older},
         {1, null, StructureAge::Older},   {3, null, StructureAge::NewerMajor},
     };
@@ -228,7 +228,7 @@ TEST_F(BaseCheckTest, NewerStructures)
     // A newer major version is refused, and nobody logs in to it.
     const QString major = makeDatabase(QStringLiteral("przyszla.mdb"), [](dao::Database& db) { setVersion(db, 3, 0); });
     prompts.expectMessage(QStringLiteral("Baza: przyszla.mdb posiada strukturę danych w wersji: 3.0. Wymagana jest "
-                                         "struktura bazy w wersji: 2.4."),
+                                         "struktura bazy w wersji: 2.5."),
                           ui::vbOK, ui::vbExclamation);
     EXPECT_FALSE(check(major).ok);
     EXPECT_EQ(prompts.shown().last().title, VersionTitle);
@@ -260,7 +260,7 @@ TEST_F(BaseCheckTest, OlderStructureUpgradedByTheCreator)
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.password, QStringLiteral("Tajne-1"));
     EXPECT_EQ(r.lastUser, QStringLiteral("AD"));
-    EXPECT_EQ(structureVersionOf(path, QStringLiteral("Tajne-1")), QStringLiteral("2.4"));
+    EXPECT_EQ(structureVersionOf(path, QStringLiteral("Tajne-1")), QStringLiteral("2.5"));
     EXPECT_EQ(status, (QStringList{QStringLiteral("Aktualizacja struktury bazy: stara.mdb... (proszę nie przerywać "
                                                   "działania programu)"),
                                    QString()}));

@@ -84,6 +84,10 @@ std::vector<dao::TableDef> masterData()
 {
     std::vector<dao::TableDef> t;
     // The editor saves no contractor without a group; the import asks for one too.
+    // The card file and the picker list contractors and products by name: the name index
+    // gives a list its first page and a row its neighbours in that order, either way, without
+    // sorting the table (equal names stand by their key, the row id the index holds after
+    // the name).
     t.push_back(table("swkon",
                       {autoNumber("Indkon"), text("Symbol", 20), yesNo("Aktywny"),
                        required(longCol("Indgko")), text("Nazwa", 255), text("Skrot", 60),
@@ -95,7 +99,7 @@ std::vector<dao::TableDef> masterData()
                        longCol("TerDni"), text("TerPlat"), longCol("Poziom"), text("NumZew", 20),
                        text("Uwagi", 255), text("Indoso", 2), date("Datazap")},
                       {primaryKey({"Indkon"}), index("Indgko", {"Indgko"}),
-                       index("Indfpl", {"Indfpl"})}));
+                       index("Indfpl", {"Indfpl"}), index("Nazwa", {"Nazwa"})}));
     // A person belongs to a contractor: without one it would be listed nowhere.
     t.push_back(table("swpko",
                       {autoNumber("Indpko"), required(longCol("Indkon")), text("Imie", 20),
@@ -114,7 +118,7 @@ std::vector<dao::TableDef> masterData()
                        text("Uwagi", 255), text("Rysunek", 255), text("Indoso", 2), date("Datazap")},
                       {primaryKey({"Indpro"}), index("Indgpr", {"Indgpr"}),
                        index("Indjed", {"Indjed"}), index("Indvat", {"Indvat"}),
-                       index("Indksp", {"Indksp"})}));
+                       index("Indksp", {"Indksp"}), index("Nazwa", {"Nazwa"})}));
     // The classification editor takes symbols of up to 24 characters.
     t.push_back(table("swkla",
                       {autoNumber("Lp"), text("Indksp", 10), text("Symksp", 24), text("Nazwa", 255),

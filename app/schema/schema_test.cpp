@@ -191,6 +191,9 @@ TEST(Schema, HotPathIndexesExist)
         // the highest place of a lot, in stock or remembered by the issue lines of a lot used up
         {"mgkar", {"Kolejnosc"}},
         {"mgpoz", {"ZKolejnosc"}},
+        // the product and contractor lists and pickers by name
+        {"swpro", {"Nazwa"}},
+        {"swkon", {"Nazwa"}},
     };
     for (const auto& [table, fields] : expected) {
         const dao::TableDef* t = zz::schemaTable(table);
@@ -218,7 +221,7 @@ TEST(Schema, ProgramRowsCarryTheProgramsVersion)
     ASSERT_NE(zz::schemaProgram("mg"), nullptr);
     EXPECT_EQ(zz::schemaProgram("MG")->name, "Zedezaz");
     EXPECT_EQ(zz::schemaProgram("MG")->version.major, 2);
-    EXPECT_EQ(zz::schemaProgram("MG")->version.minor, 4);
+    EXPECT_EQ(zz::schemaProgram("MG")->version.minor, 5);
     EXPECT_EQ(zz::schemaProgram("XX"), nullptr);
     // a users table with fewer than nine columns has no department: ours has them all
     EXPECT_EQ(zz::schemaTable("dboso")->fields.size(), 9u);

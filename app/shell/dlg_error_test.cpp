@@ -212,7 +212,7 @@ TEST_F(ErrorWindow, SendPreparesTheReportForEachChannel)
         + crlf + QStringLiteral("Numer: 3031") + crlf + QStringLiteral("Źródło: DAO.Workspace") + crlf
         + QStringLiteral("Opis1: Nieprawidłowe hasło bazy danych.") + crlf
         + QStringLiteral("Opis2: Not a valid password. [BaseConnect]");
-    const QString subject = QStringLiteral("Błąd programu Zedezaz (1) wersja 2.4.0");
+    const QString subject = QStringLiteral("Błąd programu Zedezaz (1) wersja 2.5.0");
     const struct {
         const char* mode;
         mail::Channel channel;
@@ -224,9 +224,9 @@ TEST_F(ErrorWindow, SendPreparesTheReportForEachChannel)
                         "danych.   Opis2: Not a valid password. [BaseConnect]")},
         {"2", mail::Channel::Outlook, subject, body},
         {"3", mail::Channel::Outlook2010, subject, body},
-        {"0", mail::Channel::Mapi, QStringLiteral("Błąd programu Zedezaz (1) v.2.4.0"),
+        {"0", mail::Channel::Mapi, QStringLiteral("Błąd programu Zedezaz (1) v.2.5.0"),
          QStringLiteral("(>tutaj wpisz okoliczności wystąpienia błędu<)") + crlf + crlf + crlf + body + crlf},
-        {"", mail::Channel::Mapi, QStringLiteral("Błąd programu Zedezaz (1) v.2.4.0"),
+        {"", mail::Channel::Mapi, QStringLiteral("Błąd programu Zedezaz (1) v.2.5.0"),
          QStringLiteral("(>tutaj wpisz okoliczności wystąpienia błędu<)") + crlf + crlf + crlf + body + crlf},
     };
     const QString title = zz::programTitle();

@@ -55,7 +55,7 @@ TEST_F(ErrorLogTest, ErrorsInTheSameMinuteKeepTheirOwnSections)
     const registry::IniFile log(QDir(program.path()).filePath(QStringLiteral("Error.log")));
     for (int i = 0; i < labels.size(); ++i) {
         const QString& section = sections.at(i);
-        EXPECT_EQ(log.read(section, QStringLiteral("Program")), QStringLiteral("Zedezaz (1) ver. 2.4.0"));
+        EXPECT_EQ(log.read(section, QStringLiteral("Program")), QStringLiteral("Zedezaz (1) ver. 2.5.0"));
         EXPECT_EQ(log.read(section, QStringLiteral("Źródło")), QStringLiteral("DAO.Database"));
         EXPECT_EQ(log.read(section, QStringLiteral("Numer")), QString::number(3022 + i));
         EXPECT_EQ(log.read(section, QStringLiteral("Obiekt")), labels.at(i));

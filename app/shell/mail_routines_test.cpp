@@ -87,11 +87,11 @@ TEST_F(MailRoutines, QuestionGoesThroughTheChosenChannel)
         const char* subject;
         const char* body;
     } cases[] = {
-        {"1", mail::Channel::Mailto, "Pytanie Zedezaz wersja 2.4.0", ""},
-        {"2", mail::Channel::Outlook, "Pytanie BRV Zedezaz wersja 2.4.0", "<Tutaj wpisz treść pytania>"},
-        {"3", mail::Channel::Outlook2010, "Pytanie BRV Zedezaz wersja 2.4.0", "<Tutaj wpisz treść pytania>"},
-        {"0", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.4.0", ""},
-        {"x", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.4.0", ""},
+        {"1", mail::Channel::Mailto, "Pytanie Zedezaz wersja 2.5.0", ""},
+        {"2", mail::Channel::Outlook, "Pytanie BRV Zedezaz wersja 2.5.0", "<Tutaj wpisz treść pytania>"},
+        {"3", mail::Channel::Outlook2010, "Pytanie BRV Zedezaz wersja 2.5.0", "<Tutaj wpisz treść pytania>"},
+        {"0", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.5.0", ""},
+        {"x", mail::Channel::Mapi, "Pytanie BRV Zedezaz wersja 2.5.0", ""},
     };
     // A desktop with a mail program: the question is handed over.
     zz::testing::registerDesktopPrograms({QStringLiteral("x-scheme-handler/mailto")});

@@ -14,7 +14,7 @@ QString productName();
 // The window title of this running copy; a second copy carries " (1)" and so on.
 QString programTitle();
 void setProgramTitle(const QString& title);
-// "2.4.0"
+// "2.5.0"
 QString versionText();
 
 } // namespace zz

@@ -74,7 +74,7 @@ TEST_F(RegistryRoutinesTest, FirstRunWritesEveryDefault)
         {"Folder pomoc", ""}, {"Folder dokumenty", ""}, {"Folder raport", ""}, {"Folder pakiet", ""},
         {"Popraw2Click", "1"}, {"Nie zamykaj", "0"}, {"Bez MAPI", "0"}, {"Auto Refresh", "0"},
         {"Rozmiar czcionki kartoteki", "8"}, {"Rozmiar czcionki slownika", "8"}, {"Rozmiar MDI", ""},
-        {"Wersja", "2.4.0"},
+        {"Wersja", "2.5.0"},
     };
     QStringList names;
     for (const auto& [name, value] : expected) {

@@ -29,7 +29,7 @@ TEST(AboutWindow, ShowsTheRunningVersionAndOpensTheMakersPage)
     EXPECT_EQ(window.labTitle->text(), QStringLiteral("BRV Zedezaz"));
     EXPECT_TRUE(window.labTitle->font().bold());
     EXPECT_EQ(window.Label2->text(), QStringLiteral("program pakietu Brenvo"));
-    EXPECT_EQ(window.lblVersion->text(), QStringLiteral("Wersja: 2.4.0"));
+    EXPECT_EQ(window.lblVersion->text(), QStringLiteral("Wersja: 2.5.0"));
     EXPECT_FALSE(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     window.show();
     EXPECT_GE(window.width(), ui::titleWidth(window)) << "the title bar cuts the title";

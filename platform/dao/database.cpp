@@ -132,6 +132,21 @@ Database::StatementWork Database::statementWork() const
     return work;
 }
 
+QStringList Database::queryPlan(const QString& sql)
+{
+    DatabaseState& db = state(DatabaseSource);
+    const QString sqliteSql = db.sqliteText(sql);
+    db.prepare(sqliteSql, {DatabaseSource, statementKind(sqliteSql), QString()});
+    const QByteArray explain = (QStringLiteral("EXPLAIN QUERY PLAN ") + sqliteSql).toUtf8();
+    sqlite3_stmt* stmt = nullptr;
+    QStringList plan;
+    if (sqlite3_prepare_v2(db.connection->handle(), explain.constData(), int(explain.size()), &stmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            plan << columnText(stmt, 3);
+    sqlite3_finalize(stmt);
+    return plan;
+}
+
 bool Database::isReadOnlyQuery(const QString& sql)
 {
     DatabaseState& db = state(DatabaseSource);

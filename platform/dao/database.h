@@ -47,6 +47,11 @@ public:
         qint64 steps = 0;
     };
     StatementWork statementWork() const;
+    // How SQLite would run the Jet SQL text on this file, as the statement itself would be
+    // prepared: the lines of its EXPLAIN QUERY PLAN ("SEARCH swpro USING INDEX ...", "USE
+    // TEMP B-TREE FOR ORDER BY"), in order. Raises as OpenRecordset when the text does not
+    // prepare.
+    QStringList queryPlan(const QString& sql);
     void Close();                         // closes every recordset of the database too
 
     // TableDefs: the structure stored in the file. TableDefs(name) raises 3265 for a
