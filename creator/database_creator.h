@@ -32,8 +32,10 @@ struct UpgradeReport {
 };
 
 // Brings the database at `path` up to the schema of the programs its dbprg names plus "MG":
-// adds missing tables, columns, indexes and relations and writes the version rows; every
-// row is kept. A version row newer than the schema is left as it is. The file is held
+// adds missing tables, columns, indexes and relations, rewrites the quantities a file older
+// than zz::DecimalQuantitiesVersion holds as Singles as their decimals (decimal_quantities.h)
+// and writes the version rows; every row is kept. A version row newer than the schema is left
+// as it is. The file is held
 // under the exclusive lock from start to end; the changes are made on a copy that replaces
 // the file in one rename only when all of them succeeded, and a file with nothing to add is
 // not touched at all. A file without dbprg is no database of the suite and is refused
