@@ -230,7 +230,7 @@ TEST_F(LargeQuantitiesTest, AnEarlierVersionsSinglesBecomeTheirDecimalsInTheUpgr
                                              dao::RecordsetType::Snapshot);
     EXPECT_EQ(QString::number(sums[stock::ColIlosc].Value().toDouble(), 'g', 15).toStdString(), "202303.38");
     EXPECT_EQ(QString::number(sums[stock::ColIloscpocz].Value().toDouble(), 'g', 15).toStdString(), "202303.48");
-    EXPECT_EQ(sums[stock::ColStanpocz].Value().toString(), QStringLiteral("202303,38 z 202303,48"));
+    EXPECT_EQ(sums[stock::ColStanpocz].Value().toString().toStdString(), "202303,38 z 202303,48");
     sums.Close();
 
     // A sheet loaded from the warehouse, of this file and of last year's not yet upgraded.
