@@ -1,8 +1,8 @@
 // What the computing reports share in their layouts: the printed forms of a quantity (a
-// stock::Quantity, as every sum of the reports holds it) and of a value, text objects placed under a column of the details
-// so that the figures of a footer or a group line up with it, the start of each layout,
-// when the figures read for the last one are forgotten, and whether a row's figures are read
-// for its product alone or for every product at once.
+// stock::Quantity, as every sum of the reports holds it) and of a value, text objects placed
+// under a column of the details so that the figures of a footer or a group line up with it,
+// the start of each layout, when the figures read for the last one are forgotten, and whether
+// a row's figures are read for its product alone or for every product at once.
 #pragma once
 #include <cstdint>
 #include <functional>
