@@ -421,8 +421,9 @@ void masterData(sqlite3* db, std::vector<Product>& products, Random& random)
         x.used = p % UnusedEvery != 0;
         // The correction receipts take products 1, 51, 101, ...: none of them received otherwise.
         x.reserved = p % UnusedEvery == 1 && p <= 1 + (ShortCorrectionLines + LongCorrectionLines - 1) * UnusedEvery;
-        // The correction receipts' lots stay whole: what 100,000 units less a fraction leave
-        // has no room for the fraction in a Single.
+        // The correction receipts' lots stay whole, as they were laid out when quantities were
+        // Singles (with no room for a fraction in what 100,000 units less it leave), so the
+        // correction timings keep their data.
         x.fractional = p % 3 != 0 && !x.reserved;
         product.integer(p).text(x.symbol).integer(1 + p % 3).text(x.name).text(x.catalogue).text(x.unit)
             .text(QByteArray(Rates[p % 3])).text(money(x.cents)).text(money(x.cents * 13 / 10))

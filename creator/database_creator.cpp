@@ -7,6 +7,7 @@
 
 #include "app/shell/program_settings.h"
 #include "app/shell/registry_routines.h"
+#include "creator/decimal_quantities.h"
 #include "creator/schema_apply.h"
 #include "creator/working_copy.h"
 #include "platform/dao/dao_error.h"
@@ -119,6 +120,9 @@ UpgradeReport upgradeDatabase(const QString& path, const QString& password)
     WorkingCopy copy(target.isEmpty() ? file : target);
     dao::Database db = ws->OpenDatabase(copy.path(), true, false, password);
     report.changes = applySchema(db, report.programs);
+    // read before the version rows are raised
+    if (holdsSingleQuantities(db))
+        report.changes += rewriteSingleQuantities(*ws, db);
     report.changes += writeVersionRows(db, report.programs);
     db.Close();
     copy.replaceOriginal();

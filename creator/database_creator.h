@@ -27,18 +27,20 @@ QString createDatabase(const QString& path, const CreateOptions& options = {});
 // What an upgrade changed, for the window and the console.
 struct UpgradeReport {
     QStringList programs;   // the programs whose tables the file holds now
-    QStringList changes;    // one line per added table, column, index, relation or version row
+    QStringList changes;    // one line per added table, column, index, relation, rewritten
+                            // quantity column or version row
     QStringList differences; // existing columns that differ from the schema, left as they are
 };
 
 // Brings the database at `path` up to the schema of the programs its dbprg names plus "MG":
-// adds missing tables, columns, indexes and relations and writes the version rows; every
-// row is kept. A version row newer than the schema is left as it is. The file is held
-// under the exclusive lock from start to end; the changes are made on a copy that replaces
-// the file in one rename only when all of them succeeded, and a file with nothing to add is
-// not touched at all. A file without dbprg is no database of the suite and is refused
-// (3078). Throws dao::DaoError: 3031 wrong or missing password, 3045 file in use, 3343 not
-// a database, ...
+// adds missing tables, columns, indexes and relations, rewrites the quantities a file older
+// than zz::DecimalQuantitiesVersion holds as Singles as their decimals (decimal_quantities.h)
+// and writes the version rows; every row is kept. A version row newer than the schema is left
+// as it is. The file is held under the exclusive lock from start to end; the changes are made
+// on a copy that replaces the file in one rename only when all of them succeeded, and a file
+// with nothing to add is not touched at all. A file without dbprg is no database of the
+// suite and is refused (3078). Throws dao::DaoError: 3031 wrong or missing password, 3045
+// file in use, 3343 not a database, ...
 UpgradeReport upgradeDatabase(const QString& path, const QString& password);
 
 } // namespace creator

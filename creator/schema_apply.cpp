@@ -161,6 +161,20 @@ QStringList programsInDatabase(dao::Database& db)
     return codes;
 }
 
+std::optional<std::pair<int, int>> storedVersion(dao::Database& db, const QString& code)
+{
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("SELECT VerMajor, VerMinor FROM dbprg WHERE Indprg = ?"),
+                                         dao::RecordsetType::Snapshot, 0, {code});
+    if (rs.Eof()) {
+        rs.Close();
+        return std::nullopt;
+    }
+    const vb::Variant major = rs.value(QStringLiteral("VerMajor"));
+    const vb::Variant minor = rs.value(QStringLiteral("VerMinor"));
+    rs.Close();
+    return std::pair<int, int>{major.isNull() ? 0 : major.toLong(), minor.isNull() ? 0 : minor.toLong()};
+}
+
 QStringList writeVersionRows(dao::Database& db, const QStringList& programs, bool planOnly)
 {
     QStringList changes;
@@ -170,22 +184,15 @@ QStringList writeVersionRows(dao::Database& db, const QStringList& programs, boo
             continue;
         const auto major = std::int32_t(program->version.major);
         const auto minor = std::int32_t(program->version.minor);
-        dao::Recordset rs = db.OpenRecordset(
-            QStringLiteral("SELECT VerMajor, VerMinor FROM dbprg WHERE Indprg = ?"),
-            dao::RecordsetType::Snapshot, 0, {program->code});
-        if (rs.Eof()) {
-            rs.Close();
+        const std::optional<std::pair<int, int>> version = storedVersion(db, program->code);
+        if (!version) {
             if (!planOnly)
                 db.Execute(QStringLiteral("INSERT INTO dbprg (Indprg, Nazwa, VerMajor, VerMinor) VALUES (?, ?, ?, ?)"),
                        dao::dbFailOnError, {program->code, program->name, major, minor});
             changes << QStringLiteral("Dodano wersję struktury %1 %2.%3").arg(program->code).arg(major).arg(minor);
             continue;
         }
-        const vb::Variant storedMajor = rs.value(QStringLiteral("VerMajor"));
-        const vb::Variant storedMinor = rs.value(QStringLiteral("VerMinor"));
-        rs.Close();
-        const std::pair<int, int> stored{storedMajor.isNull() ? 0 : storedMajor.toLong(),
-                                         storedMinor.isNull() ? 0 : storedMinor.toLong()};
+        const std::pair<int, int> stored = *version;
         if (stored >= std::pair<int, int>{major, minor})
             continue; // as new as the schema, or newer: never lowered
         if (!planOnly)

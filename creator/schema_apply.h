@@ -4,6 +4,8 @@
 // made again; no row is removed or rewritten otherwise. Used for new files and for upgrades
 // alike.
 #pragma once
+#include <optional>
+#include <utility>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,10 @@ QStringList schemaDifferences(dao::Database& db, const QStringList& programs);
 // added, an older version is raised to the schema's; a newer one is kept. Returns one line
 // per row written (planOnly: to be written, nothing is changed).
 QStringList writeVersionRows(dao::Database& db, const QStringList& programs, bool planOnly = false);
+
+// The structure version (major, minor) of the dbprg row of program `code`, a Null number as
+// 0; none without that row.
+std::optional<std::pair<int, int>> storedVersion(dao::Database& db, const QString& code);
 
 // The program codes of the dbprg rows (as stored). Empty when the table has no rows.
 QStringList programsInDatabase(dao::Database& db);

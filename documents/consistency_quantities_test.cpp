@@ -1,7 +1,7 @@
 // The consistency test's check run over lots used up by issues whose quantities add up to the
 // received quantity exactly (2,9 + 5,901 = 8,801), written through the document save and the
 // opening balance's own routine: quantities are compared at their stored three places, so
-// nothing is listed and nothing is written, whatever the binary sum of the Singles.
+// nothing is listed and nothing is written, whatever the binary sum of the doubles.
 #include <QDate>
 #include <gtest/gtest.h>
 

@@ -1,14 +1,22 @@
 // Quantities of fuel and bulk goods, far above what seven significant digits hold at three
 // places: what is typed is stored, valued, issued, compared and checked as the one number it
 // is, through the real save, the removal and the check run.
+#include <QFile>
 #include <gtest/gtest.h>
 
+#include "creator/database_creator.h"
+#include "creator/testdb/older_structure.h"
 #include "documents/check_run_test_support.h"
 #include "documents/document_delete.h"
 #include "documents/document_loader.h"
 #include "documents/document_save.h"
 #include "documents/document_test_fixture.h"
 #include "documents/line_value.h"
+#include "app/schema/schema.h"
+#include "platform/dao/db_engine.h"
+#include "stocktaking/opening_balance.h"
+#include "stocktaking/sheet_load.h"
+#include "stocktaking/stock_card_list.h"
 
 namespace documents::testing {
 namespace {
@@ -143,6 +151,127 @@ TEST_F(LargeQuantitiesTest, ALargeLotPartlyIssuedGivesExactlyWhatItStillHolds)
         EXPECT_EQ(joined(QStringLiteral("SELECT Ilosc FROM mgkar WHERE Indpro = ?"), {oil}), std::string(r.left));
         checkRunFindsNothing();
     }
+}
+
+// A file an earlier version left: the quantity columns hold the Single of each quantity's
+// 7-digit decimal (50000.69921875 for 50 000,7), as the version 2.3 file written here from
+// documents saved now holds once each of its quantities is made such a Single.
+void writeEarlierVersionsFile(dao::Database& from, const QString& path)
+{
+    zz::testing::writeOlderStructureCopy(from, path);
+    dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
+    dao::Database file = ws.OpenDatabase(path, true);
+    for (const char* column : {"mgpoz.Ilosc", "mgkar.Ilosc", "mgkar.Iloscpocz", "mgrem.Ilosc"}) {
+        const QStringList name = QString::fromLatin1(column).split(QLatin1Char('.'));
+        dao::Recordset rs = file.OpenRecordset(QStringLiteral("SELECT rowid, %1 FROM %2").arg(name[1], name[0]),
+                                               dao::RecordsetType::Snapshot);
+        for (; !rs.Eof(); rs.MoveNext())
+            file.Execute(QStringLiteral("UPDATE %2 SET %1 = ? WHERE rowid = ?").arg(name[1], name[0]),
+                         dao::dbFailOnError, {double(float(rs[1].Value().toDouble())), rs[0].Value()});
+        rs.Close();
+    }
+    ws.Close();
+}
+
+// The creator's upgrade of such a file rewrites its quantities as the decimals they were
+// written for: the columns hold them, the sums in SQL (the stock card's sum bar, a sheet loaded
+// from the warehouse) give them, the check run agrees and writes nothing, and a second upgrade
+// changes nothing. A file of that version not yet upgraded, read as last year's database by a
+// sheet load, gives them too.
+TEST_F(LargeQuantitiesTest, AnEarlierVersionsSinglesBecomeTheirDecimalsInTheUpgrade)
+{
+    const QDate in(2025, 3, 3);
+    int oil[5];
+    const char* names[] = {"50 000,7", "16 500,2", "123 456,8", "12 345,68", "0,1"};
+    for (int i = 0; i < 5; ++i)
+        oil[i] = product(QString::fromUtf8(names[i]));
+    saved(document(QStringLiteral("PZ"), in,
+                   {edited(oil[0], 50000.7, 20), edited(oil[2], 123456.8, 20), edited(oil[3], 12345.68, 20),
+                    edited(oil[4], 0.1, 20)}));
+    saved(document(QStringLiteral("WZ"), in.addDays(7), {edited(oil[0], 0.1, 0)}));
+    exec(QStringLiteral("INSERT INTO mgrem (Indrmg, Inddok, Numer, Pozycja, Data, Indpro, Symbol, Nazwa, Indjed, Ilosc, "
+                        "Cenazak) SELECT ?, 'BO', '0', 1, ?, Indpro, Symbol, Nazwa, Indjed, 0, 0 FROM swpro WHERE "
+                        "Indpro = ?"),
+         {Main, vb::Date::fromQDate(QDate(2025, 1, 1)), oil[1]});
+    ASSERT_TRUE(stock::WpiszBO(zz::BaseWs(), db(),
+                               stock::SheetLineEdit{Main, stock::ArkuszBO, 1, oil[1], stock::Quantity::ofDecimal(16500.2),
+                                                    money(20), QString(), vb::Date::fromQDate(QDate(2025, 1, 1))}));
+    const QString path = dir.filePath(QStringLiteral("starsza.mdb"));
+    const QString lastYear = dir.filePath(QStringLiteral("ubiegloroczna.mdb"));
+    writeEarlierVersionsFile(db(), path);
+    writeEarlierVersionsFile(db(), lastYear);
+
+    const std::string quantities = "SELECT Ilosc, Iloscpocz FROM mgkar ORDER BY Indpro";
+    const std::string lines = "SELECT Ilosc FROM mgpoz ORDER BY Inddok, Indpro";
+    ASSERT_TRUE(zz::BaseConnect(path, QString(), false, false));
+    ASSERT_EQ(joined(QString::fromStdString(quantities), {}),
+              "50000.6015625|50000.69921875;16500.19921875|16500.19921875;123456.796875|123456.796875;"
+              "12345.6796875|12345.6796875;0.100000001490116|0.100000001490116")
+        << "as the earlier version stored them";
+    zz::BaseDisconnect();
+
+    const creator::UpgradeReport report = creator::upgradeDatabase(path, QString());
+    for (const char* change : {"Zapisano ilości mgpoz.Ilosc jako liczby dziesiętne (wierszy: 5)",
+                               "Zapisano ilości mgkar.Ilosc jako liczby dziesiętne (wierszy: 5)",
+                               "Zapisano ilości mgkar.Iloscpocz jako liczby dziesiętne (wierszy: 5)",
+                               "Zapisano ilości mgrem.Ilosc jako liczby dziesiętne (wierszy: 1)"})
+        EXPECT_TRUE(report.changes.contains(QString::fromUtf8(change))) << change << "\n"
+                                                                         << report.changes.join('\n').toStdString();
+
+    ASSERT_TRUE(zz::BaseConnect(path, QString(), false, false));
+    useRegister(Main);
+    EXPECT_EQ(joined(QString::fromStdString(quantities), {}),
+              "50000.6|50000.7;16500.2|16500.2;123456.8|123456.8;12345.68|12345.68;0.1|0.1");
+    EXPECT_EQ(joined(QString::fromStdString(lines), {}), "50000.7;123456.8;12345.68;0.1;0.1");
+    EXPECT_EQ(joined(QStringLiteral("SELECT Ilosc FROM mgrem"), {}), "16500.2");
+
+    // The sum bar of the stock card: what is left of what was received.
+    dao::Recordset sums = db().OpenRecordset(stock::stockCardSumsSelect() + stock::stockCardRegisterCondition(Main),
+                                             dao::RecordsetType::Snapshot);
+    EXPECT_EQ(QString::number(sums[stock::ColIlosc].Value().toDouble(), 'g', 15).toStdString(), "202303.38");
+    EXPECT_EQ(QString::number(sums[stock::ColIloscpocz].Value().toDouble(), 'g', 15).toStdString(), "202303.48");
+    EXPECT_EQ(sums[stock::ColStanpocz].Value().toString().toStdString(), "202303,38 z 202303,48");
+    sums.Close();
+
+    // A sheet loaded from the warehouse, of this file and of last year's not yet upgraded.
+    for (const QString& source : {QString(), lastYear}) {
+        SCOPED_TRACE(source.toStdString());
+        stock::WczytanieRem w;
+        w.registerId = Main;
+        w.sheet = QStringLiteral("5");
+        w.source = stock::ZrodloPozycji::Magazyn;
+        w.wpiszIlosc = true;
+        w.usunPrzed = true;
+        w.sourcePath = source;
+        w.today = vb::Date::fromQDate(QDate(2025, 12, 31));
+        if (!source.isEmpty())
+            prompts.expectMessageStartingWith(QStringLiteral("Wczytywanie z innej bazy"), ui::vbYes);
+        ASSERT_TRUE(stock::WczytajPozycjeRem(zz::BaseWs(), db(), w));
+        EXPECT_EQ(joined(QStringLiteral("SELECT Ilosc FROM mgrem WHERE Numer = '5' ORDER BY Indpro"), {}),
+                  "50000.6;16500.2;123456.8;12345.68;0.1");
+    }
+    EXPECT_TRUE(prompts.pending().isEmpty());
+    exec(QStringLiteral("DELETE FROM mgrem WHERE Numer = '5'"));
+
+    checkRunFindsNothing();
+
+    // Upgraded again: nothing to do. Once more from its old version number: no quantity to
+    // rewrite.
+    const QStringList ledger = ledgerRows();
+    zz::BaseDisconnect();
+    EXPECT_TRUE(creator::upgradeDatabase(path, QString()).changes.isEmpty());
+    {
+        dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
+        dao::Database file = ws.OpenDatabase(path, true);
+        file.Execute(QStringLiteral("UPDATE dbprg SET VerMajor = 2, VerMinor = 3 WHERE Indprg = 'MG'"));
+        ws.Close();
+    }
+    EXPECT_EQ(creator::upgradeDatabase(path, QString()).changes,
+              QStringList{QStringLiteral("Zmieniono wersję struktury MG z 2.3 na %1.%2")
+                              .arg(zz::SchemaVersion.major)
+                              .arg(zz::SchemaVersion.minor)});
+    ASSERT_TRUE(zz::BaseConnect(path, QString(), false, false));
+    EXPECT_EQ(ledgerRows().join(u'\n').toStdString(), ledger.join(u'\n').toStdString());
 }
 
 } // namespace

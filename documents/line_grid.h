@@ -65,7 +65,7 @@ void UsunPozycje(ui::FlexGrid* grid, bool correction);
 std::vector<LiniaDokumentu> pozycjeZSiatki(ui::FlexGrid* grid);
 
 // Writes `line` into the current row, every cell by caption (price and value "#,##0.00",
-// quantities as CStr prints a Single, "Korekta" empty for nullopt).
+// quantities at their three places, "Korekta" empty for nullopt).
 void wpiszWiersz(ui::FlexGrid* grid, const LiniaDokumentu& line);
 
 } // namespace documents

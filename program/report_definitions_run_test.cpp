@@ -278,7 +278,10 @@ protected:
     }
     static QString moneyOf(vb::Currency c) { return zz::moneyText(c); }
     static QString moneyOf(const vb::Variant& v) { return zz::moneyText(v.isNull() ? vb::Currency() : v.toCurrency()); }
-    static QString quantityOf(const vb::Variant& v) { return zz::quantityText(zz::round3(v.isNull() ? 0.0 : v.toDouble())); }
+    static QString quantityOf(const vb::Variant& v)
+    {
+        return zz::quantityText(stock::Quantity::ofValue(v.isNull() ? vb::Variant(0.0) : v));
+    }
     static QString textOf(const vb::Variant& v) { return v.isNull() ? QString() : v.toString(); }
     // The texts of `names` per row of `p`, each row joined by "|".
     static QStringList columns(const Printout& p, std::initializer_list<const char*> names)
@@ -808,7 +811,7 @@ TEST_F(ReportDefinitionsRunTest, TheStocktakingDifferencesOfAChosenSheet)
     for (const QString& row : book) {
         const QStringList c = row.split(QLatin1Char('|'));
         const QString difference =
-            c[2].isEmpty() ? QString() : zz::quantityText(zz::round3(c[2].toDouble() - c[1].toDouble()));
+            c[2].isEmpty() ? QString() : zz::quantityText(stock::Quantity::ofDecimal(c[2].toDouble() - c[1].toDouble()));
         expected << c[0] + QLatin1Char('|') + c[1] + QLatin1Char('|') + c[2] + QLatin1Char('|') + difference;
     }
     EXPECT_EQ(expected, (QStringList{"Klej|1||", "Nakrętka M8|14|14|0", "Śruba M8|11|8|-3"}));

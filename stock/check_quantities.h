@@ -1,7 +1,7 @@
 // How the engine and the change checks read quantities out of the database: each stored
-// Single as the decimal it prints as, at its three places (0.1, not 0.100000001), and sums
-// added line by line as such decimals, so that issues summing exactly to a receipt compare
-// equal to it.
+// quantity as the three-place decimal it stands for (stock::Quantity; an earlier version's
+// Single 0.100000001 as 0,1), and sums added line by line as such decimals, so that issues
+// summing exactly to a receipt compare equal to it.
 #pragma once
 #include <QString>
 

@@ -22,11 +22,13 @@ public:
         q.m_thousandths = thousandths;
         return q;
     }
-    // A quantity carried by a double (typed, parsed, or read from a quantity column): the
-    // decimal of its 15 significant digits rounded to 3 places, halves to even (8.801000118
-    // from adding 2,9 and 5,901 as doubles: 8,801; 1,0005: 1). Files of earlier versions kept
-    // a Single's value in the column (50000.69921875 for 50 000,7); such a value, below
-    // 524 288 in size, reads as the decimal it was written for, its 7 significant digits.
+    // A quantity carried by a double (typed, parsed, or read from a quantity column), by the
+    // one rule of vb::quantityThousandths: the decimal of its 15 significant digits rounded
+    // to 3 places, halves to even (8.801000118 from adding 2,9 and 5,901 as doubles: 8,801;
+    // 1,0005: 1). Files of earlier versions kept a Single's value in the column
+    // (50000.69921875 for 50 000,7); such a value, below 524 288 in size, reads as the
+    // decimal it was written for, its 7 significant digits. The creator's upgrade rewrites
+    // this program's columns so; the sibling programs' tables may still hold them.
     static Quantity ofDecimal(double quantity);
     // A column's value, as ofDecimal; Null raises the invalid use of Null (wrap it in vb::Nz
     // where Null counts as 0).

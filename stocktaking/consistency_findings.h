@@ -11,7 +11,7 @@
 namespace stock {
 
 // The quantity that leaves the "Ilość" cell blank.
-inline constexpr float BrakIlosci = -999.0f;
+inline constexpr double BrakIlosci = -999.0;
 
 // One row of the findings grid, one member per column.
 struct ConsistencyRow {
@@ -19,7 +19,7 @@ struct ConsistencyRow {
     qint32 indpro = 0; // "Indpro" (hidden)
     QString nazwa;     // "Nazwa towaru"
     QString kartoteka; // "Kartoteka"
-    float ilosc = BrakIlosci; // "Ilość"; BrakIlosci: blank
+    double ilosc = BrakIlosci; // "Ilość": a quantity at its three places (Quantity::toDouble); BrakIlosci: blank
     vb::Currency cena; // "Cena netto"
     QString jm;        // "J.m."
     QString zrodlo;    // "Źródło przychodu": the lot concerned, also the key of a listed lot

@@ -197,12 +197,12 @@ private:
         if (boSource(group)) {
             const Variant ilosc = first(QStringLiteral("SELECT Ilosc FROM mgrem") + SheetLineWhere, sheetLineKey(group),
                                         found);
-            f.opening = found ? roundedQuantity(ilosc) : double(BrakPrzychodu);
+            f.opening = found ? roundedQuantity(ilosc) : BrakPrzychodu;
         } else {
             f.receiptQuantity = first(QStringLiteral("SELECT Ilosc FROM mgpoz WHERE Indrmg = ? AND Indpro = ? AND "
                                                      "Inddok = ? AND Numer = ? AND Pozycja = ? AND Rodzaj > 0"),
                                       lotKey(group), found);
-            f.opening = found ? 0.0 : double(BrakPrzychodu);
+            f.opening = found ? 0.0 : BrakPrzychodu;
         }
         f.stock = roundedQuantity(first(QStringLiteral("SELECT Ilosc FROM mgkar") + LotWhere, lotKey(group), found));
         return f;
@@ -227,7 +227,7 @@ private:
             return;
         const qint32 indpro = qint32(vb::Nz(group.indpro, 0).toDouble());
         const vb::Currency price = vb::Nz(group.cenazak, 0).toCurrency();
-        m_ctx.DodajWiersz(indpro, f.nazwa, QStringLiteral("Stan pocz."), vb::toSingle(f.opening), price, f.indjed,
+        m_ctx.DodajWiersz(indpro, f.nazwa, QStringLiteral("Stan pocz."), f.opening, price, f.indjed,
                           source);
         QString code, text;
         if (boSource(group)) {
@@ -243,8 +243,8 @@ private:
             code = QStringLiteral("#D04"), text = QStringLiteral("- błędne dokumenty, rozchody > przychody");
         }
         m_label = code;
-        m_ctx.DodajWiersz(indpro, text, QStringLiteral("Obroty"), vb::toSingle(f.turnover), price, f.indjed, source);
-        m_ctx.DodajWiersz(indpro, QStringLiteral("- ") + code, QStringLiteral("Zedezaz"), vb::toSingle(f.stock), price,
+        m_ctx.DodajWiersz(indpro, text, QStringLiteral("Obroty"), f.turnover, price, f.indjed, source);
+        m_ctx.DodajWiersz(indpro, QStringLiteral("- ") + code, QStringLiteral("Zedezaz"), f.stock, price,
                           f.indjed, source);
     }
 

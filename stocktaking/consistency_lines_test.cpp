@@ -218,7 +218,7 @@ TEST_F(ConsistencyLinesTest, ALotAThousandthOffItsLinesFailsAndIsRepaired)
     docLine("WZ", "10", 1, -1, 1, 2, 3, "PZ", "10", 1);
     lot("PZ", "10", 1, 1, 3.001, 5, 3);
     ASSERT_EQ(retest(), QStringList{"PZ Nr 10 Poz. 1 #D03"});
-    EXPECT_EQ(findings.rows()[2].ilosc, 3.001f);
+    EXPECT_EQ(findings.rows()[2].ilosc, 3.001);
     ConsistencyContext ctx = context();
     WykonajMGPOZ(ctx, QStringLiteral("napraw"));
     EXPECT_FLOAT_EQ(float(number("SELECT Ilosc FROM mgkar WHERE Numer = '10'")), 3);

@@ -146,7 +146,7 @@ private:
             lot.nazwa = vb::Nz(rs.Fields(2).Value()).toString();
             lot.indjed = vb::Nz(rs.Fields(3).Value()).toString();
             const Variant received = rs.Fields(4).Value();
-            lot.received = received.isNull() ? double(BrakPrzychodu) : roundedQuantity(received);
+            lot.received = received.isNull() ? BrakPrzychodu : roundedQuantity(received);
             lot.issued = roundedQuantity(rs.Fields(5).Value());
         }
         rs.Close();
@@ -176,7 +176,7 @@ private:
             return;
         const qint32 indpro = qint32(vb::Nz(key.indpro, 0).toDouble());
         const vb::Currency price = vb::Nz(lot.cenazak, 0).toCurrency();
-        m_ctx.DodajWiersz(indpro, lot.nazwa, QStringLiteral("Przychody"), vb::toSingle(lot.received), price, lot.indjed,
+        m_ctx.DodajWiersz(indpro, lot.nazwa, QStringLiteral("Przychody"), lot.received, price, lot.indjed,
                           source);
         QString code, text;
         if (lot.opening) {
@@ -195,9 +195,9 @@ private:
                 code = QStringLiteral("#M07X"), text = QStringLiteral("- błędne dokumenty, rozchody > przychody");
         }
         m_label = code;
-        m_ctx.DodajWiersz(indpro, text, QStringLiteral("Rozchody"), vb::toSingle(lot.issued), price, lot.indjed,
+        m_ctx.DodajWiersz(indpro, text, QStringLiteral("Rozchody"), lot.issued, price, lot.indjed,
                           source);
-        m_ctx.DodajWiersz(indpro, QStringLiteral("- ") + code, QStringLiteral("Zedezaz"), vb::toSingle(lot.remaining),
+        m_ctx.DodajWiersz(indpro, QStringLiteral("- ") + code, QStringLiteral("Zedezaz"), lot.remaining,
                           price, lot.indjed, source);
     }
 

@@ -236,7 +236,7 @@ TEST_F(ConsistencyLotsTest, ALotAThousandthOffItsReceiptFailsAndIsRepaired)
     EXPECT_EQ(listed, expected);
     for (const ConsistencyRow& row : findings.rows()) {
         if (row.zrodlo == QLatin1String("PZ Nr 10 Poz. 1") && row.kartoteka == QLatin1String("Zedezaz")) {
-            EXPECT_EQ(row.ilosc, 5.001f);
+            EXPECT_EQ(row.ilosc, 5.001); // the Single 5.001f stored, at its three places
         }
     }
 

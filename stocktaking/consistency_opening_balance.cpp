@@ -11,7 +11,6 @@
 #include "platform/dao/recordset.h"
 #include "platform/dao/transaction.h"
 #include "platform/vb/functions.h"
-#include "platform/vb/numbers.h"
 #include "stock/lot_order.h"
 #include "stock/stock_quantity.h"
 #include "stocktaking/consistency_recompute.h"
@@ -138,13 +137,13 @@ private:
         m_label = code;
         const vb::Currency price = vb::Nz(line.cenazak, 0).toCurrency();
         const QString source = QStringLiteral("BO Nr 0 Poz. ") + QString::number(line.pozycja);
-        m_ctx.DodajWiersz(line.indpro, line.nazwa, QStringLiteral("Stan pocz."), vb::toSingle(f.s), price, line.indjed,
+        m_ctx.DodajWiersz(line.indpro, line.nazwa, QStringLiteral("Stan pocz."), f.s, price, line.indjed,
                           source);
         m_ctx.DodajWiersz(line.indpro,
                           f.s > 0 ? QStringLiteral("- niezgony stan kartoteki")
                                   : QStringLiteral("- nieprawidłowa ilość w remanencie"),
-                          QStringLiteral("Obroty"), vb::toSingle(-f.w), price, line.indjed, source);
-        m_ctx.DodajWiersz(line.indpro, QStringLiteral("- ") + code, QStringLiteral("Zedezaz"), vb::toSingle(f.k), price,
+                          QStringLiteral("Obroty"), -f.w, price, line.indjed, source);
+        m_ctx.DodajWiersz(line.indpro, QStringLiteral("- ") + code, QStringLiteral("Zedezaz"), f.k, price,
                           line.indjed, source);
     }
 

@@ -173,8 +173,8 @@ vb::Currency fromGrosze(const Variant& grosze)
 // left to the program) nearer the product than half a unit, by a margin that covers the
 // product's binary tail: then it is the product rounded, whichever way its writer takes a
 // half. A document line's value may stand in ten-thousandths, from before it was kept to the
-// grosz, and its product is taken with the Single as it stands, within a ten-millionth of
-// the decimal it prints as. A lot's or sheet line's value is in ten-thousandths as the column
+// grosz, and its product is taken with the quantity as the column holds it, within a
+// ten-millionth of its three-place decimal. A lot's or sheet line's value is in ten-thousandths as the column
 // stores it, and its product is taken with a plain three-decimal quantity as that decimal (a
 // margin of a ten-millionth would send most lots to the program). Every other row is left to
 // the exact comparison. (The condition keeps to the database's own arithmetic: a currency
@@ -526,9 +526,9 @@ void PrzeliczDokumenty(ConsistencyContext& ctx)
         advanceBy(ctx, long(vb::Nz(headers[0][0], 0).toDouble()));
         if (byHeaders != byLines) {
             ctx.DodajWiersz(0, QStringLiteral("- wg dokumentów"), QStringLiteral("Obroty"),
-                            vb::toSingle(byHeaders.toDouble()), {}, QString(), QString());
+                            byHeaders.toDouble(), {}, QString(), QString());
             ctx.DodajWiersz(0, QStringLiteral("- wg pozycjidokumentów"), QStringLiteral("Obroty"),
-                            vb::toSingle(byLines.toDouble()), {}, QString(), QString());
+                            byLines.toDouble(), {}, QString(), QString());
             ++ctx.NumerBledu;
         }
     } catch (...) {

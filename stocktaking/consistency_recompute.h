@@ -38,12 +38,12 @@ void BilansWartosci(ConsistencyContext& ctx);
 // Rounds a currency amount to `places` decimals, halves to the even digit.
 vb::Currency roundCurrency(vb::Currency value, int places);
 
-// A document line's value, receipt or issue: its quantity (a Single) times its price as the
-// issue's save values it, to the grosz.
+// A document line's value, receipt or issue: its quantity at its three places (stock::Quantity)
+// times its price as the issue's save values it, to the grosz.
 vb::Currency documentLineValue(double quantity, vb::Currency price);
 
-// A lot's or sheet line's value: its quantity (a Single, as the decimal it prints as) times
-// its price as the stock engine values a lot, to the ten-thousandth.
+// A lot's or sheet line's value: its quantity at its three places (stock::Quantity) times its
+// price as the stock engine values a lot, to the ten-thousandth.
 vb::Currency stockValue(double quantity, vb::Currency price);
 
 } // namespace stock

@@ -277,11 +277,25 @@ TEST_F(RecomputeTest, HeaderSumsRoundEachLineToTwoPlacesAndTheTurnoverIsCompared
     EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '2'"), 2.12);
     ASSERT_EQ(findings.rowCount(), 2);
     EXPECT_EQ(findings.rows()[0].nazwa, QStringLiteral("- wg dokumentów"));
-    EXPECT_FLOAT_EQ(findings.rows()[0].ilosc, 4.24f);
+    EXPECT_EQ(findings.rows()[0].ilosc, 4.24);
     EXPECT_EQ(findings.rows()[1].nazwa, QStringLiteral("- wg pozycjidokumentów"));
-    EXPECT_FLOAT_EQ(findings.rows()[1].ilosc, 3.74f);
+    EXPECT_EQ(findings.rows()[1].ilosc, 3.74);
     EXPECT_EQ(findings.rows()[1].kartoteka, QStringLiteral("Obroty"));
     EXPECT_EQ(ctx.NumerBledu, 2);
+}
+
+// The two turnovers of a firm's size, a grosz apart: each listed whole, not as two equal
+// numbers of seven digits.
+TEST_F(RecomputeTest, TheTwoTurnoversAreListedToTheGrosz)
+{
+    header("PZ", "1", 1, 1234567.89);
+    docLine("PZ", "1", 1, 1, 1, 1, 1234567.89, "PZ", "1", 1);
+    docLine("WZ", "7", 1, -1, 1, 1, 0.01, "PZ", "1", 1); // a line without a header
+    ConsistencyContext ctx = context();
+    PrzeliczDokumenty(ctx);
+    ASSERT_EQ(findings.rowCount(), 2);
+    EXPECT_EQ(findings.rows()[0].ilosc, 1234567.89); // by headers
+    EXPECT_EQ(findings.rows()[1].ilosc, 1234567.88); // by lines
 }
 
 TEST_F(RecomputeTest, EachLineIsRoundedHalfToEvenBeforeItIsAdded)
@@ -306,8 +320,8 @@ TEST_F(RecomputeTest, EachLineIsRoundedHalfToEvenBeforeItIsAdded)
     EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '3'"), 0);
     EXPECT_EQ(number("SELECT WartNetto FROM mgdok WHERE Numer = '2'"), 2.054);
     ASSERT_EQ(findings.rowCount(), 2);
-    EXPECT_FLOAT_EQ(findings.rows()[0].ilosc, 4.1f); // by headers
-    EXPECT_FLOAT_EQ(findings.rows()[1].ilosc, 3.1f); // by lines
+    EXPECT_EQ(findings.rows()[0].ilosc, 4.1); // by headers
+    EXPECT_EQ(findings.rows()[1].ilosc, 3.1); // by lines
     EXPECT_EQ(ctx.Licznik, 3);
 }
 

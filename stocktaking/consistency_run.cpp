@@ -122,7 +122,7 @@ void ConsistencyContext::advance()
     progress.setValue(Licznik);
 }
 
-void ConsistencyContext::DodajWiersz(qint32 indpro, const QString& nazwa, const QString& kartoteka, float ilosc,
+void ConsistencyContext::DodajWiersz(qint32 indpro, const QString& nazwa, const QString& kartoteka, double ilosc,
                                      vb::Currency cena, const QString& jm, const QString& zrodlo)
 {
     findings.DodajWiersz({QString::number(NumerBledu), indpro, nazwa, kartoteka, ilosc, cena, jm, zrodlo});

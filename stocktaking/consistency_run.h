@@ -33,8 +33,9 @@ struct ConsistencyContext {
     // True once the walks of the tests must stop (NumerBledu at LimitBledow).
     bool limitReached() const { return NumerBledu >= LimitBledow; }
     // Writes one row of the current finding with "L.p." = NumerBledu (the caller adds 1 to
-    // NumerBledu after the finding's last row).
-    void DodajWiersz(qint32 indpro, const QString& nazwa, const QString& kartoteka, float ilosc, vb::Currency cena,
+    // NumerBledu after the finding's last row). `ilosc` is a quantity at its three places
+    // (Quantity::toDouble), or a value in the recomputations' turnover rows.
+    void DodajWiersz(qint32 indpro, const QString& nazwa, const QString& kartoteka, double ilosc, vb::Currency cena,
                      const QString& jm, const QString& zrodlo);
 };
 

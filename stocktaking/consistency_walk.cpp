@@ -1,12 +1,9 @@
 // The quantity rules, source key and walk progress of the lot and line steps.
 #include "stocktaking/consistency_walk.h"
 
-#include <cstring>
-
 #include "app/database/record_values.h"
 #include "platform/dao/database.h"
 #include "platform/vb/functions.h"
-#include "platform/vb/numbers.h"
 #include "stock/stock_lookup.h"
 #include "stock/stock_quantity.h"
 #include "stocktaking/consistency_recompute.h"
@@ -35,8 +32,7 @@ bool quantitiesDiffer(double a, double b)
 
 bool isMissingMarker(double x)
 {
-    const float single = vb::toSingle(x);
-    return std::memcmp(&single, &BrakPrzychodu, sizeof single) == 0;
+    return x == BrakPrzychodu;
 }
 
 QString sourceKey(const vb::Variant& kind, const vb::Variant& number, const vb::Variant& position)

@@ -13,7 +13,7 @@
 namespace stock {
 
 // The quantity that stands for a missing receipt or sheet line.
-inline constexpr float BrakPrzychodu = -1.0f;
+inline constexpr double BrakPrzychodu = -1.0;
 
 // A stored quantity or a sum of them (Null counts 0) at its three places, as the engine takes
 // it (stock::Quantity), carried by a double: 2,9 + 5,901 summed as doubles is 8,801. What a
@@ -24,7 +24,7 @@ double roundedQuantity(double value);
 qint64 inThousandths(double value);
 // True when the two quantities differ at the stored three places (as stock::Quantity).
 bool quantitiesDiffer(double a, double b);
-// True when x is the marker of a missing line, bit for bit.
+// True when x, a figure at its three places, is the marker of a missing line.
 bool isMissingMarker(double x);
 
 // "<kind> Nr <number> Poz. <position>", each as stored (Null as nothing).

@@ -18,6 +18,7 @@
 #include "platform/ui/prompt_service.h"
 #include "platform/ui/wait_cursor.h"
 #include "platform/vb/functions.h"
+#include "platform/vb/numbers.h"
 #include "stock/register_record.h"
 #include "stock/stock_quantity.h"
 #include "stocktaking/opening_balance.h"
@@ -60,12 +61,11 @@ QString sourceSql(ZrodloPozycji kind, bool withGroup)
                               "WHERE swpro.Aktywny = True AND swgpr.Rodzaj = 'Towary'")
                + group + QStringLiteral(" ORDER BY swpro.Nazwa, swpro.Indpro");
     case ZrodloPozycji::Magazyn:
+        // Every lot, a product's lots one after another: odczytajZrodlo adds them up.
         return QStringLiteral("SELECT swpro.Indpro, swpro.Symbol, swpro.Numkat, swpro.Nazwa, swpro.Indjed, "
-                              "swpro.Cenazak, Round(Sum(mgkar.Ilosc), 3) AS Ilosc FROM mgkar INNER JOIN swpro "
+                              "swpro.Cenazak, mgkar.Ilosc FROM mgkar INNER JOIN swpro "
                               "ON mgkar.Indpro = swpro.Indpro WHERE mgkar.Indrmg = ?")
-               + group
-               + QStringLiteral(" GROUP BY swpro.Indpro, swpro.Symbol, swpro.Numkat, swpro.Nazwa, swpro.Indjed, "
-                                "swpro.Cenazak ORDER BY swpro.Nazwa, swpro.Indpro");
+               + group + QStringLiteral(" ORDER BY swpro.Nazwa, swpro.Indpro");
     case ZrodloPozycji::Dostawy:
         return QStringLiteral("SELECT swpro.Indpro, swpro.Symbol, swpro.Numkat, swpro.Nazwa, swpro.Indjed, "
                               "mgkar.Cenazak, mgkar.Ilosc FROM mgkar INNER JOIN swpro "
@@ -203,16 +203,32 @@ QList<PozycjaZrodla> odczytajZrodlo(dao::Database& source, ZrodloPozycji kind, i
     dao::Recordset rs =
         source.OpenRecordset(sourceSql(kind, withGroup), dao::RecordsetType::Snapshot, dao::dbReadOnly, parameters);
     QList<PozycjaZrodla> rows;
+    double lots = 0; // the current product's lots added up
     for (; !rs.Eof(); rs.MoveNext()) {
+        const qint32 indpro = rs.Fields(0).Value().toLong();
+        double ilosc = vb::Nz(rs.Fields(6).Value(), 0).toDouble();
+        if (kind == ZrodloPozycji::Magazyn) {
+            // A product's lots are added up before the sum is rounded; an earlier version's
+            // Single (a file not yet upgraded) counts as its decimal.
+            const std::optional<std::int64_t> single = vb::singleQuantityThousandths(ilosc);
+            const double lot = single ? double(*single) / 1000.0 : ilosc;
+            const bool sameProduct = !rows.isEmpty() && rows.last().indpro == indpro;
+            lots = sameProduct ? lots + lot : lot;
+            ilosc = vb::roundDecimal(lots, 3);
+            if (sameProduct) {
+                rows.last().ilosc = Quantity::ofDecimal(ilosc).toDouble();
+                continue;
+            }
+        }
         PozycjaZrodla row;
-        row.indpro = rs.Fields(0).Value().toLong();
+        row.indpro = indpro;
         row.symbol = zz::RstToText(rs.Fields(1));
         row.numkat = zz::RstToText(rs.Fields(2));
         row.nazwa = zz::RstToText(rs.Fields(3));
         row.indjed = rs.Fields(4).Value();
         const vb::Variant price = rs.Fields(5).Value();
         row.cenazak = price.isNull() ? vb::Currency() : price.toCurrency();
-        row.ilosc = Quantity::ofValue(vb::Nz(rs.Fields(6).Value(), 0)).toDouble();
+        row.ilosc = Quantity::ofDecimal(ilosc).toDouble();
         rows.append(row);
     }
     rs.Close();

@@ -50,8 +50,9 @@ struct PozycjaZrodla {
 // The rows of `source` for register `registerId`, in the order of the products' names: the
 // dictionary's active products of "Towary" groups, or the register's lots joined to their
 // products (grouped per product with the remaining quantities summed before they are rounded
-// to 3 places, or one row per lot with the lot's price). With a group (not Null) only that
-// group's products. Database errors propagate.
+// to 3 places, or one row per lot with the lot's price). A file of an earlier version not yet
+// upgraded (last year's) gives the quantities its Singles were written for: each counts as
+// its decimal. With a group (not Null) only that group's products. Database errors propagate.
 QList<PozycjaZrodla> odczytajZrodlo(dao::Database& source, ZrodloPozycji kind, int registerId,
                                     const vb::Variant& group);
 

@@ -17,6 +17,7 @@
 namespace zz {
 
 const StructureVersion SchemaVersion{VersionMajor, VersionMinor};
+const StructureVersion DecimalQuantitiesVersion{2, 5};
 
 namespace {
 
@@ -140,6 +141,12 @@ const std::vector<ColumnFill>& schemaColumnFills()
 {
     static const std::vector<ColumnFill> fills = schema::warehouseColumnFills();
     return fills;
+}
+
+const std::vector<SchemaColumn>& schemaQuantityColumns()
+{
+    static const std::vector<SchemaColumn> columns = schema::warehouseQuantityColumns();
+    return columns;
 }
 
 std::vector<dao::RelationDef> schemaRelations(const QStringList& programs)

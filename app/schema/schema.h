@@ -57,4 +57,17 @@ struct ColumnFill {
 // The fills of every table, in the order an upgrade runs them.
 const std::vector<ColumnFill>& schemaColumnFills();
 
+// A column of a table.
+struct SchemaColumn {
+    QString table;
+    QString field;
+};
+// The columns of this program's tables that hold quantities (decimals of three places):
+// the lines' and lots' quantities and the stocktaking sheets' counts.
+const std::vector<SchemaColumn>& schemaQuantityColumns();
+// The structure version from which this program stores a quantity as its decimal. Earlier
+// versions stored the Single of its 7-digit decimal (50000.69921875 for 50 000,7): an upgrade
+// of such a file rewrites the quantity columns as the decimals they stand for.
+extern const StructureVersion DecimalQuantitiesVersion;
+
 } // namespace zz

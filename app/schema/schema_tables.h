@@ -14,6 +14,8 @@ std::vector<dao::TableDef> commonTables();
 std::vector<dao::TableDef> warehouseTables();
 // What an upgrade writes into the columns it adds to the mg... tables.
 std::vector<ColumnFill> warehouseColumnFills();
+// The quantity columns of the mg... tables.
+std::vector<SchemaColumn> warehouseQuantityColumns();
 // "FA" and "SP": fadok, fapoz, swrsp.
 std::vector<dao::TableDef> salesTables();
 // "ZM": zmdok, zmpoz, swrzm, swspd, swstz.

@@ -85,4 +85,14 @@ std::vector<ColumnFill> warehouseColumnFills()
     };
 }
 
+std::vector<SchemaColumn> warehouseQuantityColumns()
+{
+    // The places of lots (Kolejnosc, ZKolejnosc) are Doubles too, but whole numbers, never
+    // quantities.
+    return {{QStringLiteral("mgpoz"), QStringLiteral("Ilosc")},
+            {QStringLiteral("mgkar"), QStringLiteral("Ilosc")},
+            {QStringLiteral("mgkar"), QStringLiteral("Iloscpocz")},
+            {QStringLiteral("mgrem"), QStringLiteral("Ilosc")}};
+}
+
 } // namespace zz::schema

@@ -480,6 +480,36 @@ double roundDecimal(double x, int digits)
     return x < 0 ? -magnitude : magnitude;
 }
 
+std::optional<std::int64_t> singleQuantityThousandths(double x)
+{
+    // From 2^19 on a Single's spacing (1/16) lets a three-place decimal written now, such as
+    // 524 288,125, be the very Single an earlier version stored for another (524 288,1);
+    // below it, a stored value that is a Single holding the Single of its own 7-digit decimal
+    // was either written for that decimal or is that decimal exactly.
+    constexpr double limit = 524288.0;
+    if (!(std::fabs(x) < limit))
+        return std::nullopt;
+    const float single = float(x);
+    if (double(single) != x)
+        return std::nullopt;
+    const std::int64_t thousandths = scaledDecimal(x, 7, 3);
+    if (float(double(thousandths) / 1000.0) != single)
+        return std::nullopt;
+    return thousandths;
+}
+
+std::int64_t quantityThousandths(double x)
+{
+    // A whole number of thousandths within a double's exact range needs no decimal text: its
+    // 15 digits and its 7 (when it is a Single below the limit) both give that number.
+    const double scaled = x * 1000.0;
+    if (std::fabs(scaled) < 1e15 && scaled == std::nearbyint(scaled))
+        return std::int64_t(scaled);
+    if (const std::optional<std::int64_t> single = singleQuantityThousandths(x))
+        return *single;
+    return scaledDecimal(x, 15, 3);
+}
+
 Currency moneyProduct(std::int64_t thousandths, Currency price, int places)
 {
     if (places < 0 || places > 4)

@@ -2,6 +2,7 @@
 // number as CStr prints it.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <QString>
 
 #include "platform/vb/currency.h"
@@ -39,6 +40,18 @@ double roundHalfEven(double x);
 // halves going to the even digit: scaledDecimal(8.801f, 7, 3) = 8801 (the float is
 // 8.80099964...), scaledDecimal(0.0125, 15, 3) = 12. Error 6 beyond a 64-bit whole number.
 std::int64_t scaledDecimal(double x, int significant, int places);
+
+// The whole thousandths of the three-place decimal a stored quantity stands for: the decimal
+// of x's 15 significant digits rounded to 3 places, halves to even (8.801000118 from adding
+// 2,9 and 5,901 as doubles: 8801; 1.0005: 1000), unless x is an earlier version's Single
+// (singleQuantityThousandths). One rule for every reader of a quantity and for the upgrade
+// that rewrites an earlier version's columns. Error 6 beyond a 64-bit whole number.
+std::int64_t quantityThousandths(double x);
+// Files of earlier versions kept a Single's value in a quantity column (50000.69921875 for
+// 50 000,7): a value below 524 288 in size that is a Single, and the Single of its own
+// 7-digit decimal of three places, stands for that decimal, whose thousandths this gives.
+// Nothing for any other value.
+std::optional<std::int64_t> singleQuantityThousandths(double x);
 
 // Money arithmetic on decimals, the one way a value of goods is computed: `thousandths`
 // thousandths of a unit (a quantity at its three stored places) times `price`, multiplied

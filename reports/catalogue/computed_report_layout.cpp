@@ -3,24 +3,13 @@
 
 #include "platform/report/table_report_builder.h"
 #include "platform/vb/format.h"
-#include "platform/vb/numbers.h"
 #include "reports/catalogue/list_report.h"
 
 namespace zz {
 
-double asSingle(double quantity)
+QString quantityText(stock::Quantity quantity)
 {
-    return vb::singleToDouble(vb::toSingle(quantity));
-}
-
-double round3(double quantity)
-{
-    return vb::Round(quantity, 3);
-}
-
-QString quantityText(double quantity)
-{
-    return vb::formatNumber(quantity, quantityMask);
+    return vb::formatNumber(quantity.toDouble(), quantityMask);
 }
 
 QString moneyText(vb::Currency value)

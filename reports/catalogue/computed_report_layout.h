@@ -1,8 +1,8 @@
-// What the computing reports share in their layouts: the quantity as the reports hold it
-// (single precision), its printed forms, text objects placed under a column of the details
-// so that the figures of a footer or a group line up with it, the start of each layout,
-// when the figures read for the last one are forgotten, and whether a row's figures are read
-// for its product alone or for every product at once.
+// What the computing reports share in their layouts: the printed forms of a quantity (a
+// stock::Quantity, as every sum of the reports holds it) and of a value, text objects placed
+// under a column of the details so that the figures of a footer or a group line up with it,
+// the start of each layout, when the figures read for the last one are forgotten, and whether
+// a row's figures are read for its product alone or for every product at once.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -11,15 +11,12 @@
 
 #include "platform/report/report_definition.h"
 #include "platform/vb/currency.h"
+#include "stock/stock_quantity.h"
 
 namespace zz {
 
-// A quantity as single precision, as the stock figures are held.
-double asSingle(double quantity);
-// The quantity rounded to three decimals (ties to even).
-double round3(double quantity);
-// "General Number": no grouping, no trailing zeros (2,5; 12; 1,235).
-QString quantityText(double quantity);
+// "General Number": no grouping, no trailing zeros (2,5; 12; 1,235; 123456,78).
+QString quantityText(stock::Quantity quantity);
 // "#,###,##0.00".
 QString moneyText(vb::Currency value);
 

@@ -1,7 +1,8 @@
 // The sum queries of the computing reports. A product's figures are the sums its own query
 // would give: the same conditions and sums, grouped by product. The values are Currency sums,
-// exact whatever the order the rows come in; the quantities are sums of single-precision
-// quantities. For every product the document lines are read in their stored order (NOT
+// exact whatever the order the rows come in; a sum of quantities (decimals of three places)
+// is taken at its three places (stock::Quantity), which drops the binary tail the doubles
+// leave. For every product the document lines are read in their stored order (NOT
 // INDEXED): through the product index each line would be fetched apart, many times slower for
 // a whole register; for one product through that index.
 #include "reports/catalogue/computed_report_sums.h"
@@ -56,7 +57,7 @@ vb::Currency money(double v)
 // Three sums from `at` on: quantity, value, rounded value.
 LineFigure lineFigure(const std::vector<double>& row, std::size_t at = 0)
 {
-    return {{row[at], money(row[at + 1])}, money(row[at + 2])};
+    return {{stock::Quantity::ofDecimal(row[at]), money(row[at + 1])}, money(row[at + 2])};
 }
 
 ByProduct<LineFigure> lineFigures(const ByProduct<std::vector<double>>& rows)
@@ -173,7 +174,8 @@ ByProduct<SheetFigure> sheetLines(dao::Database& db, std::int32_t reg, const QSt
     ByProduct<SheetFigure> out;
     out.reserve(rows.size());
     for (auto it = rows.cbegin(); it != rows.cend(); ++it)
-        out.insert(it.key(), SheetFigure{{it.value()[0], money(it.value()[1])}, long(it.value()[2])});
+        out.insert(it.key(),
+                   SheetFigure{{stock::Quantity::ofDecimal(it.value()[0]), money(it.value()[1])}, long(it.value()[2])});
     return out;
 }
 

@@ -18,12 +18,13 @@
 #include "platform/dao/database.h"
 #include "platform/vb/currency.h"
 #include "platform/vb/variant.h"
+#include "stock/stock_quantity.h"
 
 namespace zz {
 
 // A quantity and a value.
 struct StockFigure {
-    double quantity = 0;
+    stock::Quantity quantity;
     vb::Currency value;
 };
 

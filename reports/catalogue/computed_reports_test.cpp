@@ -475,6 +475,47 @@ TEST_F(ComputedReportsTest, TotalsRoundEachLineOnItsDecimalValue)
     EXPECT_EQ(textsOf(turnover, "sumWartKonc").join(u' ').toStdString(), "454,86");
 }
 
+// Quantities of fuel or bulk goods, beyond seven significant digits at three places, through
+// each report's own record source as the print dialog runs it: 123 456,78 on the opening
+// sheet, 50 000,7 received and 12 345,678 issued in March leave 161 111,802, of which the
+// stocktaking sheet counted 161 111,8: a shortage of 0,002.
+TEST_F(ComputedReportsTest, LargeQuantitiesPrintExactly)
+{
+    const auto a = product("A");
+    sheetLine("BO", "0", a, 123456.78, 246913.56);
+    sheetLine("AS", "7", a, 161111.8, 322223.6);
+    move(a, +1, 2, 3, 50000.7, 100001.4);
+    move(a, -1, 3, 3, 12345.678, 24691.36);
+    for (const char* kind : {"PZ", "WZ"})
+        BaseDb().Execute("INSERT INTO mgdok (Indrmg, Inddok, Numer, Data, Nazkon, Rodzaj) VALUES (1, ?, '1', ?, "
+                         "'Dostawca', 1)",
+                         dao::dbFailOnError, {QString::fromLatin1(kind), vb::DateSerial(2026, 3, 2)});
+    const Param reg{std::int32_t(1), "Główny"};
+    const Param march1{vb::DateSerial(2026, 3, 1), "01.03.2026"}, march31{vb::DateSerial(2026, 3, 31), "31.03.2026"};
+    const auto shown = [](const report::PageModel& pages, std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* name : names)
+            out << QString::fromLatin1(name) + QLatin1Char('=') + textsOf(pages, name).join(QLatin1Char(';'));
+        return out.join(QLatin1Char(' ')).replace(nbsp, QStringLiteral("_")).toStdString();
+    };
+
+    EXPECT_EQ(shown(printed("MGSTA", "rapMGSTA1", {reg, march31}), {"numIlosc", "numWartosc"}),
+              "numIlosc=161111,802 numWartosc=322_223,60");
+    EXPECT_EQ(shown(printed("MGOBS", "rapMGOBS2", {reg, march1, march31}),
+                    {"numIloscPocz", "numIloscPrzych", "numIloscRozch", "numIloscKonc"}),
+              "numIloscPocz=123456,78 numIloscPrzych=50000,7 numIloscRozch=12345,678 numIloscKonc=161111,802");
+    EXPECT_EQ(shown(printed("MGRIN", "rapMGRIN1",
+                            {{vb::Variant(QStringLiteral("1#7")), "Arkusz 7"}, march31, {vb::Variant(), "Nie"},
+                             {vb::Variant(), "Tak"}}),
+                    {"numIloscMag", "numIloscArk", "numRoznica"}),
+              "numIloscMag=161111,802 numIloscArk=161111,8 numRoznica=-0,002")
+        << "a shortage of 0,002 prints among the shortages";
+    EXPECT_EQ(shown(printed("MGPRO", "rapMGPRO1", {reg, march1, march31}),
+                    {"numIloscPocz", "numIlosc", "sumIloscGrupa1", "numIloscKonc"}),
+              "numIloscPocz=123_456,780 numIlosc=50000,7;-12345,678 sumIloscGrupa1=37_655,022 "
+              "numIloscKonc=161_111,802");
+}
+
 TEST_F(ComputedReportsTest, ParametersTheQueriesCannotUseAreRefused)
 {
     const QString badDate = QStringLiteral("Wprowadź poprawną datę w parametrach raportu.");

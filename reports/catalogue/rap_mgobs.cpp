@@ -87,21 +87,21 @@ void RapMGOBS::productRow()
     StockFigure opening = all.opening.value(product).figure;
     if (from) {
         const StockFigure before = m.before.figure;
-        opening.quantity = asSingle(asSingle(opening.quantity) + asSingle(before.quantity));
+        opening.quantity += before.quantity;
         opening.value += before.value;
     }
-    const double qo = round3(asSingle(opening.quantity));
+    const stock::Quantity qo = opening.quantity;
     const StockFigure receipts = m.receipts.figure, issues = m.issues.figure;
-    const double qr = asSingle(receipts.quantity), qi = asSingle(issues.quantity);
+    const stock::Quantity qr = receipts.quantity, qi = issues.quantity;
     Object(QStringLiteral("numIloscPocz")).SetText(quantityText(qo));
     Object(QStringLiteral("numWartPocz")).SetText(moneyText(opening.value));
     Object(QStringLiteral("numIloscPrzych")).SetText(quantityText(qr));
     Object(QStringLiteral("numWartPrzych")).SetText(moneyText(receipts.value));
     Object(QStringLiteral("numIloscRozch")).SetText(quantityText(qi));
     Object(QStringLiteral("numWartRozch")).SetText(moneyText(issues.value));
-    Object(QStringLiteral("numIloscKonc")).SetText(quantityText(asSingle(qo + qr - qi)));
+    Object(QStringLiteral("numIloscKonc")).SetText(quantityText(qo + qr - qi));
     Object(QStringLiteral("numWartKonc")).SetText(moneyText(opening.value + receipts.value - issues.value));
-    if (qo == 0 && qr == 0 && qi == 0)
+    if (qo == stock::Quantity() && qr == stock::Quantity() && qi == stock::Quantity())
         section(3)->setSuppress(true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/database/base_connection.h"
 #include "platform/vb/format.h"
+#include "platform/vb/functions.h"
 #include "reports/catalogue/computed_report_layout.h"
 #include "reports/catalogue/computed_report_parameters.h"
 #include "reports/catalogue/computed_report_sums.h"
@@ -74,7 +75,7 @@ RapMGPRO1::RapMGPRO1() : ListReport(spec())
 
 void RapMGPRO1::groupHeader()
 {
-    m_openingQuantity = 0;
+    m_openingQuantity = stock::Quantity();
     m_openingValue = vb::Currency();
     const std::optional<std::int32_t> reg = reportRegister(1);
     if (!reg)
@@ -86,14 +87,14 @@ void RapMGPRO1::groupHeader()
                        from ? movementsTo(BaseDb(), *reg, *from, false, scope) : ByProduct<LineFigure>()};
     });
     const StockFigure opening = figures.opening.value(product).figure;
-    m_openingQuantity = asSingle(opening.quantity);
+    m_openingQuantity = opening.quantity;
     m_openingValue = opening.value;
     if (from) {
         const StockFigure before = figures.before.value(product).figure;
-        m_openingQuantity = asSingle(m_openingQuantity + asSingle(before.quantity));
+        m_openingQuantity += before.quantity;
         m_openingValue += before.value;
     }
-    Object(QStringLiteral("numIloscPocz")).SetText(vb::formatNumber(m_openingQuantity, quantityTotalMask));
+    Object(QStringLiteral("numIloscPocz")).SetText(vb::formatNumber(m_openingQuantity.toDouble(), quantityTotalMask));
     Object(QStringLiteral("numWartPocz")).SetText(moneyText(m_openingValue));
 }
 
@@ -103,9 +104,10 @@ void RapMGPRO1::groupFooter()
         return;
     const vb::Variant quantity = Object(QStringLiteral("sumIloscGrupa1")).Value();
     const vb::Variant value = Object(QStringLiteral("sumWartoscGrupa1")).Value();
-    const double q = asSingle(m_openingQuantity + (quantity.isNull() ? 0.0 : quantity.toDouble()));
+    // the group's total is a sum of doubles: taken at its three places
+    const stock::Quantity q = m_openingQuantity + stock::Quantity::ofValue(vb::Nz(quantity, 0));
     const vb::Currency v = m_openingValue + (value.isNull() ? vb::Currency() : value.toCurrency());
-    Object(QStringLiteral("numIloscKonc")).SetText(vb::formatNumber(q, quantityTotalMask));
+    Object(QStringLiteral("numIloscKonc")).SetText(vb::formatNumber(q.toDouble(), quantityTotalMask));
     Object(QStringLiteral("numWartKonc")).SetText(moneyText(v));
 }
 

@@ -6,6 +6,7 @@
 #include "reports/catalogue/computed_report_sums.h"
 #include "reports/catalogue/list_report.h"
 #include "platform/vb/currency.h"
+#include "stock/stock_quantity.h"
 
 namespace zz {
 
@@ -20,7 +21,7 @@ private:
     void groupHeader();
     void groupFooter();
     // The opening balance of the product whose lines are printing, from its group header.
-    double m_openingQuantity = 0;
+    stock::Quantity m_openingQuantity;
     vb::Currency m_openingValue;
     // The products' opening sheets and movements before the period, read once per layout:
     // every product's, or one product's alone.

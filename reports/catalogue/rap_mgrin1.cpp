@@ -55,16 +55,16 @@ void RapMGRIN1::productRow()
     });
     const SheetFigure opening = figures.opening.value(product);
     const StockFigure moves = figures.moves.value(product).figure;
-    const double book = round3(asSingle(asSingle(opening.figure.quantity) + asSingle(moves.quantity)));
+    const stock::Quantity book = opening.figure.quantity + moves.quantity;
     Object(QStringLiteral("numIloscMag")).SetText(quantityText(book));
 
     const SheetFigure counted = figures.counted.value(product);
     const bool present = counted.lines > 0;
     QString difference;
     if (present) {
-        const double s = round3(asSingle(counted.figure.quantity));
+        const stock::Quantity s = counted.figure.quantity;
         Object(QStringLiteral("numIloscArk")).SetText(quantityText(s));
-        difference = quantityText(round3(s - book));
+        difference = quantityText(s - book);
         Object(QStringLiteral("numRoznica")).SetText(difference);
     }
     if (!present && reportParameterText(3) == QLatin1String("Tak"))

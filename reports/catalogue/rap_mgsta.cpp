@@ -63,7 +63,7 @@ void RapMGSTA::productRow()
     const Figures& all = figures(*reg, *date, figuresScope(*this, product));
     const StockFigure opening = all.opening.value(product).figure;
     const StockFigure moves = all.moves.value(product).figure;
-    const double q = round3(asSingle(asSingle(opening.quantity) + asSingle(moves.quantity)));
+    const stock::Quantity q = opening.quantity + moves.quantity;
     Object(QStringLiteral("numIlosc")).SetText(quantityText(q));
     if (m_layout != 3) {
         vb::Currency v = opening.value + moves.value;
@@ -73,10 +73,10 @@ void RapMGSTA::productRow()
             v = vb::Currency::fromDouble(v.toDouble() * (100 + rate) / 100);
         }
         Object(QStringLiteral("numWartosc")).SetText(moneyText(v));
-        if (q != 0)
-            Object(QStringLiteral("numCena")).SetText(moneyText(vb::Currency::fromDouble(v.toDouble() / q)));
+        if (q != stock::Quantity())
+            Object(QStringLiteral("numCena")).SetText(moneyText(vb::Currency::fromDouble(v.toDouble() / q.toDouble())));
     }
-    if (q == 0)
+    if (q == stock::Quantity())
         section(3)->setSuppress(true);
 }
 

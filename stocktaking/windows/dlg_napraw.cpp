@@ -109,7 +109,8 @@ dlgNapraw::dlgNapraw(QWidget* parent)
     place(cmdWykonaj, 6360, 3570, 1125, 345);
     place(cmdAnuluj, 7650, 3570, 1125, 345);
     place(cmdNapraw, 6360, 4200, 1125, 345);
-    place(cbZmienRem, 150, 4230, 5325, 285);
+    // as wide as the label above it: its caption is cut in this font at the design's 5325
+    place(cbZmienRem, 150, 4230, 6045, 285);
     setHeightTwips(HeightAtLoad);
     UstawKolumny();
 
@@ -135,12 +136,14 @@ void dlgNapraw::UstawKolumny()
 {
     zz::FlexRowSet(gridNapraw, LpCaption, 400, 7);
     zz::FlexRowSet(gridNapraw, IndproCaption, 0, 7);
-    // The name gives "Cena netto" the room its caption needs in this font.
-    zz::FlexRowSet(gridNapraw, NazwaCaption, 3000, 1);
-    zz::FlexRowSet(gridNapraw, KartotekaCaption, 930, 1);
-    zz::FlexRowSet(gridNapraw, IloscCaption, 700, 7);
+    // The name gives the figures the room they need in this font: a quantity of six whole
+    // digits and three places (123456,789), an amount of millions (1 234 567,89) and the
+    // labels of "Kartoteka" ("Przychody"); a long text of the name wraps onto a second line.
+    zz::FlexRowSet(gridNapraw, NazwaCaption, 2300, 1);
+    zz::FlexRowSet(gridNapraw, KartotekaCaption, 1050, 1);
+    zz::FlexRowSet(gridNapraw, IloscCaption, 1150, 7);
     zz::FlexRowSet(gridNapraw, JmCaption, 500, 1);
-    zz::FlexRowSet(gridNapraw, CenaCaption, 1100, 7);
+    zz::FlexRowSet(gridNapraw, CenaCaption, 1200, 7);
     zz::FlexRowSet(gridNapraw, ZrodloCaption, 2100, 1);
 }
 

@@ -135,6 +135,37 @@ TEST_F(DlgNaprawTest, ChecksRepairsAndRetests)
     EXPECT_TRUE(reportedLabels().isEmpty());
 }
 
+// Quantities of fuel or bulk goods, beyond seven significant digits at three places: a lot of
+// 123 456,78 received, 50 000,7 issued from it and 12 345,678 left (where 73 456,08 should be)
+// is listed with each figure as it is stored; the opening-balance finding of a sheet line of
+// 100 000,123 with nothing on its lot too (and the values, which cannot balance).
+TEST_F(DlgNaprawTest, AFindingShowsItsLargeQuantitiesAtTheirThreePlaces)
+{
+    lot("PZ", "1", 1, 1, 12345.678, 123456.78, 2);
+    header("PZ", "1", 1, 246913.56);
+    docLine("PZ", "1", 1, 1, 1, 123456.78, 2, "PZ", "1", 1);
+    header("WZ", "1", -1, 100001.4);
+    docLine("WZ", "1", 1, -1, 1, 50000.7, 2, "PZ", "1", 1);
+    sheetLine(1, 2, 100000.123, 1);
+    lot("BO", "0", 1, 2, 0, 100000.123, 1);
+    QTest::mouseClick(window->cmdWykonaj, Qt::LeftButton);
+    EXPECT_EQ(window->labAkcja->text(), QStringLiteral("Liczba błędów: 3"));
+    QStringList rows;
+    for (int row = 1; row < window->gridNapraw->Rows(); ++row)
+        rows << cell(row, 0) + QLatin1Char('|') + cell(row, 3) + QLatin1Char('|') + cell(row, 4) + QLatin1Char('|')
+                    + cell(row, 7);
+    EXPECT_EQ(rows.join(QLatin1Char('\n')).toStdString(), "1|Remanent||\n"
+                                                          "1|Obroty||\n"
+                                                          "1|Kartoteka||Różnica: 222220,927\n"
+                                                          "2|Stan pocz.|100000,123|BO Nr 0 Poz. 1\n"
+                                                          "2|Obroty|0|BO Nr 0 Poz. 1\n"
+                                                          "2|Zedezaz|0|BO Nr 0 Poz. 1\n"
+                                                          "3|Przychody|123456,78|PZ Nr 1 Poz. 1\n"
+                                                          "3|Rozchody|50000,7|PZ Nr 1 Poz. 1\n"
+                                                          "3|Zedezaz|12345,678|PZ Nr 1 Poz. 1");
+    EXPECT_TRUE(reportedLabels().isEmpty());
+}
+
 TEST_F(DlgNaprawTest, ARegisterChangeADatabaseSwitchAndARunWithNothingToCheckEmptyTheList)
 {
     lotsWithoutSheetLines();
