@@ -51,6 +51,12 @@ QString quantityText(double q)
     return stock::Quantity::ofDecimal(q).text();
 }
 
+// The widest quantity a line commonly holds, as the grid writes it.
+QString widestQuantityText()
+{
+    return stock::Quantity::fromThousandths(888888888).text();
+}
+
 } // namespace
 
 bool kolumnyKlienta()
@@ -81,8 +87,11 @@ void UstawKolumnyPozycji(ui::FlexGrid* grid)
 {
     for (const KolumnaPozycji& k : kolumnyPozycji())
         zz::FlexRowSet(grid, k.caption, k.width, std::int16_t(k.alignment));
-    // The widths fit the figures; "Cena netto" and "Wartość netto" need more in most fonts.
+    // The widths fit the figures; "Cena netto" and "Wartość netto" need more in most fonts,
+    // and a quantity of litres or kilograms of six whole digits and three places more than
+    // the quantity column has.
     zz::FlexWidenToCaptions(grid);
+    zz::FlexWidenToText(grid, KolIlosc, widestQuantityText());
 }
 
 int numerPozycji(ui::FlexGrid* grid, int row)

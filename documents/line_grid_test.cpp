@@ -4,6 +4,7 @@
 #include "documents/line_grid.h"
 
 #include <gtest/gtest.h>
+#include <QStyle>
 
 #include "app/shell/program_settings.h"
 #include "platform/ui/flex_grid.h"
@@ -57,6 +58,18 @@ TEST_F(LineGridTest, ThirteenColumnsByCaptionWithTheCustomersPriceAndValue)
     UstawKolumnyPozycji(&customer);
     EXPECT_EQ(customer.TextMatrix(0, 6), QStringLiteral("Cena"));
     EXPECT_EQ(customer.TextMatrix(0, 7), QStringLiteral("Wartość"));
+}
+
+// Litres of fuel and kilograms of bulk goods run to six whole digits and three places: the
+// quantity column shows such a quantity whole, not cut to "12345...".
+TEST_F(LineGridTest, TheQuantityColumnShowsALargeQuantityWhole)
+{
+    const int col = 4;
+    ASSERT_EQ(grid.TextMatrix(0, col), KolIlosc);
+    const int textMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    for (const char* quantity : {"12345,678", "123456,789", "999999,999"})
+        EXPECT_GE(grid.columnWidth(col), grid.fontMetrics().horizontalAdvance(QString::fromLatin1(quantity)) + textMargins)
+            << quantity;
 }
 
 TEST_F(LineGridTest, TheFirstLineReusesTheEmptyRowTheNextAppendAndAnUnknownLineIsRefused)

@@ -38,6 +38,15 @@ std::optional<vb::Currency> cellNumber(const ui::FlexGrid& grid, int row, int co
     }
 }
 
+// Widens a shown column narrower than `text` in `metrics` with `margins` pixels around it.
+void widenToFit(ui::FlexGrid& grid, int col, const QFontMetrics& metrics, const QString& text, int margins)
+{
+    const int twips = grid.ColWidth(col);
+    const int needed = ui::pixelsToTwipsX(metrics.horizontalAdvance(text) + margins);
+    if (twips > 0 && needed > twips)
+        grid.setColWidth(col, needed);
+}
+
 } // namespace
 
 void FlexRowSet(ui::FlexGrid* grid, const QString& caption, std::int32_t width, std::int16_t alignment)
@@ -64,13 +73,22 @@ void FlexWidenToCaptions(ui::FlexGrid* grid)
     try {
         const QHeaderView* header = grid->horizontalHeader();
         const int margins = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + grid->lineWidth();
-        for (int col = 0; col < grid->Cols(); ++col) {
-            const int twips = grid->ColWidth(col);
-            const int needed =
-                ui::pixelsToTwipsX(header->fontMetrics().horizontalAdvance(grid->TextMatrix(0, col)) + margins);
-            if (twips > 0 && needed > twips)
-                grid->setColWidth(col, needed);
-        }
+        for (int col = 0; col < grid->Cols(); ++col)
+            widenToFit(*grid, col, header->fontMetrics(), grid->TextMatrix(0, col), margins);
+    } catch (const std::exception&) {
+    }
+}
+
+void FlexWidenToText(ui::FlexGrid* grid, const QString& caption, const QString& text)
+{
+    if (!grid)
+        return;
+    try {
+        const int col = findColumn(*grid, caption);
+        // A cell's text keeps the focus frame's margin and a pixel on either side.
+        const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        if (col >= 0)
+            widenToFit(*grid, col, grid->fontMetrics(), text, margins);
     } catch (const std::exception&) {
     }
 }

@@ -21,6 +21,8 @@ void FlexRowSet(ui::FlexGrid* grid, const QString& caption, std::int32_t width, 
 // Widens every shown column that is narrower than its caption, so that each caption reads
 // whole in the grid's font; hidden columns (width 0) and wider ones keep their width.
 void FlexWidenToCaptions(ui::FlexGrid* grid);
+// Widens the captioned column, when shown and narrower, so that `text` reads whole in a cell.
+void FlexWidenToText(ui::FlexGrid* grid, const QString& caption, const QString& text);
 // Writes `text` into the current row's cell of the captioned column; nothing when the
 // column is missing.
 void FlexRowUpdate(ui::FlexGrid* grid, const QString& caption, const QString& text);
