@@ -87,6 +87,22 @@ void ZanNumber::resizeEvent(QResizeEvent* event)
 {
     ZanControl::resizeEvent(event);
     m_box->setGeometry(rect());
+    showMarkedValue();
+}
+
+void ZanNumber::showMarkedValue()
+{
+    // Marks stand for a number the box was too narrow for when it was given (a window laid
+    // out after its figures were filled in, or widened since): once it has room, the number.
+    if (m_value.isNull() || m_box->hasFocus() || !m_box->text().contains(QLatin1Char('#')))
+        return;
+    const QString s = formatted(m_value.toString());
+    if (!fits(s))
+        return;
+    const bool block = m_blockChange;
+    m_blockChange = true; // the value is the one the box held: no change to report
+    m_box->setText(s);
+    m_blockChange = block;
 }
 
 QSize ZanNumber::sizeHint() const

@@ -126,6 +126,8 @@ private:
     void keyUp(qint16& code, qint16& shift);
     // Whether `text` fits into the box's width, measured with the surface's font.
     bool fits(const QString& text) const;
+    // Shows the held number in place of the "#" marks when it now fits the box.
+    void showMarkedValue();
     QString formatted(const QString& text) const;
     bool outOfRange(const vb::Variant& value) const;
 

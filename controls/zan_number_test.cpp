@@ -272,6 +272,15 @@ TEST_F(ZanNumberTest, NumberTooWideShowsMarksAndKeepsTheValue)
     EXPECT_TRUE(shown.contains('#'));
     EXPECT_FALSE(shown.contains('1'));
     EXPECT_EQ(control->Value(), vb::Variant(123456789.0));
+
+    // Given room (a window laid out, or widened, after its figures were filled in), the box
+    // shows the number it holds, with no change to report.
+    int changes = 0;
+    QObject::connect(control, &ZanNumber::Change, [&] { ++changes; });
+    control->resize(400, control->height());
+    EXPECT_EQ(control->Text().toStdString(), QStringLiteral("123\u00a0456\u00a0789,00").toStdString());
+    EXPECT_EQ(control->Value(), vb::Variant(123456789.0));
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(ZanNumberTest, KeysReportedToTheHost)

@@ -179,5 +179,22 @@ TEST_F(DocumentEntryTest, AStoredReceiptAndIssueLoadedForCorrectionAndSavedUncha
     }
 }
 
+// Litres of fuel and tonnes of bulk goods: a stored receipt worth millions, handed to
+// the editor as the document list hands it (the window filled before it takes its size),
+// shows its total, not the "#" marks of a figure wider than the box was while it was filled.
+TEST_F(DocumentEntryTest, ALargeTotalLoadedForCorrectionIsShownOnceTheWindowHasItsSize)
+{
+    saved(document(QStringLiteral("PZ"), QDate(2025, 3, 3), {line(Screw, 12345.678, 20), line(Nut, 99999.999, 99.99)}));
+    QPointer<zz::dokMGDOK> e = qobject_cast<zz::dokMGDOK*>(zz::loadWindow(QStringLiteral("dokMGDOK")));
+    ASSERT_TRUE(e);
+    dao::Recordset header = db().OpenRecordset(QStringLiteral("SELECT * FROM mgdok"), dao::RecordsetType::Snapshot, 0);
+    dao::Recordset lines =
+        db().OpenRecordset(QStringLiteral("SELECT * FROM mgpoz ORDER BY Pozycja"), dao::RecordsetType::Snapshot, 0);
+    ASSERT_TRUE(zz::callMember(e, "PoprawMGDOK", {QVariant::fromValue(header), QVariant::fromValue(lines)}));
+    e->show();
+    EXPECT_EQ(e->txtRazNetto->Text().toStdString(), QStringLiteral("10\u00a0245\u00a0913,46").toStdString());
+    EXPECT_EQ(column(e, QStringLiteral("Ilość")), (QStringList{QStringLiteral("12345,678"), QStringLiteral("99999,999")}));
+}
+
 } // namespace
 } // namespace documents::testing

@@ -222,6 +222,10 @@ void dokMGDOK::buildLines()
     QFont bold = txtRazNetto->font();
     bold.setBold(true);
     txtRazNetto->setFont(bold);
+    // A number box shows "#" signs for a figure wider than itself: the total has room for
+    // tens of millions, which a few lines of fuel or bulk goods reach.
+    txtRazNetto->setMinimumWidth(
+        int(txtRazNetto->fontMetrics().horizontalAdvance(QStringLiteral("99\u00a0999\u00a0999,99")) * 1.25) + 1);
 }
 
 void dokMGDOK::buildButtons()
