@@ -2,9 +2,9 @@
 #include "platform/vb/format.h"
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
+#include "platform/vb/c_numeric.h"
 #include "platform/vb/dates.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/regional.h"
@@ -33,10 +33,8 @@ Decimal decimalOf(double x, int significant = 15)
         d.point = 1;
         return d;
     }
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
     // "d.dddddddddddddde[+-]XX"
-    std::string s(buf);
+    const std::string s = cNumberText("%.*e", significant - 1, std::fabs(x));
     const auto e = s.find('e');
     d.digits = s.substr(0, 1) + s.substr(2, e - 2);
     d.point = std::atoi(s.c_str() + e + 1) + 1;

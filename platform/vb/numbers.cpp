@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
+#include "platform/vb/c_numeric.h"
 #include "platform/vb/regional.h"
 #include "platform/vb/vb_error.h"
 
@@ -19,22 +19,13 @@ namespace {
 // binary value and sends exact ties to the even digit (the default rounding mode).
 std::string fixedText(double x, int digits)
 {
-    char small[64];
-    const int n = std::snprintf(small, sizeof small, "%.*f", digits, x);
-    if (n < int(sizeof small))
-        return std::string(small, n);
-    std::string big(std::size_t(n) + 1, '\0');
-    std::snprintf(big.data(), big.size(), "%.*f", digits, x);
-    big.resize(std::size_t(n));
-    return big;
+    return cNumberText("%.*f", digits, x);
 }
 
 // "%.<digits>G" with the regional decimal separator.
 QString generalText(double x, int digits)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*G", digits, x);
-    QString text = QString::fromLatin1(buf);
+    QString text = QString::fromStdString(cNumberText("%.*G", digits, x));
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     const auto settings = regionalSettings();
@@ -100,9 +91,7 @@ float toSingle(double x)
 
 double singleToDouble(float x)
 {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.7G", double(x));
-    return std::strtod(buf, nullptr);
+    return cNumberValue(cNumberText("%.*G", 7, double(x)));
 }
 
 double Round(double x, int digits)
@@ -114,7 +103,7 @@ double Round(double x, int digits)
     // Whole numbers (every double of 2^52 and above is one) stay as they are.
     if (std::fabs(x) >= 4503599627370496.0 || digits > 330)
         return x == 0 ? 0.0 : x;
-    const double r = std::strtod(fixedText(x, digits).c_str(), nullptr);
+    const double r = cNumberValue(fixedText(x, digits));
     return r == 0 ? 0.0 : r;
 }
 
@@ -209,7 +198,7 @@ double Val(const QString& text)
                 ascii += exponent;
         }
     }
-    const double v = std::strtod(ascii.c_str(), nullptr);
+    const double v = cNumberValue(ascii);
     if (std::isinf(v))
         raise(err::Overflow);
     return v == 0 ? 0.0 : v;
@@ -338,7 +327,7 @@ bool parseNumber(const QString& text, double* value)
     takeCurrency();
     if (pos != s.size())
         return false;
-    double v = std::strtod(ascii.c_str(), nullptr);
+    double v = cNumberValue(ascii);
     if (std::isinf(v))
         raise(err::Overflow);
     if (negative)
@@ -407,9 +396,7 @@ struct Significand {
 
 Significand significandOf(double x, int significant)
 {
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%.*e", significant - 1, std::fabs(x));
-    const std::string text(buf);
+    const std::string text = cNumberText("%.*e", significant - 1, std::fabs(x));
     const auto e = text.find('e');
     std::string digits = text.substr(0, e); // "d.ddd"
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
