@@ -89,9 +89,10 @@ void UstawKolumnyPozycji(ui::FlexGrid* grid)
         zz::FlexRowSet(grid, k.caption, k.width, std::int16_t(k.alignment));
     // The widths fit the figures; "Cena netto" and "Wartość netto" need more in most fonts,
     // and a quantity of litres or kilograms of six whole digits and three places more than
-    // the quantity column has.
+    // the quantity and stock columns have.
     zz::FlexWidenToCaptions(grid);
     zz::FlexWidenToText(grid, KolIlosc, widestQuantityText());
+    zz::FlexWidenToText(grid, KolStan, widestQuantityText());
 }
 
 int numerPozycji(ui::FlexGrid* grid, int row)

@@ -61,15 +61,17 @@ TEST_F(LineGridTest, ThirteenColumnsByCaptionWithTheCustomersPriceAndValue)
 }
 
 // Litres of fuel and kilograms of bulk goods run to six whole digits and three places: the
-// quantity column shows such a quantity whole, not cut to "12345...".
-TEST_F(LineGridTest, TheQuantityColumnShowsALargeQuantityWhole)
+// quantity and stock columns show such a quantity whole, not cut to "12345...".
+TEST_F(LineGridTest, TheQuantityAndStockColumnsShowALargeQuantityWhole)
 {
-    const int col = 4;
-    ASSERT_EQ(grid.TextMatrix(0, col), KolIlosc);
     const int textMargins = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
-    for (const char* quantity : {"12345,678", "123456,789", "999999,999"})
-        EXPECT_GE(grid.columnWidth(col), grid.fontMetrics().horizontalAdvance(QString::fromLatin1(quantity)) + textMargins)
-            << quantity;
+    for (const int col : {4, 8}) {
+        ASSERT_TRUE(grid.TextMatrix(0, col) == KolIlosc || grid.TextMatrix(0, col) == KolStan);
+        for (const char* quantity : {"12345,678", "123456,789", "999999,999"})
+            EXPECT_GE(grid.columnWidth(col),
+                      grid.fontMetrics().horizontalAdvance(QString::fromLatin1(quantity)) + textMargins)
+                << quantity << " in column " << col;
+    }
 }
 
 TEST_F(LineGridTest, TheFirstLineReusesTheEmptyRowTheNextAppendAndAnUnknownLineIsRefused)
