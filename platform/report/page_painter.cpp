@@ -76,13 +76,8 @@ public:
     {
         const double pixels = scale.length(item.font.Size * 20);
         if (!m_set || !(item.font == m_font) || pixels != m_pixels) {
-            QFont font(item.font.family);
             const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
-            font.setPointSizeF(std::max(0.1, pixels * 72.0 / dpi));
-            font.setBold(item.font.bold);
-            font.setItalic(item.font.italic);
-            font.setUnderline(item.font.underline);
-            font.setKerning(false);
+            const QFont font = printFont(item.font, std::max(0.1, pixels * 72.0 / dpi));
             p.setFont(font);
             m_metrics.emplace(font, p.device());
             m_font = item.font;
@@ -158,6 +153,17 @@ void paintBox(QPainter& p, const PageScale& scale, const PageItem& item, const Q
 }
 
 } // namespace
+
+QFont printFont(const ReportFont& font, double pointSize)
+{
+    QFont f(font.family);
+    f.setPointSizeF(pointSize);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    f.setKerning(false);
+    return f;
+}
 
 void paintPage(QPainter& painter, const PageModel& model, int index, const QRectF& target)
 {

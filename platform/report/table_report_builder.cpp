@@ -2,6 +2,8 @@
 // printable width, totals and footer line at the bottom.
 #include "platform/report/table_report_builder.h"
 
+#include <cmath>
+
 namespace report {
 
 namespace {
@@ -73,6 +75,9 @@ void TableReportBuilder::build()
     for (const TableColumn& c : m_columns)
         total += c.width;
     const double shrink = total > width ? width / total : 1.0;
+    // Columns squeezed to the page print in type squeezed with them (down to the half point),
+    // so that a figure that fits its column as designed is not cut: a wide quantity, a sum.
+    m_type = shrink < 1.0 ? std::floor(2 * columnType * shrink) / 2 : columnType;
     double left = 0;
     for (const TableColumn& c : m_columns) {
         m_left.push_back(left);
@@ -104,7 +109,7 @@ void TableReportBuilder::buildHeader(double width)
     const double headingsTop = 2080;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
         ReportObject& k = text(h, QStringLiteral("kol") + m_columns[i].name, m_columns[i].caption, m_left[i] + 20,
-                               headingsTop, m_width[i] - 40, 260, 8, true);
+                               headingsTop, m_width[i] - 40, 260, m_type, true);
         k.props().Align = alignOf(m_columns[i].kind);
     }
     h.add(QStringLiteral("linKolumny"), ObjectKind::Line, 0, headingsTop + 300, width, 0);
@@ -121,7 +126,7 @@ void TableReportBuilder::buildColumns(double)
         ReportObject& f = d.add(fieldPrefix(c.kind) + c.name, ObjectKind::Field, m_left[i] + 20, 0, m_width[i] - 40,
                                 rowHeight);
         f.bindColumn(c.position, c.mask);
-        f.props().Font.Size = 8;
+        f.props().Font.Size = m_type;
         f.props().Align = alignOf(c.kind);
     }
 }
@@ -138,7 +143,7 @@ void TableReportBuilder::buildFooters(double width)
         ReportObject& s = r.add(QStringLiteral("sum") + c.name, ObjectKind::Field, m_left[i] + 20, 80, m_width[i] - 40,
                                 rowHeight);
         s.bindSum(c.position, c.mask);
-        s.props().Font.Size = 8;
+        s.props().Font.Size = m_type;
         s.props().Font.bold = true;
         s.props().Align = TextAlign::Right;
     }

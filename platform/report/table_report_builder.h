@@ -46,6 +46,8 @@ public:
     // House margins and heights, in twips.
     static constexpr double margin = 567;
     static constexpr double rowHeight = 260;
+    // The type of the column headings, fields and sums, in points, while the columns fit.
+    static constexpr double columnType = 8;
 
 private:
     void buildHeader(double width);
@@ -56,6 +58,7 @@ private:
     QString m_title;
     std::vector<TableColumn> m_columns;
     std::vector<double> m_left, m_width; // placed columns
+    double m_type = columnType;           // the columns' type as placed
 };
 
 } // namespace report

@@ -2,6 +2,7 @@
 // texts address, the columns fitted to the page, the sums and the logo step.
 #include <gtest/gtest.h>
 
+#include "platform/report/page_fit_test_support.h"
 #include "platform/report/sample_report_test_support.h"
 #include "platform/report/table_report_builder.h"
 
@@ -70,6 +71,19 @@ TEST(TableReportBuilder, ColumnsWiderThanThePageShrinkTogether)
     EXPECT_LE(last.Right(), width);
     EXPECT_GT(last.Right(), width - 100);
     EXPECT_LT(rep.Object(QStringLiteral("txtGrupa")).Width(), 800);
+}
+
+TEST(TableReportBuilder, ColumnsSqueezedToThePagePrintInSmallerTypeAndNothingIsCut)
+{
+    testing::SampleData data;
+    // The name column as wide as the page: 1.3 times too much with the others.
+    ListReport rep(11906 - 2 * TableReportBuilder::margin);
+    rep.SetDataSource(data.open(), 3);
+    const PageModel& m = rep.layOut();
+    EXPECT_EQ(testing::cutTexts(m), "");
+    for (const char* name : {"kolWartosc", "txtNazwa", "numWartosc", "sumWartosc"})
+        EXPECT_EQ(rep.Object(QString::fromLatin1(name)).props().Font.Size, 6) << name;
+    EXPECT_EQ(ListReport().Object(QStringLiteral("numWartosc")).props().Font.Size, 8) << "columns that fit keep their type";
 }
 
 TEST(TableReportBuilder, LogoStepPutsTheLogoIntoItsPictureOnEveryPage)

@@ -23,7 +23,7 @@ report::ReportObject& addTextUnder(report::ReportDefinition& report, report::Rep
     const report::ReportObject& under = report.Object(column);
     report::ReportObject& t = section.add(name, report::ObjectKind::Text, under.Left(), top, under.Width(),
                                           report::TableReportBuilder::rowHeight);
-    t.props().Font.Size = 8;
+    t.props().Font.Size = under.props().Font.Size;
     t.props().Font.bold = true;
     t.props().Align = report::TextAlign::Right;
     return t;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/database/database_test_support.h"
+#include "platform/report/page_fit_test_support.h"
 #include "platform/vb/dates.h"
 #include "reports/catalogue/catalogue_test_support.h"
 #include "reports/catalogue/computed_report_layout.h"
@@ -514,6 +515,14 @@ TEST_F(ComputedReportsTest, LargeQuantitiesPrintExactly)
                     {"numIloscPocz", "numIlosc", "sumIloscGrupa1", "numIloscKonc"}),
               "numIloscPocz=123_456,780 numIlosc=50000,7;-12345,678 sumIloscGrupa1=37_655,022 "
               "numIloscKonc=161_111,802");
+
+    // Every layout prints such figures and its headings whole, the portrait turnover's eight
+    // figure columns squeezed onto the page among them.
+    for (const char* name : {"rapMGSTA1", "rapMGSTA3", "rapMGSTA4"})
+        EXPECT_EQ(report::testing::cutTexts(printed("MGSTA", name, {reg, march31})), "") << name;
+    for (const char* name : {"rapMGOBS1", "rapMGOBS2"})
+        EXPECT_EQ(report::testing::cutTexts(printed("MGOBS", name, {reg, march1, march31})), "") << name;
+    EXPECT_EQ(report::testing::cutTexts(printed("MGPRO", "rapMGPRO1", {reg, march1, march31})), "");
 }
 
 TEST_F(ComputedReportsTest, ParametersTheQueriesCannotUseAreRefused)
