@@ -19,19 +19,6 @@ protected:
         saved(document(QStringLiteral("WZ"), QDate(2025, 3, 10), {line(Screw, 2, 0)}));
         saved(document(QStringLiteral("WZ"), QDate(2025, 3, 11), {line(Screw, 3, 0)}));
     }
-    static UsuwanyDokument row(const QString& kind, const QString& number)
-    {
-        const QStringList r = rows(QStringLiteral("SELECT Data, Wskzam FROM mgdok WHERE indrmg = ? And inddok = ? And "
-                                                  "numer = ?"),
-                                   {zz::workingContext().RejestrId, kind, number});
-        UsuwanyDokument d;
-        d.registerId = zz::workingContext().RejestrId;
-        d.kind = kind;
-        d.number = number;
-        d.date = QDate::fromString(r.value(0).section(QLatin1Char('|'), 0, 0), Qt::ISODate);
-        d.closed = r.value(0).section(QLatin1Char('|'), 1, 1) != QLatin1String("0");
-        return d;
-    }
     static long documents() { return count(QStringLiteral("SELECT Count(*) FROM mgdok")); }
 };
 
@@ -43,23 +30,23 @@ TEST_F(DeleteTest, RulesStopInTheirOrderAndWriteNothing)
     // Closed month: a warning whatever the number.
     exec(QStringLiteral("UPDATE mgdok SET Wskzam = True WHERE inddok = 'WZ' And numer = '2/2025'"));
     prompts.expectMessage(zamknietyMiesiacKomunikat(), ui::vbOK, ui::vbOKOnly | ui::vbExclamation);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("2/2025"))), WynikUsuwania::Przerwany);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), QStringLiteral("2/2025"))), WynikUsuwania::Przerwany);
     exec(QStringLiteral("UPDATE mgdok SET Wskzam = False"));
 
     // Not the last number: correction offered, both answers stop the delete.
     prompts.expectMessage(tylkoOstatniKomunikat(), ui::vbYes, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Popraw);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Popraw);
     prompts.expectMessage(tylkoOstatniKomunikat(), ui::vbNo);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
 
     // A receipt issued from names the product.
     prompts.expectMessage(rozchodowanyKomunikat(QStringLiteral("Śruba M8")), ui::vbOK,
                           ui::vbOKOnly | ui::vbInformation);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("PZ"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("PZ"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
 
     // The confirmation, Yes the default, answered No.
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("2/2025")), ui::vbNo, ui::vbYesNo | ui::vbQuestion);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("2/2025"))), WynikUsuwania::Przerwany);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), QStringLiteral("2/2025"))), WynikUsuwania::Przerwany);
 
     EXPECT_EQ(documents(), before);
     EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 5);
@@ -74,11 +61,11 @@ TEST_F(DeleteTest, EditableNumberingAsksAndTheDeleteGivesTheStockBack)
     ASSERT_TRUE(zz::workingContext().RejestrNumEdycja);
 
     prompts.expectMessage(edycjaNumeracjiKomunikat(), ui::vbNo, ui::vbYesNo | ui::vbInformation | ui::vbDefaultButton2);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
 
     prompts.expectMessage(edycjaNumeracjiKomunikat(), ui::vbYes);
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("1/2025")), ui::vbYes);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE inddok = 'WZ'")), 1);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgpoz WHERE inddok = 'WZ'")), 1);
     EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 7);
@@ -90,11 +77,11 @@ TEST_F(DeleteTest, LastIssueAndThenItsReceiptAreDeleted)
     receiptAndTwoIssues();
     for (const QString& number : {QStringLiteral("2/2025"), QStringLiteral("1/2025")}) {
         prompts.expectMessage(usunPotwierdzenie(number), ui::vbYes);
-        EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), number)), WynikUsuwania::Usuniety);
+        EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), number)), WynikUsuwania::Usuniety);
     }
     EXPECT_EQ(stock::MagazynIlosc(db(), Main, Screw).toDouble(), 10);
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("1/2025")), ui::vbYes);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("PZ"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("PZ"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgpoz")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgkar")), 0);
@@ -111,10 +98,10 @@ TEST_F(DeleteTest, AutomaticMPAsksOnceMoreAndLeavesTheOtherWarehouse)
     ASSERT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = 2 And inddok = 'MP'")), 1);
 
     prompts.expectMessage(autoMPUsunKomunikat(), ui::vbNo, ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("MR"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("MR"), QStringLiteral("1/2025"))), WynikUsuwania::Przerwany);
     prompts.expectMessage(autoMPUsunKomunikat(), ui::vbYes);
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("1/2025")), ui::vbYes);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("MR"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("MR"), QStringLiteral("1/2025"))), WynikUsuwania::Usuniety);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = 1 And inddok = 'MR'")), 0);
     EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok WHERE indrmg = 2 And inddok = 'MP'")), 1);
     EXPECT_TRUE(prompts.pending().isEmpty());
@@ -123,7 +110,7 @@ TEST_F(DeleteTest, AutomaticMPAsksOnceMoreAndLeavesTheOtherWarehouse)
 TEST_F(DeleteTest, MonthClosedAfterTheRowWasReadIsRefusedInsideTheTransaction)
 {
     receiptAndTwoIssues();
-    const UsuwanyDokument stale = row(QStringLiteral("WZ"), QStringLiteral("2/2025")); // shown as open
+    const UsuwanyDokument stale = listedRow(QStringLiteral("WZ"), QStringLiteral("2/2025")); // shown as open
     exec(QStringLiteral("UPDATE mgdok SET Wskzam = True"));
     prompts.expectMessage(usunPotwierdzenie(QStringLiteral("2/2025")), ui::vbYes);
     prompts.expectMessage(zamknietyMiesiacKomunikat(), ui::vbOK);
@@ -137,7 +124,7 @@ TEST_F(DeleteTest, ViewOnlyUserDeletesNothingWithoutAWord)
 {
     receiptAndTwoIssues();
     zz::setCurrentUser(QStringLiteral("JK"), QStringLiteral("Jan"), false, zz::RightsView);
-    EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), QStringLiteral("2/2025"))), WynikUsuwania::Przerwany);
+    EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), QStringLiteral("2/2025"))), WynikUsuwania::Przerwany);
     EXPECT_EQ(documents(), 3);
     EXPECT_TRUE(prompts.shown().isEmpty());
 }

@@ -13,6 +13,7 @@
 #include "app/database/database_test_support.h"
 #include "app/shell/registry_routines.h"
 #include "controls/zan_combo.h"
+#include "documents/document_delete.h"
 #include "documents/document_model.h"
 #include "documents/document_save.h"
 #include "platform/dao/recordset.h"
@@ -92,8 +93,8 @@ protected:
         dao::Recordset rs = db().OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, p);
         return rs[0].Value().toLong();
     }
-    // Each row of `sql` as its columns joined by "|".
-    static QStringList rows(const QString& sql, const dao::Parameters& p = {})
+    // Each row of `sql` as its columns joined by "|", numbers to `digits` significant digits.
+    static QStringList rows(const QString& sql, const dao::Parameters& p = {}, int digits = 6)
     {
         QStringList out;
         dao::Recordset rs = db().OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, p);
@@ -102,13 +103,28 @@ protected:
             for (int i = 0; i < rs.FieldsCount(); ++i) {
                 const vb::Variant v = rs[i].Value();
                 cells << (v.isNull()      ? QStringLiteral("Null")
-                          : v.isNumeric() ? QString::number(v.toDouble())
+                          : v.isNumeric() ? QString::number(v.toDouble(), 'g', digits)
                           : v.isDate()    ? v.toDate().toQDate().toString(Qt::ISODate)
                                           : v.toString());
             }
             out << cells.join(QLatin1Char('|'));
         }
         return out;
+    }
+
+    // A document as the document list hands it to the deletion: its row read from mgdok.
+    static UsuwanyDokument listedRow(const QString& kind, const QString& number)
+    {
+        const QStringList r = rows(QStringLiteral("SELECT Data, Wskzam FROM mgdok WHERE indrmg = ? And inddok = ? And "
+                                                  "numer = ?"),
+                                   {zz::workingContext().RejestrId, kind, number});
+        UsuwanyDokument d;
+        d.registerId = zz::workingContext().RejestrId;
+        d.kind = kind;
+        d.number = number;
+        d.date = QDate::fromString(r.value(0).section(QLatin1Char('|'), 0, 0), Qt::ISODate);
+        d.closed = r.value(0).section(QLatin1Char('|'), 1, 1) != QLatin1String("0");
+        return d;
     }
 
     static LiniaDokumentu line(int product, double quantity, double price, const QString& source = QString())

@@ -1,6 +1,7 @@
 // Quantities of fuel and bulk goods, far above what seven significant digits hold at three
-// places: what is typed is stored, valued, issued, compared and checked as the one number it
-// is, through the real save, the removal and the check run.
+// places: the quantity the line editor gives is stored, valued, issued, compared and checked
+// as the one number it is, through the real save, the removal and the check run (the
+// editor's own rounding of what is typed is tested with its window).
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ namespace documents::testing {
 namespace {
 
 struct Large {
-    const char* typed;  // as the user types it (Polish)
+    const char* typed;  // as the user writes it (Polish): names the case and its product
     double quantity;    // the same number
     const char* stored; // the stored quantity
     const char* value;  // the line's value at 20,00
@@ -56,27 +57,10 @@ protected:
         l.value = wartoscPozycji(quantity, price).toCurrency();
         return l;
     }
-    static UsuwanyDokument row(const QString& kind, const QString& number, QDate date)
-    {
-        UsuwanyDokument d;
-        d.registerId = Main;
-        d.kind = kind;
-        d.number = number;
-        d.date = date;
-        return d;
-    }
-    // The rows of `sql`, numbers to 15 significant digits (the fixture's rows() prints 6).
+    // The rows of `sql`, numbers to 15 significant digits.
     static std::string joined(const QString& sql, const dao::Parameters& p)
     {
-        QStringList out;
-        dao::Recordset rs = db().OpenRecordset(sql, dao::RecordsetType::Snapshot, 0, p);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.FieldsCount(); ++i)
-                cells << QString::number(rs[i].Value().toDouble(), 'g', 15);
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out.join(QLatin1Char(';')).toStdString();
+        return rows(sql, p, 15).join(QLatin1Char(';')).toStdString();
     }
     void checkRunFindsNothing()
     {
@@ -125,7 +109,7 @@ TEST_F(LargeQuantitiesTest, AReceiptIssuedWholeLeavesNothingAndTheCheckRunAgrees
         // An untouched receipt of the same size goes without a question and leaves no lot.
         const QString untouched = saved(document(QStringLiteral("PZ"), in, {edited(oil, c.quantity, 20)}));
         prompts.expectMessage(usunPotwierdzenie(untouched), ui::vbYes);
-        EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("PZ"), untouched, in)), WynikUsuwania::Usuniety);
+        EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("PZ"), untouched)), WynikUsuwania::Usuniety);
         EXPECT_TRUE(prompts.pending().isEmpty());
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgkar WHERE Indpro = ?"), {oil}), 0);
         checkRunFindsNothing();

@@ -20,15 +20,6 @@ struct Split {
 
 class QuantitySplitsTest : public DocumentTest {
 protected:
-    static UsuwanyDokument row(const QString& kind, const QString& number)
-    {
-        UsuwanyDokument d;
-        d.registerId = Main;
-        d.kind = kind;
-        d.number = number;
-        d.date = QDate(2025, 3, kind == QLatin1String("PZ") ? 3 : 10);
-        return d;
-    }
     static std::optional<DokumentMagazynowy> loaded(const QString& number)
     {
         std::optional<DokumentMagazynowy> doc = wczytajDokument(db(), Main, QStringLiteral("PZ"), number);
@@ -87,16 +78,16 @@ TEST_F(QuantitySplitsTest, IssuesSummingExactlyToTheReceiptLeaveItCorrectableAnd
 
         // The receipt cannot go while its issues stand; they give its lot back whole, last first.
         prompts.expectMessage(rozchodowanyKomunikat(nut), ui::vbOK);
-        EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("PZ"), pz)), WynikUsuwania::Przerwany);
+        EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("PZ"), pz)), WynikUsuwania::Przerwany);
         for (auto it = issues.crbegin(); it != issues.crend(); ++it) {
             prompts.expectMessage(usunPotwierdzenie(*it), ui::vbYes);
-            EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("WZ"), *it)), WynikUsuwania::Usuniety);
+            EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("WZ"), *it)), WynikUsuwania::Usuniety);
         }
         EXPECT_EQ(rows(QStringLiteral("SELECT Ilosc, Iloscpocz FROM mgkar")).join(QLatin1Char(';')).toStdString(),
                   QString(QString::number(split.received) + QLatin1Char('|') + QString::number(split.received))
                       .toStdString());
         prompts.expectMessage(usunPotwierdzenie(pz), ui::vbYes);
-        EXPECT_EQ(UsunDokument(db(), row(QStringLiteral("PZ"), pz)), WynikUsuwania::Usuniety);
+        EXPECT_EQ(UsunDokument(db(), listedRow(QStringLiteral("PZ"), pz)), WynikUsuwania::Usuniety);
         EXPECT_TRUE(prompts.pending().isEmpty());
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgdok")), 0);
         EXPECT_EQ(count(QStringLiteral("SELECT Count(*) FROM mgkar")), 0);

@@ -58,17 +58,11 @@ protected:
 
     static QString makeDatabase(const QString& fileName, const QString& adminPassword)
     {
-        const QString path = testing::makeTestDatabase({QStringLiteral("MG")}, fileName);
-        dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
-        dao::Database db = ws.OpenDatabase(path, true);
-        ensureAdministrator(db);
-        db.Execute(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'AD'"), dao::dbFailOnError,
-                   {hashUserPassword(adminPassword)});
-        db.Execute(QStringLiteral("INSERT INTO swrmg (Nazwa, Dokumenty, Metoda, NumAuto, NumSzablon) VALUES (?, "
-                                  "'PZ;WZ;', 'FIFO', True, 'Numer/Rok[4]')"),
-                   dao::dbFailOnError, {QString(QStringLiteral("Magazyn ") + fileName.left(fileName.size() - 4))});
-        ws.Close();
-        return path;
+        return testing::makeDatabaseWithAdministrator(fileName, adminPassword, [&](dao::Database& db) {
+            db.Execute(QStringLiteral("INSERT INTO swrmg (Nazwa, Dokumenty, Metoda, NumAuto, NumSzablon) VALUES (?, "
+                                      "'PZ;WZ;', 'FIFO', True, 'Numer/Rok[4]')"),
+                       dao::dbFailOnError, {QString(QStringLiteral("Magazyn ") + fileName.left(fileName.size() - 4))});
+        });
     }
 
     // The user's choice of `name` in the picker: the row picked with the keyboard.
@@ -152,7 +146,9 @@ TEST_F(DatabaseSwitchLoginTest, TheSwitchAsksTheChosenDatabasesLoginAndARefusalS
         EXPECT_TRUE(reportedLabels().isEmpty()) << reportedLabels().join(u',').toStdString();
     }
 
-    // Biuro's own password: switched, its administrator logged in.
+    // Biuro's own password: switched, its administrator logged in and remembered as its last
+    // user.
+    BaseList()[1].LastUser = QStringLiteral("XX");
     {
         testing::ModalDriver modal;
         scriptLogin(modal, QStringLiteral("biuro"), {QStringLiteral("zle"), BiuroPassword});

@@ -133,6 +133,8 @@ protected:
     {
         delete window;
         setReportPrinter(previousPrinter);
+        // What a test chose on its desktop, however it ended, is no choice of the next one.
+        testing::forgetDesktopPrograms();
         ShellTest::TearDown();
     }
     // An executable file `name` in the folder the suite's programs are looked for in.
@@ -678,7 +680,6 @@ TEST_F(MainCommandsTest, PageAndQuestionWithoutBrowserOrMailProgramSaySoWithTheA
     EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocInternet")));
     prompts.expectMessage(noMailProgram, ui::vbOK, ui::vbInformation);
     EXPECT_TRUE(window->runCommand(QStringLiteral("mnuPomocPytanie")));
-    testing::forgetDesktopPrograms();
 }
 
 // The launcher of the running program, which also keeps the id of the program it started.

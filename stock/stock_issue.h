@@ -32,8 +32,9 @@ struct StockDraw {
 // go by the order they were entered (lotOrder: FIFO the first entered first, LIFO the last). A
 // non-empty `sourceText` restricts the choice to the lot it names; when that lot holds too
 // little the consistency question is asked (No refuses). Without any lot holding stock the
-// call is refused with the shortage text, never asked. A lot left holding 0 is deleted. False: `refusal` holds the
-// message, or an unexpected error was reported through ErrorShow as "MagazynPobierz".
+// call is refused with the shortage text, never asked. A lot left holding 0 is deleted.
+// False: `refusal` holds the message, or an unexpected error was reported through ErrorShow
+// as "MagazynPobierz".
 bool MagazynPobierz(dao::Database& db, int registerId, MetodaWyceny method, int productId, Quantity& remaining,
                     StockDraw& draw, const QString& sourceText, QString& refusal);
 

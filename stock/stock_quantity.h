@@ -24,7 +24,7 @@ public:
     }
     // A quantity carried by a double (typed, parsed, or read from a quantity column), by the
     // one rule of vb::quantityThousandths: the decimal of its 15 significant digits rounded
-    // to 3 places, halves to even (8.801000118 from adding 2,9 and 5,901 as doubles: 8,801;
+    // to 3 places, halves to even (8.801000118 from adding the Singles of 2,9 and 5,901: 8,801;
     // 1,0005: 1). Files of earlier versions kept a Single's value in the column
     // (50000.69921875 for 50 000,7); such a value, below 524 288 in size, reads as the
     // decimal it was written for, its 7 significant digits. The creator's upgrade rewrites

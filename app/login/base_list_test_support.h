@@ -29,6 +29,24 @@ namespace zz::testing {
 
 inline const QString AdminPassword = QStringLiteral("Admin-1");
 
+// A database of this program made by the creator as `fileName`, whose administrator "AD" has
+// `adminPassword`; `prepare` runs on it (opened exclusively) before it is closed.
+inline QString makeDatabaseWithAdministrator(const QString& fileName, const QString& adminPassword,
+                                             const std::function<void(dao::Database&)>& prepare = {})
+{
+    const QString path = makeTestDatabase({QStringLiteral("MG")}, fileName);
+    dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
+    dao::Database db = ws.OpenDatabase(path, true);
+    ensureAdministrator(db);
+    db.Execute(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'AD'"), dao::dbFailOnError,
+               {hashUserPassword(adminPassword)});
+    if (prepare)
+        prepare(db);
+    db.Close();
+    ws.Close();
+    return path;
+}
+
 // Answers modal windows in the order they are scripted, whenever they come (also inside
 // nested event loops such as the wait for the creator). A modal window nobody scripted, or
 // one of another name, fails the test and is closed.
@@ -142,17 +160,7 @@ protected:
     static QString makeDatabase(const QString& fileName,
                                 const std::function<void(dao::Database&)>& prepare = {})
     {
-        const QString path = makeTestDatabase({QStringLiteral("MG")}, fileName);
-        dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("Admin"));
-        dao::Database db = ws.OpenDatabase(path, true);
-        ensureAdministrator(db);
-        db.Execute(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'AD'"), dao::dbFailOnError,
-                   {hashUserPassword(AdminPassword)});
-        if (prepare)
-            prepare(db);
-        db.Close();
-        ws.Close();
-        return path;
+        return makeDatabaseWithAdministrator(fileName, AdminPassword, prepare);
     }
     static void setVersion(dao::Database& db, const vb::Variant& major, const vb::Variant& minor)
     {

@@ -24,19 +24,12 @@ const QString CopyKey = QStringLiteral("KOPIA");
 // parameters of its own, its administrator "AD" with AdminPassword, protected by `password`.
 void makeProgramCopy(const QString& at, int rows, const QString& password)
 {
-    const QString made = makeTestDatabase({QStringLiteral("MG")}, QStringLiteral("kopia.mdb"));
-    {
-        dao::Workspace ws = dao::dbEngine().CreateWorkspace(QString(), QStringLiteral("admin"));
-        dao::Database db = ws.OpenDatabase(made, true);
-        ensureAdministrator(db);
-        db.Execute(QStringLiteral("UPDATE dboso SET Haslo = ? WHERE Indoso = 'AD'"), dao::dbFailOnError,
-                   {hashUserPassword(AdminPassword)});
+    const QString made = makeDatabaseWithAdministrator(QStringLiteral("kopia.mdb"), AdminPassword, [&](dao::Database& db) {
         for (int i = 0; i < rows; ++i)
             db.Execute(QStringLiteral("INSERT INTO dbpar (Indpar, Wartosc) VALUES (?, 'x')"), dao::dbFailOnError,
                        {vb::Variant(CopyKey + QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0')))});
         db.NewPassword(QString(), password);
-        ws.Close();
-    }
+    });
     ASSERT_TRUE(QFile::copy(made, at));
 }
 

@@ -214,6 +214,7 @@ TEST_F(EditorCopyTest, WczytajOverACorrectionAsksBeforeGivingItUp)
     picker->grid()->setCurrentRow(0);
     picker->cmdWpisz_Click();
     EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(column(e, KolIlosc).join(QLatin1Char('|')).toStdString(), "5|1") << "the lines taken anew";
     prompts.expectMessageStartingWith(QStringLiteral("Dokument: "), ui::vbNo);
     e->close();
 }

@@ -266,15 +266,19 @@ TEST_F(LineEditorTest, AQuantityTypedBeyondThreePlacesIsShownValuedAndStoredAtIt
     ASSERT_TRUE(e->ZapiszDokument());
     // The line, its lot and the header.
     dao::Recordset rs = db().OpenRecordset(QStringLiteral("SELECT Ilosc, WartNetto FROM mgpoz UNION ALL SELECT Ilosc, "
-                                                          "WartNetto FROM mgkar UNION ALL SELECT 12345.678, WartNetto "
+                                                          "WartNetto FROM mgkar UNION ALL SELECT Null, WartNetto "
                                                           "FROM mgdok"),
                                            dao::RecordsetType::Snapshot);
-    int stored = 0;
+    int stored = 0, quantities = 0;
     for (; !rs.Eof(); rs.MoveNext(), ++stored) {
-        EXPECT_EQ(rs[0].Value().toDouble(), 12345.678);
+        if (!rs[0].Value().isNull()) { // the header holds no quantity
+            EXPECT_EQ(rs[0].Value().toDouble(), 12345.678);
+            ++quantities;
+        }
         EXPECT_EQ(rs[1].Value().toCurrency(), money(246913.56));
     }
     EXPECT_EQ(stored, 3);
+    EXPECT_EQ(quantities, 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <memory>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -43,7 +44,11 @@ TEST(ProcessEnd, TheEndOfADetachedProgramIsSeenOnce)
     EXPECT_EQ(ended, 0) << "still running";
     ::kill(pid_t(pid), SIGTERM);
     EXPECT_TRUE(waitFor([&] { return ended > 0; }));
-    QCoreApplication::processEvents();
+    // A while of the loop after it: the end is not told again.
+    QElapsedTimer after;
+    after.start();
+    while (after.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(ended, 1);
 
     // Ended already: told all the same.

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -27,11 +28,15 @@ protected:
         QProcess::execute(QStringLiteral("localedef"),
                           {QStringLiteral("-i"), QStringLiteral("pl_PL"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
                            locale});
+        s_locpath = qEnvironmentVariableIsSet("LOCPATH") ? std::optional(qgetenv("LOCPATH")) : std::nullopt;
         qputenv("LOCPATH", s_folder->path().toLocal8Bit());
     }
     static void TearDownTestSuite()
     {
-        qunsetenv("LOCPATH");
+        if (s_locpath)
+            qputenv("LOCPATH", *s_locpath);
+        else
+            qunsetenv("LOCPATH");
         delete s_folder;
         s_folder = nullptr;
     }
@@ -45,9 +50,11 @@ protected:
     void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
 
     static QTemporaryDir* s_folder;
+    static std::optional<QByteArray> s_locpath; // LOCPATH before the suite
 };
 
 QTemporaryDir* PolishDesktopTest::s_folder = nullptr;
+std::optional<QByteArray> PolishDesktopTest::s_locpath;
 
 TEST_F(PolishDesktopTest, NumbersRoundReadAndPrintAsAnywhereElse)
 {

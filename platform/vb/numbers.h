@@ -43,7 +43,7 @@ std::int64_t scaledDecimal(double x, int significant, int places);
 
 // The whole thousandths of the three-place decimal a stored quantity stands for: the decimal
 // of x's 15 significant digits rounded to 3 places, halves to even (8.801000118 from adding
-// 2,9 and 5,901 as doubles: 8801; 1.0005: 1000), unless x is an earlier version's Single
+// the Singles of 2,9 and 5,901: 8801; 1.0005: 1000), unless x is an earlier version's Single
 // (singleQuantityThousandths). One rule for every reader of a quantity and for the upgrade
 // that rewrites an earlier version's columns. Error 6 beyond a 64-bit whole number.
 std::int64_t quantityThousandths(double x);
