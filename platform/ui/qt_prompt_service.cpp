@@ -35,6 +35,7 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 
 // The window a dialog belongs to: the active window. Between two windows (a dialog has just
 // closed and the focus has not come back yet) none is active; the dialog then belongs to the
+// modal window still open under the one that closed (a dialog over a dialog), or else to the
 // window the previous dialog belonged to, while that is shown, rather than standing alone:
 // a window manager keeps a dialog over its window and gives that window the focus back when
 // it closes, but hands the focus of a lone one to whichever window it likes (another
@@ -42,9 +43,12 @@ QMessageBox::Icon qtIcon(MessageIcon icon)
 QWidget* dialogOwner()
 {
     static QPointer<QWidget> lastOwner;
-    if (QWidget* active = QApplication::activeWindow()) {
-        lastOwner = active;
-        return active;
+    QWidget* owner = QApplication::activeWindow();
+    if (!owner)
+        owner = QApplication::activeModalWidget();
+    if (owner) {
+        lastOwner = owner;
+        return owner;
     }
     return lastOwner && lastOwner->isVisible() ? lastOwner.data() : nullptr;
 }

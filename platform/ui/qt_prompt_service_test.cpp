@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -112,6 +113,32 @@ TEST(QtPromptService, ABoxRightAfterAFileDialogBelongsToTheDialogsWindow)
     service.message(QStringLiteral("Baza nowa.mdb została utworzona."), ui::vbInformation, QStringLiteral("Daroduv bazy"));
     EXPECT_EQ(dialogParent, &window);
     EXPECT_EQ(boxParent, &window);
+}
+
+// A dialog closed over another dialog of the program (a password set from the login): the
+// box that follows belongs to the dialog still open under it.
+TEST(QtPromptService, ABoxRightAfterADialogOverADialogBelongsToTheOneStillOpen)
+{
+    QDialog outer;
+    outer.setWindowTitle(QStringLiteral("Podaj hasło"));
+    outer.setModal(true);
+    outer.show();
+    outer.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&outer));
+    {
+        QDialog inner(&outer);
+        QTimer::singleShot(0, &inner, &QDialog::reject);
+        inner.exec();
+    }
+    // No event has run since: the outer dialog has not been told it is active again.
+    QWidget* boxParent = nullptr;
+    whenShown([&](QMessageBox* box) {
+        boxParent = box->parentWidget();
+        box->buttons().constFirst()->click();
+    });
+    ui::QtPromptService service;
+    service.message(QStringLiteral("Hasło zostało ustawione."), ui::vbInformation, QStringLiteral("Hasło"));
+    EXPECT_EQ(boxParent, &outer);
 }
 
 TEST(QtPromptService, EscapeAnswersCancel)
